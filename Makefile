@@ -1,0 +1,23 @@
+# The three entry points: make run, make test, make bench.
+.PHONY: run test bench deps format
+
+deps:
+	@tools/install-deps
+
+run: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release --target vistrel
+	build/release/src/vistrel
+
+test: deps
+	@cmake --preset test >/dev/null
+	@cmake --build --preset test
+	@tools/x11-session ctest --preset test
+
+bench: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release
+	@tools/x11-session tools/run-benchmarks build/release/bench
+
+format:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

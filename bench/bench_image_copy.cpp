@@ -1,0 +1,23 @@
+// The reference figure other image benchmarks are read against: one plain deep copy of a
+// full-size capture, on this machine, in the same run.
+#include <QImage>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void copyImage(benchmark::State& state) {
+    QImage image(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::darkCyan);
+    for (auto _ : state) {
+        QImage copy = image.copy();
+        benchmark::DoNotOptimize(copy.constBits());
+    }
+    state.SetBytesProcessed(state.iterations() * image.sizeInBytes());
+}
+
+} // namespace
+
+BENCHMARK(copyImage)->Args({3840, 2160})->Args({5120, 2880})->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

@@ -1,0 +1,201 @@
+#include "app/UserDefaults.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QLoggingCategory>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+Q_LOGGING_CATEGORY(lcDefaults, "vistrel.settings")
+
+namespace {
+
+std::optional<double> numberFrom(const QJsonValue& value) {
+    switch (value.type()) {
+    case QJsonValue::Double:
+        return value.toDouble();
+    case QJsonValue::Bool:
+        return value.toBool() ? 1.0 : 0.0;
+    case QJsonValue::String: {
+        bool ok = false;
+        const double parsed = value.toString().trimmed().toDouble(&ok);
+        return ok ? std::optional(parsed) : std::nullopt;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+// NaN converts to nothing; infinities stay and are clamped by the caller.
+std::optional<double> finiteOrInfinite(std::optional<double> number) {
+    if (number && std::isnan(*number))
+        return std::nullopt;
+    return number;
+}
+
+// JSON has no infinities: they are kept as the largest finite numbers, which every clamp
+// treats the same way.
+QJsonValue jsonValue(const QVariant& value) {
+    if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float) {
+        const double number = value.toDouble();
+        if (std::isinf(number))
+            return number > 0 ? std::numeric_limits<double>::max()
+                              : std::numeric_limits<double>::lowest();
+    }
+    return QJsonValue::fromVariant(value);
+}
+
+} // namespace
+
+UserDefaults::UserDefaults(QString filePath) : filePath_(std::move(filePath)) { load(); }
+
+UserDefaults& UserDefaults::shared() {
+    static UserDefaults instance(
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+        QStringLiteral("/vistrel/settings.json"));
+    return instance;
+}
+
+void UserDefaults::load() const {
+    const QFileInfo info(filePath_);
+    loadedModified_ = info.lastModified();
+    loadedSize_ = info.exists() ? info.size() : -1;
+    values_ = {};
+    QFile file(filePath_);
+    if (!file.exists())
+        return;
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(lcDefaults) << "cannot read the settings file:" << file.errorString();
+        return;
+    }
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject()) {
+        // Keep the unreadable file for the user instead of overwriting it on the next write.
+        const QString keep = filePath_ + QStringLiteral(".unreadable");
+        QFile::remove(keep);
+        QFile::copy(filePath_, keep);
+        qCWarning(lcDefaults) << "the settings file is not a JSON object; kept as" << keep
+                              << "and using defaults";
+        return;
+    }
+    values_ = document.object();
+}
+
+void UserDefaults::reloadIfChanged() const {
+    const QFileInfo info(filePath_);
+    const qint64 size = info.exists() ? info.size() : -1;
+    if (size != loadedSize_ || info.lastModified() != loadedModified_)
+        load();
+}
+
+void UserDefaults::synchronize() { load(); }
+
+void UserDefaults::save() {
+    QDir().mkpath(QFileInfo(filePath_).absolutePath());
+    QSaveFile file(filePath_);
+    if (!file.open(QIODevice::WriteOnly)) {
+        lastError_ = file.errorString();
+        qCWarning(lcDefaults) << "cannot write the settings file:" << lastError_;
+        return;
+    }
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    file.write(QJsonDocument(values_).toJson(QJsonDocument::Indented));
+    if (!file.commit()) {
+        lastError_ = file.errorString();
+        qCWarning(lcDefaults) << "cannot write the settings file:" << lastError_;
+        return;
+    }
+    lastError_.clear();
+    const QFileInfo info(filePath_);
+    loadedModified_ = info.lastModified();
+    loadedSize_ = info.size();
+}
+
+std::optional<QVariant> UserDefaults::object(const QString& key) const {
+    reloadIfChanged();
+    const auto it = values_.constFind(key);
+    if (it == values_.constEnd())
+        return std::nullopt;
+    if (it->isNull())
+        return QVariant::fromValue(nullptr);
+    return it->toVariant();
+}
+
+bool UserDefaults::contains(const QString& key) const {
+    reloadIfChanged();
+    return values_.contains(key);
+}
+
+int UserDefaults::integer(const QString& key) const {
+    reloadIfChanged();
+    const auto number = finiteOrInfinite(numberFrom(values_.value(key)));
+    if (!number)
+        return 0;
+    constexpr double lowest = std::numeric_limits<int>::min();
+    constexpr double highest = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(std::trunc(*number), lowest, highest));
+}
+
+double UserDefaults::doubleValue(const QString& key) const {
+    reloadIfChanged();
+    return finiteOrInfinite(numberFrom(values_.value(key))).value_or(0.0);
+}
+
+bool UserDefaults::boolean(const QString& key) const {
+    reloadIfChanged();
+    const QJsonValue value = values_.value(key);
+    if (value.isString()) {
+        const QString text = value.toString().trimmed().toLower();
+        if (text == QLatin1StringView("true") || text == QLatin1StringView("yes"))
+            return true;
+    }
+    const auto number = finiteOrInfinite(numberFrom(value));
+    return number && *number != 0.0;
+}
+
+std::optional<QString> UserDefaults::string(const QString& key) const {
+    reloadIfChanged();
+    const QJsonValue value = values_.value(key);
+    if (value.isString())
+        return value.toString();
+    if (value.isDouble())
+        return QString::number(value.toDouble());
+    return std::nullopt;
+}
+
+std::optional<QStringList> UserDefaults::stringArray(const QString& key) const {
+    reloadIfChanged();
+    const QJsonValue value = values_.value(key);
+    if (!value.isArray())
+        return std::nullopt;
+    QStringList strings;
+    for (const QJsonValue& element : value.toArray()) {
+        if (!element.isString())
+            return std::nullopt;
+        strings.append(element.toString());
+    }
+    return strings;
+}
+
+void UserDefaults::setValue(const QString& key, const QVariant& value) {
+    reloadIfChanged();
+    values_.insert(key, jsonValue(value));
+    save();
+}
+
+void UserDefaults::remove(const QString& key) {
+    reloadIfChanged();
+    if (!values_.contains(key))
+        return;
+    values_.remove(key);
+    save();
+}

@@ -1,0 +1,57 @@
+// The user-defaults store: one flat JSON object of preference keys in a file.
+//
+// JSON keeps value types (numbers, Booleans, empty lists) the way the readers expect them.
+// Every write goes to disk at once, atomically; a read notices a file changed by another
+// process or by hand and loads it again.
+#pragma once
+
+#include <QDateTime>
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <optional>
+
+class UserDefaults {
+public:
+    explicit UserDefaults(QString filePath);
+
+    // The store in $XDG_CONFIG_HOME/vistrel/settings.json, created on first use.
+    static UserDefaults& shared();
+
+    [[nodiscard]] QString filePath() const { return filePath_; }
+
+    // The object under the key, or nullopt when the store holds none. A JSON null reads as
+    // a present value that converts to nothing.
+    [[nodiscard]] std::optional<QVariant> object(const QString& key) const;
+    [[nodiscard]] bool contains(const QString& key) const;
+
+    // Typed reads convert whatever is stored; what does not convert reads 0, false or nullopt.
+    [[nodiscard]] int integer(const QString& key) const;
+    [[nodiscard]] double doubleValue(const QString& key) const;
+    [[nodiscard]] bool boolean(const QString& key) const;
+    [[nodiscard]] std::optional<QString> string(const QString& key) const;
+    // A list whose elements are all strings; anything else is nullopt.
+    [[nodiscard]] std::optional<QStringList> stringArray(const QString& key) const;
+
+    void setValue(const QString& key, const QVariant& value);
+    void remove(const QString& key);
+    // Reloads from disk; writes are never pending.
+    void synchronize();
+
+    // Set when the last write failed (a full disk, a read-only folder); the values stay in
+    // memory so nothing the user chose is lost while the program runs.
+    [[nodiscard]] QString lastError() const { return lastError_; }
+
+private:
+    void reloadIfChanged() const;
+    void load() const;
+    void save();
+
+    QString filePath_;
+    mutable QJsonObject values_;
+    mutable QDateTime loadedModified_;
+    mutable qint64 loadedSize_ = -1;
+    QString lastError_;
+};

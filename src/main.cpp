@@ -18,9 +18,10 @@ bool hasDisplay() {
 
 int main(int argc, char* argv[]) {
     if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
-        std::printf("%s %s\n", qPrintable(appDisplayName()),
-                    qPrintable(infoPlistString(QStringLiteral("CFBundleShortVersionString"))
-                                   .value_or(QString())));
+        std::printf(
+            "%s %s\n", qPrintable(appDisplayName()),
+            qPrintable(
+                infoPlistString(QStringLiteral("CFBundleShortVersionString")).value_or(QString())));
         return EXIT_SUCCESS;
     }
     if (!hasDisplay()) {

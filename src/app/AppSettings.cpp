@@ -34,8 +34,8 @@ bool AppSettings::boolValue(const QString& key) const {
 
 bool AppSettings::hasDirectoryBookmark(const QString& key) const {
     const auto stored = defaults_.object(key);
-    return stored && (stored->typeId() == QMetaType::QString ||
-                      stored->typeId() == QMetaType::QByteArray);
+    return stored &&
+           (stored->typeId() == QMetaType::QString || stored->typeId() == QMetaType::QByteArray);
 }
 
 QString AppSettings::fileNameTemplate() const {

@@ -15,7 +15,8 @@
 
 class AppSettings {
 public:
-    explicit AppSettings(UserDefaults& defaults) : defaults_(defaults) {}
+    explicit AppSettings(UserDefaults& defaults)
+        : defaults_(defaults) {}
 
     // The accessors over UserDefaults::shared().
     static AppSettings& shared();
@@ -24,9 +25,7 @@ public:
 
     [[nodiscard]] int delaySeconds() const { return read(settingkeys::delaySeconds); }
     [[nodiscard]] int pinLibraryLimit() const { return read(settingkeys::pinLibraryLimit); }
-    [[nodiscard]] int captureHistoryLimit() const {
-        return read(settingkeys::captureHistoryLimit);
-    }
+    [[nodiscard]] int captureHistoryLimit() const { return read(settingkeys::captureHistoryLimit); }
     [[nodiscard]] double imageQuality() const { return read(settingkeys::imageQuality); }
 
     [[nodiscard]] bool alsoCopyOnSave() const { return read(settingkeys::alsoCopyOnSave); }

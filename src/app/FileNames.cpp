@@ -99,8 +99,7 @@ QString makeFileName(const QString& fileTemplate, const QString& extension, cons
     return finished(expand(defaultTemplate, extension, date, displayName, zone), extension);
 }
 
-QString makeFileName(const AppSettings& settings, const QString& extension,
-                     const QDateTime& date) {
+QString makeFileName(const AppSettings& settings, const QString& extension, const QDateTime& date) {
     return makeFileName(settings.fileNameTemplate(), extension, date, appDisplayName());
 }
 

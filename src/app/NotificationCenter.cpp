@@ -11,10 +11,10 @@ void NotificationCenter::post(const QString& name, const QVariant& object) {
 
 QMetaObject::Connection NotificationCenter::observe(const QString& name, const QObject* context,
                                                     Observer observer) {
-    return connect(this, &NotificationCenter::posted, context,
-                   [name, observer = std::move(observer)](const QString& posted,
-                                                          const QVariant& object) {
-                       if (posted == name)
-                           observer(object);
-                   });
+    return connect(
+        this, &NotificationCenter::posted, context,
+        [name, observer = std::move(observer)](const QString& posted, const QVariant& object) {
+            if (posted == name)
+                observer(object);
+        });
 }

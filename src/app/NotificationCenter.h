@@ -25,8 +25,7 @@ public:
 
     // Calls the observer on every post of the name until the context object is destroyed
     // or the returned connection is disconnected.
-    QMetaObject::Connection observe(const QString& name, const QObject* context,
-                                    Observer observer);
+    QMetaObject::Connection observe(const QString& name, const QObject* context, Observer observer);
 
 Q_SIGNALS:
     void posted(const QString& name, const QVariant& object);

@@ -22,7 +22,9 @@ QString mimeType(SaveFormat format) {
     return {};
 }
 
-QString displayName(SaveFormat format) { return toRaw(format).toUpper(); }
+QString displayName(SaveFormat format) {
+    return toRaw(format).toUpper();
+}
 
 QString fileDialogFilter(SaveFormat format) {
     return QStringLiteral("%1 (*.%2)").arg(displayName(format), toRaw(format));

@@ -30,16 +30,26 @@ enum class ScreenshotToolbarItem {
 template <> struct StoredEnumTable<ScreenshotToolbarItem> {
     using I = ScreenshotToolbarItem;
     static constexpr std::array entries{
-        std::pair{I::select, "select"},       std::pair{I::rectangle, "rectangle"},
-        std::pair{I::ellipse, "ellipse"},     std::pair{I::line, "line"},
-        std::pair{I::arrow, "arrow"},         std::pair{I::freehand, "freehand"},
-        std::pair{I::text, "text"},           std::pair{I::emoji, "emoji"},
-        std::pair{I::highlight, "highlight"}, std::pair{I::spotlight, "spotlight"},
-        std::pair{I::mosaic, "mosaic"},       std::pair{I::step, "step"},
-        std::pair{I::ocr, "ocr"},             std::pair{I::translate, "translate"},
-        std::pair{I::saveLocal, "saveLocal"}, std::pair{I::pin, "pin"},
-        std::pair{I::undo, "undo"},           std::pair{I::redo, "redo"},
-        std::pair{I::cancel, "cancel"},       std::pair{I::check, "check"},
+        std::pair{I::select, "select"},
+        std::pair{I::rectangle, "rectangle"},
+        std::pair{I::ellipse, "ellipse"},
+        std::pair{I::line, "line"},
+        std::pair{I::arrow, "arrow"},
+        std::pair{I::freehand, "freehand"},
+        std::pair{I::text, "text"},
+        std::pair{I::emoji, "emoji"},
+        std::pair{I::highlight, "highlight"},
+        std::pair{I::spotlight, "spotlight"},
+        std::pair{I::mosaic, "mosaic"},
+        std::pair{I::step, "step"},
+        std::pair{I::ocr, "ocr"},
+        std::pair{I::translate, "translate"},
+        std::pair{I::saveLocal, "saveLocal"},
+        std::pair{I::pin, "pin"},
+        std::pair{I::undo, "undo"},
+        std::pair{I::redo, "redo"},
+        std::pair{I::cancel, "cancel"},
+        std::pair{I::check, "check"},
     };
 };
 

@@ -55,7 +55,10 @@ QJsonValue jsonValue(const QVariant& value) {
 
 } // namespace
 
-UserDefaults::UserDefaults(QString filePath) : filePath_(std::move(filePath)) { load(); }
+UserDefaults::UserDefaults(QString filePath)
+    : filePath_(std::move(filePath)) {
+    load();
+}
 
 UserDefaults& UserDefaults::shared() {
     static UserDefaults instance(
@@ -97,7 +100,9 @@ void UserDefaults::reloadIfChanged() const {
         load();
 }
 
-void UserDefaults::synchronize() { load(); }
+void UserDefaults::synchronize() {
+    load();
+}
 
 void UserDefaults::save() {
     QDir().mkpath(QFileInfo(filePath_).absolutePath());

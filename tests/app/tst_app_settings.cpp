@@ -40,8 +40,7 @@ const QHash<QString, Reader>& readers() {
     static const QHash<QString, Reader> table{
         {"delaySeconds", [](auto& s) { return QString::number(s.delaySeconds()); }},
         {"pinLibraryLimit", [](auto& s) { return QString::number(s.pinLibraryLimit()); }},
-        {"captureHistoryLimit",
-         [](auto& s) { return QString::number(s.captureHistoryLimit()); }},
+        {"captureHistoryLimit", [](auto& s) { return QString::number(s.captureHistoryLimit()); }},
         {"imageQuality", [](auto& s) { return QString::number(s.imageQuality()); }},
         {"alsoCopyOnSave", [](auto& s) { return QVariant(s.alsoCopyOnSave()).toString(); }},
         {"playCaptureSound", [](auto& s) { return QVariant(s.playCaptureSound()).toString(); }},
@@ -55,8 +54,7 @@ const QHash<QString, Reader>& readers() {
         {"recordingCodec", [](auto& s) { return toRaw(s.recordingCodec()); }},
         {"recordingContainer", [](auto& s) { return toRaw(s.recordingContainer()); }},
         {"recordingAudioFormat", [](auto& s) { return toRaw(s.recordingAudioFormat()); }},
-        {"recordingFinishedAction",
-         [](auto& s) { return toRaw(s.recordingFinishedAction()); }},
+        {"recordingFinishedAction", [](auto& s) { return toRaw(s.recordingFinishedAction()); }},
         {"fileNameTemplate", [](auto& s) { return s.fileNameTemplate(); }},
         {"screenshotToolbarOrder", [](auto& s) { return joined(s.screenshotToolbarOrder()); }},
         {"screenshotToolbarHiddenItems",
@@ -119,8 +117,7 @@ private Q_SLOTS:
         QTest::newRow("bool abc") << "alsoCopyOnSave" << QByteArray("\"abc\"") << "false";
         QTest::newRow("bool text yes") << "alsoCopyOnSave" << QByteArray("\"YES\"") << "true";
         QTest::newRow("bool number 1") << "alsoCopyOnSave" << QByteArray("1") << "true";
-        QTest::newRow("bool stored false") << "pinClosesEditor" << QByteArray("false")
-                                           << "false";
+        QTest::newRow("bool stored false") << "pinClosesEditor" << QByteArray("false") << "false";
         QTest::newRow("bool absent pin") << "pinClosesEditor" << QByteArray() << "true";
         QTest::newRow("bool abc mic") << "recordMicrophone" << QByteArray("\"abc\"") << "false";
         QTest::newRow("format JPG") << "saveFormat" << QByteArray("\"JPG\"") << "png";
@@ -128,45 +125,39 @@ private Q_SLOTS:
         QTest::newRow("format jpeg") << "saveFormat" << QByteArray("\"jpeg\"") << "png";
         QTest::newRow("format number") << "saveFormat" << QByteArray("5") << "png";
         QTest::newRow("format absent") << "saveFormat" << QByteArray() << "png";
-        QTest::newRow("primary local") << "primarySaveAction" << QByteArray("\"local\"")
-                                       << "local";
-        QTest::newRow("primary Local") << "primarySaveAction" << QByteArray("\"Local\"")
-                                       << "clipboard";
-        QTest::newRow("double click ocr") << "doubleClickAction" << QByteArray("\"ocr\"")
-                                          << "ocr";
-        QTest::newRow("double click bad") << "doubleClickAction" << QByteArray("\"OCR\"")
-                                          << "clipboard";
-        QTest::newRow("language zh-Hant") << "appLanguage" << QByteArray("\"zh-Hant\"")
-                                          << "zh-Hant";
-        QTest::newRow("language zh-hant") << "appLanguage" << QByteArray("\"zh-hant\"")
-                                          << "system";
-        QTest::newRow("engine deepl") << "translationEngine" << QByteArray("\"deepl\"")
-                                      << "deepl";
-        QTest::newRow("engine DeepL") << "translationEngine" << QByteArray("\"DeepL\"")
-                                      << "system";
+        QTest::newRow("primary local") << "primarySaveAction" << QByteArray("\"local\"") << "local";
+        QTest::newRow("primary Local")
+            << "primarySaveAction" << QByteArray("\"Local\"") << "clipboard";
+        QTest::newRow("double click ocr") << "doubleClickAction" << QByteArray("\"ocr\"") << "ocr";
+        QTest::newRow("double click bad")
+            << "doubleClickAction" << QByteArray("\"OCR\"") << "clipboard";
+        QTest::newRow("language zh-Hant")
+            << "appLanguage" << QByteArray("\"zh-Hant\"") << "zh-Hant";
+        QTest::newRow("language zh-hant") << "appLanguage" << QByteArray("\"zh-hant\"") << "system";
+        QTest::newRow("engine deepl") << "translationEngine" << QByteArray("\"deepl\"") << "deepl";
+        QTest::newRow("engine DeepL") << "translationEngine" << QByteArray("\"DeepL\"") << "system";
         QTest::newRow("codec hevc") << "recordingCodec" << QByteArray("\"hevc\"") << "hevc";
         QTest::newRow("codec av1") << "recordingCodec" << QByteArray("\"av1\"") << "h264";
         QTest::newRow("container mov") << "recordingContainer" << QByteArray("\"mov\"") << "mov";
         QTest::newRow("container mkv") << "recordingContainer" << QByteArray("\"mkv\"") << "mp4";
         QTest::newRow("audio mp3") << "recordingAudioFormat" << QByteArray("\"mp3\"") << "mp3";
         QTest::newRow("audio wav") << "recordingAudioFormat" << QByteArray("\"wav\"") << "m4a";
-        QTest::newRow("finished none") << "recordingFinishedAction" << QByteArray("\"none\"")
-                                       << "none";
+        QTest::newRow("finished none")
+            << "recordingFinishedAction" << QByteArray("\"none\"") << "none";
         QTest::newRow("finished autoPlay")
             << "recordingFinishedAction" << QByteArray("\"autoPlay\"") << "autoPlay";
-        QTest::newRow("finished other") << "recordingFinishedAction" << QByteArray("\"play\"")
-                                        << "openPath";
-        QTest::newRow("template absent") << "fileNameTemplate" << QByteArray()
-                                         << "${APPNAME}-${YYYY-MM-DD}-${HHMMSS}.${suffix}";
-        QTest::newRow("template kept") << "fileNameTemplate" << QByteArray("\"  a  \"")
-                                       << "  a  ";
+        QTest::newRow("finished other")
+            << "recordingFinishedAction" << QByteArray("\"play\"") << "openPath";
+        QTest::newRow("template absent")
+            << "fileNameTemplate" << QByteArray() << "${APPNAME}-${YYYY-MM-DD}-${HHMMSS}.${suffix}";
+        QTest::newRow("template kept") << "fileNameTemplate" << QByteArray("\"  a  \"") << "  a  ";
 
         const QString declaration = declarationOrderWithout({});
         QTest::newRow("order absent") << "screenshotToolbarOrder" << QByteArray() << declaration;
         QTest::newRow("order repeats and unknown")
             << "screenshotToolbarOrder" << QByteArray(R"(["check","nonsense","select","check"])")
-            << declarationOrderWithout({ScreenshotToolbarItem::check,
-                                        ScreenshotToolbarItem::select});
+            << declarationOrderWithout(
+                   {ScreenshotToolbarItem::check, ScreenshotToolbarItem::select});
         QTest::newRow("order wrong type")
             << "screenshotToolbarOrder" << QByteArray("\"check\"") << declaration;
         QTest::newRow("order mixed list")
@@ -176,8 +167,8 @@ private Q_SLOTS:
             << QString(declaration).remove(QStringLiteral(",pin")).remove(QStringLiteral(",undo"));
         QTest::newRow("separators absent")
             << "screenshotToolbarSeparators" << QByteArray() << "select,arrow,emoji,step,translate";
-        QTest::newRow("separators empty") << "screenshotToolbarSeparators" << QByteArray("[]")
-                                          << "";
+        QTest::newRow("separators empty")
+            << "screenshotToolbarSeparators" << QByteArray("[]") << "";
         QTest::newRow("separators unknown dropped")
             << "screenshotToolbarSeparators" << QByteArray(R"(["pin","bogus","arrow"])")
             << "arrow,pin";

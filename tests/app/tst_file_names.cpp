@@ -19,35 +19,42 @@ private Q_SLOTS:
             QStringLiteral("${APPNAME}-${YYYY-MM-DD}-${HHMMSS}.${suffix}");
 
         // The date is 2024-03-05 13:07:09 UTC: 14:07:09 in Berlin, 22:07:09 in Tokyo.
-        QTest::newRow("default template") << defaultTemplate << "png" << berlin
-                                          << "Vistrel-2024-03-05-140709.png";
-        QTest::newRow("default template, other zone") << defaultTemplate << "png" << tokyo
-                                                      << "Vistrel-2024-03-05-220709.png";
-        QTest::newRow("slashes become dashes")
-            << "${YYYY}/${MM}/${DD}" << "png" << berlin << "2024-03-05.png";
-        QTest::newRow("colon") << "shot ${HH}:${mm}" << "png" << berlin << "shot 14-07.png";
-        QTest::newRow("colon in Tokyo") << "shot ${HH}:${mm}" << "png" << tokyo
-                                        << "shot 22-07.png";
-        QTest::newRow("existing extension kept") << "report.final" << "png" << berlin
-                                                 << "report.final";
-        QTest::newRow("minutes and month")
-            << "${mm}-${MM}-${ss}" << "jpg" << berlin << "07-03-09.jpg";
-        QTest::newRow("lower-case token stays")
-            << "${yyyy}" << "png" << berlin << "${yyyy}.png";
-        QTest::newRow("time with dashes") << "${HH-mm-ss}" << "tiff" << berlin << "14-07-09.tiff";
-        QTest::newRow("suffix token") << "a.${suffix}" << "webp" << berlin << "a.webp";
-        QTest::newRow("blank template") << "   " << "png" << berlin
-                                        << "Vistrel-2024-03-05-140709.png";
-        QTest::newRow("spaces kept") << " x " << "png" << berlin << " x .png";
-        QTest::newRow("line breaks") << "a\r\nb" << "png" << berlin << "a--b.png";
+        QTest::newRow("default template")
+            << defaultTemplate << "png" << berlin << "Vistrel-2024-03-05-140709.png";
+        QTest::newRow("default template, other zone")
+            << defaultTemplate << "png" << tokyo << "Vistrel-2024-03-05-220709.png";
+        QTest::newRow("slashes become dashes") << "${YYYY}/${MM}/${DD}"
+                                               << "png" << berlin << "2024-03-05.png";
+        QTest::newRow("colon") << "shot ${HH}:${mm}"
+                               << "png" << berlin << "shot 14-07.png";
+        QTest::newRow("colon in Tokyo") << "shot ${HH}:${mm}"
+                                        << "png" << tokyo << "shot 22-07.png";
+        QTest::newRow("existing extension kept") << "report.final"
+                                                 << "png" << berlin << "report.final";
+        QTest::newRow("minutes and month") << "${mm}-${MM}-${ss}"
+                                           << "jpg" << berlin << "07-03-09.jpg";
+        QTest::newRow("lower-case token stays") << "${yyyy}"
+                                                << "png" << berlin << "${yyyy}.png";
+        QTest::newRow("time with dashes") << "${HH-mm-ss}"
+                                          << "tiff" << berlin << "14-07-09.tiff";
+        QTest::newRow("suffix token") << "a.${suffix}"
+                                      << "webp" << berlin << "a.webp";
+        QTest::newRow("blank template") << "   "
+                                        << "png" << berlin << "Vistrel-2024-03-05-140709.png";
+        QTest::newRow("spaces kept") << " x "
+                                     << "png" << berlin << " x .png";
+        QTest::newRow("line breaks") << "a\r\nb"
+                                     << "png" << berlin << "a--b.png";
         QTest::newRow("control characters dropped")
             << QStringLiteral("a\u0000b\u0007c\u007f") << "png" << berlin << "abc.png";
-        QTest::newRow("dots only") << ".." << "png" << berlin << "...png";
-        QTest::newRow("single dot, no extension") << "." << "" << berlin
-                                                  << "Vistrel-2024-03-05-140709..";
-        QTest::newRow("parent folder attempt") << "../../etc/passwd" << "png" << berlin
-                                               << "..-..-etc-passwd";
-        QTest::newRow("dollar text stays") << "${NOPE}$" << "png" << berlin << "${NOPE}$.png";
+        QTest::newRow("dots only") << ".."
+                                   << "png" << berlin << "...png";
+        QTest::newRow("single dot, no extension") << "."
+                                                  << "" << berlin << "Vistrel-2024-03-05-140709..";
+        QTest::newRow("parent folder attempt") << "../../etc/passwd"
+                                               << "png" << berlin << "..-..-etc-passwd";
+        QTest::newRow("dollar text stays") << "${NOPE}$"
+                                           << "png" << berlin << "${NOPE}$.png";
     }
 
     void makeFileName() {
@@ -72,8 +79,8 @@ private Q_SLOTS:
     void longNamesKeepTheirExtension() {
         QFETCH(QString, stem);
         const QDateTime date(QDate(2024, 3, 5), QTime(13, 7, 9), Qt::UTC);
-        const QString name = ::makeFileName(stem, QStringLiteral("heic"), date,
-                                            appDisplayName(), QTimeZone::utc());
+        const QString name =
+            ::makeFileName(stem, QStringLiteral("heic"), date, appDisplayName(), QTimeZone::utc());
         QVERIFY(name.toUtf8().size() <= 255);
         QVERIFY(name.toUtf8().size() > 240);
         QVERIFY(name.endsWith(QStringLiteral(".heic")));

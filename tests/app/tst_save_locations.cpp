@@ -15,11 +15,16 @@ private Q_SLOTS:
     void resolvesStoredFolder_data() {
         QTest::addColumn<QString>("stored"); // relative to home; "-" for absent
         QTest::addColumn<QString>("display");
-        QTest::newRow("absent") << "-" << "~/Documents";
-        QTest::newRow("existing folder") << "Pictures/Shots" << "~/Pictures/Shots";
-        QTest::newRow("stale folder") << "Gone/Away" << "~/Documents";
-        QTest::newRow("home itself") << "" << "~";
-        QTest::newRow("a file, not a folder") << "notes.txt" << "~/Documents";
+        QTest::newRow("absent") << "-"
+                                << "~/Documents";
+        QTest::newRow("existing folder") << "Pictures/Shots"
+                                         << "~/Pictures/Shots";
+        QTest::newRow("stale folder") << "Gone/Away"
+                                      << "~/Documents";
+        QTest::newRow("home itself") << ""
+                                     << "~";
+        QTest::newRow("a file, not a folder") << "notes.txt"
+                                              << "~/Documents";
     }
 
     void resolvesStoredFolder() {
@@ -44,10 +49,14 @@ private Q_SLOTS:
     void displayPath_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("home") << "/home/ann" << "~";
-        QTest::newRow("below") << "/home/ann/Pictures/Shots" << "~/Pictures/Shots";
-        QTest::newRow("sibling with same prefix") << "/home/anne/x" << "/home/anne/x";
-        QTest::newRow("elsewhere") << "/srv/shots" << "/srv/shots";
+        QTest::newRow("home") << "/home/ann"
+                              << "~";
+        QTest::newRow("below") << "/home/ann/Pictures/Shots"
+                               << "~/Pictures/Shots";
+        QTest::newRow("sibling with same prefix") << "/home/anne/x"
+                                                  << "/home/anne/x";
+        QTest::newRow("elsewhere") << "/srv/shots"
+                                   << "/srv/shots";
     }
 
     void displayPath() {
@@ -66,8 +75,7 @@ private Q_SLOTS:
             << QVariantMap{{"CFBundleDisplayName", "Vistrel Pro"}} << "截图";
         QTest::newRow("empty localized falls to bundle name")
             << QVariantMap{{"CFBundleDisplayName", ""}}
-            << QVariantMap{{"CFBundleDisplayName", "Main"}, {"CFBundleName", "Bundle"}}
-            << "Bundle";
+            << QVariantMap{{"CFBundleDisplayName", "Main"}, {"CFBundleName", "Bundle"}} << "Bundle";
         QTest::newRow("localized not a string")
             << QVariantMap{{"CFBundleDisplayName", 7}}
             << QVariantMap{{"CFBundleDisplayName", "Main"}} << "Main";

@@ -16,8 +16,8 @@ public:
         if (!mkdtemp(pattern.data()))
             std::abort();
         root_ = QString::fromLocal8Bit(pattern);
-        for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME",
-                                     "XDG_CACHE_HOME", "XDG_RUNTIME_DIR", "XDG_STATE_HOME"}) {
+        for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
+                                     "XDG_RUNTIME_DIR", "XDG_STATE_HOME"}) {
             const QString folder = root_ + u'/' + QString::fromLatin1(variable).toLower();
             QDir().mkpath(folder);
             ::chmod(QFile::encodeName(folder).constData(), 0700);

@@ -1,0 +1,15 @@
+#include "app/hud/Toast.h"
+
+#include "app/hud/ToastPresenter.h"
+
+void showToast(const QString& message, const std::optional<QRectF>& anchor) {
+    ToastPresenter::shared().showToast(message, anchor);
+}
+
+QUuid showProgressToast(const QString& message, const std::optional<QRectF>& anchor) {
+    return ToastPresenter::shared().showProgressToast(message, anchor);
+}
+
+void hideProgressToast(const std::optional<QUuid>& token) {
+    ToastPresenter::shared().hideProgressToast(token);
+}

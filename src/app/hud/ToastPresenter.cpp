@@ -1,0 +1,77 @@
+#include "app/hud/ToastPresenter.h"
+
+#include "app/hud/ToastPanel.h"
+#include "platform/Compositor.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+constexpr std::chrono::milliseconds noFade{0};
+
+void discard(QPointer<ToastPanel>& panel) {
+    if (!panel)
+        return;
+    panel->dismiss();
+    panel->deleteLater();
+    panel = nullptr;
+}
+
+} // namespace
+
+ToastPresenter::ToastPresenter(ToastTiming timing, bool fades)
+    : timing_(timing)
+    , fades_(fades) {
+    pendingHide_.setSingleShot(true);
+    connect(&pendingHide_, &QTimer::timeout, this, &ToastPresenter::hideCurrentToast);
+}
+
+ToastPresenter::~ToastPresenter() {
+    delete currentToast_.data();
+    delete progressPanel_.data();
+}
+
+ToastPresenter& ToastPresenter::shared() {
+    // Owned by the application, so its panels go before the application does.
+    static QPointer<ToastPresenter> presenter;
+    if (!presenter) {
+        presenter = new ToastPresenter(ToastTiming{}, isCompositingManagerRunning());
+        presenter->setParent(QCoreApplication::instance());
+    }
+    return *presenter;
+}
+
+ToastPanel* ToastPresenter::currentToast() const { return currentToast_; }
+
+ToastPanel* ToastPresenter::progressPanel() const { return progressPanel_; }
+
+void ToastPresenter::showToast(const QString& message, const std::optional<QRectF>& anchor) {
+    pendingHide_.stop();
+    discard(currentToast_);
+    currentToast_ = new ToastPanel(message, false, anchor, fades_);
+    currentToast_->fadeIn(fades_ ? timing_.fadeIn : noFade);
+    pendingHide_.start(timing_.hideAfter);
+}
+
+QUuid ToastPresenter::showProgressToast(const QString& message,
+                                        const std::optional<QRectF>& anchor) {
+    hideProgressToast();
+    progressPanel_ = new ToastPanel(message, true, anchor, fades_);
+    progressPanel_->fadeIn(fades_ ? timing_.fadeIn : noFade);
+    progressToken_ = QUuid::createUuid();
+    return *progressToken_;
+}
+
+void ToastPresenter::hideProgressToast(const std::optional<QUuid>& token) {
+    if (token && progressToken_ != token)
+        return;
+    if (!progressPanel_)
+        return;
+    progressToken_.reset();
+    discard(progressPanel_);
+}
+
+void ToastPresenter::hideCurrentToast() {
+    if (currentToast_)
+        currentToast_->fadeOut(fades_ ? timing_.fadeOut : noFade);
+}

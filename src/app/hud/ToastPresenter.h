@@ -1,0 +1,59 @@
+// The HUD messages: one transient message that hides itself, and one progress message that
+// stays until its owner hides it. A new message of either kind replaces the old one of the same
+// kind at once; the two kinds are independent. Main thread only.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QRectF>
+#include <QTimer>
+#include <QUuid>
+
+#include <chrono>
+#include <optional>
+
+class ToastPanel;
+
+struct ToastTiming {
+    std::chrono::milliseconds fadeIn{120};
+    // From the show to the start of the fade-out.
+    std::chrono::milliseconds hideAfter{1600};
+    std::chrono::milliseconds fadeOut{200};
+};
+
+class ToastPresenter : public QObject {
+    Q_OBJECT
+public:
+    // fades: whether opacity takes effect (a compositor runs); without, panels show and hide
+    // at once.
+    ToastPresenter(ToastTiming timing, bool fades);
+    ~ToastPresenter() override;
+
+    // Created on first use: the usual timing, fading when a compositor runs.
+    static ToastPresenter& shared();
+
+    void showToast(const QString& message, const std::optional<QRectF>& anchor = std::nullopt);
+
+    // Replaces any progress message; the token identifies this one for hideProgressToast.
+    [[nodiscard]] QUuid showProgressToast(const QString& message,
+                                          const std::optional<QRectF>& anchor = std::nullopt);
+
+    // With a token, hides the progress message only if it is still the one that token names,
+    // so the late end of an old operation never removes a newer message. Without, hides any.
+    void hideProgressToast(const std::optional<QUuid>& token = std::nullopt);
+
+    // The panel of the last transient message (hidden once its time is up, kept until the next
+    // message replaces it) and of the progress message on screen.
+    [[nodiscard]] ToastPanel* currentToast() const;
+    [[nodiscard]] ToastPanel* progressPanel() const;
+
+private:
+    void hideCurrentToast();
+
+    ToastTiming timing_;
+    bool fades_;
+    QPointer<ToastPanel> currentToast_;
+    QTimer pendingHide_;
+    QPointer<ToastPanel> progressPanel_;
+    std::optional<QUuid> progressToken_;
+};

@@ -1,0 +1,147 @@
+#include "app/hud/ToastPanel.h"
+#include "app/hud/ToastPresenter.h"
+#include "app/hud/ToastSpinner.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QScreen>
+#include <QTest>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// Short enough for a quick test, long enough that event-loop delays under the sanitizers stay
+// well inside each phase.
+constexpr ToastTiming quick{40ms, 600ms, 80ms};
+
+} // namespace
+
+class ToastPresenterTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void toastFadesInStaysThenFadesOut() {
+        ToastPresenter presenter(quick, true);
+        QElapsedTimer clock;
+        clock.start();
+        presenter.showToast(QStringLiteral("已复制到剪贴板"));
+        QPointer<ToastPanel> panel = presenter.currentToast();
+        QVERIFY(panel && panel->isVisible());
+        QCOMPARE(panel->message(), QStringLiteral("已复制到剪贴板"));
+        QVERIFY(!panel->findChild<ToastSpinner*>());
+        QTRY_COMPARE_WITH_TIMEOUT(panel->windowOpacity(), 1.0, 500);
+
+        QTest::qWait(300);
+        QVERIFY(panel->isVisible());
+        QCOMPARE(panel->windowOpacity(), 1.0);
+
+        QTRY_VERIFY_WITH_TIMEOUT(!panel->isVisible(), 3000);
+        // Timers may fire a little early, never by a tenth.
+        QVERIFY(clock.elapsed() >= 540);
+        QCOMPARE(panel->windowOpacity(), 0.0); // it faded out before it went
+        QCOMPARE(presenter.currentToast(), panel.data()); // kept until the next one
+    }
+
+    void newToastReplacesTheOldOneAtOnceAndRestartsTheTime() {
+        ToastPresenter presenter(quick, true);
+        presenter.showToast(QStringLiteral("第一条"));
+        QPointer<ToastPanel> first = presenter.currentToast();
+        QTest::qWait(350);
+        QElapsedTimer clock;
+        clock.start();
+        presenter.showToast(QStringLiteral("第二条"));
+        QPointer<ToastPanel> second = presenter.currentToast();
+        QVERIFY(first != second);
+        QVERIFY(!first || !first->isVisible()); // gone at once, no fade
+        QTRY_VERIFY(!first);                    // and released
+
+        // Past the moment the first one's time would have run out.
+        QTest::qWait(400);
+        QVERIFY(second->isVisible());
+        QCOMPARE(second->windowOpacity(), 1.0);
+        QTRY_VERIFY_WITH_TIMEOUT(!second->isVisible(), 3000);
+        QVERIFY(clock.elapsed() >= 540);
+    }
+
+    void withoutCompositorShowsAndHidesAtOnce() {
+        ToastPresenter presenter(quick, false);
+        presenter.showToast(QStringLiteral("已保存"));
+        QPointer<ToastPanel> panel = presenter.currentToast();
+        QVERIFY(panel->isVisible());
+        QCOMPARE(panel->windowOpacity(), 1.0);
+        QTRY_VERIFY_WITH_TIMEOUT(!panel->isVisible(), 3000);
+        QCOMPARE(panel->windowOpacity(), 1.0); // hidden, never faded
+    }
+
+    void progressTokens() {
+        ToastPresenter presenter(quick, false);
+        const QUuid first = presenter.showProgressToast(QStringLiteral("正在识别文字…"));
+        QPointer<ToastPanel> firstPanel = presenter.progressPanel();
+        QVERIFY(firstPanel->findChild<ToastSpinner*>());
+        const QUuid second = presenter.showProgressToast(QStringLiteral("正在检查隐私…"));
+        QVERIFY(first != second);
+        QVERIFY(!firstPanel || !firstPanel->isVisible());
+        QPointer<ToastPanel> secondPanel = presenter.progressPanel();
+
+        presenter.hideProgressToast(first); // a late end of the first operation
+        QCOMPARE(presenter.progressPanel(), secondPanel.data());
+        QVERIFY(secondPanel->isVisible());
+
+        // Nothing hides it by time.
+        QTest::qWait(900);
+        QVERIFY(secondPanel->isVisible());
+
+        presenter.hideProgressToast(second);
+        QVERIFY(!presenter.progressPanel());
+        QVERIFY(!secondPanel || !secondPanel->isVisible());
+        presenter.hideProgressToast(second); // again: nothing left to do
+
+        QVERIFY(!presenter.showProgressToast(QStringLiteral("正在识别文字…")).isNull());
+        presenter.hideProgressToast(); // without a token: whatever is shown
+        QVERIFY(!presenter.progressPanel());
+    }
+
+    void toastAndProgressAreIndependent() {
+        ToastPresenter presenter(quick, false);
+        const QUuid token = presenter.showProgressToast(QStringLiteral("正在识别文字…"));
+        presenter.showToast(QStringLiteral("已复制到剪贴板"));
+        QVERIFY(presenter.progressPanel()->isVisible());
+        QVERIFY(presenter.currentToast()->isVisible());
+        presenter.hideProgressToast(token);
+        QVERIFY(presenter.currentToast()->isVisible());
+
+        const QUuid again = presenter.showProgressToast(QStringLiteral("正在检查隐私…"));
+        QTRY_VERIFY_WITH_TIMEOUT(!presenter.currentToast()->isVisible(), 3000);
+        QVERIFY(presenter.progressPanel()->isVisible());
+        presenter.hideProgressToast(again);
+    }
+
+    void neverTakesFocusAndSitsAtTheAnchor() {
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("editor"));
+        window.resize(400, 300);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        ToastPresenter presenter(quick, false);
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRectF anchor(available.center().x() - 100, available.center().y() - 50, 200, 100);
+        presenter.showToast(QStringLiteral("已复制到剪贴板"), anchor);
+        ToastPanel* panel = presenter.currentToast();
+        QVERIFY(QTest::qWaitForWindowExposed(panel));
+        QCOMPARE(panel->frameGeometry().center(), anchor.center().toPoint());
+        QVERIFY(panel->windowHandle()->flags().testFlags(Qt::WindowDoesNotAcceptFocus |
+                                                         Qt::WindowTransparentForInput |
+                                                         Qt::WindowStaysOnTopHint));
+
+        QTest::qWait(100);
+        QCOMPARE(QApplication::activeWindow(), &window);
+        QCOMPARE(QGuiApplication::focusWindow(), window.windowHandle());
+    }
+};
+
+QTEST_MAIN(ToastPresenterTest)
+#include "tst_toast_presenter.moc"

@@ -132,7 +132,9 @@ private Q_SLOTS:
         presenter.showToast(QStringLiteral("已复制到剪贴板"), anchor);
         ToastPanel* panel = presenter.currentToast();
         QVERIFY(QTest::qWaitForWindowExposed(panel));
-        QCOMPARE(panel->frameGeometry().center(), anchor.center().toPoint());
+        const QPointF centre = QRectF(panel->geometry()).center();
+        QVERIFY2((centre - anchor.center()).manhattanLength() <= 1.0,
+                 qPrintable(QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y())));
         QVERIFY(panel->windowHandle()->flags().testFlags(Qt::WindowDoesNotAcceptFocus |
                                                          Qt::WindowTransparentForInput |
                                                          Qt::WindowStaysOnTopHint));

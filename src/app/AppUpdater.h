@@ -7,5 +7,6 @@
 class AppUpdater {
 public:
     // True exactly when both the feed address and the public signing key are non-empty strings.
-    [[nodiscard]] static bool isConfigured(const InfoDictionaries& info = InfoDictionaries::bundled());
+    [[nodiscard]] static bool
+    isConfigured(const InfoDictionaries& info = InfoDictionaries::bundled());
 };

@@ -10,7 +10,9 @@ namespace {
 
 const QString entryFileName = QStringLiteral("vistrel.desktop");
 
-QString tr(const char* text) { return QCoreApplication::translate("LaunchAtLogin", text); }
+QString tr(const char* text) {
+    return QCoreApplication::translate("LaunchAtLogin", text);
+}
 
 } // namespace
 
@@ -33,4 +35,6 @@ void setLaunchAtLogin(bool enabled, const QString& executable) {
         throw LaunchAtLoginError(tr("无法开启登录时启动：%1").arg(*reason));
 }
 
-bool isLaunchAtLoginEnabled() { return QFileInfo::exists(autostartEntryPath(entryFileName)); }
+bool isLaunchAtLoginEnabled() {
+    return QFileInfo::exists(autostartEntryPath(entryFileName));
+}

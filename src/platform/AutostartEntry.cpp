@@ -57,13 +57,14 @@ QString desktopExecArgument(const QString& argument) {
 }
 
 QByteArray autostartEntryContents(const AutostartEntry& entry) {
-    const QString text = QStringLiteral("[Desktop Entry]\n"
-                                        "Type=Application\n"
-                                        "Name=%1\n"
-                                        "Exec=%2\n"
-                                        "Terminal=false\n"
-                                        "X-GNOME-Autostart-enabled=true\n")
-                             .arg(escapedStringValue(entry.name), desktopExecArgument(entry.executable));
+    const QString text =
+        QStringLiteral("[Desktop Entry]\n"
+                       "Type=Application\n"
+                       "Name=%1\n"
+                       "Exec=%2\n"
+                       "Terminal=false\n"
+                       "X-GNOME-Autostart-enabled=true\n")
+            .arg(escapedStringValue(entry.name), desktopExecArgument(entry.executable));
     return text.toUtf8();
 }
 

@@ -69,7 +69,9 @@ ToastPanel::ToastPanel(const QString& message, bool withSpinner,
     move(toastOrigin(anchor, QCursor::pos(), screens, primary, size()));
 }
 
-QString ToastPanel::message() const { return label_->text(); }
+QString ToastPanel::message() const {
+    return label_->text();
+}
 
 void ToastPanel::fadeIn(std::chrono::milliseconds duration) {
     fade_.stop();

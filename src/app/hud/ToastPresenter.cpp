@@ -41,9 +41,13 @@ ToastPresenter& ToastPresenter::shared() {
     return *presenter;
 }
 
-ToastPanel* ToastPresenter::currentToast() const { return currentToast_; }
+ToastPanel* ToastPresenter::currentToast() const {
+    return currentToast_;
+}
 
-ToastPanel* ToastPresenter::progressPanel() const { return progressPanel_; }
+ToastPanel* ToastPresenter::progressPanel() const {
+    return progressPanel_;
+}
 
 void ToastPresenter::showToast(const QString& message, const std::optional<QRectF>& anchor) {
     pendingHide_.stop();

@@ -22,7 +22,9 @@ ToastSpinner::ToastSpinner(QWidget* parent)
     timer_.start();
 }
 
-QSize ToastSpinner::sizeHint() const { return {side, side}; }
+QSize ToastSpinner::sizeHint() const {
+    return {side, side};
+}
 
 void ToastSpinner::paintEvent(QPaintEvent*) {
     QPainter painter(this);

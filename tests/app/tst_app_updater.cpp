@@ -17,8 +17,8 @@ private Q_SLOTS:
         QTest::newRow("missing key") << url << QVariant() << false;
         QTest::newRow("empty feed") << QVariant(QString()) << key << false;
         QTest::newRow("feed not a string") << QVariant(42) << key << false;
-        QTest::newRow("key not a string") << url << QVariant(QStringList{QStringLiteral("k")})
-                                          << false;
+        QTest::newRow("key not a string")
+            << url << QVariant(QStringList{QStringLiteral("k")}) << false;
     }
     void needsBothKeysAsNonEmptyStrings() {
         QFETCH(QVariant, feed);

@@ -9,7 +9,9 @@
 
 namespace {
 
-QString entryPath() { return autostartEntryPath(QStringLiteral("vistrel.desktop")); }
+QString entryPath() {
+    return autostartEntryPath(QStringLiteral("vistrel.desktop"));
+}
 
 QString execValue() {
     QFile file(entryPath());
@@ -66,14 +68,15 @@ private Q_SLOTS:
         QVERIFY(!isLaunchAtLoginEnabled());
         setLaunchAtLogin(true, executable);
         QVERIFY(isLaunchAtLoginEnabled());
-        QCOMPARE(entryPath(), QStandardPaths::writableLocation(
-                                  QStandardPaths::GenericConfigLocation) +
-                                  QStringLiteral("/autostart/vistrel.desktop"));
+        QCOMPARE(entryPath(),
+                 QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                     QStringLiteral("/autostart/vistrel.desktop"));
 
         QProcess validate;
         validate.start(QStringLiteral("desktop-file-validate"), {entryPath()});
         QVERIFY(validate.waitForFinished());
-        const QByteArray report = validate.readAllStandardOutput() + validate.readAllStandardError();
+        const QByteArray report =
+            validate.readAllStandardOutput() + validate.readAllStandardError();
         QVERIFY2(validate.exitCode() == 0 && !report.contains("error"), report.constData());
 
         QCOMPARE(startedProgram(execValue()), executable);
@@ -118,7 +121,8 @@ private Q_SLOTS:
     }
 
     void refusesARelativeProgramPath() {
-        QVERIFY_THROWS_EXCEPTION(LaunchAtLoginError, setLaunchAtLogin(true, QStringLiteral("vistrel")));
+        QVERIFY_THROWS_EXCEPTION(LaunchAtLoginError,
+                                 setLaunchAtLogin(true, QStringLiteral("vistrel")));
         QVERIFY(!QFile::exists(entryPath()));
     }
 };

@@ -46,8 +46,8 @@ private Q_SLOTS:
             << "two" << 0 << none << QPointF(960, 5) << QPoint(860, 40);
         QTest::newRow("right edge of the first screen")
             << "two" << 0 << none << QPointF(1915, 540) << QPoint(1712, 520);
-        QTest::newRow("bottom edge") << "two" << 0 << none << QPointF(960, 1079)
-                                     << QPoint(860, 1032);
+        QTest::newRow("bottom edge")
+            << "two" << 0 << none << QPointF(960, 1079) << QPoint(860, 1032);
         QTest::newRow("anchor at a corner")
             << "two" << 0 << std::optional(QRectF(1900, 1060, 20, 20)) << middle
             << QPoint(1712, 1032);
@@ -63,8 +63,8 @@ private Q_SLOTS:
             << "two" << 1 << none << QPointF(-500, -500) << QPoint(1928, 8);
         QTest::newRow("area too small: top and right margins")
             << "tiny" << 0 << none << QPointF(75, 15) << QPoint(150 - 200 - 8, 8);
-        QTest::newRow("no screen at all") << "none" << -1 << none << QPointF(500, 500)
-                                          << QPoint(392, 488);
+        QTest::newRow("no screen at all")
+            << "none" << -1 << none << QPointF(500, 500) << QPoint(392, 488);
     }
     void placesTheMessage() {
         QFETCH(QString, screens);

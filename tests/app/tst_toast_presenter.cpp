@@ -40,7 +40,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!panel->isVisible(), 3000);
         // Timers may fire a little early, never by a tenth.
         QVERIFY(clock.elapsed() >= 540);
-        QCOMPARE(panel->windowOpacity(), 0.0); // it faded out before it went
+        QCOMPARE(panel->windowOpacity(), 0.0);            // it faded out before it went
         QCOMPARE(presenter.currentToast(), panel.data()); // kept until the next one
     }
 

@@ -32,7 +32,9 @@ AppDelegate::AppDelegate(HotKeyStore& store, std::unique_ptr<GlobalKeyGrabber> g
 
 AppDelegate::~AppDelegate() = default;
 
-AppDelegate* AppDelegate::shared() { return sharedDelegate(); }
+AppDelegate* AppDelegate::shared() {
+    return sharedDelegate();
+}
 
 void AppDelegate::applicationDidFinishLaunching() {
     sharedDelegate() = this;
@@ -51,7 +53,9 @@ void AppDelegate::applicationWillTerminate() {
     globalHotKeys_->unregisterAll();
 }
 
-void AppDelegate::registerHotKeys() { globalHotKeys_->registerAll(); }
+void AppDelegate::registerHotKeys() {
+    globalHotKeys_->registerAll();
+}
 
 void AppDelegate::performHotKeyAction(HotKeyAction action) {
     switch (action) {

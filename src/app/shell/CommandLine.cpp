@@ -6,7 +6,9 @@
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("CommandLine", text); }
+QString tr(const char* text) {
+    return QCoreApplication::translate("CommandLine", text);
+}
 
 } // namespace
 
@@ -31,8 +33,7 @@ CommandLineRequest parseCommandLine(const QStringList& arguments) {
     if (arguments.isEmpty())
         return {Kind::start, std::nullopt, {}};
     if (arguments.size() > 1)
-        return {Kind::invalid, std::nullopt,
-                tr("多余的参数：%1").arg(arguments.mid(1).join(u' '))};
+        return {Kind::invalid, std::nullopt, tr("多余的参数：%1").arg(arguments.mid(1).join(u' '))};
     const QString& word = arguments.first();
     if (word == u"--version")
         return {Kind::version, std::nullopt, {}};

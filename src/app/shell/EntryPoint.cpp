@@ -20,7 +20,9 @@ namespace {
 
 constexpr int wrongCommandLine = 2;
 
-QString tr(const char* text) { return QCoreApplication::translate("EntryPoint", text); }
+QString tr(const char* text) {
+    return QCoreApplication::translate("EntryPoint", text);
+}
 
 void printLine(std::FILE* stream, const QString& text) {
     std::fprintf(stream, "%s\n", text.toLocal8Bit().constData());
@@ -52,10 +54,11 @@ int runVistrel(int argc, char* argv[]) {
     const CommandLineRequest request = parseCommandLine(arguments);
     switch (request.kind) {
     case CommandLineRequest::Kind::version:
-        printLine(stdout, QStringLiteral("%1 %2").arg(
-                              appDisplayName(),
-                              infoPlistString(QStringLiteral("CFBundleShortVersionString"))
-                                  .value_or(QString())));
+        printLine(
+            stdout,
+            QStringLiteral("%1 %2").arg(
+                appDisplayName(),
+                infoPlistString(QStringLiteral("CFBundleShortVersionString")).value_or(QString())));
         return EXIT_SUCCESS;
     case CommandLineRequest::Kind::help:
         std::fputs(commandLineUsage().toLocal8Bit().constData(), stdout);

@@ -205,14 +205,14 @@ private Q_SLOTS:
         row("audio recording starts", HotKeyAction::audioRecording, idle, "",
             {"startAudioRecording(0)"});
 
-        row("screen key stops a screen recording", HotKeyAction::screenRecording,
-            Kind::fullScreen, "", {"stopRecording"});
-        row("region key stops a region recording", HotKeyAction::regionRecording, Kind::region,
+        row("screen key stops a screen recording", HotKeyAction::screenRecording, Kind::fullScreen,
             "", {"stopRecording"});
+        row("region key stops a region recording", HotKeyAction::regionRecording, Kind::region, "",
+            {"stopRecording"});
         row("audio key stops a sound recording", HotKeyAction::audioRecording, Kind::audio, "",
             {"stopRecording"});
-        row("screen key ignored while recording sound", HotKeyAction::screenRecording,
-            Kind::audio, "", {});
+        row("screen key ignored while recording sound", HotKeyAction::screenRecording, Kind::audio,
+            "", {});
         row("region key ignored while recording the screen", HotKeyAction::regionRecording,
             Kind::fullScreen, "", {});
         row("audio key ignored while recording a region", HotKeyAction::audioRecording,

@@ -27,14 +27,14 @@ private Q_SLOTS:
                                   << std::optional(HotKeyAction::openSettings) << "";
         QTest::newRow("unknown") << QStringList{"capture-everything"} << Kind::invalid << none
                                  << "capture-everything";
-        QTest::newRow("case matters") << QStringList{"Capture-Area"} << Kind::invalid << none
-                                      << "Capture-Area";
-        QTest::newRow("unknown option") << QStringList{"--verbose"} << Kind::invalid << none
-                                        << "--verbose";
+        QTest::newRow("case matters")
+            << QStringList{"Capture-Area"} << Kind::invalid << none << "Capture-Area";
+        QTest::newRow("unknown option")
+            << QStringList{"--verbose"} << Kind::invalid << none << "--verbose";
         QTest::newRow("extra words") << QStringList{"capture-area", "now", "please"}
                                      << Kind::invalid << none << "now please";
-        QTest::newRow("version with more") << QStringList{"--version", "x"} << Kind::invalid
-                                           << none << "x";
+        QTest::newRow("version with more")
+            << QStringList{"--version", "x"} << Kind::invalid << none << "x";
     }
     void parses() {
         QFETCH(QStringList, arguments);

@@ -3,6 +3,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTest>
 
@@ -14,16 +15,19 @@ const QString program = QStringLiteral(VISTREL_BINARY);
 // The program runs under the sanitizers: starting it takes a while.
 constexpr int startTimeout = 30'000;
 
-QDBusConnectionInterface* sessionBus() { return QDBusConnection::sessionBus().interface(); }
+QDBusConnectionInterface* sessionBus() {
+    return QDBusConnection::sessionBus().interface();
+}
 
-bool nameOwned() { return sessionBus()->isServiceRegistered(bus::serviceName); }
+bool nameOwned() {
+    return sessionBus()->isServiceRegistered(bus::serviceName);
+}
 
 // A started program whose output is collected as it comes.
 struct Running {
     Running() {
         process.setProcessChannelMode(QProcess::MergedChannels);
-        QObject::connect(&process, &QProcess::readyRead,
-                         [this] { output += process.readAll(); });
+        QObject::connect(&process, &QProcess::readyRead, [this] { output += process.readAll(); });
     }
     ~Running() {
         process.terminate();
@@ -54,6 +58,7 @@ class SingleInstanceTest : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
+        QVERIFY2(QFileInfo(program).isExecutable(), qPrintable(program));
         QVERIFY2(QDBusConnection::sessionBus().isConnected(), "the test session has no bus");
         QVERIFY(!nameOwned());
     }
@@ -62,18 +67,19 @@ private Q_SLOTS:
         Running first;
         first.process.start(program, {});
         QTRY_VERIFY_WITH_TIMEOUT(nameOwned(), startTimeout);
-        QCOMPARE(sessionBus()->servicePid(bus::serviceName).value(), uint(first.process.processId()));
+        QCOMPARE(sessionBus()->servicePid(bus::serviceName).value(),
+                 uint(first.process.processId()));
 
         const Finished area = runToEnd({QStringLiteral("capture-area")});
         QVERIFY2(area.exitCode == 0, area.output.constData());
-        QTRY_VERIFY_WITH_TIMEOUT(first.output.contains("asked for area or window capture"),
-                                 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(first.output.contains("asked for area or window capture"), 5000);
 
         const Finished plain = runToEnd({});
         QVERIFY2(plain.exitCode == 0, plain.output.constData());
 
         QCOMPARE(first.process.state(), QProcess::Running);
-        QCOMPARE(sessionBus()->servicePid(bus::serviceName).value(), uint(first.process.processId()));
+        QCOMPARE(sessionBus()->servicePid(bus::serviceName).value(),
+                 uint(first.process.processId()));
     }
 
     void wrongCommandLinesGetTheUsage() {
@@ -96,11 +102,15 @@ private Q_SLOTS:
         QCOMPARE(first.process.state(), QProcess::Running);
     }
 
-    void theNameIsFreeAgainOnceTheFirstEnds() {
+    void endsCleanlyOnTerminateAndFreesTheName() {
         {
             Running first;
             first.process.start(program, {});
             QTRY_VERIFY_WITH_TIMEOUT(nameOwned(), startTimeout);
+            first.process.terminate();
+            QVERIFY(first.process.waitForFinished(startTimeout));
+            QCOMPARE(first.process.exitStatus(), QProcess::NormalExit);
+            QVERIFY2(first.process.exitCode() == 0, first.output.constData());
         }
         QTRY_VERIFY(!nameOwned());
         Running next;

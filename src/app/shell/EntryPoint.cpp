@@ -8,6 +8,7 @@
 #include "app/shell/CommandLine.h"
 #include "app/shell/SingleInstance.h"
 #include "platform/GlobalKeyGrabber.h"
+#include "platform/TerminationSignals.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -93,6 +94,9 @@ int runVistrel(int argc, char* argv[]) {
                          NotificationCenter::shared(), pendingControllers());
     QObject::connect(&instance, &SingleInstance::commandLineReceived, &delegate,
                      [&delegate](const QStringList& handed) { perform(delegate, handed); });
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::terminationRequested, &app,
+                     &QCoreApplication::quit);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate,
                      [&delegate] { delegate.applicationWillTerminate(); });
     // Launching has finished once the event loop runs; a command given to this first start

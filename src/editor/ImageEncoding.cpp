@@ -57,7 +57,7 @@ std::optional<QByteArray> encodeImage(const QImage& image, SaveFormat format, do
     case SaveFormat::png:
         return writeWithQt(withoutUnusedAlpha(image), "png", pngWriterQuality(pngCompressionLevel));
     case SaveFormat::tiff:
-        return writeWithQt(image, "tiff", -1);
+        return writeWithQt(withoutUnusedAlpha(image), "tiff", -1);
     case SaveFormat::pdf:
         return encodePdf(image);
     case SaveFormat::webp:

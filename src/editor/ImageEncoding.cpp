@@ -14,12 +14,10 @@
 namespace {
 
 // Qt's PNG writer takes the zlib level as a "quality": 100 is level 0, 0 is level 9.
-int pngWriterQuality(int level) {
-    for (int quality = 100; quality >= 0; --quality)
-        if ((100 - quality) * 9 / 91 == level)
-            return quality;
-    return -1;
+constexpr int pngWriterQuality(int level) {
+    return 100 - (level * 91 + 8) / 9;
 }
+static_assert((100 - pngWriterQuality(pngCompressionLevel)) * 9 / 91 == pngCompressionLevel);
 
 std::optional<QByteArray> writeWithQt(const QImage& image, const char* format, int quality) {
     QByteArray bytes;

@@ -175,7 +175,7 @@ private Q_SLOTS:
         hotKeys.registerAll();
 
         const std::map<quint32, Combination> expected{
-            {1, {0, 2304}},  {2, {3, 2304}}, {3, {2, 2304}},  {4, {5, 2304}},
+            {1, {0, 2304}},  {2, {3, 2304}},  {3, {2, 2304}},  {4, {5, 2304}},
             {5, {15, 2304}}, {8, {43, 2304}}, {9, {96, 4096}},
         };
         QCOMPARE(fixture.grabber->grabbed, expected);

@@ -65,17 +65,17 @@ private Q_SLOTS:
         QTest::addColumn<Qt::KeyboardModifiers>("back");
 
         QTest::newRow("none") << Qt::KeyboardModifiers() << 0U << Qt::KeyboardModifiers();
-        QTest::newRow("Ctrl is command")
-            << Qt::KeyboardModifiers(Qt::ControlModifier) << 256U
-            << Qt::KeyboardModifiers(Qt::ControlModifier);
+        QTest::newRow("Ctrl is command") << Qt::KeyboardModifiers(Qt::ControlModifier) << 256U
+                                         << Qt::KeyboardModifiers(Qt::ControlModifier);
         QTest::newRow("Alt is option") << Qt::KeyboardModifiers(Qt::AltModifier) << 2048U
                                        << Qt::KeyboardModifiers(Qt::AltModifier);
         QTest::newRow("Super is control") << Qt::KeyboardModifiers(Qt::MetaModifier) << 4096U
                                           << Qt::KeyboardModifiers(Qt::MetaModifier);
-        QTest::newRow("all four")
-            << (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier | Qt::MetaModifier)
-            << 6912U
-            << (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier | Qt::MetaModifier);
+        QTest::newRow("all four") << (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier |
+                                      Qt::MetaModifier)
+                                  << 6912U
+                                  << (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier |
+                                      Qt::MetaModifier);
         QTest::newRow("keypad and group ignored")
             << (Qt::ShiftModifier | Qt::KeypadModifier | Qt::GroupSwitchModifier) << 512U
             << Qt::KeyboardModifiers(Qt::ShiftModifier);

@@ -4,6 +4,7 @@
 #include "platform/GlobalKeyGrabber.h"
 
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -179,8 +180,9 @@ private Q_SLOTS:
                 arguments << "-e" << expression;
             return QProcess::execute("xmodmap", arguments) == 0;
         };
-        const auto restore = qScopeGuard(
-            [&] { xmodmap({"keycode 97 = NoSymbol", "keycode 38 = a A"}); });
+        const auto restore = qScopeGuard([&] {
+            xmodmap({"keycode 97 = NoSymbol", "keycode 38 = a A"});
+        });
         int presses = 0;
         QVERIFY(manager_->registerHotKey(keyA, ctrlAlt, [&] { ++presses; }));
         QVERIFY(xmodmap({"keycode 38 = NoSymbol", "keycode 97 = a A"}));

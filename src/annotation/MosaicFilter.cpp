@@ -40,8 +40,7 @@ cv::Mat matOver(QImage& image) {
 
 // Runs one filter from a working copy of the source into a fresh image of the same size and
 // format; any failure inside OpenCV (or out of memory) gives no image.
-template <typename Filter>
-std::optional<QImage> filterInto(const QImage& source, Filter&& filter) {
+template <typename Filter> std::optional<QImage> filterInto(const QImage& source, Filter&& filter) {
     if (source.isNull()) {
         return std::nullopt;
     }
@@ -63,55 +62,108 @@ std::optional<QImage> filterInto(const QImage& source, Filter&& filter) {
     }
 }
 
-// First block edge at or after 0 for a grid whose edges include `origin`.
-int gridPhase(int origin, int block) { return origin % block; }
+using Pixel = std::array<uchar, channels>;
 
-// Spans [begin, end) of a grid with the given phase, cut to [0, length).
-template <typename Visit> void forEachSpan(int length, int phase, int block, Visit&& visit) {
+struct Span {
+    int begin;
+    int end;
+};
+
+// The spans of a grid of `block` with an edge at `phase`, cut to [0, length).
+std::vector<Span> gridSpans(int length, int phase, int block) {
+    std::vector<Span> spans;
     int begin = 0;
     int end = phase > 0 ? phase : block;
     while (begin < length) {
-        visit(begin, std::min(end, length));
+        spans.push_back({begin, std::min(end, length)});
         begin = end;
         end += block;
     }
+    return spans;
 }
 
-void pixellateInto(const cv::Mat& input, cv::Mat& output, int block) {
-    const int width = input.cols;
-    const int height = input.rows;
-    // In y-up terms the edges run through floor(H/2); counted from the top that is the row
-    // ceil(H/2).
-    const int columnPhase = gridPhase(width / 2, block);
-    const int rowPhase = gridPhase((height + 1) / 2, block);
-
+// Calls visit(band, rows, averages) for every band of blocks from top to bottom, with the
+// average pixel of each block of the band in `columns` order. Blocks cut by the border
+// average the pixels they hold.
+template <typename Visit>
+void forEachBlockBand(const cv::Mat& input, const std::vector<Span>& columns,
+                      const std::vector<Span>& rows, Visit&& visit) {
     cv::Mat columnSums;
-    std::vector<uchar> bandRow(static_cast<size_t>(width) * channels);
-    forEachSpan(height, rowPhase, block, [&](int top, int bottom) {
-        cv::reduce(input.rowRange(top, bottom), columnSums, 0, cv::REDUCE_SUM, CV_32S);
+    std::vector<Pixel> averages(columns.size());
+    for (size_t band = 0; band < rows.size(); ++band) {
+        const Span rowSpan = rows[band];
+        cv::reduce(input.rowRange(rowSpan.begin, rowSpan.end), columnSums, 0, cv::REDUCE_SUM,
+                   CV_32S);
         const auto* sums = columnSums.ptr<int32_t>(0);
-        const int64_t rows = bottom - top;
-        forEachSpan(width, columnPhase, block, [&](int left, int right) {
+        const int64_t height = rowSpan.end - rowSpan.begin;
+        for (size_t i = 0; i < columns.size(); ++i) {
             std::array<int64_t, channels> total{};
-            for (int x = left; x < right; ++x) {
+            for (int x = columns[i].begin; x < columns[i].end; ++x) {
                 for (int c = 0; c < channels; ++c) {
                     total[c] += sums[x * channels + c];
                 }
             }
-            const int64_t count = rows * (right - left);
-            std::array<uchar, channels> average{};
+            const int64_t count = height * (columns[i].end - columns[i].begin);
             for (int c = 0; c < channels; ++c) {
-                average[c] = static_cast<uchar>((total[c] + count / 2) / count);
+                averages[i][c] = static_cast<uchar>((total[c] + count / 2) / count);
             }
-            for (int x = left; x < right; ++x) {
-                std::memcpy(&bandRow[static_cast<size_t>(x) * channels], average.data(),
-                            channels);
-            }
-        });
-        for (int y = top; y < bottom; ++y) {
-            std::memcpy(output.ptr(y), bandRow.data(), bandRow.size());
         }
-    });
+        visit(band, rowSpan, averages);
+    }
+}
+
+void pixellateInto(const cv::Mat& input, cv::Mat& output, int block) {
+    // In y-up terms the edges run through floor(H/2); counted from the top that is the row
+    // ceil(H/2).
+    const std::vector<Span> columns = gridSpans(input.cols, (input.cols / 2) % block, block);
+    const std::vector<Span> rows = gridSpans(input.rows, ((input.rows + 1) / 2) % block, block);
+    std::vector<uchar> bandRow(static_cast<size_t>(input.cols) * channels);
+    forEachBlockBand(input, columns, rows,
+                     [&](size_t, Span rowSpan, const std::vector<Pixel>& averages) {
+                         for (size_t i = 0; i < columns.size(); ++i) {
+                             for (int x = columns[i].begin; x < columns[i].end; ++x) {
+                                 std::memcpy(&bandRow[static_cast<size_t>(x) * channels],
+                                             averages[i].data(), channels);
+                             }
+                         }
+                         for (int y = rowSpan.begin; y < rowSpan.end; ++y) {
+                             std::memcpy(output.ptr(y), bandRow.data(), bandRow.size());
+                         }
+                     });
+}
+
+// One pixel per block of `factor` from the top-left corner: an exact area reduction. The
+// whole blocks go through OpenCV's integer-factor reduction; the last, partial column and row
+// of blocks (when the size is no multiple) are averaged apart, since OpenCV's reduction for
+// other ratios is several times slower.
+cv::Mat reduceByBlocks(const cv::Mat& input, int factor) {
+    const std::vector<Span> columns = gridSpans(input.cols, 0, factor);
+    const std::vector<Span> rows = gridSpans(input.rows, 0, factor);
+    cv::Mat reduced(static_cast<int>(rows.size()), static_cast<int>(columns.size()), CV_8UC4);
+    const int wholeColumns = input.cols / factor;
+    const int wholeRows = input.rows / factor;
+    if (wholeColumns > 0 && wholeRows > 0) {
+        cv::Mat whole = reduced(cv::Rect(0, 0, wholeColumns, wholeRows));
+        cv::resize(input(cv::Rect(0, 0, wholeColumns * factor, wholeRows * factor)), whole,
+                   whole.size(), 0, 0, cv::INTER_AREA);
+    }
+    if (wholeColumns < reduced.cols) {
+        const std::vector<Span> lastColumn = {{0, input.cols - wholeColumns * factor}};
+        forEachBlockBand(input.colRange(wholeColumns * factor, input.cols), lastColumn, rows,
+                         [&](size_t band, Span, const std::vector<Pixel>& averages) {
+                             std::memcpy(reduced.ptr(static_cast<int>(band), wholeColumns),
+                                         averages.front().data(), channels);
+                         });
+    }
+    if (wholeRows < reduced.rows) {
+        const std::vector<Span> lastRow = {{0, input.rows - wholeRows * factor}};
+        forEachBlockBand(input.rowRange(wholeRows * factor, input.rows), columns, lastRow,
+                         [&](size_t, Span, const std::vector<Pixel>& averages) {
+                             std::memcpy(reduced.ptr(wholeRows), averages.data(),
+                                         averages.size() * channels);
+                         });
+    }
+    return reduced;
 }
 
 // Below this radius the blur runs at full size; above it the image is reduced first so the
@@ -126,18 +178,22 @@ void blurInto(const cv::Mat& input, cv::Mat& output, int radius) {
         cv::GaussianBlur(input, output, cv::Size(), sigma, sigma, cv::BORDER_REPLICATE);
         return;
     }
-    // Area reduction spreads a pixel over a box of `factor` pixels (variance (f^2 - 1) / 12),
-    // the bilinear enlargement over a tent of 2 * factor (variance f^2 / 6); the small blur
-    // supplies the rest of the variance, in reduced pixels.
+    // The block reduction spreads a pixel over a box of `factor` pixels (variance
+    // (f^2 - 1) / 12), the bilinear enlargement over a tent of 2 * factor (variance f^2 / 6);
+    // the small blur supplies the rest of the variance, in reduced pixels.
     const double f = factor;
     const double remaining = sigma * sigma - (f * f - 1) / 12 - f * f / 6;
     const double smallSigma = std::sqrt(std::max(remaining, 0.25)) / f;
-    const cv::Size smallSize((input.cols + factor - 1) / factor,
-                             (input.rows + factor - 1) / factor);
-    cv::Mat reduced;
-    cv::resize(input, reduced, smallSize, 0, 0, cv::INTER_AREA);
+    cv::Mat reduced = reduceByBlocks(input, factor);
     cv::GaussianBlur(reduced, reduced, cv::Size(), smallSigma, smallSigma, cv::BORDER_REPLICATE);
-    cv::resize(reduced, output, output.size(), 0, 0, cv::INTER_LINEAR);
+    // Reduced pixel i stands for the block centred on (i + 0.5) * factor; map each output
+    // pixel centre back onto that grid exactly (a plain resize would stretch the last, partial
+    // block over the whole width).
+    const double scale = 1.0 / f;
+    const double shift = 0.5 / f - 0.5;
+    const cv::Matx23d toReduced(scale, 0, shift, 0, scale, shift);
+    cv::warpAffine(reduced, output, toReduced, output.size(),
+                   cv::INTER_LINEAR | cv::WARP_INVERSE_MAP, cv::BORDER_REPLICATE);
 }
 
 } // namespace
@@ -155,7 +211,9 @@ int clampedPixellateBlock(int blockSize, QSize imageSize) {
     return std::max(2, std::min(blockSize, largerSide));
 }
 
-int clampedBlurRadius(int radius) { return std::clamp(radius, 1, 200); }
+int clampedBlurRadius(int radius) {
+    return std::clamp(radius, 1, 200);
+}
 
 std::optional<QImage> pixellateImage(const QImage& source, int blockSize) {
     const int block = clampedPixellateBlock(blockSize, source.size());

@@ -23,7 +23,8 @@ void copyImage(benchmark::State& state) {
 
 void pixellate(benchmark::State& state) {
     for (auto _ : state) {
-        std::optional<QImage> filtered = pixellateImage(capture(), static_cast<int>(state.range(0)));
+        std::optional<QImage> filtered =
+            pixellateImage(capture(), static_cast<int>(state.range(0)));
         benchmark::DoNotOptimize(filtered->constBits());
     }
 }

@@ -2,8 +2,8 @@
 
 #include "annotation/MosaicFilter.h"
 
-void AnnotationRenderer::draw(QPainter& painter, const Annotation& annotation,
-                              const QImage& source, const RenderTarget& target) {
+void AnnotationRenderer::draw(QPainter& painter, const Annotation& annotation, const QImage& source,
+                              const RenderTarget& target) {
     if (!target.isDrawable()) {
         return;
     }
@@ -52,9 +52,7 @@ std::optional<QString> AnnotationRenderer::mosaicCacheKey(const Annotation& mosa
     if (!strength) {
         return std::nullopt;
     }
-    return QStringLiteral("%1-%2")
-        .arg(toRaw(mosaic.mosaicStyle()))
-        .arg(*strength);
+    return QStringLiteral("%1-%2").arg(toRaw(mosaic.mosaicStyle())).arg(*strength);
 }
 
 std::optional<QImage> AnnotationRenderer::filteredImage(const Annotation& mosaic,

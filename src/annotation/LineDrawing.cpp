@@ -35,10 +35,10 @@ void AnnotationRenderer::drawArrow(QPainter& painter, const Annotation& annotati
     const double theta = std::atan2(tip.y() - tail.y(), tip.x() - tail.x());
     const double length = std::max(4 * annotation.lineWidth(), 10.0) * target.scale();
     constexpr double halfAngle = std::numbers::pi / 7;
-    const QPointF side1 = tip - length * QPointF(std::cos(theta - halfAngle),
-                                                 std::sin(theta - halfAngle));
-    const QPointF side2 = tip - length * QPointF(std::cos(theta + halfAngle),
-                                                 std::sin(theta + halfAngle));
+    const QPointF side1 =
+        tip - length * QPointF(std::cos(theta - halfAngle), std::sin(theta - halfAngle));
+    const QPointF side2 =
+        tip - length * QPointF(std::cos(theta + halfAngle), std::sin(theta + halfAngle));
     QPainterPath head;
     head.moveTo(tip);
     head.lineTo(side1);

@@ -81,7 +81,7 @@ void AnnotationRenderer::drawMosaic(QPainter& painter, const Annotation& annotat
     painter.save();
     painter.setClipPath(region->path, Qt::IntersectClip);
     painter.drawImage(target.mapRect(*visible), *filtered,
-                      QRectF(sourceRect.left() * sx, sourceRect.top() * sy,
-                             sourceRect.width() * sx, sourceRect.height() * sy));
+                      QRectF(sourceRect.left() * sx, sourceRect.top() * sy, sourceRect.width() * sx,
+                             sourceRect.height() * sy));
     painter.restore();
 }

@@ -52,8 +52,8 @@ void AnnotationRenderer::drawHighlight(QPainter& painter, const Annotation& anno
     } else {
         path.addRect(box);
     }
-    painter.fillPath(path, colorAtAlpha(annotation.color(),
-                                        annotation.opacity() * annotation.fillOpacity()));
+    painter.fillPath(
+        path, colorAtAlpha(annotation.color(), annotation.opacity() * annotation.fillOpacity()));
 }
 
 void AnnotationRenderer::drawSpotlight(QPainter& painter, const Annotation& annotation,

@@ -50,8 +50,7 @@ void AnnotationRenderer::drawStep(QPainter& painter, const Annotation& annotatio
 
     QPainterPath ring;
     ring.addEllipse(badge.adjusted(badgeScale, badgeScale, -badgeScale, -badgeScale));
-    painter.strokePath(ring,
-                       QPen(colorAtAlpha(Qt::white, 0.9), std::max(2 * badgeScale, 1.0)));
+    painter.strokePath(ring, QPen(colorAtAlpha(Qt::white, 0.9), std::max(2 * badgeScale, 1.0)));
 
     if (badgeScale <= 0) {
         // A badge without size shows no number; its label still follows the image's scale.

@@ -26,8 +26,7 @@ void drawVerticalText(QPainter& painter, const Annotation& annotation, const QFo
             const ScaledText glyph(character, font, scale);
             const QSizeF size = glyph.size();
             glyph.draw(painter,
-                       {left + (cell - size.width()) / 2, top + (cell - size.height()) / 2},
-                       color);
+                       {left + (cell - size.width()) / 2, top + (cell - size.height()) / 2}, color);
             top += cell;
         }
     }
@@ -45,13 +44,21 @@ void drawTextBackground(QPainter& painter, const Annotation& annotation, const Q
     if (annotation.textBackgroundOpacity() <= 0) {
         return;
     }
-    const QRectF plate = textRect.adjusted(-0.2 * fontSize, -0.12 * fontSize, 0.2 * fontSize,
-                                           0.12 * fontSize);
+    const QRectF plate =
+        textRect.adjusted(-0.2 * fontSize, -0.12 * fontSize, 0.2 * fontSize, 0.12 * fontSize);
     const double radius = std::min(0.35 * fontSize, plate.height() / 2);
     QPainterPath path;
     path.addRoundedRect(plate, radius, radius);
-    painter.fillPath(path, colorAtAlpha(Qt::black, annotation.opacity() *
-                                                       annotation.textBackgroundOpacity()));
+    painter.fillPath(
+        path, colorAtAlpha(Qt::black, annotation.opacity() * annotation.textBackgroundOpacity()));
+}
+
+// The emoji presentation selector asks for what the colour font gives anyway. The font
+// itself does not map it, so Qt's fallback hands it to a text font, which splits a joined
+// sequence (a keycap, a rainbow flag) into several glyphs.
+QString withoutPresentationSelectors(QString emoji) {
+    emoji.remove(QChar(0xFE0F));
+    return emoji;
 }
 
 } // namespace
@@ -83,7 +90,7 @@ void AnnotationRenderer::drawEmoji(QPainter& painter, const Annotation& annotati
     // Named explicitly: through the ordinary fallback some emoji come out as monochrome
     // glyphs of a text font.
     font.setFamilies({QStringLiteral("Noto Color Emoji")});
-    const ScaledText emoji(annotation.text(), font, k);
+    const ScaledText emoji(withoutPresentationSelectors(annotation.text()), font, k);
     const QPointF centre = target.map(annotation.start());
     const QSizeF size = emoji.size();
     painter.save();

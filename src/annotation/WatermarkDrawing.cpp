@@ -41,9 +41,8 @@ void enterWatermarkFrame(QPainter& painter, const RenderTarget& target, QPointF 
 }
 
 double patternTurn(const Annotation& annotation) {
-    return annotation.watermarkStyle() == Annotation::WatermarkStyle::diagonal
-               ? annotation.angle()
-               : 0;
+    return annotation.watermarkStyle() == Annotation::WatermarkStyle::diagonal ? annotation.angle()
+                                                                               : 0;
 }
 
 double watermarkAlpha(const Annotation& annotation) {
@@ -83,15 +82,13 @@ void AnnotationRenderer::drawWatermark(QPainter& painter, const Annotation& anno
                            std::max(60 * k + size.height(), 40.0),
                            annotation.watermarkStyle() == Annotation::WatermarkStyle::grid};
     enterWatermarkFrame(painter, target, target.rect.center(), patternTurn(annotation));
-    forEachCell(grid, [&](double x, double y) {
-        text.draw(painter, tileAt(x, y, size).topLeft(), color);
-    });
+    forEachCell(
+        grid, [&](double x, double y) { text.draw(painter, tileAt(x, y, size).topLeft(), color); });
     painter.restore();
 }
 
 void AnnotationRenderer::drawTiledWatermarkImage(QPainter& painter, const Annotation& annotation,
-                                                 const QImage& image,
-                                                 const RenderTarget& target) {
+                                                 const QImage& image, const RenderTarget& target) {
     if (image.width() <= 0 || image.height() <= 0) {
         return;
     }

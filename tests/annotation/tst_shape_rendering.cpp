@@ -38,10 +38,9 @@ private Q_SLOTS:
         Annotation outline = shape(Annotation::Kind::rectangle, {50, 30}, {10, 10});
         outline.setLineWidth(4);
         QTest::newRow("rectangle outline, drawn from the top right")
-            << outline
-            << QList<Probe>{{10, 20, blue, 0}, {50, 20, blue, 0}, {30, 10, blue, 0},
-                            {30, 30, blue, 0}, {30, 20, white, 0}, {30, 40, white, 0},
-                            {30, 60, white, 0}};
+            << outline << QList<Probe>{{10, 20, blue, 0}, {50, 20, blue, 0},  {30, 10, blue, 0},
+                                       {30, 30, blue, 0}, {30, 20, white, 0}, {30, 40, white, 0},
+                                       {30, 60, white, 0}};
 
         Annotation filled = shape(Annotation::Kind::rectangle, {10, 10}, {50, 30});
         filled.setFillOpacity(1);
@@ -57,14 +56,15 @@ private Q_SLOTS:
         rounded.setCornerRadius(100); // radii limited to half the box: 20 and 10
         rounded.setFillOpacity(1);
         QTest::newRow("rectangle with corners limited to half the box")
-            << rounded
-            << QList<Probe>{{30, 20, blue, 0}, {12, 12, white, 0}, {30, 11, blue, 0}};
+            << rounded << QList<Probe>{{30, 20, blue, 0}, {12, 12, white, 0}, {30, 11, blue, 0}};
 
         Annotation ellipse = shape(Annotation::Kind::ellipse, {10, 10}, {90, 50});
         ellipse.setFillOpacity(1);
         QTest::newRow("ellipse") << ellipse
-                                 << QList<Probe>{{50, 30, blue, 0}, {12, 12, white, 0},
-                                                 {88, 48, white, 0}, {10, 30, blue, 40}};
+                                 << QList<Probe>{{50, 30, blue, 0},
+                                                 {12, 12, white, 0},
+                                                 {88, 48, white, 0},
+                                                 {10, 30, blue, 40}};
 
         Annotation line = shape(Annotation::Kind::line, {10, 10}, {90, 10});
         line.setLineWidth(4);
@@ -73,17 +73,19 @@ private Q_SLOTS:
 
         Annotation arrow = shape(Annotation::Kind::arrow, {10, 40}, {80, 40});
         arrow.setLineWidth(2); // head of 10 (4 x 2 is raised to 10)
-        QTest::newRow("arrow head at the end")
-            << arrow
-            << QList<Probe>{{40, 40, blue, 0}, {74, 41, blue, 40}, {40, 43, white, 0},
-                            {15, 43, white, 0}, {84, 40, white, 0}};
+        QTest::newRow("arrow head at the end") << arrow
+                                               << QList<Probe>{{40, 40, blue, 0},
+                                                               {74, 41, blue, 40},
+                                                               {40, 43, white, 0},
+                                                               {15, 43, white, 0},
+                                                               {84, 40, white, 0}};
 
         Annotation freehand = shape(Annotation::Kind::freehand, {0, 0}, {0, 0});
         freehand.setPoints({{10, 60}, {50, 60}, {50, 75}});
         freehand.setLineWidth(3);
-        QTest::newRow("freehand")
-            << freehand
-            << QList<Probe>{{30, 60, blue, 0}, {50, 70, blue, 0}, {30, 70, white, 0}};
+        QTest::newRow("freehand") << freehand
+                                  << QList<Probe>{
+                                         {30, 60, blue, 0}, {50, 70, blue, 0}, {30, 70, white, 0}};
 
         QTest::newRow("freehand without points")
             << shape(Annotation::Kind::freehand, {10, 10}, {90, 70})
@@ -94,15 +96,15 @@ private Q_SLOTS:
         highlight.setFillOpacity(0.5);
         highlight.setRegionShape(Annotation::RegionShape::lasso); // highlights its box
         QTest::newRow("highlight")
-            << highlight
-            << QList<Probe>{{12, 12, qRgb(255, 255, 127), 2}, {30, 40, white, 0}};
+            << highlight << QList<Probe>{{12, 12, qRgb(255, 255, 127), 2}, {30, 40, white, 0}};
 
         Annotation spotlight = shape(Annotation::Kind::spotlight, {20, 20}, {40, 40});
         spotlight.setDimOpacity(0.5);
         spotlight.setOpacity(0); // plays no part
         QTest::newRow("spotlight veils all but its box")
             << spotlight
-            << QList<Probe>{{30, 30, white, 0}, {70, 60, qRgb(127, 127, 127), 2},
+            << QList<Probe>{{30, 30, white, 0},
+                            {70, 60, qRgb(127, 127, 127), 2},
                             {5, 5, qRgb(127, 127, 127), 2}};
 
         Annotation roundSpot = shape(Annotation::Kind::spotlight, {20, 20}, {60, 60});

@@ -11,7 +11,9 @@ Annotation textAt(YUpPoint start, const QString& text) {
     return annotation;
 }
 
-bool isDark(QRgb pixel) { return qGray(pixel) < 128; }
+bool isDark(QRgb pixel) {
+    return qGray(pixel) < 128;
+}
 
 // Whether any pixel of the y-down rectangle is dark.
 bool hasInk(const QImage& image, const QRect& rect) {
@@ -153,7 +155,8 @@ private Q_SLOTS:
                 }
             }
         }
-        QVERIFY2(coloured > inked / 3, qPrintable(QStringLiteral("%1 of %2").arg(coloured).arg(inked)));
+        QVERIFY2(coloured > inked / 3,
+                 qPrintable(QStringLiteral("%1 of %2").arg(coloured).arg(inked)));
         // Centred on the start point.
         QVERIFY(std::abs(ink.center().x() - 60) < 8);
         QVERIFY(std::abs(ink.center().y() - 60) < 8);
@@ -167,9 +170,10 @@ private Q_SLOTS:
         mark.setOpacity(0.5);
         const QRgb half = drawnAtFullSize(blankImage(120, 120), {mark}).pixel(60, 60);
         QVERIFY(qRed(opaque) > 150 && qGreen(opaque) < 100);
-        QVERIFY(closeTo(half, qRgb((qRed(opaque) + 255) / 2, (qGreen(opaque) + 255) / 2,
-                                   (qBlue(opaque) + 255) / 2),
-                        3));
+        QVERIFY(closeTo(
+            half,
+            qRgb((qRed(opaque) + 255) / 2, (qGreen(opaque) + 255) / 2, (qBlue(opaque) + 255) / 2),
+            3));
     }
 };
 

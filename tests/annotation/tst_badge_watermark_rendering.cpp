@@ -21,7 +21,9 @@ Annotation watermark(const QString& text, bool tiled) {
     return mark;
 }
 
-bool isPlate(QRgb pixel) { return qGray(pixel) < 110 && qGray(pixel) > 80; } // 0.62 black
+bool isPlate(QRgb pixel) {
+    return qGray(pixel) < 110 && qGray(pixel) > 80;
+} // 0.62 black
 
 // Ink of the given colour family in a y-down column range.
 int darkRowsIn(const QImage& image, int left, int right) {

@@ -31,10 +31,18 @@ std::optional<QByteArray> writeWithQt(const QImage& image, const char* format, i
     return bytes;
 }
 
-// An opaque capture written as RGB takes a quarter less to compress and to store.
+// An opaque capture written as RGB takes a quarter less to compress and to store. The result
+// may share the image's pixels: use it only while the image lives.
 QImage withoutUnusedAlpha(const QImage& image) {
-    return image.hasAlphaChannel() && isOpaque(image) ? image.convertToFormat(QImage::Format_RGB32)
-                                                      : image;
+    if (!image.hasAlphaChannel() || !isOpaque(image))
+        return image;
+    // Opaque ARGB32 pixels read exactly as RGB32 ones: look at them that way, without the
+    // copy of a whole capture that a conversion would make.
+    if (image.format() == QImage::Format_ARGB32 ||
+        image.format() == QImage::Format_ARGB32_Premultiplied)
+        return QImage(image.constBits(), image.width(), image.height(), image.bytesPerLine(),
+                      QImage::Format_RGB32);
+    return image.convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace

@@ -8,7 +8,9 @@ namespace {
 
 // Every pixel tells where it came from (y down): a crop or a turn that lands one pixel off,
 // or mirrors instead of turning, changes the colours the test compares.
-QColor sourceColor(int x, int y) { return QColor(10 * x, 15 * y, 128); }
+QColor sourceColor(int x, int y) {
+    return QColor(10 * x, 15 * y, 128);
+}
 
 QImage labelledSource(int width, int height) {
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);

@@ -10,7 +10,7 @@
 
 #include <sys/stat.h>
 
-Q_LOGGING_CATEGORY(lcDragFiles, "vistrel.export")
+Q_LOGGING_CATEGORY(lcExport, "vistrel.export")
 
 namespace {
 
@@ -36,7 +36,7 @@ bool isPlainFileName(const QString& name) {
 bool ensureDragFolder(const QString& folder) {
     for (const QString& path : {privateRuntimeFolder(), folder}) {
         if (const auto problem = ensurePrivateFolder(path)) {
-            qCWarning(lcDragFiles) << "temporary copies disabled:" << *problem;
+            qCWarning(lcExport) << "temporary copies disabled:" << *problem;
             return false;
         }
     }
@@ -63,7 +63,7 @@ std::optional<QUrl> writeDragTempFile(const QByteArray& bytes, const QString& na
         return std::nullopt;
     const QString path = copyFolder.filePath(fileName);
     if (const auto problem = writePrivateFile(path, bytes)) {
-        qCWarning(lcDragFiles) << "temporary copy not written:" << *problem;
+        qCWarning(lcExport) << "temporary copy not written:" << *problem;
         return std::nullopt;
     }
     copyFolder.setAutoRemove(false);

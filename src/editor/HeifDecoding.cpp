@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 namespace {

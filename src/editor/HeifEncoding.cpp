@@ -4,6 +4,8 @@
 #include "editor/ImageOpacity.h"
 
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 namespace {

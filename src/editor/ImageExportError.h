@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <utility>
+
 class ImageExportError {
 public:
     enum class Case { encodingFailed, renderFailed, webpUnavailable };

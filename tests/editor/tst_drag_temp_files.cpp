@@ -9,6 +9,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -135,16 +136,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kind");
         QTest::newRow("symlink to another folder") << QStringLiteral("link");
         QTest::newRow("group-readable folder") << QStringLiteral("open");
+        QTest::newRow("folder of another user") << QStringLiteral("foreign");
     }
 
     void refusesAnUnsafeFolderAndLeavesItAlone() {
         QFETCH(QString, kind);
+        if (kind == QLatin1StringView("foreign") && ::geteuid() != 0)
+            QSKIP("only root can give a folder to another user");
         const QString outside = QDir::homePath() + QStringLiteral("/elsewhere");
         const QString folder = dragTempFolder();
         QCOMPARE(ensurePrivateFolder(privateRuntimeFolder()), std::nullopt);
         const QString planted = kind == QLatin1StringView("link") ? outside : folder;
         QVERIFY(QDir().mkpath(planted));
-        ::chmod(QFile::encodeName(planted).constData(), 0750);
+        const mode_t plantedMode = kind == QLatin1StringView("open") ? 0750 : 0700;
+        ::chmod(QFile::encodeName(planted).constData(), plantedMode);
+        if (kind == QLatin1StringView("foreign"))
+            QVERIFY(::chown(QFile::encodeName(planted).constData(), 65534, 65534) == 0);
         if (kind == QLatin1StringView("link"))
             QVERIFY(QFile::link(outside, folder));
         writeFile(planted + QStringLiteral("/old.png"));
@@ -155,7 +162,7 @@ private Q_SLOTS:
 
         QCOMPARE(QDir(planted).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("old.png")});
-        QCOMPARE(modeOf(planted), mode_t(0750));
+        QCOMPARE(modeOf(planted), plantedMode);
     }
 
     void defaultNameHasTheLocalDateAndTime() {

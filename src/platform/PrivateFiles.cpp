@@ -14,7 +14,9 @@
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("PrivateFiles", text); }
+QString tr(const char* text) {
+    return QCoreApplication::translate("PrivateFiles", text);
+}
 
 } // namespace
 

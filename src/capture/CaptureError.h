@@ -11,9 +11,15 @@ public:
     [[nodiscard]] static CaptureError captureFailed(QString message) {
         return CaptureError(Kind::captureFailed, std::move(message));
     }
-    [[nodiscard]] static CaptureError permissionDenied() { return CaptureError(Kind::permissionDenied); }
-    [[nodiscard]] static CaptureError displayNotFound() { return CaptureError(Kind::displayNotFound); }
-    [[nodiscard]] static CaptureError windowNotFound() { return CaptureError(Kind::windowNotFound); }
+    [[nodiscard]] static CaptureError permissionDenied() {
+        return CaptureError(Kind::permissionDenied);
+    }
+    [[nodiscard]] static CaptureError displayNotFound() {
+        return CaptureError(Kind::displayNotFound);
+    }
+    [[nodiscard]] static CaptureError windowNotFound() {
+        return CaptureError(Kind::windowNotFound);
+    }
     [[nodiscard]] static CaptureError timeout() { return CaptureError(Kind::timeout); }
 
     [[nodiscard]] Kind kind() const { return kind_; }

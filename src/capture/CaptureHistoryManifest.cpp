@@ -60,8 +60,8 @@ std::optional<QList<CaptureHistoryEntry>> decodeManifest(const QByteArray& bytes
         const QJsonValue createdAt = object.value(QLatin1StringView("createdAt"));
         const QJsonValue width = object.value(QLatin1StringView("width"));
         const QJsonValue height = object.value(QLatin1StringView("height"));
-        if (!id.isString() || !fileName.isString() || !createdAt.isDouble() ||
-            !width.isDouble() || !height.isDouble())
+        if (!id.isString() || !fileName.isString() || !createdAt.isDouble() || !width.isDouble() ||
+            !height.isDouble())
             return std::nullopt;
         const QUuid uuid = QUuid::fromString(id.toString());
         if (uuid.isNull())

@@ -18,7 +18,9 @@ Q_LOGGING_CATEGORY(lcHistory, "vistrel.capture")
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("CaptureHistoryStore", text); }
+QString tr(const char* text) {
+    return QCoreApplication::translate("CaptureHistoryStore", text);
+}
 
 const QString manifestName = QStringLiteral("manifest.json");
 // An unreadable manifest is kept under this name instead of being overwritten.
@@ -59,7 +61,9 @@ QString CaptureHistoryStore::defaultDirectory() {
     return QDir::cleanPath(data + QStringLiteral("/vistrel/CaptureHistory"));
 }
 
-QString CaptureHistoryStore::manifestPath() const { return pathOf(manifestName); }
+QString CaptureHistoryStore::manifestPath() const {
+    return pathOf(manifestName);
+}
 
 QString CaptureHistoryStore::pathOf(const QString& fileName) const {
     return directory_ + u'/' + fileName;
@@ -70,7 +74,8 @@ void CaptureHistoryStore::load() {
     if (usable_) {
         QFile file(manifestPath());
         if (file.open(QIODevice::ReadOnly)) {
-            const QByteArray bytes = file.size() <= maxManifestBytes ? file.readAll() : QByteArray();
+            const QByteArray bytes =
+                file.size() <= maxManifestBytes ? file.readAll() : QByteArray();
             if (const auto decoded = decodeManifest(bytes)) {
                 for (const CaptureHistoryEntry& entry : *decoded) {
                     if (QFileInfo(pathOf(entry.fileName)).isFile())
@@ -78,7 +83,8 @@ void CaptureHistoryStore::load() {
                 }
             } else {
                 // The next save would overwrite it: keep it for whoever wants to mend it.
-                lastError_ = tr("无法读取截图历史，原文件已保存为 %1。").arg(unreadableManifestName);
+                lastError_ =
+                    tr("无法读取截图历史，原文件已保存为 %1。").arg(unreadableManifestName);
                 qCWarning(lcHistory) << "unreadable capture history manifest kept aside";
                 if (auto problem = writePrivateFile(pathOf(unreadableManifestName), bytes))
                     lastError_ = *problem;
@@ -115,8 +121,9 @@ void CaptureHistoryStore::add(const QImage& image) {
 }
 
 void CaptureHistoryStore::remove(const QUuid& id) {
-    const auto found = std::find_if(entries_.begin(), entries_.end(),
-                                    [&](const CaptureHistoryEntry& entry) { return entry.id == id; });
+    const auto found =
+        std::find_if(entries_.begin(), entries_.end(),
+                     [&](const CaptureHistoryEntry& entry) { return entry.id == id; });
     if (found == entries_.end())
         return;
     deleteFile(found->fileName);
@@ -134,8 +141,9 @@ void CaptureHistoryStore::clear() {
     if (usable_) {
         // PNGs no entry names (left by an unreadable manifest or an interrupted add) are
         // captures too: clearing the history must not leave them behind.
-        const QStringList orphans = QDir(directory_).entryList(
-            {QStringLiteral("*.png")}, QDir::Files | QDir::Hidden | QDir::System);
+        const QStringList orphans =
+            QDir(directory_)
+                .entryList({QStringLiteral("*.png")}, QDir::Files | QDir::Hidden | QDir::System);
         for (const QString& orphan : orphans)
             deleteFile(orphan);
         QFile::remove(pathOf(unreadableManifestName));

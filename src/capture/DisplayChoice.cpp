@@ -15,8 +15,8 @@ std::optional<DisplayInfo> displayAt(const QList<DisplayInfo>& displays,
     return primary != displays.end() ? *primary : displays.front();
 }
 
-std::optional<DisplayInfo> displayMatching(const QList<DisplayInfo>& displays,
-                                           const QString& name, const QRect& nativeGeometry) {
+std::optional<DisplayInfo> displayMatching(const QList<DisplayInfo>& displays, const QString& name,
+                                           const QRect& nativeGeometry) {
     for (const DisplayInfo& display : displays) {
         if (!name.isEmpty() && display.name == name)
             return display;

@@ -33,7 +33,9 @@ std::shared_ptr<const ScreenSource> ScreenCaptureService::defaultSource() {
     return source;
 }
 
-bool ScreenCaptureService::hasAccess() { return defaultSource()->hasCaptureAccess(); }
+bool ScreenCaptureService::hasAccess() {
+    return defaultSource()->hasCaptureAccess();
+}
 
 void ScreenCaptureService::requestAccessIfNeeded() {
     if (hasAccess())
@@ -47,48 +49,48 @@ QFuture<CaptureResult<QImage>> ScreenCaptureService::captureScreen(const QScreen
     // QScreen belongs to the interface thread: read it here, before the work moves away.
     const QString name = screen.name();
     const QRect geometry = nativeGeometry(screen);
-    return QtConcurrent::run(
-        QThreadPool::globalInstance(), [source = source_, name, geometry]() -> CaptureResult<QImage> {
-            if (!source->hasCaptureAccess())
-                return CaptureError::permissionDenied();
-            const auto display = displayMatching(source->displays(), name, geometry);
-            if (!display)
-                return CaptureError::displayNotFound();
-            return grabArea(*source, display->geometry);
-        });
+    return QtConcurrent::run(QThreadPool::globalInstance(),
+                             [source = source_, name, geometry]() -> CaptureResult<QImage> {
+                                 if (!source->hasCaptureAccess())
+                                     return CaptureError::permissionDenied();
+                                 const auto display =
+                                     displayMatching(source->displays(), name, geometry);
+                                 if (!display)
+                                     return CaptureError::displayNotFound();
+                                 return grabArea(*source, display->geometry);
+                             });
 }
 
-QFuture<CaptureResult<QImage>> ScreenCaptureService::captureDisplay(const DisplayInfo& display) const {
-    return QtConcurrent::run(QThreadPool::globalInstance(),
-                             [source = source_, area = display.geometry] {
-                                 return grabArea(*source, area);
-                             });
+QFuture<CaptureResult<QImage>>
+ScreenCaptureService::captureDisplay(const DisplayInfo& display) const {
+    return QtConcurrent::run(
+        QThreadPool::globalInstance(),
+        [source = source_, area = display.geometry] { return grabArea(*source, area); });
 }
 
 QFuture<CaptureResult<QImage>> ScreenCaptureService::captureWindow(const WindowInfo& window) const {
-    return QtConcurrent::run(QThreadPool::globalInstance(),
-                             [source = source_, area = window.frame] {
-                                 return grabArea(*source, area);
-                             });
+    return QtConcurrent::run(
+        QThreadPool::globalInstance(),
+        [source = source_, area = window.frame] { return grabArea(*source, area); });
 }
 
 QFuture<CaptureResult<WindowInfo>> ScreenCaptureService::frontmostWindow() const {
-    return QtConcurrent::run(
-        QThreadPool::globalInstance(), [source = source_]() -> CaptureResult<WindowInfo> {
-            if (!source->hasCaptureAccess())
-                return CaptureError::permissionDenied();
-            const QList<WindowInfo> windows = source->windows();
-            std::optional<FocusedWindow> focused;
-            if (const auto active = source->activeWindow()) {
-                for (const WindowInfo& window : windows) {
-                    if (window.id == *active)
-                        focused = FocusedWindow{window.id, window.pid};
-                }
-            }
-            if (auto window = chooseFrontmostWindow(windows, focused))
-                return std::move(*window);
-            return CaptureError::windowNotFound();
-        });
+    return QtConcurrent::run(QThreadPool::globalInstance(),
+                             [source = source_]() -> CaptureResult<WindowInfo> {
+                                 if (!source->hasCaptureAccess())
+                                     return CaptureError::permissionDenied();
+                                 const QList<WindowInfo> windows = source->windows();
+                                 std::optional<FocusedWindow> focused;
+                                 if (const auto active = source->activeWindow()) {
+                                     for (const WindowInfo& window : windows) {
+                                         if (window.id == *active)
+                                             focused = FocusedWindow{window.id, window.pid};
+                                     }
+                                 }
+                                 if (auto window = chooseFrontmostWindow(windows, focused))
+                                     return std::move(*window);
+                                 return CaptureError::windowNotFound();
+                             });
 }
 
 QFuture<QList<WindowInfo>> ScreenCaptureService::shareableWindows() const {

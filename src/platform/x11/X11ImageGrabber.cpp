@@ -7,13 +7,15 @@
 #include <xcb/shm.h>
 
 #include <cstring>
-#include <utility>
 #include <sys/ipc.h>
 #include <sys/shm.h>
+#include <utility>
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("X11ImageGrabber", text); }
+QString tr(const char* text) {
+    return QCoreApplication::translate("X11ImageGrabber", text);
+}
 
 // Only the layout every current X server uses for true colour: 32 bits a pixel, least
 // significant byte first, blue in the low byte. That is QImage::Format_RGB32 in memory.
@@ -100,9 +102,13 @@ private:
     uchar* address_ = nullptr;
 };
 
-void detachSegment(void* address) { ::shmdt(address); }
+void detachSegment(void* address) {
+    ::shmdt(address);
+}
 
-void freeReply(void* reply) { std::free(reply); }
+void freeReply(void* reply) {
+    std::free(reply);
+}
 
 } // namespace
 
@@ -137,23 +143,24 @@ QImage X11ImageGrabber::grabShared(const QRect& area) const {
     if (!segment.address())
         return {};
     const xcb_shm_seg_t serverSegment = xcb_generate_id(connection_);
-    const XcbReply<xcb_generic_error_t> attachError(xcb_request_check(
-        connection_, xcb_shm_attach_checked(connection_, serverSegment, uint32_t(segment.id()), 0)));
+    const XcbReply<xcb_generic_error_t> attachError(
+        xcb_request_check(connection_, xcb_shm_attach_checked(connection_, serverSegment,
+                                                              uint32_t(segment.id()), 0)));
     if (attachError)
         return {}; // a server on another machine or under another user: the plain request
     segment.markForRemoval();
-    const auto reply = xcbReply(
-        xcb_shm_get_image_reply, connection_,
-        xcb_shm_get_image(connection_, screen_->root, int16_t(area.x()), int16_t(area.y()),
-                          uint16_t(area.width()), uint16_t(area.height()), ~0u,
-                          XCB_IMAGE_FORMAT_Z_PIXMAP, serverSegment, 0));
+    const auto reply =
+        xcbReply(xcb_shm_get_image_reply, connection_,
+                 xcb_shm_get_image(connection_, screen_->root, int16_t(area.x()), int16_t(area.y()),
+                                   uint16_t(area.width()), uint16_t(area.height()), ~0u,
+                                   XCB_IMAGE_FORMAT_Z_PIXMAP, serverSegment, 0));
     xcb_shm_detach(connection_, serverSegment);
     xcb_flush(connection_);
     if (!reply)
         return {};
     uchar* pixels = segment.release();
-    return QImage(pixels, area.width(), area.height(), stride, QImage::Format_RGB32,
-                  detachSegment, pixels);
+    return QImage(pixels, area.width(), area.height(), stride, QImage::Format_RGB32, detachSegment,
+                  pixels);
 }
 
 QImage X11ImageGrabber::grabPlain(const QRect& area) const {

@@ -10,8 +10,7 @@
 class X11ImageGrabber {
 public:
     // useSharedMemory false forces the plain request even when MIT-SHM is there.
-    X11ImageGrabber(xcb_connection_t* connection, const xcb_screen_t* screen,
-                    bool useSharedMemory);
+    X11ImageGrabber(xcb_connection_t* connection, const xcb_screen_t* screen, bool useSharedMemory);
 
     [[nodiscard]] bool usesSharedMemory() const { return sharedMemory_; }
 

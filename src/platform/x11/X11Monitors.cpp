@@ -9,8 +9,8 @@
 namespace {
 
 bool hasMonitors(xcb_connection_t* connection) {
-    const xcb_query_extension_reply_t* extension = xcb_get_extension_data(connection,
-                                                                          &xcb_randr_id);
+    const xcb_query_extension_reply_t* extension =
+        xcb_get_extension_data(connection, &xcb_randr_id);
     if (!extension || !extension->present)
         return false;
     const auto version = xcbReply(xcb_randr_query_version_reply, connection,

@@ -10,7 +10,7 @@
 class X11ScreenSource final : public ScreenSource {
 public:
     struct Options {
-        QByteArray display;         // empty: $DISPLAY
+        QByteArray display;          // empty: $DISPLAY
         bool useSharedMemory = true; // false: always the plain GetImage request
     };
 

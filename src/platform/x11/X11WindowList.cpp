@@ -77,18 +77,16 @@ std::optional<uint32_t> singleValue(xcb_connection_t* connection, xcb_get_proper
 std::optional<WindowInfo> collect(xcb_connection_t* connection, const WindowRequests& requests,
                                   const X11Atoms& atoms, std::optional<uint32_t> currentDesktop,
                                   qint64 ownPid) {
-    const auto attributes = xcbReply(xcb_get_window_attributes_reply, connection,
-                                     requests.attributes);
+    const auto attributes =
+        xcbReply(xcb_get_window_attributes_reply, connection, requests.attributes);
     const auto geometry = xcbReply(xcb_get_geometry_reply, connection, requests.geometry);
-    const auto position = xcbReply(xcb_translate_coordinates_reply, connection,
-                                   requests.position);
+    const auto position = xcbReply(xcb_translate_coordinates_reply, connection, requests.position);
     const auto desktop = singleValue(connection, requests.desktop, XCB_ATOM_CARDINAL);
-    const auto states = propertyValues(takeProperty(connection, requests.state).get(),
-                                       XCB_ATOM_ATOM);
-    const auto types = propertyValues(takeProperty(connection, requests.type).get(),
-                                      XCB_ATOM_ATOM);
-    const auto extents = propertyValues(takeProperty(connection, requests.extents).get(),
-                                        XCB_ATOM_CARDINAL);
+    const auto states =
+        propertyValues(takeProperty(connection, requests.state).get(), XCB_ATOM_ATOM);
+    const auto types = propertyValues(takeProperty(connection, requests.type).get(), XCB_ATOM_ATOM);
+    const auto extents =
+        propertyValues(takeProperty(connection, requests.extents).get(), XCB_ATOM_CARDINAL);
     const auto netName = takeProperty(connection, requests.netName);
     const auto name = takeProperty(connection, requests.name);
     const auto windowClass = takeProperty(connection, requests.windowClass);
@@ -137,12 +135,12 @@ std::optional<WindowInfo> collect(xcb_connection_t* connection, const WindowRequ
 
 QList<WindowInfo> readWindowList(xcb_connection_t* connection, xcb_window_t root,
                                  const X11Atoms& atoms, qint64 ownPid) {
-    const auto stackingCookie = requestProperty(connection, root, atoms.clientListStacking,
-                                                propertylimits::windowList);
-    const auto desktopCookie = requestProperty(connection, root, atoms.currentDesktop,
-                                               propertylimits::single);
-    const auto stacking = propertyValues(takeProperty(connection, stackingCookie).get(),
-                                         XCB_ATOM_WINDOW);
+    const auto stackingCookie =
+        requestProperty(connection, root, atoms.clientListStacking, propertylimits::windowList);
+    const auto desktopCookie =
+        requestProperty(connection, root, atoms.currentDesktop, propertylimits::single);
+    const auto stacking =
+        propertyValues(takeProperty(connection, stackingCookie).get(), XCB_ATOM_WINDOW);
     const auto currentDesktop = singleValue(connection, desktopCookie, XCB_ATOM_CARDINAL);
 
     std::vector<WindowRequests> requests;
@@ -160,8 +158,8 @@ QList<WindowInfo> readWindowList(xcb_connection_t* connection, xcb_window_t root
 
 std::optional<quint32> readActiveWindow(xcb_connection_t* connection, xcb_window_t root,
                                         const X11Atoms& atoms) {
-    const auto cookie = requestProperty(connection, root, atoms.activeWindow,
-                                        propertylimits::single);
+    const auto cookie =
+        requestProperty(connection, root, atoms.activeWindow, propertylimits::single);
     const auto window = singleValue(connection, cookie, XCB_ATOM_WINDOW);
     if (!window || *window == XCB_WINDOW_NONE)
         return std::nullopt;

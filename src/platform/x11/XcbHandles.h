@@ -14,7 +14,8 @@ template <typename T> using XcbReply = std::unique_ptr<T, XcbFree>;
 
 // The reply of a request; null when the request failed (its error is freed as well).
 template <typename Reply, typename Cookie>
-[[nodiscard]] XcbReply<Reply> xcbReply(Reply* (*fetch)(xcb_connection_t*, Cookie, xcb_generic_error_t**),
+[[nodiscard]] XcbReply<Reply> xcbReply(Reply* (*fetch)(xcb_connection_t*, Cookie,
+                                                       xcb_generic_error_t**),
                                        xcb_connection_t* connection, Cookie cookie) {
     xcb_generic_error_t* error = nullptr;
     XcbReply<Reply> reply(fetch(connection, cookie, &error));

@@ -1,5 +1,6 @@
 #include "capture/CaptureHistoryStore.h"
 
+#include "capture/CaptureLog.h"
 #include "capture/CapturePng.h"
 #include "capture/CaptureThumbnail.h"
 #include "platform/PrivateFiles.h"
@@ -9,12 +10,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QLoggingCategory>
 #include <QStandardPaths>
 
 #include <algorithm>
-
-Q_LOGGING_CATEGORY(lcHistory, "vistrel.capture")
 
 namespace {
 
@@ -45,7 +43,7 @@ CaptureHistoryStore::CaptureHistoryStore(QString directory, const AppSettings& s
         usable_ = true;
     }
     if (lastError_)
-        qCWarning(lcHistory) << "capture history unavailable:" << *lastError_;
+        qCWarning(lcCapture) << "capture history unavailable:" << *lastError_;
     load();
 }
 
@@ -85,7 +83,7 @@ void CaptureHistoryStore::load() {
                 // The next save would overwrite it: keep it for whoever wants to mend it.
                 lastError_ =
                     tr("无法读取截图历史，原文件已保存为 %1。").arg(unreadableManifestName);
-                qCWarning(lcHistory) << "unreadable capture history manifest kept aside";
+                qCWarning(lcCapture) << "unreadable capture history manifest kept aside";
                 if (auto problem = writePrivateFile(pathOf(unreadableManifestName), bytes))
                     lastError_ = *problem;
             }
@@ -107,7 +105,7 @@ void CaptureHistoryStore::add(const QImage& image) {
     entry.fileName = historyFileName(entry.id);
     if (auto problem = writePrivateFile(pathOf(entry.fileName), *png)) {
         lastError_ = *problem;
-        qCWarning(lcHistory) << "capture not added to the history:" << *problem;
+        qCWarning(lcCapture) << "capture not added to the history:" << *problem;
         return;
     }
     entry.createdAt = clock_();
@@ -173,7 +171,7 @@ void CaptureHistoryStore::save() {
     }
     if (auto problem = writePrivateFile(manifestPath(), encodeManifest(entries_))) {
         lastError_ = *problem;
-        qCWarning(lcHistory) << "capture history manifest not written:" << *problem;
+        qCWarning(lcCapture) << "capture history manifest not written:" << *problem;
     }
 }
 

@@ -31,7 +31,6 @@ const QList<DisplayInfo> twoDisplays{display("left", QRect(0, 0, 1920, 1080)),
 
 } // namespace
 
-
 class CaptureChoicesTest : public QObject {
     Q_OBJECT
 
@@ -41,15 +40,17 @@ private Q_SLOTS:
         QTest::addColumn<std::optional<QPoint>>("pointer");
         QTest::addColumn<QString>("expected");
         QTest::newRow("left") << twoDisplays << std::optional(QPoint(5, 5)) << "left";
-        QTest::newRow("last pixel of left") << twoDisplays << std::optional(QPoint(1919, 1079))
-                                            << "left";
-        QTest::newRow("first pixel of right") << twoDisplays << std::optional(QPoint(1920, 0))
-                                              << "right";
+        QTest::newRow("last pixel of left")
+            << twoDisplays << std::optional(QPoint(1919, 1079)) << "left";
+        QTest::newRow("first pixel of right")
+            << twoDisplays << std::optional(QPoint(1920, 0)) << "right";
         QTest::newRow("in no display: the primary")
             << twoDisplays << std::optional(QPoint(100, 1200)) << "right";
-        QTest::newRow("no pointer: the primary") << twoDisplays << std::optional<QPoint>() << "right";
+        QTest::newRow("no pointer: the primary")
+            << twoDisplays << std::optional<QPoint>() << "right";
         QTest::newRow("no primary: the first")
-            << QList<DisplayInfo>{display("a", QRect(0, 0, 10, 10)), display("b", QRect(10, 0, 10, 10))}
+            << QList<DisplayInfo>{display("a", QRect(0, 0, 10, 10)),
+                                  display("b", QRect(10, 0, 10, 10))}
             << std::optional(QPoint(50, 50)) << "a";
         QTest::newRow("no displays") << QList<DisplayInfo>() << std::optional(QPoint(0, 0)) << "";
     }
@@ -85,12 +86,12 @@ private Q_SLOTS:
         QTest::addColumn<quint32>("expected"); // 0: none
 
         const QSize big(400, 300);
-        const QList<WindowInfo> list{window(1, big, 100), window(2, big, 200),
-                                     window(3, big, 200), window(4, big, std::nullopt)};
+        const QList<WindowInfo> list{window(1, big, 100), window(2, big, 200), window(3, big, 200),
+                                     window(4, big, std::nullopt)};
         QTest::newRow("the focused process's front-most window")
             << list << std::optional(FocusedWindow{3, 200}) << 2u;
-        QTest::newRow("focus unknown: the front-most") << list << std::optional<FocusedWindow>()
-                                                       << 1u;
+        QTest::newRow("focus unknown: the front-most")
+            << list << std::optional<FocusedWindow>() << 1u;
         QTest::newRow("focused window without process")
             << list << std::optional(FocusedWindow{4, std::nullopt}) << 4u;
         QTest::newRow("focused process has no candidate: the front-most")
@@ -104,8 +105,7 @@ private Q_SLOTS:
         QTest::newRow("panels, docks and pop-ups are not windows to capture")
             << QList<WindowInfo>{window(1, big, 100, WindowKind::panel),
                                  window(2, big, 100, WindowKind::dock),
-                                 window(3, big, 100, WindowKind::transient),
-                                 window(4, big, 100)}
+                                 window(3, big, 100, WindowKind::transient), window(4, big, 100)}
             << std::optional(FocusedWindow{1, 100}) << 4u;
         QTest::newRow("no windows") << QList<WindowInfo>() << std::optional<FocusedWindow>() << 0u;
     }
@@ -127,10 +127,10 @@ private Q_SLOTS:
             << CaptureError::permissionDenied()
             << QStringLiteral("需要“屏幕录制”权限。请到 系统设置 → 隐私与安全性 → 屏幕录制 中允许 "
                               "Vistrel，然后重新启动 App。");
-        QTest::newRow("display not found") << CaptureError::displayNotFound()
-                                           << QStringLiteral("找不到对应的显示器。");
-        QTest::newRow("window not found") << CaptureError::windowNotFound()
-                                          << QStringLiteral("没有找到可截取的窗口。");
+        QTest::newRow("display not found")
+            << CaptureError::displayNotFound() << QStringLiteral("找不到对应的显示器。");
+        QTest::newRow("window not found")
+            << CaptureError::windowNotFound() << QStringLiteral("没有找到可截取的窗口。");
         QTest::newRow("timeout") << CaptureError::timeout()
                                  << QStringLiteral("截图超时，请检查屏幕录制权限后重试。");
     }

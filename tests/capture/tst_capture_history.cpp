@@ -137,10 +137,14 @@ private Q_SLOTS:
     void rejectsTamperedFileNames_data() {
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QString>("target"); // relative to the history folder
-        QTest::newRow("parent folder") << "../x.png" << "../x.png";
-        QTest::newRow("absolute path") << "%HOME%/victim.png" << "../../../../victim.png";
-        QTest::newRow("another capture's name") << "%OTHER%" << "%OTHER%";
-        QTest::newRow("lower-case name") << "%LOWER%" << "%LOWER%";
+        QTest::newRow("parent folder") << "../x.png"
+                                       << "../x.png";
+        QTest::newRow("absolute path") << "%HOME%/victim.png"
+                                       << "../../../../victim.png";
+        QTest::newRow("another capture's name") << "%OTHER%"
+                                                << "%OTHER%";
+        QTest::newRow("lower-case name") << "%LOWER%"
+                                         << "%LOWER%";
     }
 
     void rejectsTamperedFileNames() {

@@ -22,7 +22,9 @@ quint32 frontmostId(const ScreenCaptureService& service) {
     return result.hasValue() ? result.value().id : 0;
 }
 
-bool xdotool(const QStringList& arguments) { return runTool(QStringLiteral("xdotool"), arguments); }
+bool xdotool(const QStringList& arguments) {
+    return runTool(QStringLiteral("xdotool"), arguments);
+}
 
 } // namespace
 
@@ -111,7 +113,8 @@ private Q_SLOTS:
                         {QStringLiteral("--setmonitor"), QStringLiteral("vistrel-right"),
                          QStringLiteral("1280/254x2160/286+1920+0"), QStringLiteral("none")}));
 
-        QVERIFY(xdotool({QStringLiteral("mousemove"), QStringLiteral("2500"), QStringLiteral("40")}));
+        QVERIFY(
+            xdotool({QStringLiteral("mousemove"), QStringLiteral("2500"), QStringLiteral("40")}));
         auto display = service.displayUnderPointer();
         QVERIFY(display.has_value());
         QCOMPARE(display->name, QStringLiteral("vistrel-right"));
@@ -119,7 +122,8 @@ private Q_SLOTS:
         QVERIFY(right.hasValue());
         QCOMPARE(right.value().size(), QSize(1280, 2160));
 
-        QVERIFY(xdotool({QStringLiteral("mousemove"), QStringLiteral("1919"), QStringLiteral("2159")}));
+        QVERIFY(
+            xdotool({QStringLiteral("mousemove"), QStringLiteral("1919"), QStringLiteral("2159")}));
         display = service.displayUnderPointer();
         QVERIFY(display.has_value());
         QCOMPARE(display->name, QStringLiteral("vistrel-left"));

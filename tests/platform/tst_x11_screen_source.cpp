@@ -6,6 +6,9 @@
 #include <QScopeGuard>
 #include <QTest>
 
+#include <thread>
+#include <vector>
+
 namespace {
 
 qsizetype indexOf(const QList<WindowInfo>& windows, quint32 id) {
@@ -56,9 +59,9 @@ private Q_SLOTS:
         QCOMPARE(image.size(), QSize(400, 300));
         // Each quadrant up to its last pixel, and the first pixel of its neighbours.
         const QList<std::pair<QPoint, QRgb>> samples{
-            {{0, 0}, qRgb(255, 0, 0)},     {{199, 149}, qRgb(255, 0, 0)},
-            {{200, 0}, qRgb(0, 255, 0)},   {{399, 149}, qRgb(0, 255, 0)},
-            {{0, 150}, qRgb(0, 0, 255)},   {{199, 299}, qRgb(0, 0, 255)},
+            {{0, 0}, qRgb(255, 0, 0)},       {{199, 149}, qRgb(255, 0, 0)},
+            {{200, 0}, qRgb(0, 255, 0)},     {{399, 149}, qRgb(0, 255, 0)},
+            {{0, 150}, qRgb(0, 0, 255)},     {{199, 299}, qRgb(0, 0, 255)},
             {{200, 150}, qRgb(255, 255, 0)}, {{399, 299}, qRgb(255, 255, 0)},
         };
         for (const auto& [point, colour] : samples)
@@ -72,11 +75,39 @@ private Q_SLOTS:
         QCOMPARE(qAlpha(layer.pixel(390, 290)), 255);
     }
 
+    void sharedMemoryGivesWhatThePlainRequestGives() {
+        const auto shared = createScreenSource({true});
+        const auto plain = createScreenSource({false});
+        ForeignWindow window(QStringLiteral("quadrants"), QRect(1000, 700, 400, 300),
+                             QStringLiteral("frameless"));
+        QVERIFY(window.id() != 0);
+        QTRY_VERIFY(findWindow(*shared, window.id()).has_value());
+        // The kept segment grows for the whole screen and is reused for smaller areas after.
+        for (const QRect& area : {QRect(1100, 750, 50, 40), QRect(0, 0, 3840, 2160),
+                                  QRect(1150, 780, 300, 200), QRect(1000, 700, 400, 300)}) {
+            const QImage viaShared = shared->grab(area).image;
+            QCOMPARE(viaShared.size(), area.size());
+            QCOMPARE(viaShared, plain->grab(area).image);
+        }
+        // Captures from several threads at once each get their own, whole image.
+        std::vector<std::thread> threads;
+        std::vector<QImage> images(4);
+        for (std::size_t i = 0; i < images.size(); ++i)
+            threads.emplace_back(
+                [&, i] { images[i] = shared->grab(QRect(1000, 700, 400, 300)).image; });
+        for (std::thread& thread : threads)
+            thread.join();
+        const QImage expected = plain->grab(QRect(1000, 700, 400, 300)).image;
+        for (const QImage& image : images)
+            QCOMPARE(image, expected);
+    }
+
     void cutsTheAreaToTheScreen_data() {
         QTest::addColumn<QRect>("area");
         QTest::addColumn<QSize>("size");
         QTest::newRow("inside") << QRect(10, 20, 30, 40) << QSize(30, 40);
-        QTest::newRow("over the bottom right corner") << QRect(3800, 2100, 100, 100) << QSize(40, 60);
+        QTest::newRow("over the bottom right corner")
+            << QRect(3800, 2100, 100, 100) << QSize(40, 60);
         QTest::newRow("over the top left corner") << QRect(-50, -60, 100, 100) << QSize(50, 40);
         QTest::newRow("off the screen") << QRect(4000, 0, 100, 100) << QSize();
         QTest::newRow("empty") << QRect(10, 10, 0, 0) << QSize();
@@ -128,6 +159,30 @@ private Q_SLOTS:
         QTRY_VERIFY(indexOf(source->windows(), a.id()) < indexOf(source->windows(), c.id()));
     }
 
+    // Any client may write any property of its windows; the list reads only so much of it.
+    void boundsWhatOtherClientsWrite() {
+        const auto source = createScreenSource();
+        ForeignWindow window(QStringLiteral("plain"), QRect(700, 900, 300, 200));
+        QVERIFY(window.id());
+        QTRY_VERIFY(findWindow(*source, window.id()).has_value());
+        const QString id = QString::number(window.id());
+        const QString longTitle(20000, u'字');
+        QVERIFY(runTool(QStringLiteral("xprop"),
+                        {QStringLiteral("-id"), id, QStringLiteral("-f"),
+                         QStringLiteral("_NET_WM_NAME"), QStringLiteral("8u"),
+                         QStringLiteral("-set"), QStringLiteral("_NET_WM_NAME"), longTitle}));
+        QVERIFY(runTool(QStringLiteral("xprop"),
+                        {QStringLiteral("-id"), id, QStringLiteral("-f"),
+                         QStringLiteral("_NET_FRAME_EXTENTS"), QStringLiteral("32c"),
+                         QStringLiteral("-set"), QStringLiteral("_NET_FRAME_EXTENTS"),
+                         QStringLiteral("4294967295,4294967295,4294967295,4294967295")}));
+        QTRY_VERIFY(findWindow(*source, window.id())->title.size() > 100);
+        const WindowInfo info = *findWindow(*source, window.id());
+        QVERIFY(info.title.size() < 4096);
+        QVERIFY(longTitle.startsWith(info.title.left(info.title.size() - 1)));
+        QVERIFY(info.frame.width() > 300 && info.frame.width() <= 300 + 2 * 4096);
+    }
+
     void tellsPanelsFromNormalWindows() {
         const auto source = createScreenSource();
         ForeignWindow splash(QStringLiteral("splash"), QRect(500, 500, 200, 100),
@@ -140,9 +195,8 @@ private Q_SLOTS:
     void leavesOutWindowsNotShown_data() {
         QTest::addColumn<QStringList>("xdotool");
         QTest::newRow("minimised") << QStringList{QStringLiteral("windowminimize")};
-        QTest::newRow("on another desktop")
-            << QStringList{QStringLiteral("set_desktop_for_window"), QStringLiteral("%1"),
-                           QStringLiteral("1")};
+        QTest::newRow("on another desktop") << QStringList{
+            QStringLiteral("set_desktop_for_window"), QStringLiteral("%1"), QStringLiteral("1")};
         QTest::newRow("unmapped") << QStringList{QStringLiteral("windowunmap")};
     }
 
@@ -200,8 +254,9 @@ private Q_SLOTS:
         QVERIFY(hasDisplay(displays, QStringLiteral("vistrel-left"), QRect(0, 0, 1920, 2160)));
         QVERIFY(hasDisplay(displays, QStringLiteral("vistrel-right"), QRect(1920, 0, 1920, 2160)));
 
-        QVERIFY(runTool(QStringLiteral("xdotool"), {QStringLiteral("mousemove"),
-                                                    QStringLiteral("2500"), QStringLiteral("400")}));
+        QVERIFY(
+            runTool(QStringLiteral("xdotool"),
+                    {QStringLiteral("mousemove"), QStringLiteral("2500"), QStringLiteral("400")}));
         QCOMPARE(source->pointerPosition(), std::optional<QPoint>(QPoint(2500, 400)));
 
         restore.dismiss();

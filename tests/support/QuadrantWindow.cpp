@@ -24,9 +24,8 @@ protected:
         if (!announced_) {
             announced_ = true;
             // After the first frame has reached the server.
-            QTimer::singleShot(50, this, [this] {
-                QTextStream(stdout) << "ready " << winId() << Qt::endl;
-            });
+            QTimer::singleShot(50, this,
+                               [this] { QTextStream(stdout) << "ready " << winId() << Qt::endl; });
         }
     }
 

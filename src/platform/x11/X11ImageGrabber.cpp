@@ -4,12 +4,7 @@
 
 #include <QCoreApplication>
 
-#include <xcb/shm.h>
-
-#include <cstring>
-#include <sys/ipc.h>
-#include <sys/shm.h>
-#include <utility>
+#include <cstdlib>
 
 namespace {
 
@@ -42,14 +37,6 @@ bool isRgb32(xcb_connection_t* connection, const xcb_screen_t* screen) {
     return false;
 }
 
-bool serverHasSharedMemory(xcb_connection_t* connection) {
-    const xcb_query_extension_reply_t* extension = xcb_get_extension_data(connection, &xcb_shm_id);
-    if (!extension || !extension->present)
-        return false;
-    return xcbReply(xcb_shm_query_version_reply, connection, xcb_shm_query_version(connection)) !=
-           nullptr;
-}
-
 // The padding byte of a depth-24 pixel is not alpha; QImage's RGB32 needs it 0xff, or the
 // image turns transparent once it is drawn onto a layer with alpha.
 void makeOpaque(QImage& image) {
@@ -58,52 +45,6 @@ void makeOpaque(QImage& image) {
         for (int x = 0; x < image.width(); ++x)
             line[x] |= 0xff000000u;
     }
-}
-
-// A System V segment mapped into this process; detached on destruction unless handed on.
-class SharedSegment {
-public:
-    explicit SharedSegment(std::size_t size) {
-        id_ = ::shmget(IPC_PRIVATE, size, IPC_CREAT | 0600);
-        if (id_ < 0)
-            return;
-        void* address = ::shmat(id_, nullptr, 0);
-        if (address == reinterpret_cast<void*>(-1)) {
-            markForRemoval();
-            return;
-        }
-        address_ = static_cast<uchar*>(address);
-    }
-    ~SharedSegment() {
-        markForRemoval();
-        if (address_)
-            ::shmdt(address_);
-    }
-    SharedSegment(const SharedSegment&) = delete;
-    SharedSegment& operator=(const SharedSegment&) = delete;
-
-    [[nodiscard]] int id() const { return id_; }
-    [[nodiscard]] uchar* address() const { return address_; }
-
-    // Once both sides are attached the segment can be marked: it goes away with the last
-    // detach, also when this process dies.
-    void markForRemoval() {
-        if (id_ >= 0)
-            ::shmctl(id_, IPC_RMID, nullptr);
-        id_ = -1;
-    }
-    [[nodiscard]] uchar* release() {
-        markForRemoval();
-        return std::exchange(address_, nullptr);
-    }
-
-private:
-    int id_ = -1;
-    uchar* address_ = nullptr;
-};
-
-void detachSegment(void* address) {
-    ::shmdt(address);
 }
 
 void freeReply(void* reply) {
@@ -116,8 +57,10 @@ X11ImageGrabber::X11ImageGrabber(xcb_connection_t* connection, const xcb_screen_
                                  bool useSharedMemory)
     : connection_(connection)
     , screen_(screen)
-    , sharedMemory_(useSharedMemory && serverHasSharedMemory(connection))
-    , supportedFormat_(isRgb32(connection, screen)) {}
+    , supportedFormat_(isRgb32(connection, screen)) {
+    if (useSharedMemory && X11SharedImageBuffer::isAvailable(connection))
+        sharedBuffer_ = std::make_unique<X11SharedImageBuffer>(connection, screen->root);
+}
 
 ScreenGrab X11ImageGrabber::grab(const QRect& area) const {
     const QRect bounds(0, 0, screen_->width_in_pixels, screen_->height_in_pixels);
@@ -127,40 +70,15 @@ ScreenGrab X11ImageGrabber::grab(const QRect& area) const {
     if (!supportedFormat_)
         return {{}, tr("不支持这块屏幕的颜色格式。")};
     QImage image;
-    if (sharedMemory_)
-        image = grabShared(clipped);
-    if (image.isNull())
+    if (sharedBuffer_)
+        image = sharedBuffer_->grab(clipped);
+    if (image.isNull()) {
         image = grabPlain(clipped);
+        makeOpaque(image);
+    }
     if (image.isNull())
         return {{}, tr("X 服务器没有返回屏幕图像。")};
-    makeOpaque(image);
     return {image, {}};
-}
-
-QImage X11ImageGrabber::grabShared(const QRect& area) const {
-    const qsizetype stride = qsizetype(area.width()) * 4;
-    SharedSegment segment(std::size_t(stride) * std::size_t(area.height()));
-    if (!segment.address())
-        return {};
-    const xcb_shm_seg_t serverSegment = xcb_generate_id(connection_);
-    const XcbReply<xcb_generic_error_t> attachError(
-        xcb_request_check(connection_, xcb_shm_attach_checked(connection_, serverSegment,
-                                                              uint32_t(segment.id()), 0)));
-    if (attachError)
-        return {}; // a server on another machine or under another user: the plain request
-    segment.markForRemoval();
-    const auto reply =
-        xcbReply(xcb_shm_get_image_reply, connection_,
-                 xcb_shm_get_image(connection_, screen_->root, int16_t(area.x()), int16_t(area.y()),
-                                   uint16_t(area.width()), uint16_t(area.height()), ~0u,
-                                   XCB_IMAGE_FORMAT_Z_PIXMAP, serverSegment, 0));
-    xcb_shm_detach(connection_, serverSegment);
-    xcb_flush(connection_);
-    if (!reply)
-        return {};
-    uchar* pixels = segment.release();
-    return QImage(pixels, area.width(), area.height(), stride, QImage::Format_RGB32, detachSegment,
-                  pixels);
 }
 
 QImage X11ImageGrabber::grabPlain(const QRect& area) const {

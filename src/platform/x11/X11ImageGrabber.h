@@ -4,24 +4,26 @@
 #pragma once
 
 #include "platform/ScreenSource.h"
+#include "platform/x11/X11SharedImageBuffer.h"
 
 #include <xcb/xcb.h>
+
+#include <memory>
 
 class X11ImageGrabber {
 public:
     // useSharedMemory false forces the plain request even when MIT-SHM is there.
     X11ImageGrabber(xcb_connection_t* connection, const xcb_screen_t* screen, bool useSharedMemory);
 
-    [[nodiscard]] bool usesSharedMemory() const { return sharedMemory_; }
+    [[nodiscard]] bool usesSharedMemory() const { return sharedBuffer_ != nullptr; }
 
     [[nodiscard]] ScreenGrab grab(const QRect& area) const;
 
 private:
-    [[nodiscard]] QImage grabShared(const QRect& area) const;
     [[nodiscard]] QImage grabPlain(const QRect& area) const;
 
     xcb_connection_t* connection_;
     const xcb_screen_t* screen_;
-    bool sharedMemory_ = false;
+    std::unique_ptr<X11SharedImageBuffer> sharedBuffer_; // null without MIT-SHM
     bool supportedFormat_ = false;
 };

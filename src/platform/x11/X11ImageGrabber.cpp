@@ -82,7 +82,7 @@ ScreenGrab X11ImageGrabber::grab(const QRect& area) const {
 }
 
 QImage X11ImageGrabber::grabPlain(const QRect& area) const {
-    XcbReply<xcb_get_image_reply_t> reply = xcbReply(
+    XcbPointer<xcb_get_image_reply_t> reply = xcbReply(
         xcb_get_image_reply, connection_,
         xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, screen_->root, int16_t(area.x()),
                       int16_t(area.y()), uint16_t(area.width()), uint16_t(area.height()), ~0u));

@@ -24,7 +24,7 @@ inline constexpr uint32_t className = 256;
                                                         xcb_window_t window, xcb_atom_t property,
                                                         uint32_t maxUnits);
 
-using PropertyReply = XcbReply<xcb_get_property_reply_t>;
+using PropertyReply = XcbPointer<xcb_get_property_reply_t>;
 
 [[nodiscard]] PropertyReply takeProperty(xcb_connection_t* connection,
                                          xcb_get_property_cookie_t cookie);

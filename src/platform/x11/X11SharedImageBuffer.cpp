@@ -72,7 +72,7 @@ bool X11SharedImageBuffer::reserve(std::size_t size) {
     if (!segment->address())
         return false;
     const xcb_shm_seg_t serverSegment = xcb_generate_id(connection_);
-    const XcbReply<xcb_generic_error_t> error(xcb_request_check(
+    const XcbPointer<xcb_generic_error_t> error(xcb_request_check(
         connection_,
         xcb_shm_attach_checked(connection_, serverSegment, uint32_t(segment->id()), 0)));
     if (error)

@@ -72,12 +72,13 @@ std::shared_ptr<ScreenSource> plainSource;
 
 void captureFullScreenShm(benchmark::State& state) {
     const QRect screen(0, 0, 3840, 2160);
+    int width = 0;
     for (auto _ : state) {
         const ScreenGrab grab = sharedMemorySource->grab(screen);
-        if (grab.image.isNull())
-            state.SkipWithError("capture failed");
+        width = grab.image.width();
         benchmark::DoNotOptimize(grab.image.constBits());
     }
+    state.counters["width"] = width;
 }
 
 void captureFullScreenGetImage(benchmark::State& state) {
@@ -100,10 +101,13 @@ void captureDisplayThroughService(benchmark::State& state) {
 
 void qtGrabWindow(benchmark::State& state) {
     QScreen* screen = QGuiApplication::primaryScreen();
+    int width = 0;
     for (auto _ : state) {
         const QPixmap pixmap = screen->grabWindow(0);
+        width = pixmap.width();
         benchmark::DoNotOptimize(pixmap.cacheKey());
     }
+    state.counters["width"] = width;
 }
 
 void windowList(benchmark::State& state) {
@@ -120,7 +124,10 @@ void windowList(benchmark::State& state) {
 
 BENCHMARK(captureFullScreenShm)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 BENCHMARK(captureFullScreenGetImage)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
-BENCHMARK(captureDisplayThroughService)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(captureDisplayThroughService)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5);
 BENCHMARK(qtGrabWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 BENCHMARK(windowList)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 

@@ -15,7 +15,6 @@ public:
     // useSharedMemory false forces the plain request even when MIT-SHM is there.
     X11ImageGrabber(xcb_connection_t* connection, const xcb_screen_t* screen, bool useSharedMemory);
 
-
     [[nodiscard]] ScreenGrab grab(const QRect& area) const;
 
 private:

@@ -17,7 +17,6 @@ public:
     // Null when no X server answers.
     [[nodiscard]] static std::unique_ptr<X11ScreenSource> connect(const Options& options);
 
-
     [[nodiscard]] bool hasCaptureAccess() const override { return true; }
     void requestCaptureAccess() const override {}
     [[nodiscard]] QList<DisplayInfo> displays() const override;

@@ -45,7 +45,9 @@ X11SharedImageBuffer::X11SharedImageBuffer(xcb_connection_t* connection, xcb_win
     : connection_(connection)
     , root_(root) {}
 
-X11SharedImageBuffer::~X11SharedImageBuffer() { release(); }
+X11SharedImageBuffer::~X11SharedImageBuffer() {
+    release();
+}
 
 bool X11SharedImageBuffer::isAvailable(xcb_connection_t* connection) {
     const xcb_query_extension_reply_t* extension = xcb_get_extension_data(connection, &xcb_shm_id);
@@ -72,9 +74,9 @@ bool X11SharedImageBuffer::reserve(std::size_t size) {
     if (!segment->address())
         return false;
     const xcb_shm_seg_t serverSegment = xcb_generate_id(connection_);
-    const XcbPointer<xcb_generic_error_t> error(xcb_request_check(
-        connection_,
-        xcb_shm_attach_checked(connection_, serverSegment, uint32_t(segment->id()), 0)));
+    const XcbPointer<xcb_generic_error_t> error(
+        xcb_request_check(connection_, xcb_shm_attach_checked(connection_, serverSegment,
+                                                              uint32_t(segment->id()), 0)));
     if (error)
         return false;
     segment->markForRemoval();
@@ -89,11 +91,11 @@ QImage X11SharedImageBuffer::grab(const QRect& area) {
     const qsizetype stride = qsizetype(area.width()) * 4;
     if (!reserve(std::size_t(stride) * std::size_t(area.height())))
         return {};
-    const auto reply = xcbReply(
-        xcb_shm_get_image_reply, connection_,
-        xcb_shm_get_image(connection_, root_, int16_t(area.x()), int16_t(area.y()),
-                          uint16_t(area.width()), uint16_t(area.height()), ~0u,
-                          XCB_IMAGE_FORMAT_Z_PIXMAP, serverSegment_, 0));
+    const auto reply =
+        xcbReply(xcb_shm_get_image_reply, connection_,
+                 xcb_shm_get_image(connection_, root_, int16_t(area.x()), int16_t(area.y()),
+                                   uint16_t(area.width()), uint16_t(area.height()), ~0u,
+                                   XCB_IMAGE_FORMAT_Z_PIXMAP, serverSegment_, 0));
     if (!reply)
         return {};
     QImage image(area.size(), QImage::Format_RGB32);

@@ -15,9 +15,9 @@ template <typename T> using XcbPointer = std::unique_ptr<T, XcbFree>;
 
 // The reply of a request; null when the request failed (its error is freed as well).
 template <typename Reply, typename Cookie>
-[[nodiscard]] XcbPointer<Reply>
-xcbReply(Reply* (*fetch)(xcb_connection_t*, Cookie, xcb_generic_error_t**),
-         xcb_connection_t* connection, Cookie cookie) {
+[[nodiscard]] XcbPointer<Reply> xcbReply(Reply* (*fetch)(xcb_connection_t*, Cookie,
+                                                         xcb_generic_error_t**),
+                                         xcb_connection_t* connection, Cookie cookie) {
     xcb_generic_error_t* error = nullptr;
     XcbPointer<Reply> reply(fetch(connection, cookie, &error));
     const XcbPointer<xcb_generic_error_t> ownedError(error);

@@ -57,8 +57,8 @@ private Q_SLOTS:
         const auto pixelate = Annotation::MosaicStyle::pixelate;
         const auto blur = Annotation::MosaicStyle::blur;
         QTest::newRow("default") << pixelate << 14.0 << "pixelate-14" << 14;
-        QTest::newRow("strength 1 filters with blocks of 2") << pixelate << 1.0 << "pixelate-1"
-                                                             << 2;
+        QTest::newRow("strength 1 filters with blocks of 2")
+            << pixelate << 1.0 << "pixelate-1" << 2;
         QTest::newRow("13.8") << pixelate << 13.8 << "pixelate-14" << 14;
         QTest::newRow("14.2") << pixelate << 14.2 << "pixelate-14" << 14;
         QTest::newRow("half rounds up") << pixelate << 14.5 << "pixelate-15" << 15;

@@ -47,8 +47,10 @@ QString trimmedBlanks(const QString& text) {
         ++first;
     while (last > first && isBlank(codePoints[last - 1]))
         --last;
-    return QString::fromUcs4(reinterpret_cast<const char32_t*>(codePoints.constData() + first),
-                             last - first);
+    QString trimmed;
+    for (qsizetype i = first; i < last; ++i)
+        trimmed += QChar::fromUcs4(codePoints[i]);
+    return trimmed;
 }
 } // namespace
 

@@ -130,8 +130,7 @@ void copyCapture(benchmark::State& state) {
 void annotationFrame(benchmark::State& state) {
     const QList<Annotation> document = busyDocument();
     const QSize view(1600, 900);
-    const QImage background =
-        capture().scaled(view, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QImage background = capture().scaled(view, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     QImage frame(view, QImage::Format_ARGB32_Premultiplied);
     AnnotationRenderer renderer;
     const RenderTarget target{QRectF(QPointF(0, 0), QSizeF(view)), QSizeF(capture().size())};

@@ -170,6 +170,17 @@ private Q_SLOTS:
         QVERIFY(showsInside(lassoDrawn, filtered, {12, 12, 30, 30}));
         QVERIFY(showsInside(lassoDrawn, source, {70, 50, 90, 70})); // beyond the diagonal
 
+        // A lasso drawn as a five-pointed star winds twice round its centre: non-zero winding
+        // covers the centre too.
+        Annotation star = lasso;
+        QList<YUpPoint> starPoints;
+        for (int i = 0; i < 5; ++i) {
+            const double angle = qDegreesToRadians(90.0 + 144.0 * i);
+            starPoints.append({50 + 35 * std::cos(angle), 40 + 35 * std::sin(angle)});
+        }
+        star.setPoints(starPoints);
+        QVERIFY(showsInside(drawnAtFullSize(source, {star}), filtered, {46, 36, 54, 44}));
+
         Annotation brush = mosaic({0, 0}, {0, 0}, 6);
         brush.setRegionShape(Annotation::RegionShape::brush);
         brush.setMosaicBrushWidth(20);

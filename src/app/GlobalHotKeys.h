@@ -1,0 +1,37 @@
+// The global-scope actions of the hot-key store bound system-wide: registerAll() binds every
+// global action whose shortcut is not disabled and remembers which ones the system refused;
+// a press emits triggered() with the action. The editor actions are never bound here.
+#pragma once
+
+#include "app/HotKeyAction.h"
+
+#include <QList>
+#include <QObject>
+
+class HotKeyManager;
+class HotKeyStore;
+
+class GlobalHotKeys : public QObject {
+    Q_OBJECT
+public:
+    GlobalHotKeys(HotKeyStore& store, HotKeyManager& manager, QObject* parent = nullptr);
+
+    // Drops every registration, then registers the store's current table afresh.
+    void registerAll();
+    void unregisterAll();
+
+    // The actions whose last registration was refused (held by another program, or a key
+    // this keyboard does not have), in declaration order.
+    [[nodiscard]] const QList<HotKeyAction>& refusedActions() const { return refused_; }
+
+Q_SIGNALS:
+    // Emitted from inside the key event: connect with Qt::QueuedConnection to start the
+    // action after the event has been handled.
+    void triggered(HotKeyAction action);
+    void refusedActionsChanged();
+
+private:
+    HotKeyStore& store_;
+    HotKeyManager& manager_;
+    QList<HotKeyAction> refused_;
+};

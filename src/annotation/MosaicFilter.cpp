@@ -38,8 +38,9 @@ cv::Mat matOver(QImage& image) {
                    static_cast<size_t>(image.bytesPerLine()));
 }
 
-// Runs one filter from a working copy of the source into a fresh image of the same size and
-// format; any failure inside OpenCV (or out of memory) gives no image.
+// Runs one filter from the source's own pixels (converted first only when its format needs
+// it) into a fresh image of the same size; any failure inside OpenCV (or out of memory)
+// gives no image.
 template <typename Filter> std::optional<QImage> filterInto(const QImage& source, Filter&& filter) {
     if (source.isNull()) {
         return std::nullopt;

@@ -28,7 +28,9 @@ std::optional<MosaicRegion> regionOf(const Annotation& mosaic, const RenderTarge
             path.lineTo(target.map(points[i]));
         }
         if (mosaic.regionShape() == Annotation::RegionShape::lasso) {
+            // Non-zero winding: a lasso that crosses itself still covers every loop.
             path.closeSubpath();
+            path.setFillRule(Qt::WindingFill);
             return MosaicRegion{path, boundingRect(points)};
         }
         const double width = std::max(target.scale() * mosaic.mosaicBrushWidth(), 2.0);

@@ -38,8 +38,9 @@ cv::Mat matOver(QImage& image) {
                    static_cast<size_t>(image.bytesPerLine()));
 }
 
-// Runs one filter from a working copy of the source into a fresh image of the same size and
-// format; any failure inside OpenCV (or out of memory) gives no image.
+// Runs one filter from the source's own pixels (converted first only when its format needs
+// it) into a fresh image of the same size; any failure inside OpenCV (or out of memory)
+// gives no image.
 template <typename Filter> std::optional<QImage> filterInto(const QImage& source, Filter&& filter) {
     if (source.isNull()) {
         return std::nullopt;
@@ -82,34 +83,39 @@ std::vector<Span> gridSpans(int length, int phase, int block) {
     return spans;
 }
 
-// Calls visit(band, rows, averages) for every band of blocks from top to bottom, with the
-// average pixel of each block of the band in `columns` order. Blocks cut by the border
-// average the pixels they hold.
+// Calls visit(band, rows, averages) for every band of blocks, with the average pixel of each
+// block of the band in `columns` order. Blocks cut by the border average the pixels they
+// hold. Bands run in parallel (visit must only touch its own band's output): besides the
+// arithmetic, this spreads the first writes into a fresh 5K image, which cost more than the
+// filtering itself on some virtual machines, over several cores.
 template <typename Visit>
 void forEachBlockBand(const cv::Mat& input, const std::vector<Span>& columns,
                       const std::vector<Span>& rows, Visit&& visit) {
-    cv::Mat columnSums;
-    std::vector<Pixel> averages(columns.size());
-    for (size_t band = 0; band < rows.size(); ++band) {
-        const Span rowSpan = rows[band];
-        cv::reduce(input.rowRange(rowSpan.begin, rowSpan.end), columnSums, 0, cv::REDUCE_SUM,
-                   CV_32S);
-        const auto* sums = columnSums.ptr<int32_t>(0);
-        const int64_t height = rowSpan.end - rowSpan.begin;
-        for (size_t i = 0; i < columns.size(); ++i) {
-            std::array<int64_t, channels> total{};
-            for (int x = columns[i].begin; x < columns[i].end; ++x) {
+    const auto bandCount = static_cast<int>(rows.size());
+    cv::parallel_for_(cv::Range(0, bandCount), [&](const cv::Range& bands) {
+        cv::Mat columnSums;
+        std::vector<Pixel> averages(columns.size());
+        for (int band = bands.start; band < bands.end; ++band) {
+            const Span rowSpan = rows[static_cast<size_t>(band)];
+            cv::reduce(input.rowRange(rowSpan.begin, rowSpan.end), columnSums, 0, cv::REDUCE_SUM,
+                       CV_32S);
+            const auto* sums = columnSums.ptr<int32_t>(0);
+            const int64_t height = rowSpan.end - rowSpan.begin;
+            for (size_t i = 0; i < columns.size(); ++i) {
+                std::array<int64_t, channels> total{};
+                for (int x = columns[i].begin; x < columns[i].end; ++x) {
+                    for (int c = 0; c < channels; ++c) {
+                        total[c] += sums[x * channels + c];
+                    }
+                }
+                const int64_t count = height * (columns[i].end - columns[i].begin);
                 for (int c = 0; c < channels; ++c) {
-                    total[c] += sums[x * channels + c];
+                    averages[i][c] = static_cast<uchar>((total[c] + count / 2) / count);
                 }
             }
-            const int64_t count = height * (columns[i].end - columns[i].begin);
-            for (int c = 0; c < channels; ++c) {
-                averages[i][c] = static_cast<uchar>((total[c] + count / 2) / count);
-            }
+            visit(static_cast<size_t>(band), rowSpan, averages);
         }
-        visit(band, rowSpan, averages);
-    }
+    });
 }
 
 void pixellateInto(const cv::Mat& input, cv::Mat& output, int block) {
@@ -117,9 +123,9 @@ void pixellateInto(const cv::Mat& input, cv::Mat& output, int block) {
     // ceil(H/2).
     const std::vector<Span> columns = gridSpans(input.cols, (input.cols / 2) % block, block);
     const std::vector<Span> rows = gridSpans(input.rows, ((input.rows + 1) / 2) % block, block);
-    std::vector<uchar> bandRow(static_cast<size_t>(input.cols) * channels);
     forEachBlockBand(input, columns, rows,
                      [&](size_t, Span rowSpan, const std::vector<Pixel>& averages) {
+                         std::vector<uchar> bandRow(static_cast<size_t>(input.cols) * channels);
                          for (size_t i = 0; i < columns.size(); ++i) {
                              for (int x = columns[i].begin; x < columns[i].end; ++x) {
                                  std::memcpy(&bandRow[static_cast<size_t>(x) * channels],

@@ -4,16 +4,29 @@
 
 ScaledText::ScaledText(const QString& text, const QFont& font, double scale,
                        std::optional<double> wrapWidth)
-    : m_layout(TextMetrics::layoutText(text, font, wrapWidth))
-    , m_displaySize(TextMetrics::blockSize(*m_layout))
-    , m_scale(scale) {}
+    : m_scale(scale) {
+    const std::unique_ptr<QTextLayout> layout = TextMetrics::layoutText(text, font, wrapWidth);
+    m_glyphRuns = layout->glyphRuns();
+    m_displaySize = TextMetrics::blockSize(*layout);
+}
 
 void ScaledText::draw(QPainter& painter, QPointF topLeft, const QColor& color) const {
+    drawAt(painter, {topLeft}, color);
+}
+
+void ScaledText::drawAt(QPainter& painter, const QList<QPointF>& topLefts,
+                        const QColor& color) const {
+    if (m_scale <= 0) {
+        return;
+    }
     painter.save();
-    painter.translate(topLeft);
     painter.scale(m_scale, m_scale);
     painter.setPen(color);
-    m_layout->draw(&painter, QPointF(0, 0));
+    for (const QPointF& topLeft : topLefts) {
+        for (const QGlyphRun& run : m_glyphRuns) {
+            painter.drawGlyphRun(topLeft / m_scale, run);
+        }
+    }
     painter.restore();
 }
 

@@ -6,6 +6,8 @@
 #include "annotation/TextMetrics.h"
 
 #include <QColor>
+#include <QGlyphRun>
+#include <QList>
 #include <QPainter>
 
 #include <memory>
@@ -25,8 +27,12 @@ public:
     // Paints the block with its top-left corner at `topLeft` (painter coordinates).
     void draw(QPainter& painter, QPointF topLeft, const QColor& color) const;
 
+    // Paints the block once at each top-left corner: a pattern of hundreds of copies shares
+    // one painter set-up and the laid-out glyphs.
+    void drawAt(QPainter& painter, const QList<QPointF>& topLefts, const QColor& color) const;
+
 private:
-    std::unique_ptr<QTextLayout> m_layout;
+    QList<QGlyphRun> m_glyphRuns;
     QSizeF m_displaySize;
     double m_scale;
 };

@@ -15,8 +15,9 @@ constexpr double verticalCellFactor = 1.25;
 // Vertical text: one character per square cell; the first line is the rightmost column and
 // each line runs downwards from the block's top edge.
 void drawVerticalText(QPainter& painter, const Annotation& annotation, const QFont& font,
-                      QPointF topLeft, double scale, const QColor& color) {
-    const double cell = verticalCellFactor * font.pixelSize() * scale;
+                      double fontSize, QPointF topLeft, double scale, const QColor& color) {
+    // Cells follow the unrounded size, as the record's own measured bounds do.
+    const double cell = verticalCellFactor * fontSize * scale;
     const QStringList lines = annotation.text().split(u'\n');
     const auto columns = static_cast<double>(lines.size());
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -66,12 +67,12 @@ QString withoutPresentationSelectors(QString emoji) {
 void AnnotationRenderer::drawText(QPainter& painter, const Annotation& annotation,
                                   const RenderTarget& target) {
     const double k = target.scale();
-    const QFont font =
-        TextMetrics::systemFont(displayFontSize(annotation.fontSize(), 1, k), QFont::Normal);
+    const double fontSize = displayFontSize(annotation.fontSize(), 1, k);
+    const QFont font = TextMetrics::systemFont(fontSize, QFont::Normal);
     const QColor color = colorAtAlpha(annotation.color(), annotation.opacity());
     const QPointF topLeft = target.map(annotation.start());
     if (annotation.textOrientation() == Annotation::TextOrientation::vertical) {
-        drawVerticalText(painter, annotation, font, topLeft, k, color);
+        drawVerticalText(painter, annotation, font, fontSize, topLeft, k, color);
         return;
     }
     const double wrapWidth = std::max(annotation.textMaxWidth(), 1 / k);
@@ -79,7 +80,7 @@ void AnnotationRenderer::drawText(QPainter& painter, const Annotation& annotatio
     const QSizeF block = text.displaySize();
     const QRectF textRect(topLeft, QSizeF(std::max(std::ceil(block.width()) * k, 1.0),
                                           std::max(std::ceil(block.height()) * k, 1.0)));
-    drawTextBackground(painter, annotation, textRect, font.pixelSize() * k, target);
+    drawTextBackground(painter, annotation, textRect, fontSize * k, target);
     text.draw(painter, topLeft, color);
 }
 

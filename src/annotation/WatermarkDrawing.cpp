@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -18,14 +19,31 @@ struct PatternGrid {
 };
 
 // Calls visit(x, yUp) for every cell of a pattern covering the square of side `diagonal`
-// around the centre, so the image is covered whatever the turn.
-template <typename Visit> void forEachCell(const PatternGrid& grid, Visit&& visit) {
+// around the centre, so the image is covered whatever the turn; cells whose tile of `tile`
+// size cannot reach the image rectangle are skipped (the clip would drop them anyway, at the
+// cost of laying out each one).
+template <typename Visit>
+void forEachCell(const PatternGrid& grid, const RenderTarget& target, double degrees, QSizeF tile,
+                 Visit&& visit) {
     const double half = grid.diagonal / 2;
+    const double radians = degrees * std::numbers::pi / 180;
+    const double cosine = std::cos(radians);
+    const double sine = std::sin(radians);
+    const double reach = std::hypot(tile.width(), tile.height()) / 2;
+    const QRectF image = target.rect.adjusted(-reach, -reach, reach, reach);
+    const QPointF centre = target.rect.center();
     int row = 0;
     for (double y = -half; y <= half; y += grid.stepUp, ++row) {
         const double start = grid.staggered && row % 2 == 1 ? -half + grid.stepAcross / 2 : -half;
         for (double x = start; x <= half; x += grid.stepAcross) {
-            visit(x, y);
+            // The tile's centre, turned counter-clockwise in y-up terms, on the painter.
+            const double cx = x + tile.width() / 2;
+            const double cy = y + tile.height() / 2;
+            const QPointF onPainter(centre.x() + cx * cosine - cy * sine,
+                                    centre.y() - (cx * sine + cy * cosine));
+            if (image.contains(onPainter)) {
+                visit(x, y);
+            }
         }
     }
 }
@@ -81,9 +99,12 @@ void AnnotationRenderer::drawWatermark(QPainter& painter, const Annotation& anno
                            std::max(80 * k + size.width(), 60.0),
                            std::max(60 * k + size.height(), 40.0),
                            annotation.watermarkStyle() == Annotation::WatermarkStyle::grid};
-    enterWatermarkFrame(painter, target, target.rect.center(), patternTurn(annotation));
-    forEachCell(
-        grid, [&](double x, double y) { text.draw(painter, tileAt(x, y, size).topLeft(), color); });
+    const double turn = patternTurn(annotation);
+    enterWatermarkFrame(painter, target, target.rect.center(), turn);
+    QList<QPointF> cells;
+    forEachCell(grid, target, turn, size,
+                [&](double x, double y) { cells.append(tileAt(x, y, size).topLeft()); });
+    text.drawAt(painter, cells, color);
     painter.restore();
 }
 
@@ -101,9 +122,11 @@ void AnnotationRenderer::drawTiledWatermarkImage(QPainter& painter, const Annota
     if (grid.stepAcross <= 0 || grid.stepUp <= 0) {
         return;
     }
-    enterWatermarkFrame(painter, target, target.rect.center(), patternTurn(annotation));
+    const double turn = patternTurn(annotation);
+    enterWatermarkFrame(painter, target, target.rect.center(), turn);
     painter.setOpacity(watermarkAlpha(annotation));
-    forEachCell(grid, [&](double x, double y) { painter.drawImage(tileAt(x, y, tile), image); });
+    forEachCell(grid, target, turn, tile,
+                [&](double x, double y) { painter.drawImage(tileAt(x, y, tile), image); });
     painter.restore();
 }
 

@@ -1,4 +1,5 @@
 #include "RenderProbe.h"
+#include "annotation/EditorDocument.h"
 #include "annotation/MosaicFilter.h"
 
 #include <QRandomGenerator>
@@ -31,7 +32,6 @@ bool showsInside(const QImage& drawn, const QImage& expected, const YUpRect& rec
     for (int y = static_cast<int>(rect.minY); y < static_cast<int>(rect.maxY); ++y) {
         for (int x = static_cast<int>(rect.minX); x < static_cast<int>(rect.maxX); ++x) {
             if (pixelYUp(drawn, x, y) != pixelYUp(expected, x, y)) {
-                qWarning("differs at %d,%d", x, y);
                 return false;
             }
         }
@@ -107,26 +107,38 @@ private Q_SLOTS:
         QVERIFY(showsInside(exported, expected, {60, 5, 115, 80}));
     }
 
-    // The canvas keeps its renderer while the display image changes under it: after a crop,
-    // a turn and an undo the mosaic shows the filtered pixels of the new display image.
-    void followsDisplayImage() {
-        const QImage original = noise(100, 70, 3);
-        const QImage cropped = original.copy(10, 5, 80, 60);
-        const QImage turned = cropped.transformed(QTransform().rotate(90));
-        const QImage restored = original.copy(); // undo rebuilds an equal image
-        const Annotation mark = mosaic({10, 10}, {50, 50}, 9);
-
-        AnnotationRenderer renderer;
-        for (const QImage& display : {original, cropped, turned, restored, original}) {
-            QImage canvas = display.copy();
+    // The canvas keeps its renderer while the document's display image changes under it:
+    // after a crop, a turn and their undo the mosaic shows the filtered pixels of the new
+    // display image, the same as an export (a fresh renderer) of that state.
+    void followsDocumentChanges() {
+        EditorDocument document(noise(100, 70, 3));
+        document.setAnnotations({mosaic({20, 15}, {60, 45}, 9)});
+        AnnotationRenderer canvasRenderer;
+        const auto showsCurrentState = [&] {
+            const QImage display = document.displayImage();
+            QImage canvas = display.convertToFormat(QImage::Format_ARGB32_Premultiplied);
             {
                 QPainter painter(&canvas);
-                renderer.draw(painter, mark, display,
-                              {QRectF(canvas.rect()), QSizeF(display.size())});
+                canvasRenderer.drawAll(painter, document.annotations(), display,
+                                       {QRectF(canvas.rect()), QSizeF(display.size())});
             }
-            QVERIFY(showsInside(canvas, *pixellateImage(display, 9), {10, 10, 50, 50}));
-            QVERIFY(showsInside(canvas, display, {52, 10, 60, 50})); // outside the region
-        }
+            const YUpRect region = document.annotations().constFirst().bounds();
+            return canvas == flattenAnnotations(display, document.annotations()) &&
+                   showsInside(canvas, *pixellateImage(display, 9), region) &&
+                   !showsInside(canvas, *pixellateImage(display, 9),
+                                {region.maxX + 1, region.minY, region.maxX + 5, region.maxY});
+        };
+        QVERIFY(showsCurrentState());
+        QVERIFY(document.applyCrop({10, 5, 90, 65}));
+        QVERIFY(showsCurrentState());
+        document.rotate(true);
+        QCOMPARE(document.displaySize(), QSizeF(60, 80));
+        QVERIFY(showsCurrentState());
+        document.undo();
+        QVERIFY(showsCurrentState());
+        document.undo();
+        QCOMPARE(document.displaySize(), QSizeF(100, 70));
+        QVERIFY(showsCurrentState());
     }
 
     void evictsLeastRecentlyUsed() {
@@ -157,6 +169,17 @@ private Q_SLOTS:
         const QImage lassoDrawn = drawnAtFullSize(source, {lasso});
         QVERIFY(showsInside(lassoDrawn, filtered, {12, 12, 30, 30}));
         QVERIFY(showsInside(lassoDrawn, source, {70, 50, 90, 70})); // beyond the diagonal
+
+        // A lasso drawn as a five-pointed star winds twice round its centre: non-zero winding
+        // covers the centre too.
+        Annotation star = lasso;
+        QList<YUpPoint> starPoints;
+        for (int i = 0; i < 5; ++i) {
+            const double angle = qDegreesToRadians(90.0 + 144.0 * i);
+            starPoints.append({50 + 35 * std::cos(angle), 40 + 35 * std::sin(angle)});
+        }
+        star.setPoints(starPoints);
+        QVERIFY(showsInside(drawnAtFullSize(source, {star}), filtered, {46, 36, 54, 44}));
 
         Annotation brush = mosaic({0, 0}, {0, 0}, 6);
         brush.setRegionShape(Annotation::RegionShape::brush);

@@ -5,12 +5,12 @@
 
 #include "app/HotKeyAction.h"
 #include "app/HotKeyShortcut.h"
+#include "app/NotificationCenter.h"
 
 #include <QObject>
 
 #include <map>
 
-class NotificationCenter;
 class UserDefaults;
 
 class HotKeyStore : public QObject {
@@ -19,7 +19,8 @@ public:
     using Shortcuts = std::map<HotKeyAction, HotKeyShortcut>;
 
     // Loads at once.
-    explicit HotKeyStore(UserDefaults& defaults, NotificationCenter& notifications);
+    explicit HotKeyStore(UserDefaults& defaults,
+                         NotificationCenter& notifications = NotificationCenter::shared());
     // Over UserDefaults::shared() and NotificationCenter::shared(), created on first use.
     static HotKeyStore& shared();
 

@@ -1,0 +1,54 @@
+// Mosaic filters over a 5K capture from a cold cache, next to one plain copy of the same image
+// measured in the same run.
+#include "SampleCapture.h"
+#include "annotation/MosaicFilter.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const QImage& capture() {
+    static const QImage image = sampleCapture(5120, 2880);
+    return image;
+}
+
+void copyImage(benchmark::State& state) {
+    for (auto _ : state) {
+        QImage copy = capture().copy();
+        benchmark::DoNotOptimize(copy.constBits());
+    }
+}
+
+void pixellate(benchmark::State& state) {
+    for (auto _ : state) {
+        std::optional<QImage> filtered =
+            pixellateImage(capture(), static_cast<int>(state.range(0)));
+        benchmark::DoNotOptimize(filtered->constBits());
+    }
+}
+
+void blur(benchmark::State& state) {
+    for (auto _ : state) {
+        std::optional<QImage> filtered = blurImage(capture(), static_cast<int>(state.range(0)));
+        benchmark::DoNotOptimize(filtered->constBits());
+    }
+}
+
+} // namespace
+
+BENCHMARK(copyImage)->Unit(benchmark::kMillisecond);
+BENCHMARK(pixellate)->Arg(14)->Arg(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(blur)->Arg(14)->Arg(40)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    // Text in the sample image needs fonts, not a screen.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    capture();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,27 @@
+// The display image of a document: the source cropped to the crop rectangle (source pixels,
+// y up) and turned clockwise by the rotation, and the map from source to display pixels.
+#pragma once
+
+#include "annotation/YUpGeometry.h"
+#include "annotation/YUpTransform.h"
+
+#include <QImage>
+#include <QRect>
+#include <QSizeF>
+
+// The display size: the crop's size, with width and height exchanged for 90 and 270.
+[[nodiscard]] QSizeF displaySizeFor(const YUpRect& cropRect, int rotation);
+
+// The map from source pixels to display pixels: the crop's corner goes to the origin, then
+// the clockwise turn by `rotation` (0, 90, 180 or 270).
+[[nodiscard]] YUpTransform displayTransformFor(const YUpRect& cropRect, int rotation);
+
+// The crop rectangle in the source's y-down pixel grid: whole pixels, the size rounded to the
+// nearest pixel, kept inside the image.
+[[nodiscard]] QRect cropToImageRect(const YUpRect& cropRect, QSize imageSize);
+
+// The picture turned clockwise by `rotation` degrees (0, 90, 180 or 270), pixel for pixel.
+[[nodiscard]] QImage turnedClockwise(const QImage& image, int rotation);
+
+// The display image; the source itself when the crop is empty or lies outside it.
+[[nodiscard]] QImage makeDisplayImage(const QImage& source, const YUpRect& cropRect, int rotation);

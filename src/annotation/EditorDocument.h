@@ -1,0 +1,95 @@
+// The editable state of one image: the source, its crop and rotation, the annotations over
+// it, the selection and the undo history. It draws nothing and tells nobody: the canvas and
+// the editors redraw after calling it. Main thread only.
+//
+// Coordinates: the crop rectangle is in source pixels, every annotation in display pixels
+// (the cropped and turned image); both have the origin at the bottom left and y up.
+#pragma once
+
+#include "annotation/Annotation.h"
+#include "annotation/YUpGeometry.h"
+#include "annotation/YUpTransform.h"
+
+#include <QImage>
+#include <QList>
+#include <QSizeF>
+#include <QUuid>
+
+#include <optional>
+
+class EditorDocument {
+public:
+    // One whole state to go back to. Its list and the document's share their data until
+    // either changes, so long histories of long lists stay small.
+    struct Snapshot {
+        QList<Annotation> annotations;
+        YUpRect cropRect;
+        int rotation = 0;
+    };
+
+    explicit EditorDocument(const QImage& originalImage);
+
+    [[nodiscard]] const QImage& originalImage() const { return m_originalImage; }
+    [[nodiscard]] YUpRect cropRect() const { return m_cropRect; }
+    // The clockwise turn of the display in degrees: 0, 90, 180 or 270.
+    [[nodiscard]] int rotation() const { return m_rotation; }
+
+    // In drawing order: the last lies on top.
+    [[nodiscard]] const QList<Annotation>& annotations() const { return m_annotations; }
+    // Replaces the list without recording undo; callers take a Snapshot first.
+    void setAnnotations(const QList<Annotation>& annotations) { m_annotations = annotations; }
+
+    [[nodiscard]] std::optional<QUuid> selectedID() const { return m_selectedID; }
+    void setSelectedID(std::optional<QUuid> id) { m_selectedID = id; }
+    // The first annotation with the selected identifier, if any.
+    [[nodiscard]] std::optional<Annotation> selectedAnnotation() const;
+
+    [[nodiscard]] QSizeF displaySize() const;
+    // The rectangle from (0, 0) with the display size.
+    [[nodiscard]] YUpRect displayBounds() const;
+    // The display image, built on the first read after a change of crop or rotation.
+    [[nodiscard]] QImage displayImage() const;
+    [[nodiscard]] bool hasCachedDisplayImage() const { return m_cachedDisplayImage.has_value(); }
+    [[nodiscard]] QImage makeDisplayImage() const;
+    // Source pixels to display pixels for the current crop and rotation.
+    [[nodiscard]] YUpTransform displayTransform() const;
+
+    // Crops to `displayRect` (display pixels), moving the annotations with the picture and
+    // dropping those left outside; one undo step when the crop changes. Returns whether it did.
+    bool applyCrop(const YUpRect& displayRect);
+    // Sets the crop to `sourceRect` (source pixels) while the document is not turned; records
+    // an undo step only when `recordsUndo`. Returns whether the crop changed.
+    bool setCropRect(const YUpRect& sourceRect, bool recordsUndo);
+    // A quarter turn, clockwise or not, carrying every annotation along; one undo step.
+    void rotate(bool clockwise);
+    // Numbers the steps 1, 2, 3, … in list order; part of a change that already recorded undo.
+    void renumberSteps();
+
+    [[nodiscard]] Snapshot makeSnapshot() const;
+    // Records one undo step and forgets what was undone.
+    void pushUndo(const Snapshot& snapshot);
+    void undo();
+    void redo();
+    // Puts the Snapshot's state in place and clears the selection and the display image.
+    void restore(const Snapshot& snapshot);
+
+    [[nodiscard]] const QList<Snapshot>& undoStack() const { return m_undoStack; }
+    [[nodiscard]] const QList<Snapshot>& redoStack() const { return m_redoStack; }
+    [[nodiscard]] bool canUndo() const { return !m_undoStack.isEmpty(); }
+    [[nodiscard]] bool canRedo() const { return !m_redoStack.isEmpty(); }
+
+private:
+    // Moves every annotation by `transform`, drops those whose bounds miss `displayBounds`
+    // grown by one pixel (watermarks always stay) and clears a selection that went with them.
+    void carryAnnotations(const YUpTransform& transform, const YUpRect& displayBounds);
+    void dropAnnotationsOutside(const YUpRect& displayBounds);
+
+    QImage m_originalImage;
+    YUpRect m_cropRect;
+    int m_rotation = 0;
+    QList<Annotation> m_annotations;
+    std::optional<QUuid> m_selectedID;
+    mutable std::optional<QImage> m_cachedDisplayImage;
+    QList<Snapshot> m_undoStack;
+    QList<Snapshot> m_redoStack;
+};

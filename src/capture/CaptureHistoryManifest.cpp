@@ -1,0 +1,86 @@
+#include "capture/CaptureHistoryManifest.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cmath>
+
+namespace {
+
+// The date form the manifest has always used: seconds from this moment, not Unix time.
+const QDateTime& referenceDate() {
+    static const QDateTime date(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
+    return date;
+}
+
+// Larger than any screen; keeps a hand-edited number from overflowing the pixel size.
+constexpr double maxSide = 1 << 20;
+
+// About three thousand years either way; keeps the date arithmetic in range.
+constexpr double maxSeconds = 1e11;
+
+bool isPixelCount(double value) {
+    return value >= 1 && value <= maxSide && std::floor(value) == value;
+}
+
+} // namespace
+
+QString historyFileName(const QUuid& id) {
+    return id.toString(QUuid::WithoutBraces).toUpper() + QStringLiteral(".png");
+}
+
+QByteArray encodeManifest(const QList<CaptureHistoryEntry>& entries) {
+    QJsonArray array;
+    for (const CaptureHistoryEntry& entry : entries) {
+        const double seconds = double(referenceDate().msecsTo(entry.createdAt)) / 1000.0;
+        array.append(QJsonObject{
+            {QStringLiteral("id"), entry.id.toString(QUuid::WithoutBraces).toUpper()},
+            {QStringLiteral("fileName"), entry.fileName},
+            {QStringLiteral("createdAt"), seconds},
+            {QStringLiteral("width"), entry.width},
+            {QStringLiteral("height"), entry.height},
+        });
+    }
+    return QJsonDocument(array).toJson(QJsonDocument::Compact);
+}
+
+std::optional<QList<CaptureHistoryEntry>> decodeManifest(const QByteArray& bytes) {
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !document.isArray())
+        return std::nullopt;
+    QList<CaptureHistoryEntry> entries;
+    for (const QJsonValue& value : document.array()) {
+        if (!value.isObject())
+            return std::nullopt;
+        const QJsonObject object = value.toObject();
+        const QJsonValue id = object.value(QLatin1StringView("id"));
+        const QJsonValue fileName = object.value(QLatin1StringView("fileName"));
+        const QJsonValue createdAt = object.value(QLatin1StringView("createdAt"));
+        const QJsonValue width = object.value(QLatin1StringView("width"));
+        const QJsonValue height = object.value(QLatin1StringView("height"));
+        if (!id.isString() || !fileName.isString() || !createdAt.isDouble() || !width.isDouble() ||
+            !height.isDouble())
+            return std::nullopt;
+        const QUuid uuid = QUuid::fromString(id.toString());
+        if (uuid.isNull())
+            return std::nullopt;
+
+        if (fileName.toString() != historyFileName(uuid))
+            continue;
+        if (!isPixelCount(width.toDouble()) || !isPixelCount(height.toDouble()))
+            continue;
+        const double seconds = createdAt.toDouble();
+        if (std::abs(seconds) > maxSeconds)
+            continue;
+        CaptureHistoryEntry entry;
+        entry.id = uuid;
+        entry.fileName = fileName.toString();
+        entry.createdAt = referenceDate().addMSecs(qint64(std::llround(seconds * 1000.0)));
+        entry.width = int(width.toDouble());
+        entry.height = int(height.toDouble());
+        entries.append(entry);
+    }
+    return entries;
+}

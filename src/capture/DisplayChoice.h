@@ -1,0 +1,17 @@
+// Which display a capture concerns.
+#pragma once
+
+#include "platform/ScreenSource.h"
+
+#include <optional>
+
+// The first display containing the point, else (also without a point) the primary display,
+// else the first; none when there are no displays.
+[[nodiscard]] std::optional<DisplayInfo> displayAt(const QList<DisplayInfo>& displays,
+                                                   std::optional<QPoint> point);
+
+// The display of a screen the interface knows: the one of the same name, else the one with
+// exactly that geometry (device pixels); none when neither matches.
+[[nodiscard]] std::optional<DisplayInfo> displayMatching(const QList<DisplayInfo>& displays,
+                                                         const QString& name,
+                                                         const QRect& nativeGeometry);

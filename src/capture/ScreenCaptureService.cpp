@@ -1,0 +1,106 @@
+#include "capture/ScreenCaptureService.h"
+
+#include "capture/DisplayChoice.h"
+#include "capture/FrontmostWindow.h"
+
+#include <QScreen>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace {
+
+CaptureResult<QImage> grabArea(const ScreenSource& source, const QRect& area) {
+    ScreenGrab grab = source.grab(area);
+    if (grab.image.isNull())
+        return CaptureError::captureFailed(grab.error);
+    return std::move(grab.image);
+}
+
+// Qt keeps a screen's position in device pixels and scales only its size.
+QRect nativeGeometry(const QScreen& screen) {
+    const QRect geometry = screen.geometry();
+    const qreal ratio = screen.devicePixelRatio();
+    return QRect(geometry.topLeft(), (QSizeF(geometry.size()) * ratio).toSize());
+}
+
+} // namespace
+
+ScreenCaptureService::ScreenCaptureService(std::shared_ptr<const ScreenSource> source)
+    : source_(std::move(source)) {}
+
+std::shared_ptr<const ScreenSource> ScreenCaptureService::defaultSource() {
+    static const std::shared_ptr<const ScreenSource> source = createScreenSource();
+    return source;
+}
+
+bool ScreenCaptureService::hasAccess() {
+    return defaultSource()->hasCaptureAccess();
+}
+
+void ScreenCaptureService::requestAccessIfNeeded() {
+    if (hasAccess())
+        return;
+    // The future is not kept: the request's answer is never read.
+    (void)QtConcurrent::run(QThreadPool::globalInstance(),
+                            [] { defaultSource()->requestCaptureAccess(); });
+}
+
+QFuture<CaptureResult<QImage>> ScreenCaptureService::captureScreen(const QScreen& screen) const {
+    // QScreen belongs to the interface thread: read it here, before the work moves away.
+    const QString name = screen.name();
+    const QRect geometry = nativeGeometry(screen);
+    return QtConcurrent::run(QThreadPool::globalInstance(),
+                             [source = source_, name, geometry]() -> CaptureResult<QImage> {
+                                 if (!source->hasCaptureAccess())
+                                     return CaptureError::permissionDenied();
+                                 const auto display =
+                                     displayMatching(source->displays(), name, geometry);
+                                 if (!display)
+                                     return CaptureError::displayNotFound();
+                                 return grabArea(*source, display->geometry);
+                             });
+}
+
+QFuture<CaptureResult<QImage>>
+ScreenCaptureService::captureDisplay(const DisplayInfo& display) const {
+    return QtConcurrent::run(
+        QThreadPool::globalInstance(),
+        [source = source_, area = display.geometry] { return grabArea(*source, area); });
+}
+
+QFuture<CaptureResult<QImage>> ScreenCaptureService::captureWindow(const WindowInfo& window) const {
+    return QtConcurrent::run(
+        QThreadPool::globalInstance(),
+        [source = source_, area = window.frame] { return grabArea(*source, area); });
+}
+
+QFuture<CaptureResult<WindowInfo>> ScreenCaptureService::frontmostWindow() const {
+    return QtConcurrent::run(QThreadPool::globalInstance(),
+                             [source = source_]() -> CaptureResult<WindowInfo> {
+                                 if (!source->hasCaptureAccess())
+                                     return CaptureError::permissionDenied();
+                                 const QList<WindowInfo> windows = source->windows();
+                                 std::optional<FocusedWindow> focused;
+                                 if (const auto active = source->activeWindow()) {
+                                     for (const WindowInfo& window : windows) {
+                                         if (window.id == *active)
+                                             focused = FocusedWindow{window.id, window.pid};
+                                     }
+                                 }
+                                 if (auto window = chooseFrontmostWindow(windows, focused))
+                                     return std::move(*window);
+                                 return CaptureError::windowNotFound();
+                             });
+}
+
+QFuture<QList<WindowInfo>> ScreenCaptureService::shareableWindows() const {
+    return QtConcurrent::run(QThreadPool::globalInstance(), [source = source_] {
+        if (!source->hasCaptureAccess())
+            return QList<WindowInfo>();
+        return source->windows();
+    });
+}
+
+std::optional<DisplayInfo> ScreenCaptureService::displayUnderPointer() const {
+    return displayAt(source_->displays(), source_->pointerPosition());
+}

@@ -1,0 +1,94 @@
+#include "editor/DragTempFiles.h"
+
+#include "platform/PrivateFiles.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+
+Q_LOGGING_CATEGORY(lcExport, "vistrel.export")
+
+namespace {
+
+// The entry's own modification time (a link's, not its target's).
+std::optional<QDateTime> modificationTime(const QString& path) {
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return std::nullopt;
+    return QDateTime::fromSecsSinceEpoch(info.st_mtim.tv_sec, Qt::UTC);
+}
+
+bool isDirectoryNotLink(const QString& path) {
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool isPlainFileName(const QString& name) {
+    return !name.contains(u'/') && !name.contains(QChar(0)) && name != QLatin1StringView(".") &&
+           name != QLatin1StringView("..");
+}
+
+// The runtime folder first, so the drag folder's parent is private as well.
+bool ensureDragFolder(const QString& folder) {
+    for (const QString& path : {privateRuntimeFolder(), folder}) {
+        if (const auto problem = ensurePrivateFolder(path)) {
+            qCWarning(lcExport) << "temporary copies disabled:" << *problem;
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+QString dragTempFolder() {
+    return privateRuntimeFolder() + QStringLiteral("/drag");
+}
+
+std::optional<QUrl> writeDragTempFile(const QByteArray& bytes, const QString& name) {
+    const QString fileName = name.isEmpty() ? QStringLiteral("Vistrel.png") : name;
+    if (!isPlainFileName(fileName))
+        return std::nullopt;
+    const QString folder = dragTempFolder();
+    if (!ensureDragFolder(folder))
+        return std::nullopt;
+    pruneDragTempFolder(folder);
+
+    QTemporaryDir copyFolder(folder + QStringLiteral("/XXXXXX"));
+    if (!copyFolder.isValid())
+        return std::nullopt;
+    const QString path = copyFolder.filePath(fileName);
+    if (const auto problem = writePrivateFile(path, bytes)) {
+        qCWarning(lcExport) << "temporary copy not written:" << *problem;
+        return std::nullopt;
+    }
+    copyFolder.setAutoRemove(false);
+    return QUrl::fromLocalFile(path);
+}
+
+void pruneDragTempFolder(const QString& folder, const QDateTime& now) {
+    if (ensurePrivateFolder(folder))
+        return;
+    const QDateTime limit = now.addSecs(-dragTempLifetimeSeconds);
+    QDirIterator entries(folder,
+                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (entries.hasNext()) {
+        const QString path = entries.next();
+        const auto modified = modificationTime(path);
+        if (!modified || *modified >= limit)
+            continue;
+        if (isDirectoryNotLink(path))
+            QDir(path).removeRecursively();
+        else
+            QFile::remove(path);
+    }
+}
+
+QString defaultImageFileName(const QDateTime& now) {
+    return QStringLiteral("Vistrel-") + now.toString(QStringLiteral("yyyy-MM-dd-HHmmss")) +
+           QStringLiteral(".png");
+}

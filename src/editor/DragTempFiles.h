@@ -1,0 +1,31 @@
+// The private folder of PNG copies behind clipboard items and drags. Each copy sits in a
+// subfolder of its own, so a later copy with the same name never rewrites the file an
+// earlier clipboard item or drag still points to.
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+// <private runtime folder>/drag; created and checked by writeDragTempFile, not here.
+[[nodiscard]] QString dragTempFolder();
+
+// How long a copy is kept at least: a day, so a paste later in the session still finds it.
+inline constexpr qint64 dragTempLifetimeSeconds = 86400;
+
+// Writes the bytes (0600, atomically) to a fresh subfolder of the drag folder under the name
+// ("Vistrel.png" when empty) and returns the file's URL; nothing when the folder is not
+// private or the write fails, or the name is not a plain file name. Prunes old copies first.
+[[nodiscard]] std::optional<QUrl> writeDragTempFile(const QByteArray& bytes, const QString& name);
+
+// Removes every entry of the folder (subfolders with their contents, hidden names too) last
+// modified more than a day before now. Entries whose time cannot be read stay; failures are
+// ignored. Does nothing when the folder is not a private folder of ours.
+void pruneDragTempFolder(const QString& folder,
+                         const QDateTime& now = QDateTime::currentDateTimeUtc());
+
+// "Vistrel-" with the local date and time ("yyyy-MM-dd-HHmmss") and ".png".
+[[nodiscard]] QString defaultImageFileName(const QDateTime& now = QDateTime::currentDateTime());

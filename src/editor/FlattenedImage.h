@@ -1,0 +1,15 @@
+// The edited image as it will be copied, saved, pinned or dragged: the display image (crop and
+// turn applied) with every annotation burnt in.
+#pragma once
+
+#include <QImage>
+
+#include <optional>
+
+class EditorDocument;
+
+// One bitmap of the display image's pixel size, premultiplied ARGB32, one annotation pixel to
+// one bitmap pixel; nothing when the display image is empty (callers then report
+// ImageExportError::renderFailed). Builds and caches the display image when the document has
+// none yet.
+[[nodiscard]] std::optional<QImage> renderFlattenedImage(const EditorDocument& document);

@@ -1,0 +1,23 @@
+// Turning a finished image into the bytes of one of the six save formats.
+#pragma once
+
+#include "app/SaveFormat.h"
+
+#include <QByteArray>
+#include <QImage>
+
+#include <optional>
+
+// The quality an encoder is given: at least 0.1, at most 1.0; a quality that is not a number
+// counts as the lowest.
+[[nodiscard]] double clampedQuality(double quality);
+
+// The image in the format; the quality counts for jpg and heic (clamped) and for webp (as
+// its quality factor) and is ignored by the others. Nothing when the format cannot encode
+// the image; callers turn that into ImageExportError::forFailedEncoding.
+[[nodiscard]] std::optional<QByteArray> encodeImage(const QImage& image, SaveFormat format,
+                                                    double quality);
+
+// The zlib level of copies and PNG saves: a full 4K capture must reach the clipboard within
+// a blink, and levels above this one shrink screenshots by only a few per cent more.
+inline constexpr int pngCompressionLevel = 3;

@@ -1,0 +1,36 @@
+#include "editor/ImageExportError.h"
+
+#include "editor/WebPEncoding.h"
+
+#include <QCoreApplication>
+
+ImageExportError ImageExportError::encodingFailed(const QString& formatName) {
+    return {Case::encodingFailed, formatName};
+}
+
+ImageExportError ImageExportError::renderFailed() {
+    return {Case::renderFailed, {}};
+}
+
+ImageExportError ImageExportError::webpUnavailable() {
+    return {Case::webpUnavailable, {}};
+}
+
+ImageExportError ImageExportError::forFailedEncoding(SaveFormat format) {
+    if (format == SaveFormat::webp && !webpEncoderAvailable())
+        return webpUnavailable();
+    return encodingFailed(toRaw(format).toUpper());
+}
+
+QString ImageExportError::localizedDescription() const {
+    switch (kind_) {
+    case Case::encodingFailed:
+        return QCoreApplication::translate("ImageExportError", "无法导出 %1 格式").arg(formatName_);
+    case Case::renderFailed:
+        return QCoreApplication::translate("ImageExportError", "无法生成图片数据");
+    case Case::webpUnavailable:
+        return QCoreApplication::translate(
+            "ImageExportError", "当前系统不支持导出 WebP，请改用 PNG、JPEG、HEIC 或 PDF。");
+    }
+    return {};
+}

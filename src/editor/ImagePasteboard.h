@@ -1,0 +1,30 @@
+// Copying an image to the clipboard: PNG data, plus the file of a private temporary copy so
+// that file managers and chat programs can paste it as a file.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QMimeData>
+#include <QString>
+#include <QUrl>
+
+#include <memory>
+#include <optional>
+
+class QClipboard;
+
+// The one item a copy or a drag offers: "image/png" and, with a file, "text/uri-list" and
+// "x-special/gnome-copied-files".
+[[nodiscard]] std::unique_ptr<QMimeData> imageMimeData(const QByteArray& png,
+                                                       const std::optional<QUrl>& file);
+
+// Replaces the clipboard's contents with the image; the temporary copy is named fileName, or
+// defaultImageFileName() when none is given. False, with the clipboard untouched, when the
+// image cannot be encoded; false too when the clipboard did not take the item. A temporary
+// copy that cannot be written only leaves the file out.
+bool copyImageToPasteboard(QClipboard& clipboard, const QImage& image,
+                           const std::optional<QString>& fileName = std::nullopt);
+
+// The same on the application's clipboard.
+bool copyImageToPasteboard(const QImage& image,
+                           const std::optional<QString>& fileName = std::nullopt);

@@ -1,0 +1,99 @@
+#include "platform/x11/X11ImageGrabber.h"
+
+#include "platform/x11/XcbHandles.h"
+
+#include <QCoreApplication>
+
+#include <cstdlib>
+
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("X11ImageGrabber", text);
+}
+
+// Only the layout every current X server uses for true colour: 32 bits a pixel, least
+// significant byte first, blue in the low byte. That is QImage::Format_RGB32 in memory.
+bool isRgb32(xcb_connection_t* connection, const xcb_screen_t* screen) {
+    const xcb_setup_t* setup = xcb_get_setup(connection);
+    if (setup->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST)
+        return false;
+    if (screen->root_depth != 24 && screen->root_depth != 32)
+        return false;
+    bool thirtyTwoBits = false;
+    for (auto it = xcb_setup_pixmap_formats_iterator(setup); it.rem; xcb_format_next(&it)) {
+        if (it.data->depth == screen->root_depth)
+            thirtyTwoBits = it.data->bits_per_pixel == 32;
+    }
+    for (auto depth = xcb_screen_allowed_depths_iterator(screen); depth.rem;
+         xcb_depth_next(&depth)) {
+        for (auto visual = xcb_depth_visuals_iterator(depth.data); visual.rem;
+             xcb_visualtype_next(&visual)) {
+            if (visual.data->visual_id == screen->root_visual)
+                return thirtyTwoBits && visual.data->red_mask == 0xff0000 &&
+                       visual.data->green_mask == 0xff00 && visual.data->blue_mask == 0xff;
+        }
+    }
+    return false;
+}
+
+// The padding byte of a depth-24 pixel is not alpha; QImage's RGB32 needs it 0xff, or the
+// image turns transparent once it is drawn onto a layer with alpha.
+void makeOpaque(QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<quint32*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] |= 0xff000000u;
+    }
+}
+
+void freeReply(void* reply) {
+    std::free(reply);
+}
+
+} // namespace
+
+X11ImageGrabber::X11ImageGrabber(xcb_connection_t* connection, const xcb_screen_t* screen,
+                                 bool useSharedMemory)
+    : connection_(connection)
+    , screen_(screen)
+    , supportedFormat_(isRgb32(connection, screen)) {
+    if (useSharedMemory && X11SharedImageBuffer::isAvailable(connection))
+        sharedBuffer_ = std::make_unique<X11SharedImageBuffer>(connection, screen->root);
+}
+
+ScreenGrab X11ImageGrabber::grab(const QRect& area) const {
+    const QRect bounds(0, 0, screen_->width_in_pixels, screen_->height_in_pixels);
+    const QRect clipped = area.intersected(bounds);
+    if (clipped.isEmpty())
+        return {{}, tr("截取的区域不在屏幕上。")};
+    if (!supportedFormat_)
+        return {{}, tr("不支持这块屏幕的颜色格式。")};
+    QImage image;
+    if (sharedBuffer_)
+        image = sharedBuffer_->grab(clipped);
+    if (image.isNull()) {
+        image = grabPlain(clipped);
+        makeOpaque(image);
+    }
+    if (image.isNull())
+        return {{}, tr("X 服务器没有返回屏幕图像。")};
+    return {image, {}};
+}
+
+QImage X11ImageGrabber::grabPlain(const QRect& area) const {
+    XcbPointer<xcb_get_image_reply_t> reply = xcbReply(
+        xcb_get_image_reply, connection_,
+        xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, screen_->root, int16_t(area.x()),
+                      int16_t(area.y()), uint16_t(area.width()), uint16_t(area.height()), ~0u));
+    if (!reply)
+        return {};
+    const qsizetype stride = qsizetype(area.width()) * 4;
+    if (xcb_get_image_data_length(reply.get()) < stride * area.height())
+        return {};
+    // The image keeps the reply's memory instead of copying 33 MB for a 4K screen.
+    uchar* pixels = xcb_get_image_data(reply.get());
+    xcb_get_image_reply_t* owned = reply.release();
+    return QImage(pixels, area.width(), area.height(), stride, QImage::Format_RGB32, freeReply,
+                  owned);
+}

@@ -1,0 +1,27 @@
+// Reads the pixels of an area of the root window: through a MIT-SHM segment when the server
+// offers it (the image lands in our memory without passing through the socket), else with a
+// plain GetImage request.
+#pragma once
+
+#include "platform/ScreenSource.h"
+#include "platform/x11/X11SharedImageBuffer.h"
+
+#include <xcb/xcb.h>
+
+#include <memory>
+
+class X11ImageGrabber {
+public:
+    // useSharedMemory false forces the plain request even when MIT-SHM is there.
+    X11ImageGrabber(xcb_connection_t* connection, const xcb_screen_t* screen, bool useSharedMemory);
+
+    [[nodiscard]] ScreenGrab grab(const QRect& area) const;
+
+private:
+    [[nodiscard]] QImage grabPlain(const QRect& area) const;
+
+    xcb_connection_t* connection_;
+    const xcb_screen_t* screen_;
+    std::unique_ptr<X11SharedImageBuffer> sharedBuffer_; // null without MIT-SHM
+    bool supportedFormat_ = false;
+};

@@ -1,0 +1,113 @@
+#include "platform/x11/X11SharedImageBuffer.h"
+
+#include "platform/x11/XcbHandles.h"
+
+#include <xcb/shm.h>
+
+#include <sys/ipc.h>
+#include <sys/shm.h>
+
+// A System V segment mapped into this process. It is marked for removal as soon as the
+// server has attached it, so it goes away with the last detach even if this process dies.
+class X11SharedImageBuffer::Segment {
+public:
+    explicit Segment(std::size_t size) {
+        id_ = ::shmget(IPC_PRIVATE, size, IPC_CREAT | 0600);
+        if (id_ < 0)
+            return;
+        void* address = ::shmat(id_, nullptr, 0);
+        if (address != reinterpret_cast<void*>(-1))
+            address_ = static_cast<const uchar*>(address);
+    }
+    ~Segment() {
+        markForRemoval();
+        if (address_)
+            ::shmdt(address_);
+    }
+    Segment(const Segment&) = delete;
+    Segment& operator=(const Segment&) = delete;
+
+    [[nodiscard]] int id() const { return id_; }
+    [[nodiscard]] const uchar* address() const { return address_; }
+
+    void markForRemoval() {
+        if (id_ >= 0)
+            ::shmctl(id_, IPC_RMID, nullptr);
+        id_ = -1;
+    }
+
+private:
+    int id_ = -1;
+    const uchar* address_ = nullptr;
+};
+
+X11SharedImageBuffer::X11SharedImageBuffer(xcb_connection_t* connection, xcb_window_t root)
+    : connection_(connection)
+    , root_(root) {}
+
+X11SharedImageBuffer::~X11SharedImageBuffer() {
+    release();
+}
+
+bool X11SharedImageBuffer::isAvailable(xcb_connection_t* connection) {
+    const xcb_query_extension_reply_t* extension = xcb_get_extension_data(connection, &xcb_shm_id);
+    if (!extension || !extension->present)
+        return false;
+    return xcbReply(xcb_shm_query_version_reply, connection, xcb_shm_query_version(connection)) !=
+           nullptr;
+}
+
+void X11SharedImageBuffer::release() {
+    if (segment_) {
+        xcb_shm_detach(connection_, serverSegment_);
+        xcb_flush(connection_);
+    }
+    segment_.reset();
+    capacity_ = 0;
+}
+
+bool X11SharedImageBuffer::reserve(std::size_t size) {
+    if (segment_ && capacity_ >= size)
+        return true;
+    release();
+    auto segment = std::make_unique<Segment>(size);
+    if (!segment->address())
+        return false;
+    const xcb_shm_seg_t serverSegment = xcb_generate_id(connection_);
+    const XcbPointer<xcb_generic_error_t> error(
+        xcb_request_check(connection_, xcb_shm_attach_checked(connection_, serverSegment,
+                                                              uint32_t(segment->id()), 0)));
+    if (error)
+        return false;
+    segment->markForRemoval();
+    segment_ = std::move(segment);
+    serverSegment_ = serverSegment;
+    capacity_ = size;
+    return true;
+}
+
+QImage X11SharedImageBuffer::grab(const QRect& area) {
+    const std::lock_guard lock(mutex_);
+    const qsizetype stride = qsizetype(area.width()) * 4;
+    if (!reserve(std::size_t(stride) * std::size_t(area.height())))
+        return {};
+    const auto reply =
+        xcbReply(xcb_shm_get_image_reply, connection_,
+                 xcb_shm_get_image(connection_, root_, int16_t(area.x()), int16_t(area.y()),
+                                   uint16_t(area.width()), uint16_t(area.height()), ~0u,
+                                   XCB_IMAGE_FORMAT_Z_PIXMAP, serverSegment_, 0));
+    if (!reply)
+        return {};
+    QImage image(area.size(), QImage::Format_RGB32);
+    if (image.isNull())
+        return {};
+    // The padding byte of a depth-24 pixel is not alpha; RGB32 needs it 0xff, or the image
+    // turns transparent once it is drawn onto a layer with alpha. Set while copying out.
+    for (int y = 0; y < area.height(); ++y) {
+        const auto* from = reinterpret_cast<const quint32*>(segment_->address() + y * stride);
+        auto* to = reinterpret_cast<quint32*>(image.scanLine(y));
+        for (int x = 0; x < area.width(); ++x)
+            to[x] = from[x] | 0xff000000u;
+    }
+    return image;
+}

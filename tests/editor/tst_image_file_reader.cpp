@@ -1,0 +1,94 @@
+#include "editor/ImageEncoding.h"
+#include "editor/ImageFileReader.h"
+
+#include "editor/SampleImages.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+QString writeFile(const QString& name, const QByteArray& bytes) {
+    const QString path = QDir::homePath() + u'/' + name;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return {};
+    return path;
+}
+
+QByteArray encoded(const QImage& image, SaveFormat format) {
+    return encodeImage(image, format, 0.9).value_or(QByteArray());
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(SaveFormat)
+
+class ImageFileReaderTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void readsEveryFormatItOpens_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<SaveFormat>("format");
+        QTest::addColumn<bool>("translucent");
+        QTest::addColumn<QImage::Format>("expectedFormat");
+        QTest::newRow("png with alpha")
+            << "a.png" << SaveFormat::png << true << QImage::Format_ARGB32_Premultiplied;
+        QTest::newRow("jpg") << "b.jpg" << SaveFormat::jpg << false << QImage::Format_RGB32;
+        QTest::newRow("tiff") << "c.tiff" << SaveFormat::tiff << false << QImage::Format_RGB32;
+        QTest::newRow("heic") << "d.heic" << SaveFormat::heic << false << QImage::Format_RGB32;
+        QTest::newRow("heic with alpha")
+            << "e.HEIF" << SaveFormat::heic << true << QImage::Format_ARGB32_Premultiplied;
+        QTest::newRow("heic named png")
+            << "f.png" << SaveFormat::heic << false << QImage::Format_RGB32;
+    }
+
+    void readsEveryFormatItOpens() {
+        QFETCH(QString, name);
+        QFETCH(SaveFormat, format);
+        QFETCH(bool, translucent);
+        QFETCH(QImage::Format, expectedFormat);
+        const QImage image = sampleImage({301, 201}, translucent);
+        const auto read = readImageFile(writeFile(name, encoded(image, format)));
+        QVERIFY(std::holds_alternative<QImage>(read));
+        QCOMPARE(std::get<QImage>(read).size(), image.size());
+        QCOMPARE(std::get<QImage>(read).format(), expectedFormat);
+    }
+
+    void explainsWhatItCannotRead_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qint64>("maxBytes");
+        QTest::addColumn<QString>("message");
+        const QByteArray png = encoded(sampleImage({100, 100}), SaveFormat::png);
+        const QByteArray heic = encoded(sampleImage({100, 100}), SaveFormat::heic);
+        QTest::newRow("missing") << QString() << QByteArray() << maximumImageBytes
+                                 << QStringLiteral("无法打开文件“missing.png”。");
+        QTest::newRow("corrupt png") << "bad.png" << QByteArray("\x89PNG\r\n\x1a\ngarbage")
+                                     << maximumImageBytes << QStringLiteral("无法读取这个图片。");
+        QTest::newRow("truncated heic")
+            << "bad.heic" << heic.left(heic.size() / 3) << maximumImageBytes
+            << QStringLiteral("无法读取这个 HEIC 图片。");
+        QTest::newRow("png over the limit") << "big.png" << png << qint64(100 * 100 * 4 - 1)
+                                            << QStringLiteral("图片太大，无法打开。");
+        QTest::newRow("heic over the limit") << "big.heic" << heic << qint64(100 * 100 * 4 - 1)
+                                             << QStringLiteral("图片太大，无法打开。");
+    }
+
+    void explainsWhatItCannotRead() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(qint64, maxBytes);
+        QFETCH(QString, message);
+        const QString path = name.isEmpty() ? QDir::homePath() + QStringLiteral("/missing.png")
+                                            : writeFile(name, bytes);
+        const auto read = readImageFile(path, maxBytes);
+        QVERIFY(std::holds_alternative<QString>(read));
+        QCOMPARE(std::get<QString>(read), message);
+    }
+};
+
+QTEST_MAIN(ImageFileReaderTest)
+#include "tst_image_file_reader.moc"

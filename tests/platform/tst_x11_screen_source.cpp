@@ -1,0 +1,269 @@
+#include "platform/ScreenSource.h"
+#include "support/ForeignWindow.h"
+
+#include <QPainter>
+#include <QRasterWindow>
+#include <QScopeGuard>
+#include <QTest>
+
+#include <thread>
+#include <vector>
+
+namespace {
+
+qsizetype indexOf(const QList<WindowInfo>& windows, quint32 id) {
+    for (qsizetype i = 0; i < windows.size(); ++i) {
+        if (windows[i].id == id)
+            return i;
+    }
+    return -1;
+}
+
+std::optional<WindowInfo> findWindow(const ScreenSource& source, quint32 id) {
+    const QList<WindowInfo> windows = source.windows();
+    const qsizetype index = indexOf(windows, id);
+    return index < 0 ? std::nullopt : std::optional<WindowInfo>(windows[index]);
+}
+
+bool hasDisplay(const QList<DisplayInfo>& displays, const QString& name, const QRect& geometry) {
+    return std::any_of(displays.begin(), displays.end(), [&](const DisplayInfo& display) {
+        return display.name == name && display.geometry == geometry;
+    });
+}
+
+} // namespace
+
+class X11ScreenSourceTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(!qEnvironmentVariableIsEmpty("DISPLAY")); }
+
+    void grabsWindowPixelTrue_data() {
+        QTest::addColumn<bool>("sharedMemory");
+        QTest::newRow("MIT-SHM") << true;
+        QTest::newRow("plain GetImage") << false;
+    }
+
+    void grabsWindowPixelTrue() {
+        QFETCH(bool, sharedMemory);
+        const auto source = createScreenSource({sharedMemory});
+        ForeignWindow window(QStringLiteral("quadrants"), QRect(301, 203, 400, 300),
+                             QStringLiteral("frameless"));
+        QVERIFY(window.id() != 0);
+        QTRY_VERIFY(findWindow(*source, window.id()).has_value());
+        const WindowInfo info = *findWindow(*source, window.id());
+        QCOMPARE(info.frame.size(), QSize(400, 300));
+
+        const QImage image = source->grab(info.frame).image;
+        QCOMPARE(image.size(), QSize(400, 300));
+        // Each quadrant up to its last pixel, and the first pixel of its neighbours.
+        const QList<std::pair<QPoint, QRgb>> samples{
+            {{0, 0}, qRgb(255, 0, 0)},       {{199, 149}, qRgb(255, 0, 0)},
+            {{200, 0}, qRgb(0, 255, 0)},     {{399, 149}, qRgb(0, 255, 0)},
+            {{0, 150}, qRgb(0, 0, 255)},     {{199, 299}, qRgb(0, 0, 255)},
+            {{200, 150}, qRgb(255, 255, 0)}, {{399, 299}, qRgb(255, 255, 0)},
+        };
+        for (const auto& [point, colour] : samples)
+            QCOMPARE(QColor(image.pixel(point)), QColor(colour));
+
+        // Drawn onto a layer with alpha the capture stays opaque.
+        QImage layer(image.size(), QImage::Format_ARGB32_Premultiplied);
+        layer.fill(Qt::transparent);
+        QPainter(&layer).drawImage(0, 0, image);
+        QCOMPARE(qAlpha(layer.pixel(10, 10)), 255);
+        QCOMPARE(qAlpha(layer.pixel(390, 290)), 255);
+    }
+
+    void sharedMemoryGivesWhatThePlainRequestGives() {
+        const auto shared = createScreenSource({true});
+        const auto plain = createScreenSource({false});
+        ForeignWindow window(QStringLiteral("quadrants"), QRect(1000, 700, 400, 300),
+                             QStringLiteral("frameless"));
+        QVERIFY(window.id() != 0);
+        QTRY_VERIFY(findWindow(*shared, window.id()).has_value());
+        // The kept segment grows for the whole screen and is reused for smaller areas after.
+        for (const QRect& area : {QRect(1100, 750, 50, 40), QRect(0, 0, 3840, 2160),
+                                  QRect(1150, 780, 300, 200), QRect(1000, 700, 400, 300)}) {
+            const QImage viaShared = shared->grab(area).image;
+            QCOMPARE(viaShared.size(), area.size());
+            QCOMPARE(viaShared, plain->grab(area).image);
+        }
+        // Captures from several threads at once each get their own, whole image.
+        std::vector<std::thread> threads;
+        std::vector<QImage> images(4);
+        for (std::size_t i = 0; i < images.size(); ++i)
+            threads.emplace_back(
+                [&, i] { images[i] = shared->grab(QRect(1000, 700, 400, 300)).image; });
+        for (std::thread& thread : threads)
+            thread.join();
+        const QImage expected = plain->grab(QRect(1000, 700, 400, 300)).image;
+        for (const QImage& image : images)
+            QCOMPARE(image, expected);
+    }
+
+    void cutsTheAreaToTheScreen_data() {
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("inside") << QRect(10, 20, 30, 40) << QSize(30, 40);
+        QTest::newRow("over the bottom right corner")
+            << QRect(3800, 2100, 100, 100) << QSize(40, 60);
+        QTest::newRow("over the top left corner") << QRect(-50, -60, 100, 100) << QSize(50, 40);
+        QTest::newRow("off the screen") << QRect(4000, 0, 100, 100) << QSize();
+        QTest::newRow("empty") << QRect(10, 10, 0, 0) << QSize();
+    }
+
+    void cutsTheAreaToTheScreen() {
+        QFETCH(QRect, area);
+        QFETCH(QSize, size);
+        const ScreenGrab grab = createScreenSource()->grab(area);
+        if (size.isValid()) {
+            QCOMPARE(grab.image.size(), size);
+        } else {
+            QVERIFY(grab.image.isNull());
+            QVERIFY(!grab.error.isEmpty());
+        }
+    }
+
+    void listsWindowsFrontMostFirstWithoutOurOwn() {
+        const auto source = createScreenSource();
+        QRasterWindow own;
+        own.setGeometry(900, 900, 300, 200);
+        own.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&own));
+
+        ForeignWindow a(QStringLiteral("  Vistrel 窗口 A \n"), QRect(100, 100, 400, 300));
+        ForeignWindow b(QStringLiteral("B"), QRect(150, 150, 400, 300));
+        ForeignWindow c(QStringLiteral("C"), QRect(200, 200, 400, 300));
+        QVERIFY(a.id() && b.id() && c.id());
+        QTRY_VERIFY(findWindow(*source, a.id()) && findWindow(*source, b.id()) &&
+                    findWindow(*source, c.id()));
+
+        QList<WindowInfo> windows = source->windows();
+        QCOMPARE(indexOf(windows, quint32(own.winId())), -1);
+        QVERIFY(indexOf(windows, c.id()) < indexOf(windows, b.id()));
+        QVERIFY(indexOf(windows, b.id()) < indexOf(windows, a.id()));
+
+        const WindowInfo info = windows[indexOf(windows, a.id())];
+        QCOMPARE(info.title, QStringLiteral("Vistrel 窗口 A"));
+        QCOMPARE(info.pid, a.pid());
+        QVERIFY2(info.appName.contains(QStringLiteral("quadrant"), Qt::CaseInsensitive),
+                 qPrintable(info.appName));
+        QCOMPARE(info.kind, WindowKind::normal);
+        // The window manager's title bar is part of the frame.
+        QVERIFY(info.frame.width() >= 400);
+        QVERIFY(info.frame.height() > 300);
+
+        QVERIFY(runTool(QStringLiteral("xdotool"),
+                        {QStringLiteral("windowraise"), QString::number(a.id())}));
+        QTRY_VERIFY(indexOf(source->windows(), a.id()) < indexOf(source->windows(), c.id()));
+    }
+
+    // Any client may write any property of its windows; the list reads only so much of it.
+    void boundsWhatOtherClientsWrite() {
+        const auto source = createScreenSource();
+        ForeignWindow window(QStringLiteral("plain"), QRect(700, 900, 300, 200));
+        QVERIFY(window.id());
+        QTRY_VERIFY(findWindow(*source, window.id()).has_value());
+        const QString id = QString::number(window.id());
+        const QString longTitle(20000, u'字');
+        QVERIFY(runTool(QStringLiteral("xprop"),
+                        {QStringLiteral("-id"), id, QStringLiteral("-f"),
+                         QStringLiteral("_NET_WM_NAME"), QStringLiteral("8u"),
+                         QStringLiteral("-set"), QStringLiteral("_NET_WM_NAME"), longTitle}));
+        QVERIFY(runTool(QStringLiteral("xprop"),
+                        {QStringLiteral("-id"), id, QStringLiteral("-f"),
+                         QStringLiteral("_NET_FRAME_EXTENTS"), QStringLiteral("32c"),
+                         QStringLiteral("-set"), QStringLiteral("_NET_FRAME_EXTENTS"),
+                         QStringLiteral("4294967295,4294967295,4294967295,4294967295")}));
+        QTRY_VERIFY(findWindow(*source, window.id())->title.size() > 100);
+        const WindowInfo info = *findWindow(*source, window.id());
+        QVERIFY(info.title.size() < 4096);
+        QVERIFY(longTitle.startsWith(info.title.left(info.title.size() - 1)));
+        QVERIFY(info.frame.width() > 300 && info.frame.width() <= 300 + 2 * 4096);
+    }
+
+    void tellsPanelsFromNormalWindows() {
+        const auto source = createScreenSource();
+        ForeignWindow splash(QStringLiteral("splash"), QRect(500, 500, 200, 100),
+                             QStringLiteral("splash"));
+        QVERIFY(splash.id());
+        QTRY_VERIFY(findWindow(*source, splash.id()).has_value());
+        QCOMPARE(findWindow(*source, splash.id())->kind, WindowKind::panel);
+    }
+
+    void leavesOutWindowsNotShown_data() {
+        QTest::addColumn<QStringList>("xdotool");
+        QTest::newRow("minimised") << QStringList{QStringLiteral("windowminimize")};
+        QTest::newRow("on another desktop") << QStringList{
+            QStringLiteral("set_desktop_for_window"), QStringLiteral("%1"), QStringLiteral("1")};
+        QTest::newRow("unmapped") << QStringList{QStringLiteral("windowunmap")};
+    }
+
+    void leavesOutWindowsNotShown() {
+        QFETCH(QStringList, xdotool);
+        const auto source = createScreenSource();
+        ForeignWindow window(QStringLiteral("going away"), QRect(600, 300, 300, 200));
+        QVERIFY(window.id());
+        QTRY_VERIFY(findWindow(*source, window.id()).has_value());
+
+        const QString id = QString::number(window.id());
+        QStringList arguments = xdotool;
+        if (arguments.contains(QStringLiteral("%1")))
+            arguments.replace(arguments.indexOf(QStringLiteral("%1")), id);
+        else
+            arguments.append(id);
+        QVERIFY(runTool(QStringLiteral("xdotool"), arguments));
+        QTRY_VERIFY(!findWindow(*source, window.id()).has_value());
+    }
+
+    void followsTheActiveWindow() {
+        const auto source = createScreenSource();
+        ForeignWindow a(QStringLiteral("A"), QRect(100, 600, 300, 200));
+        ForeignWindow b(QStringLiteral("B"), QRect(500, 600, 300, 200));
+        QVERIFY(a.id() && b.id());
+        for (const quint32 id : {a.id(), b.id(), a.id()}) {
+            QVERIFY(runTool(QStringLiteral("xdotool"),
+                            {QStringLiteral("windowactivate"), QString::number(id)}));
+            QTRY_COMPARE(source->activeWindow(), std::optional<quint32>(id));
+        }
+    }
+
+    void followsRandrMonitorsAndThePointer() {
+        const auto source = createScreenSource();
+        const QList<DisplayInfo> before = source->displays();
+        QCOMPARE(before.size(), 1);
+        QCOMPARE(before.front().geometry, QRect(0, 0, 3840, 2160));
+
+        const auto removeMonitors = [] {
+            const bool left = runTool(QStringLiteral("xrandr"), {QStringLiteral("--delmonitor"),
+                                                                 QStringLiteral("vistrel-left")});
+            const bool right = runTool(QStringLiteral("xrandr"), {QStringLiteral("--delmonitor"),
+                                                                  QStringLiteral("vistrel-right")});
+            return left && right;
+        };
+        auto restore = qScopeGuard([&] { (void)removeMonitors(); });
+        QVERIFY(runTool(QStringLiteral("xrandr"),
+                        {QStringLiteral("--setmonitor"), QStringLiteral("vistrel-left"),
+                         QStringLiteral("1920/254x2160/286+0+0"), QStringLiteral("screen")}));
+        QVERIFY(runTool(QStringLiteral("xrandr"),
+                        {QStringLiteral("--setmonitor"), QStringLiteral("vistrel-right"),
+                         QStringLiteral("1920/254x2160/286+1920+0"), QStringLiteral("none")}));
+        const QList<DisplayInfo> displays = source->displays();
+        QCOMPARE(displays.size(), 2);
+        QVERIFY(hasDisplay(displays, QStringLiteral("vistrel-left"), QRect(0, 0, 1920, 2160)));
+        QVERIFY(hasDisplay(displays, QStringLiteral("vistrel-right"), QRect(1920, 0, 1920, 2160)));
+
+        QVERIFY(
+            runTool(QStringLiteral("xdotool"),
+                    {QStringLiteral("mousemove"), QStringLiteral("2500"), QStringLiteral("400")}));
+        QCOMPARE(source->pointerPosition(), std::optional<QPoint>(QPoint(2500, 400)));
+
+        restore.dismiss();
+        QVERIFY(removeMonitors());
+        QCOMPARE(source->displays(), before);
+    }
+};
+
+QTEST_MAIN(X11ScreenSourceTest)
+#include "tst_x11_screen_source.moc"

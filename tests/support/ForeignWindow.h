@@ -1,0 +1,26 @@
+// Starts a QuadrantWindow in its own process (so it is not one of the test's own windows)
+// and waits until it is on screen; the process ends with the object.
+#pragma once
+
+#include <QProcess>
+#include <QRect>
+#include <QString>
+
+class ForeignWindow {
+public:
+    ForeignWindow(const QString& title, const QRect& geometry, const QString& style = {});
+    ~ForeignWindow();
+    ForeignWindow(const ForeignWindow&) = delete;
+    ForeignWindow& operator=(const ForeignWindow&) = delete;
+
+    // 0 when the window did not come up.
+    [[nodiscard]] quint32 id() const { return id_; }
+    [[nodiscard]] qint64 pid() const { return process_.processId(); }
+
+private:
+    QProcess process_;
+    quint32 id_ = 0;
+};
+
+// Runs a command line tool (xdotool, xrandr) and tells whether it succeeded.
+[[nodiscard]] bool runTool(const QString& program, const QStringList& arguments);

@@ -1,0 +1,54 @@
+// A window of another process for the X11 tests: it paints four known colours, one per
+// quadrant (red, green / blue, yellow), and prints "ready <window id>" once it is on screen.
+//
+//   test_quadrant_window <title> <x> <y> <width> <height> [frameless|splash]
+#include <QGuiApplication>
+#include <QPainter>
+#include <QRasterWindow>
+#include <QTextStream>
+#include <QTimer>
+
+namespace {
+
+class QuadrantWindow : public QRasterWindow {
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const int halfWidth = width() / 2;
+        const int halfHeight = height() / 2;
+        painter.fillRect(0, 0, halfWidth, halfHeight, QColor(255, 0, 0));
+        painter.fillRect(halfWidth, 0, width() - halfWidth, halfHeight, QColor(0, 255, 0));
+        painter.fillRect(0, halfHeight, halfWidth, height() - halfHeight, QColor(0, 0, 255));
+        painter.fillRect(halfWidth, halfHeight, width() - halfWidth, height() - halfHeight,
+                         QColor(255, 255, 0));
+        if (!announced_) {
+            announced_ = true;
+            // After the first frame has reached the server.
+            QTimer::singleShot(50, this,
+                               [this] { QTextStream(stdout) << "ready " << winId() << Qt::endl; });
+        }
+    }
+
+private:
+    bool announced_ = false;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("VistrelQuadrants"));
+    const QStringList args = QGuiApplication::arguments();
+    if (args.size() < 6)
+        return 2;
+    QuadrantWindow window;
+    window.setTitle(args[1]);
+    const QString style = args.value(6);
+    if (style == QLatin1StringView("frameless"))
+        window.setFlags(Qt::Window | Qt::FramelessWindowHint);
+    else if (style == QLatin1StringView("splash"))
+        window.setFlags(Qt::SplashScreen);
+    window.setGeometry(args[2].toInt(), args[3].toInt(), args[4].toInt(), args[5].toInt());
+    window.show();
+    return app.exec();
+}

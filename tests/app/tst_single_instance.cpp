@@ -82,6 +82,21 @@ private Q_SLOTS:
                  uint(first.process.processId()));
     }
 
+    void aGlobalHotKeyReachesItsAction() {
+        Running first;
+        first.process.start(program, {});
+        QTRY_VERIFY_WITH_TIMEOUT(nameOwned(), startTimeout);
+        // The keys are bound once launching has finished; press until the grab is in place.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                QProcess::execute(QStringLiteral("xdotool"),
+                                  {QStringLiteral("key"), QStringLiteral("ctrl+alt+comma")});
+                QTest::qWait(100);
+                return first.output.contains("asked for the settings window");
+            }(),
+            startTimeout);
+    }
+
     void wrongCommandLinesGetTheUsage() {
         const Finished wrong = runToEnd({QStringLiteral("capture-everything")});
         QCOMPARE(wrong.exitCode, 2);

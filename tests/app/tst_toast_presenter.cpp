@@ -1,3 +1,4 @@
+#include "app/hud/Toast.h"
 #include "app/hud/ToastPanel.h"
 #include "app/hud/ToastPresenter.h"
 #include "app/hud/ToastSpinner.h"
@@ -7,6 +8,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 using namespace std::chrono_literals;
 
@@ -116,6 +118,26 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!presenter.currentToast()->isVisible(), 3000);
         QVERIFY(presenter.progressPanel()->isVisible());
         presenter.hideProgressToast(again);
+    }
+
+    void theProgramsMessagesShareOnePresenter() {
+        showToast(QStringLiteral("已复制到剪贴板"));
+        ToastPresenter& shared = ToastPresenter::shared();
+        QVERIFY(shared.currentToast() && shared.currentToast()->isVisible());
+        const QUuid token = showProgressToast(QStringLiteral("正在识别文字…"));
+        hideProgressToast(QUuid::createUuid());
+        QVERIFY(shared.progressPanel() && shared.progressPanel()->isVisible());
+        QVERIFY(!token.isNull());
+
+        // The end of the event loop takes both down.
+        const QPointer<ToastPanel> toast = shared.currentToast();
+        const QPointer<ToastPanel> progress = shared.progressPanel();
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QCoreApplication::exec();
+        QVERIFY(!toast && !progress);
+
+        showToast(QStringLiteral("已保存")); // a new one is there when asked for
+        QVERIFY(ToastPresenter::shared().currentToast()->isVisible());
     }
 
     void neverTakesFocusAndSitsAtTheAnchor() {

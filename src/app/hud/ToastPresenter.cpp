@@ -32,11 +32,14 @@ ToastPresenter::~ToastPresenter() {
 }
 
 ToastPresenter& ToastPresenter::shared() {
-    // Owned by the application, so its panels go before the application does.
     static QPointer<ToastPresenter> presenter;
     if (!presenter) {
         presenter = new ToastPresenter(ToastTiming{}, isCompositingManagerRunning());
-        presenter->setParent(QCoreApplication::instance());
+        // Widgets cannot outlive the application's teardown, so the panels go when the event
+        // loop ends; without a loop they stay until the process does, never deleted late.
+        QCoreApplication* application = QCoreApplication::instance();
+        QObject::connect(application, &QCoreApplication::aboutToQuit, application,
+                         [] { delete presenter.data(); });
     }
     return *presenter;
 }

@@ -1,8 +1,8 @@
 // One canvas frame of a busy document on a 5K capture at fit-to-window size, with the
 // renderer's caches warm (as on every redraw while the user drags), next to one plain copy
 // of the capture measured in the same run.
-#include "SampleCapture.h"
 #include "annotation/AnnotationRenderer.h"
+#include "support/RealisticScreenshot.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -15,7 +15,7 @@ constexpr int captureWidth = 5120;
 constexpr int captureHeight = 2880;
 
 const QImage& capture() {
-    static const QImage image = sampleCapture(captureWidth, captureHeight);
+    static const QImage image = realisticScreenshot({captureWidth, captureHeight});
     return image;
 }
 

@@ -1,7 +1,7 @@
 // Mosaic filters over a 5K capture from a cold cache, next to one plain copy of the same image
 // measured in the same run.
-#include "SampleCapture.h"
 #include "annotation/MosaicFilter.h"
+#include "support/RealisticScreenshot.h"
 
 #include <QGuiApplication>
 
@@ -10,7 +10,7 @@
 namespace {
 
 const QImage& capture() {
-    static const QImage image = sampleCapture(5120, 2880);
+    static const QImage image = realisticScreenshot({5120, 2880});
     return image;
 }
 

@@ -1,8 +1,8 @@
 #include "capture/CaptureHistoryStore.h"
 
 #include "capture/CaptureLog.h"
-#include "capture/CapturePng.h"
 #include "capture/CaptureThumbnail.h"
+#include "editor/ImageEncoding.h"
 #include "platform/PrivateFiles.h"
 
 #include <QCoreApplication>
@@ -95,7 +95,7 @@ void CaptureHistoryStore::load() {
 void CaptureHistoryStore::add(const QImage& image) {
     if (!usable_)
         return;
-    const auto png = encodeCapturePng(image);
+    const auto png = image.isNull() ? std::nullopt : encodeImage(image, SaveFormat::png, 1.0);
     if (!png) {
         lastError_ = tr("无法生成图片数据");
         return;

@@ -1,24 +1,12 @@
 #include "annotation/MosaicFilter.h"
+#include "support/NoiseImage.h"
 
-#include <QRandomGenerator>
 #include <QTest>
 
 #include <cmath>
 #include <limits>
 
 namespace {
-
-QImage noiseImage(int width, int height, quint32 seed) {
-    QImage image(width, height, QImage::Format_RGB32);
-    QRandomGenerator random(seed);
-    for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            row[x] = 0xff000000u | (random.generate() & 0xffffffu);
-        }
-    }
-    return image;
-}
 
 // Left part black, from column `edge` on white.
 QImage stepImage(int width, int height, int edge) {

@@ -1,23 +1,11 @@
 #include "RenderProbe.h"
 #include "annotation/EditorDocument.h"
 #include "annotation/MosaicFilter.h"
+#include "support/NoiseImage.h"
 
-#include <QRandomGenerator>
 #include <QTest>
 
 namespace {
-
-QImage noise(int width, int height, quint32 seed) {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    QRandomGenerator random(seed);
-    for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            row[x] = 0xff000000u | (random.generate() & 0xffffffu);
-        }
-    }
-    return image;
-}
 
 Annotation mosaic(YUpPoint start, YUpPoint end, double intensity,
                   Annotation::MosaicStyle style = Annotation::MosaicStyle::pixelate) {
@@ -71,7 +59,7 @@ private Q_SLOTS:
         QFETCH(double, intensity);
         QFETCH(QString, key);
         QFETCH(int, filteredAt);
-        const QImage source = noise(64, 48, 1);
+        const QImage source = noiseImage(64, 48, 1, QImage::Format_ARGB32_Premultiplied);
         const Annotation mark = mosaic({0, 0}, {64, 48}, intensity, style);
         QCOMPARE(AnnotationRenderer::mosaicCacheKey(mark), std::optional<QString>(key));
         AnnotationRenderer renderer;
@@ -87,7 +75,7 @@ private Q_SLOTS:
     // Whichever of two mosaics of 13.8 and 14.2 fills the shared entry, the canvas (a
     // long-lived renderer) and the export (a fresh one) show the same pixels.
     void canvasAndExportAgree() {
-        const QImage source = noise(120, 90, 2);
+        const QImage source = noiseImage(120, 90, 2, QImage::Format_ARGB32_Premultiplied);
         const Annotation left = mosaic({5, 5}, {55, 80}, 13.8);
         const Annotation right = mosaic({60, 5}, {115, 80}, 14.2);
 
@@ -111,7 +99,7 @@ private Q_SLOTS:
     // after a crop, a turn and their undo the mosaic shows the filtered pixels of the new
     // display image, the same as an export (a fresh renderer) of that state.
     void followsDocumentChanges() {
-        EditorDocument document(noise(100, 70, 3));
+        EditorDocument document(noiseImage(100, 70, 3, QImage::Format_ARGB32_Premultiplied));
         document.setAnnotations({mosaic({20, 15}, {60, 45}, 9)});
         AnnotationRenderer canvasRenderer;
         const auto showsCurrentState = [&] {
@@ -142,7 +130,7 @@ private Q_SLOTS:
     }
 
     void evictsLeastRecentlyUsed() {
-        const QImage source = noise(40, 30, 4);
+        const QImage source = noiseImage(40, 30, 4, QImage::Format_ARGB32_Premultiplied);
         AnnotationRenderer renderer;
         const QList<int> strengths = {10, 11, 12, 13, 14};
         for (int strength : strengths) {
@@ -159,7 +147,7 @@ private Q_SLOTS:
     }
 
     void regionShapes() {
-        const QImage source = noise(100, 80, 5);
+        const QImage source = noiseImage(100, 80, 5, QImage::Format_ARGB32_Premultiplied);
         const QImage filtered = *pixellateImage(source, 6);
 
         Annotation lasso = mosaic({0, 0}, {0, 0}, 6);
@@ -204,7 +192,7 @@ private Q_SLOTS:
 
     // On a canvas zoomed to half size, the mosaic covers the mapped region of the canvas.
     void drawsIntoZoomedTarget() {
-        const QImage source = noise(100, 80, 6);
+        const QImage source = noiseImage(100, 80, 6, QImage::Format_ARGB32_Premultiplied);
         QImage canvas(50, 40, QImage::Format_ARGB32_Premultiplied);
         canvas.fill(Qt::white);
         {

@@ -38,7 +38,6 @@ ToastPanel::ToastPanel(const QString& message, bool withSpinner,
     : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                            Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput |
                            Qt::X11BypassWindowManagerHint)
-    , hasSpinner_(withSpinner)
     , translucent_(translucent)
     , fade_(this, "windowOpacity") {
     setAttribute(Qt::WA_ShowWithoutActivating);

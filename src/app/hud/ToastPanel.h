@@ -22,7 +22,6 @@ public:
                bool translucent);
 
     [[nodiscard]] QString message() const;
-    [[nodiscard]] bool hasSpinner() const { return hasSpinner_; }
 
     // Shows the panel without activating it; a duration of 0 shows it at full opacity at once.
     void fadeIn(std::chrono::milliseconds duration);
@@ -39,7 +38,6 @@ private:
     void runFade(qreal to, std::chrono::milliseconds duration);
 
     QLabel* label_ = nullptr;
-    bool hasSpinner_ = false;
     bool translucent_ = false;
     QPropertyAnimation fade_;
 };

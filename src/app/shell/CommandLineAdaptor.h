@@ -16,7 +16,7 @@ public:
     // Checks the arguments; the reason in the user's words when they are not a command.
     using Validator = std::function<std::optional<QString>(const QStringList& arguments)>;
 
-    CommandLineAdaptor(Validator validate, QObject* parent = nullptr);
+    explicit CommandLineAdaptor(Validator validate, QObject* parent = nullptr);
 
 public Q_SLOTS:
     Q_SCRIPTABLE void RunCommandLine(const QStringList& arguments);

@@ -16,7 +16,7 @@ namespace {
 
 // Short enough for a quick test, long enough that event-loop delays under the sanitizers stay
 // well inside each phase.
-constexpr ToastTiming quick{40ms, 600ms, 80ms};
+constexpr ToastTiming quick{40ms, 1000ms, 80ms};
 
 } // namespace
 
@@ -35,13 +35,13 @@ private Q_SLOTS:
         QVERIFY(!panel->findChild<ToastSpinner*>());
         QTRY_COMPARE_WITH_TIMEOUT(panel->windowOpacity(), 1.0, 500);
 
-        QTest::qWait(300);
+        QTest::qWait(400);
         QVERIFY(panel->isVisible());
         QCOMPARE(panel->windowOpacity(), 1.0);
 
         QTRY_VERIFY_WITH_TIMEOUT(!panel->isVisible(), 3000);
         // Timers may fire a little early, never by a tenth.
-        QVERIFY(clock.elapsed() >= 540);
+        QVERIFY(clock.elapsed() >= 900);
         QCOMPARE(panel->windowOpacity(), 0.0);            // it faded out before it went
         QCOMPARE(presenter.currentToast(), panel.data()); // kept until the next one
     }
@@ -50,7 +50,7 @@ private Q_SLOTS:
         ToastPresenter presenter(quick, true);
         presenter.showToast(QStringLiteral("第一条"));
         QPointer<ToastPanel> first = presenter.currentToast();
-        QTest::qWait(350);
+        QTest::qWait(500);
         QElapsedTimer clock;
         clock.start();
         presenter.showToast(QStringLiteral("第二条"));
@@ -60,11 +60,11 @@ private Q_SLOTS:
         QTRY_VERIFY(!first);                    // and released
 
         // Past the moment the first one's time would have run out.
-        QTest::qWait(400);
+        QTest::qWait(650);
         QVERIFY(second->isVisible());
         QCOMPARE(second->windowOpacity(), 1.0);
         QTRY_VERIFY_WITH_TIMEOUT(!second->isVisible(), 3000);
-        QVERIFY(clock.elapsed() >= 540);
+        QVERIFY(clock.elapsed() >= 900);
     }
 
     void withoutCompositorShowsAndHidesAtOnce() {
@@ -92,7 +92,7 @@ private Q_SLOTS:
         QVERIFY(secondPanel->isVisible());
 
         // Nothing hides it by time.
-        QTest::qWait(900);
+        QTest::qWait(1300);
         QVERIFY(secondPanel->isVisible());
 
         presenter.hideProgressToast(second);

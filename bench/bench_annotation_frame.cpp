@@ -2,6 +2,7 @@
 // renderer's caches warm (as on every redraw while the user drags), next to one plain copy
 // of the capture measured in the same run.
 #include "annotation/AnnotationRenderer.h"
+#include "support/PlainCopy.h"
 #include "support/RealisticScreenshot.h"
 
 #include <QGuiApplication>
@@ -118,10 +119,7 @@ QList<Annotation> busyDocument() {
 }
 
 void copyCapture(benchmark::State& state) {
-    for (auto _ : state) {
-        QImage copy = capture().copy();
-        benchmark::DoNotOptimize(copy.constBits());
-    }
+    measurePlainCopy(state, capture());
 }
 
 // A 1600 x 900 view: the capture at fit-to-window size (zoom 0.3125). The view's background

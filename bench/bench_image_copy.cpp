@@ -1,5 +1,7 @@
 // The reference figure other image benchmarks are read against: one plain deep copy of a
 // full-size capture, on this machine, in the same run.
+#include "support/PlainCopy.h"
+
 #include <QImage>
 
 #include <benchmark/benchmark.h>
@@ -10,11 +12,7 @@ void copyImage(benchmark::State& state) {
     QImage image(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
                  QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::darkCyan);
-    for (auto _ : state) {
-        QImage copy = image.copy();
-        benchmark::DoNotOptimize(copy.constBits());
-    }
-    state.SetBytesProcessed(state.iterations() * image.sizeInBytes());
+    measurePlainCopy(state, image);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Mosaic filters over a 5K capture from a cold cache, next to one plain copy of the same image
 // measured in the same run.
 #include "annotation/MosaicFilter.h"
+#include "support/PlainCopy.h"
 #include "support/RealisticScreenshot.h"
 
 #include <QGuiApplication>
@@ -15,10 +16,7 @@ const QImage& capture() {
 }
 
 void copyImage(benchmark::State& state) {
-    for (auto _ : state) {
-        QImage copy = capture().copy();
-        benchmark::DoNotOptimize(copy.constBits());
-    }
+    measurePlainCopy(state, capture());
 }
 
 void pixellate(benchmark::State& state) {

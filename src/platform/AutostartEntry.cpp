@@ -1,9 +1,9 @@
 #include "platform/AutostartEntry.h"
+#include "platform/PrivateFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <filesystem>
@@ -75,18 +75,7 @@ std::optional<QString> installAutostartEntry(const AutostartEntry& entry) {
     std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), error);
     if (error)
         return QString::fromLocal8Bit(error.message());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    const QByteArray contents = autostartEntryContents(entry);
-    if (file.write(contents) != contents.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return std::nullopt;
+    return writePrivateFile(path, autostartEntryContents(entry));
 }
 
 std::optional<QString> removeAutostartEntry(const QString& fileName) {

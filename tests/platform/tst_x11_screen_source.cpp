@@ -263,6 +263,39 @@ private Q_SLOTS:
         QVERIFY(removeMonitors());
         QCOMPARE(source->displays(), before);
     }
+
+    // The program runs for the whole session: a screen that shrinks or grows after the
+    // source connected (a monitor plugged in or out) is captured at its new size.
+    void followsTheScreenSizeAfterConnecting() {
+        const auto bigAtStart = createScreenSource();
+        QCOMPARE(bigAtStart->grab(QRect(0, 0, 3840, 2160)).image.size(), QSize(3840, 2160));
+        const auto restore = [] {
+            return runTool(QStringLiteral("xrandr"),
+                           {QStringLiteral("--fb"), QStringLiteral("3840x2160"),
+                            QStringLiteral("--output"), QStringLiteral("screen"),
+                            QStringLiteral("--mode"), QStringLiteral("3840x2160")});
+        };
+        auto guard = qScopeGuard([&] { (void)restore(); });
+        QVERIFY(
+            runTool(QStringLiteral("xrandr"),
+                    {QStringLiteral("--output"), QStringLiteral("screen"), QStringLiteral("--off"),
+                     QStringLiteral("--fb"), QStringLiteral("1920x1080")}));
+
+        const ScreenGrab shrunk = bigAtStart->grab(QRect(0, 0, 3840, 2160));
+        QVERIFY2(!shrunk.image.isNull(), qPrintable(shrunk.error));
+        QCOMPARE(shrunk.image.size(), QSize(1920, 1080));
+        // With no monitor lit the whole screen is the one display, at its present size.
+        QCOMPARE(bigAtStart->displays().size(), 1);
+        QCOMPARE(bigAtStart->displays().front().geometry, QRect(0, 0, 1920, 1080));
+
+        const auto smallAtStart = createScreenSource();
+        guard.dismiss();
+        QVERIFY(restore());
+        const ScreenGrab grown = smallAtStart->grab(QRect(1920, 1080, 1920, 1080));
+        QVERIFY2(!grown.image.isNull(), qPrintable(grown.error));
+        QCOMPARE(grown.image.size(), QSize(1920, 1080));
+        QCOMPARE(smallAtStart->displays().front().geometry, QRect(0, 0, 3840, 2160));
+    }
 };
 
 QTEST_MAIN(X11ScreenSourceTest)

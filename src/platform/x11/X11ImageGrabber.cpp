@@ -1,5 +1,6 @@
 #include "platform/x11/X11ImageGrabber.h"
 
+#include "platform/x11/X11ScreenSize.h"
 #include "platform/x11/XcbHandles.h"
 
 #include <QCoreApplication>
@@ -63,7 +64,7 @@ X11ImageGrabber::X11ImageGrabber(xcb_connection_t* connection, const xcb_screen_
 }
 
 ScreenGrab X11ImageGrabber::grab(const QRect& area) const {
-    const QRect bounds(0, 0, screen_->width_in_pixels, screen_->height_in_pixels);
+    const QRect bounds(QPoint(0, 0), currentScreenSize(connection_, screen_));
     const QRect clipped = area.intersected(bounds);
     if (clipped.isEmpty())
         return {{}, tr("截取的区域不在屏幕上。")};

@@ -1,5 +1,6 @@
 #include "platform/x11/X11Monitors.h"
 
+#include "platform/x11/X11ScreenSize.h"
 #include "platform/x11/XcbHandles.h"
 
 #include <xcb/randr.h>
@@ -19,10 +20,10 @@ bool hasMonitors(xcb_connection_t* connection) {
                        (version->major_version == 1 && version->minor_version >= 5));
 }
 
-DisplayInfo wholeScreen(const xcb_screen_t* screen) {
+DisplayInfo wholeScreen(xcb_connection_t* connection, const xcb_screen_t* screen) {
     DisplayInfo display;
     display.name = QStringLiteral("screen");
-    display.geometry = QRect(0, 0, screen->width_in_pixels, screen->height_in_pixels);
+    display.geometry = QRect(QPoint(0, 0), currentScreenSize(connection, screen));
     display.primary = true;
     return display;
 }
@@ -31,11 +32,11 @@ DisplayInfo wholeScreen(const xcb_screen_t* screen) {
 
 QList<DisplayInfo> readMonitors(xcb_connection_t* connection, const xcb_screen_t* screen) {
     if (!hasMonitors(connection))
-        return {wholeScreen(screen)};
+        return {wholeScreen(connection, screen)};
     const auto reply = xcbReply(xcb_randr_get_monitors_reply, connection,
                                 xcb_randr_get_monitors(connection, screen->root, 1));
     if (!reply || xcb_randr_get_monitors_monitors_length(reply.get()) == 0)
-        return {wholeScreen(screen)};
+        return {wholeScreen(connection, screen)};
 
     QList<DisplayInfo> displays;
     std::vector<xcb_get_atom_name_cookie_t> names;

@@ -72,24 +72,33 @@ void CaptureHistoryStore::load() {
     if (usable_) {
         QFile file(manifestPath());
         if (file.open(QIODevice::ReadOnly)) {
-            const QByteArray bytes =
-                file.size() <= maxManifestBytes ? file.readAll() : QByteArray();
-            if (const auto decoded = decodeManifest(bytes)) {
+            // One byte past the limit tells an oversized file without reading all of it.
+            const QByteArray bytes = file.read(maxManifestBytes + 1);
+            file.close();
+            const auto decoded =
+                bytes.size() <= maxManifestBytes ? decodeManifest(bytes) : std::nullopt;
+            if (decoded) {
                 for (const CaptureHistoryEntry& entry : *decoded) {
                     if (QFileInfo(pathOf(entry.fileName)).isFile())
                         entries_.append(entry);
                 }
             } else {
-                // The next save would overwrite it: keep it for whoever wants to mend it.
-                lastError_ =
-                    tr("无法读取截图历史，原文件已保存为 %1。").arg(unreadableManifestName);
-                qCWarning(lcCapture) << "unreadable capture history manifest kept aside";
-                if (auto problem = writePrivateFile(pathOf(unreadableManifestName), bytes))
-                    lastError_ = *problem;
+                keepUnreadableManifest();
             }
         }
     }
     rebuildItems();
+}
+
+void CaptureHistoryStore::keepUnreadableManifest() {
+    // The next save would overwrite it: move the file aside whole for whoever wants to mend it.
+    const QString keptPath = pathOf(unreadableManifestName);
+    QFile::remove(keptPath);
+    if (QFile::rename(manifestPath(), keptPath))
+        lastError_ = tr("无法读取截图历史，原文件已保存为 %1。").arg(unreadableManifestName);
+    else
+        lastError_ = tr("无法读取截图历史。");
+    qCWarning(lcCapture) << "unreadable capture history manifest:" << *lastError_;
 }
 
 void CaptureHistoryStore::add(const QImage& image) {

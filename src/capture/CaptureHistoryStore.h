@@ -69,6 +69,7 @@ public:
 
 private:
     void load();
+    void keepUnreadableManifest();
     void deleteFile(const QString& fileName);
     void forgetThumbnails(const QUuid& id);
     [[nodiscard]] QString pathOf(const QString& fileName) const;

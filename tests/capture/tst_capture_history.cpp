@@ -256,6 +256,8 @@ private Q_SLOTS:
             << QByteArray(R"([{"id":"6F9619FF-8B86-D011-B42D-00C04FC964FF",)"
                           R"("fileName":"6F9619FF-8B86-D011-B42D-00C04FC964FF.png",)"
                           R"("createdAt":1,"width":"2","height":2}])");
+        QTest::newRow("larger than any manifest")
+            << QByteArray("[") + QByteArray(5 * 1024 * 1024, ' ') + QByteArray("]");
     }
 
     void unreadableManifestIsEmptyHistoryAndKept() {

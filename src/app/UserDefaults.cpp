@@ -101,6 +101,11 @@ void UserDefaults::reloadIfChanged() const {
 }
 
 void UserDefaults::synchronize() {
+    // Values whose write failed exist only here: write them again rather than read over them.
+    if (!lastError_.isEmpty()) {
+        save();
+        return;
+    }
     load();
 }
 

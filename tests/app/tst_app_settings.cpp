@@ -260,6 +260,27 @@ private Q_SLOTS:
         QCOMPARE(kept.readAll(), QByteArray("{ not json"));
     }
 
+    // A settings folder that cannot be made (a file stands in its place): every write fails,
+    // yet what the user chose holds for the rest of the run, also across a language change.
+    void unwritableStoreKeepsChoicesInMemory() {
+        const QString blocker =
+            QStandardPaths::writableLocation(QStandardPaths::TempLocation) + "/not-a-folder";
+        QFile::remove(blocker);
+        {
+            QFile file(blocker);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        UserDefaults defaults(blocker + "/settings.json");
+        AppSettings settings(defaults);
+        defaults.setValue(QStringLiteral("delaySeconds"), 9);
+        QVERIFY(!defaults.lastError().isEmpty());
+        settings.setAppLanguage(AppLanguage::german);
+        QVERIFY(!defaults.lastError().isEmpty());
+        QCOMPARE(settings.delaySeconds(), 9);
+        QCOMPARE(settings.appLanguage(), AppLanguage::german);
+        QCOMPARE(defaults.stringArray(QStringLiteral("AppleLanguages")), QStringList{"de"});
+    }
+
     void hasDirectoryBookmark() {
         UserDefaults defaults(settingsPath());
         AppSettings settings(defaults);

@@ -33,9 +33,8 @@ private Q_SLOTS:
         for (int i = 0; i < 20'000; ++i) {
             errno = ENOTTY;
             std::raise(SIGTERM);
-            QVERIFY2(errno == ENOTTY, qPrintable(QStringLiteral("signal %1: errno %2")
-                                                     .arg(i)
-                                                     .arg(errno)));
+            QVERIFY2(errno == ENOTTY,
+                     qPrintable(QStringLiteral("signal %1: errno %2").arg(i).arg(errno)));
         }
     }
 };

@@ -54,5 +54,8 @@ private:
     mutable QJsonObject values_;
     mutable QDateTime loadedModified_;
     mutable qint64 loadedSize_ = -1;
+    // The file exists but could not be opened: it is read again before every access and never
+    // written over.
+    mutable bool unreadable_ = false;
     QString lastError_;
 };

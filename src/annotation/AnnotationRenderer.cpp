@@ -78,6 +78,9 @@ std::optional<QImage> AnnotationRenderer::filteredImage(const Annotation& mosaic
 
 QImage flattenAnnotations(const QImage& displayImage, const QList<Annotation>& annotations) {
     QImage flattened = displayImage.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Display pixels are image pixels: a pixel ratio carried by the source (a file named
+    // "@2x") would make the painter draw every annotation scaled by it.
+    flattened.setDevicePixelRatio(1);
     if (flattened.isNull() || annotations.isEmpty()) {
         return flattened;
     }

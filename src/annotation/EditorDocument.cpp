@@ -7,8 +7,10 @@
 namespace {
 constexpr double minimumCropSide = 8;
 
+// Written so that a rectangle with an edge that is not a number counts as too small: it
+// would otherwise pass every comparison and become the crop.
 bool isTooSmall(const YUpRect& rect) {
-    return rect.width() < minimumCropSide || rect.height() < minimumCropSide;
+    return !(rect.width() >= minimumCropSide && rect.height() >= minimumCropSide);
 }
 } // namespace
 

@@ -60,12 +60,15 @@ QString pathExtension(const QString& name) {
     return dot > 0 ? name.mid(dot + 1) : QString();
 }
 
-// Cuts the part before the extension so the UTF-8 name fits; never splits a character.
+// Cuts the part before the extension so the UTF-8 name fits; never splits a character. An
+// extension too long to leave room for any of the name is cut with the rest.
 QString fittedToLength(const QString& name) {
     if (name.toUtf8().size() <= maxFileNameBytes)
         return name;
     const QString extension = pathExtension(name);
-    const QString tail = extension.isEmpty() ? QString() : u'.' + extension;
+    QString tail = extension.isEmpty() ? QString() : u'.' + extension;
+    if (tail.toUtf8().size() >= maxFileNameBytes)
+        tail.clear();
     QString stem = name.left(name.size() - tail.size());
     const qsizetype budget = maxFileNameBytes - tail.toUtf8().size();
     while (!stem.isEmpty() && stem.toUtf8().size() > budget) {

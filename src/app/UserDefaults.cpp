@@ -1,5 +1,6 @@
 #include "app/UserDefaults.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -72,10 +73,13 @@ void UserDefaults::load() const {
     loadedModified_ = info.lastModified();
     loadedSize_ = info.exists() ? info.size() : -1;
     values_ = {};
+    unreadable_ = false;
     QFile file(filePath_);
     if (!file.exists())
         return;
     if (!file.open(QIODevice::ReadOnly)) {
+        // Its contents are unknown, so no write may replace them; the next access tries again.
+        unreadable_ = true;
         qCWarning(lcDefaults) << "cannot read the settings file:" << file.errorString();
         return;
     }
@@ -94,6 +98,10 @@ void UserDefaults::load() const {
 }
 
 void UserDefaults::reloadIfChanged() const {
+    if (unreadable_) {
+        load();
+        return;
+    }
     const QFileInfo info(filePath_);
     const qint64 size = info.exists() ? info.size() : -1;
     if (size != loadedSize_ || info.lastModified() != loadedModified_)
@@ -101,10 +109,22 @@ void UserDefaults::reloadIfChanged() const {
 }
 
 void UserDefaults::synchronize() {
+    // Values whose write failed exist only here: write them again rather than read over them.
+    if (!lastError_.isEmpty()) {
+        save();
+        return;
+    }
     load();
 }
 
 void UserDefaults::save() {
+    if (unreadable_) {
+        lastError_ =
+            QCoreApplication::translate("UserDefaults", "无法读取设置文件“%1”，更改未保存。")
+                .arg(filePath_);
+        qCWarning(lcDefaults) << "the settings file could not be read; not overwriting it";
+        return;
+    }
     QDir().mkpath(QFileInfo(filePath_).absolutePath());
     QSaveFile file(filePath_);
     if (!file.open(QIODevice::WriteOnly)) {

@@ -37,7 +37,8 @@ public:
 
     void setValue(const QString& key, const QVariant& value);
     void remove(const QString& key);
-    // Reloads from disk; writes are never pending.
+    // Reloads from disk; after a failed write it writes again instead, keeping what is in
+    // memory.
     void synchronize();
 
     // Set when the last write failed (a full disk, a read-only folder); the values stay in
@@ -53,5 +54,8 @@ private:
     mutable QJsonObject values_;
     mutable QDateTime loadedModified_;
     mutable qint64 loadedSize_ = -1;
+    // The file exists but could not be opened: it is read again before every access and never
+    // written over.
+    mutable bool unreadable_ = false;
     QString lastError_;
 };

@@ -31,8 +31,12 @@ bool looksLikeHeif(const QString& path, const QByteArray& head) {
 }
 
 QImage normalised(const QImage& image) {
-    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                         : QImage::Format_RGB32);
+    QImage pixels = image.convertToFormat(
+        image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    // Qt's reader gives a file named "…@2x.png" a pixel ratio of 2; an opened image is edited
+    // and exported pixel for pixel whatever its name.
+    pixels.setDevicePixelRatio(1);
+    return pixels;
 }
 
 std::variant<QImage, QString> readWithQt(QFile& file, qint64 maxBytes) {

@@ -3,6 +3,7 @@
 #include <QSocketNotifier>
 
 #include <array>
+#include <cerrno>
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -15,9 +16,12 @@ constexpr std::array handledSignals{SIGTERM, SIGINT, SIGHUP};
 volatile std::sig_atomic_t handlerSocket = -1;
 
 void onSignal(int signalNumber) {
+    // The interrupted code may be about to read errno; a failed write must not change it.
+    const int savedErrno = errno;
     const auto number = static_cast<unsigned char>(signalNumber);
     // A full socket means a quit is pending already.
     [[maybe_unused]] const ssize_t written = ::write(handlerSocket, &number, 1);
+    errno = savedErrno;
 }
 
 void setHandler(void (*handler)(int)) {

@@ -263,6 +263,16 @@ private Q_SLOTS:
         QTest::newRow("crop outside the display") << Operation([](EditorDocument& d) {
             QVERIFY(!d.applyCrop(YUpRect{1100, 10, 1200, 110}));
         }) << 0 << 1;
+        QTest::newRow("crop with an edge that is not a number") << Operation([](EditorDocument& d) {
+            QVERIFY(!d.applyCrop(YUpRect{qQNaN(), 10, 500, 500}));
+            QCOMPARE(d.cropRect(), (YUpRect{0, 0, 1000, 600}));
+        }) << 0 << 1;
+        QTest::newRow("set crop with an edge that is not a number")
+            << Operation([](EditorDocument& d) {
+                   QVERIFY(!d.setCropRect(YUpRect{0, 0, 500, qQNaN()}, true));
+                   QCOMPARE(d.cropRect(), (YUpRect{0, 0, 1000, 600}));
+               })
+            << 0 << 1;
         QTest::newRow("set crop with undo") << Operation([](EditorDocument& d) {
             QVERIFY(d.setCropRect(YUpRect{0, 0, 500, 500}, true));
         }) << 1 << 0;

@@ -3,12 +3,17 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QStandardPaths>
 #include <QTest>
 
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -258,6 +263,58 @@ private Q_SLOTS:
         QFile kept(settingsPath() + QStringLiteral(".unreadable"));
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), QByteArray("{ not json"));
+    }
+
+    // A settings folder that cannot be made (a file stands in its place): every write fails,
+    // yet what the user chose holds for the rest of the run, also across a language change.
+    void unwritableStoreKeepsChoicesInMemory() {
+        const QString blocker =
+            QStandardPaths::writableLocation(QStandardPaths::TempLocation) + "/not-a-folder";
+        QFile::remove(blocker);
+        {
+            QFile file(blocker);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        UserDefaults defaults(blocker + "/settings.json");
+        AppSettings settings(defaults);
+        defaults.setValue(QStringLiteral("delaySeconds"), 9);
+        QVERIFY(!defaults.lastError().isEmpty());
+        settings.setAppLanguage(AppLanguage::german);
+        QVERIFY(!defaults.lastError().isEmpty());
+        QCOMPARE(settings.delaySeconds(), 9);
+        QCOMPARE(settings.appLanguage(), AppLanguage::german);
+        QCOMPARE(defaults.stringArray(QStringLiteral("AppleLanguages")), QStringList{"de"});
+    }
+
+    // The file is there but cannot be opened (here: no file descriptor is left, as in a
+    // process at its limit). Defaults apply meanwhile, and no write may replace the file.
+    void unopenableFileIsNeverOverwritten() {
+        writeSettingsFile(R"({"delaySeconds": 9})");
+        std::optional<UserDefaults> defaults;
+        {
+            rlimit limit{};
+            QCOMPARE(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+            const int lowestFree = ::dup(0);
+            QVERIFY(lowestFree >= 0);
+            ::close(lowestFree);
+            rlimit exhausted = limit;
+            exhausted.rlim_cur = rlim_t(lowestFree);
+            QCOMPARE(::setrlimit(RLIMIT_NOFILE, &exhausted), 0);
+            defaults.emplace(settingsPath());
+            const bool unsaved = (defaults->setValue(QStringLiteral("alsoCopyOnSave"), true),
+                                  !defaults->lastError().isEmpty());
+            QCOMPARE(::setrlimit(RLIMIT_NOFILE, &limit), 0);
+            QVERIFY(unsaved);
+        }
+        QFile file(settingsPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QJsonDocument::fromJson(file.readAll()).object().value("delaySeconds").toInt(), 9);
+
+        // Once the file can be read again, it is, and writes go on from its contents.
+        const AppSettings settings(*defaults);
+        QCOMPARE(settings.delaySeconds(), 9);
+        defaults->setValue(QStringLiteral("captureHistoryLimit"), 20);
+        QCOMPARE(UserDefaults(settingsPath()).integer(QStringLiteral("delaySeconds")), 9);
     }
 
     void hasDirectoryBookmark() {

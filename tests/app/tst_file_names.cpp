@@ -87,6 +87,26 @@ private Q_SLOTS:
         QVERIFY(stem.startsWith(name.chopped(5)));
         QVERIFY(!name.back().isSurrogate() && !name.chopped(5).back().isHighSurrogate());
     }
+
+    // A point near the start leaves an "extension" longer than any file name may be.
+    void overlongExtensionIsCutToo_data() {
+        QTest::addColumn<QString>("fileTemplate");
+        QTest::addColumn<QString>("extension");
+        QTest::newRow("from the template") << QStringLiteral("a.") + QString(300, u'b') << "png";
+        QTest::newRow("from the caller") << "shot" << QString(300, u'c');
+        QTest::newRow("multi-byte") << QStringLiteral("x.") + QString(200, QChar(0x622A)) << "png";
+    }
+
+    void overlongExtensionIsCutToo() {
+        QFETCH(QString, fileTemplate);
+        QFETCH(QString, extension);
+        const QDateTime date(QDate(2024, 3, 5), QTime(13, 7, 9), Qt::UTC);
+        const QString name =
+            ::makeFileName(fileTemplate, extension, date, appDisplayName(), QTimeZone::utc());
+        QVERIFY2(name.toUtf8().size() <= 255, qPrintable(QString::number(name.toUtf8().size())));
+        QVERIFY(name.toUtf8().size() > 240);
+        QVERIFY((fileTemplate + u'.' + extension).startsWith(name));
+    }
 };
 
 QTEST_GUILESS_MAIN(FileNamesTest)

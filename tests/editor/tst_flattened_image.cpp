@@ -79,6 +79,34 @@ private Q_SLOTS:
         QVERIFY2(*flattened == expected, qPrintable(differences(*flattened, expected)));
     }
 
+    // A source that carries a pixel ratio (a file named "@2x", an image from a high-density
+    // screen) still flattens one annotation pixel to one image pixel.
+    void pixelRatioOfTheSourceIsIgnored_data() {
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("2") << 2.0;
+        QTest::newRow("1.25") << 1.25;
+    }
+
+    void pixelRatioOfTheSourceIsIgnored() {
+        QFETCH(double, ratio);
+        Annotation block(Annotation::Kind::rectangle, {2, 3}, {8, 7});
+        block.setColor(Qt::red);
+        block.setFillOpacity(1);
+        const auto flattenedFrom = [&](double sourceRatio) {
+            QImage source = labelledSource(20, 16);
+            source.setDevicePixelRatio(sourceRatio);
+            EditorDocument document(source);
+            document.setAnnotations({block});
+            return renderFlattenedImage(document).value_or(QImage());
+        };
+        const QImage expected = flattenedFrom(1);
+        const QImage flattened = flattenedFrom(ratio);
+        QCOMPARE(expected.pixelColor(5, 16 - 1 - 5), QColor(Qt::red));
+        QCOMPARE(flattened.size(), expected.size());
+        QVERIFY2(flattened == expected, qPrintable(differences(flattened, expected)));
+        QCOMPARE(flattened.devicePixelRatio(), 1.0);
+    }
+
     void emptyDocumentGivesNothing() {
         const EditorDocument document{QImage()};
         QCOMPARE(renderFlattenedImage(document), std::nullopt);

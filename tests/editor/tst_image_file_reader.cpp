@@ -36,6 +36,10 @@ private Q_SLOTS:
         QTest::addColumn<QImage::Format>("expectedFormat");
         QTest::newRow("png with alpha")
             << "a.png" << SaveFormat::png << true << QImage::Format_ARGB32_Premultiplied;
+        // Qt's reader gives a file named like this a pixel ratio of 2 (half its size on a
+        // canvas, and annotations flattened at twice their place).
+        QTest::newRow("png named for a high-density screen")
+            << "shot@2x.png" << SaveFormat::png << false << QImage::Format_RGB32;
         QTest::newRow("jpg") << "b.jpg" << SaveFormat::jpg << false << QImage::Format_RGB32;
         QTest::newRow("tiff") << "c.tiff" << SaveFormat::tiff << false << QImage::Format_RGB32;
         QTest::newRow("heic") << "d.heic" << SaveFormat::heic << false << QImage::Format_RGB32;
@@ -55,6 +59,7 @@ private Q_SLOTS:
         QVERIFY(std::holds_alternative<QImage>(read));
         QCOMPARE(std::get<QImage>(read).size(), image.size());
         QCOMPARE(std::get<QImage>(read).format(), expectedFormat);
+        QCOMPARE(std::get<QImage>(read).devicePixelRatio(), 1.0);
     }
 
     void explainsWhatItCannotRead_data() {

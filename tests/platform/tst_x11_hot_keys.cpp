@@ -154,10 +154,24 @@ private Q_SLOTS:
         QCOMPARE(presses, 0);
     }
 
+    void aCombinationThisProgramHoldsIsRefused_data() {
+        QTest::addColumn<quint32>("second");
+        QTest::newRow("the same mask") << ctrlAlt;
+        // Bits that name no modifier of ours grab the very same keys on the server.
+        QTest::newRow("with an unused bit") << (ctrlAlt | 1U);
+        QTest::newRow("with the caps-lock bit") << (ctrlAlt | 1024U);
+    }
+
     void aCombinationThisProgramHoldsIsRefused() {
-        QVERIFY(manager_->registerHotKey(keyA, ctrlAlt, [] {}));
-        QCOMPARE(manager_->registerHotKey(keyA, ctrlAlt, [] {}), std::nullopt);
+        QFETCH(quint32, second);
+        int first = 0;
+        int other = 0;
+        QVERIFY(manager_->registerHotKey(keyA, ctrlAlt, [&] { ++first; }));
+        QCOMPARE(manager_->registerHotKey(keyA, second, [&] { ++other; }), std::nullopt);
         QCOMPARE(log().last(), QStringLiteral("register key=0 status=10"));
+        QVERIFY(xdotool({"key", "ctrl+alt+a"}));
+        QTRY_COMPARE(first, 1);
+        QCOMPARE(other, 0);
     }
 
     void nothingRunsAfterUnregisterAll() {

@@ -81,6 +81,12 @@ int runVistrel(int argc, char* argv[]) {
     QApplication::setApplicationName(appDisplayName());
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // Before the bus name is ours: a stop request from then on must end the program through
+    // the event loop, which releases the name and the key grabs.
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::terminationRequested, &app,
+                     &QCoreApplication::quit);
+
     SingleInstance instance(QDBusConnection::sessionBus(), problemOf);
     if (instance.claim() == SingleInstance::Claim::taken) {
         if (const auto reason = instance.handOver(arguments)) {
@@ -94,9 +100,6 @@ int runVistrel(int argc, char* argv[]) {
                          NotificationCenter::shared(), pendingControllers());
     QObject::connect(&instance, &SingleInstance::commandLineReceived, &delegate,
                      [&delegate](const QStringList& handed) { perform(delegate, handed); });
-    TerminationSignals termination;
-    QObject::connect(&termination, &TerminationSignals::terminationRequested, &app,
-                     &QCoreApplication::quit);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate,
                      [&delegate] { delegate.applicationWillTerminate(); });
     // Launching has finished once the event loop runs; a command given to this first start

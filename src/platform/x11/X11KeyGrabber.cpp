@@ -56,8 +56,10 @@ int X11KeyGrabber::startListening() {
 
 int X11KeyGrabber::grab(quint32 id, quint32 keyCode, quint32 modifiers) {
     release(id);
+    // Compared as the server sees them: mask bits without a modifier here (a hand-edited
+    // setting may hold some) would otherwise let one client grab the same keys twice.
     for (const auto& [otherId, other] : grabs_) {
-        if (other.keyCode == keyCode && other.modifiers == modifiers)
+        if (other.keyCode == keyCode && xModifiers(other.modifiers) == xModifiers(modifiers))
             return refused;
     }
     Grab grab{keyCode, modifiers, {}, {}};

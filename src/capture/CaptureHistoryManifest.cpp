@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 
 #include <cmath>
 
@@ -51,6 +52,7 @@ std::optional<QList<CaptureHistoryEntry>> decodeManifest(const QByteArray& bytes
     if (error.error != QJsonParseError::NoError || !document.isArray())
         return std::nullopt;
     QList<CaptureHistoryEntry> entries;
+    QSet<QUuid> seen;
     for (const QJsonValue& value : document.array()) {
         if (!value.isObject())
             return std::nullopt;
@@ -67,7 +69,8 @@ std::optional<QList<CaptureHistoryEntry>> decodeManifest(const QByteArray& bytes
         if (uuid.isNull())
             return std::nullopt;
 
-        if (fileName.toString() != historyFileName(uuid))
+        // Two entries naming one file would let trimming one delete the other's screenshot.
+        if (fileName.toString() != historyFileName(uuid) || seen.contains(uuid))
             continue;
         if (!isPixelCount(width.toDouble()) || !isPixelCount(height.toDouble()))
             continue;
@@ -81,6 +84,7 @@ std::optional<QList<CaptureHistoryEntry>> decodeManifest(const QByteArray& bytes
         entry.width = int(width.toDouble());
         entry.height = int(height.toDouble());
         entries.append(entry);
+        seen.insert(uuid);
     }
     return entries;
 }

@@ -182,6 +182,22 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(targetPath));
     }
 
+    void duplicateEntriesNameTheirFileOnce() {
+        QVERIFY(QDir().mkpath(folder_));
+        QFile::setPermissions(folder_, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                           QFileDevice::ExeOwner);
+        const QUuid id = QUuid::createUuid();
+        writeAll(folder_ + u'/' + historyFileName(id), "png");
+        const QJsonObject entry =
+            manifestEntry(id.toString(QUuid::WithoutBraces).toUpper(), historyFileName(id));
+        writeAll(folder_ + QStringLiteral("/manifest.json"),
+                 QJsonDocument(QJsonArray{entry, entry}).toJson());
+
+        auto store = makeStore();
+        QCOMPARE(store->items().size(), 1);
+        QCOMPARE(store->items().front().id, id);
+    }
+
     void clearRemovesEveryCaptureAndTheManifest() {
         auto store = makeStore();
         for (int i = 0; i < 3; ++i)

@@ -1,10 +1,12 @@
 #include "app/AppSettings.h"
 
+#include "support/SettingsFile.h"
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStandardPaths>
+
 #include <QTest>
 
 #include <cmath>
@@ -76,19 +78,6 @@ class AppSettingsTest : public QObject {
     Q_OBJECT
 
 private:
-    QString settingsPath() const {
-        return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-               QStringLiteral("/vistrel/settings.json");
-    }
-
-    // Writes the settings file as another program (or a person) would.
-    void writeSettingsFile(const QByteArray& json) {
-        QDir().mkpath(QFileInfo(settingsPath()).absolutePath());
-        QFile file(settingsPath());
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(json);
-    }
-
 private Q_SLOTS:
     void init() { QFile::remove(settingsPath()); }
 
@@ -184,8 +173,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, stored);
         QFETCH(QString, expected);
 
-        writeSettingsFile(stored.isEmpty() ? QByteArray("{}")
-                                           : "{\"" + key.toUtf8() + "\": " + stored + "}");
+        QVERIFY(writeSettingsFile(stored.isEmpty() ? QByteArray("{}")
+                                                   : "{\"" + key.toUtf8() + "\": " + stored + "}"));
         UserDefaults defaults(settingsPath());
         const AppSettings settings(defaults);
         QVERIFY2(readers().contains(key), qPrintable(key));
@@ -251,12 +240,12 @@ private Q_SLOTS:
         AppSettings settings(defaults);
         QCOMPARE(settings.delaySeconds(), 3);
         QTest::qWait(20); // a different modification time
-        writeSettingsFile(R"({"delaySeconds": 9, "padding": "changes the size too"})");
+        QVERIFY(writeSettingsFile(R"({"delaySeconds": 9, "padding": "changes the size too"})"));
         QCOMPARE(settings.delaySeconds(), 9);
     }
 
     void unreadableFileIsKeptAndDefaultsApply() {
-        writeSettingsFile("{ not json");
+        QVERIFY(writeSettingsFile("{ not json"));
         UserDefaults defaults(settingsPath());
         AppSettings settings(defaults);
         QCOMPARE(settings.delaySeconds(), 3);
@@ -289,7 +278,7 @@ private Q_SLOTS:
     // The file is there but cannot be opened (here: no file descriptor is left, as in a
     // process at its limit). Defaults apply meanwhile, and no write may replace the file.
     void unopenableFileIsNeverOverwritten() {
-        writeSettingsFile(R"({"delaySeconds": 9})");
+        QVERIFY(writeSettingsFile(R"({"delaySeconds": 9})"));
         std::optional<UserDefaults> defaults;
         {
             rlimit limit{};

@@ -5,9 +5,11 @@
 #include "app/UserDefaults.h"
 #include "platform/GlobalKeyGrabber.h"
 
+#include "support/SettingsFile.h"
 #include <QFile>
 #include <QSignalSpy>
 #include <QStandardPaths>
+
 #include <QTest>
 
 #include <deque>
@@ -55,11 +57,6 @@ class HotKeyManagerTest : public QObject {
     Q_OBJECT
 
 private:
-    QString settingsPath() const {
-        return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-               QStringLiteral("/vistrel/settings.json");
-    }
-
     struct Fixture {
         explicit Fixture(const QString& path)
             : defaults(path)

@@ -2,6 +2,7 @@
 #include "app/NotificationCenter.h"
 #include "app/UserDefaults.h"
 
+#include "support/SettingsFile.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStandardPaths>
+
 #include <QTest>
 
 #include <memory>
@@ -39,18 +41,6 @@ class HotKeyStoreTest : public QObject {
     Q_OBJECT
 
 private:
-    QString settingsPath() const {
-        return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-               QStringLiteral("/vistrel/settings.json");
-    }
-
-    void writeSettingsFile(const QByteArray& json) {
-        QDir().mkpath(QFileInfo(settingsPath()).absolutePath());
-        QFile file(settingsPath());
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(json);
-    }
-
     // A store over a fresh file, counting the notifications it posts.
     struct Fixture {
         explicit Fixture(const QString& path)
@@ -142,7 +132,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, stored);
         QFETCH(QString, expected);
 
-        writeSettingsFile("{\"hotkey.areaCapture\": " + stored + "}");
+        QVERIFY(writeSettingsFile("{\"hotkey.areaCapture\": " + stored + "}"));
         Fixture fixture(settingsPath());
         QCOMPARE(fixture.store.shortcut(HotKeyAction::areaCapture).storedForm(), expected);
         QCOMPARE(fixture.posts, 0);
@@ -213,7 +203,7 @@ private Q_SLOTS:
     }
 
     void settingADisabledShortcutLeavesOthersAlone() {
-        writeSettingsFile(R"({"hotkey.windowCapture": "4294967295,0"})");
+        QVERIFY(writeSettingsFile(R"({"hotkey.windowCapture": "4294967295,0"})"));
         Fixture fixture(settingsPath());
         fixture.store.set(HotKeyShortcut::disabled(), HotKeyAction::areaCapture);
         fixture.store.set(defaultShortcut(HotKeyAction::windowCapture),
@@ -231,11 +221,11 @@ private Q_SLOTS:
     }
 
     void resetRestoresOneSection() {
-        writeSettingsFile(R"({"hotkey.screenRecording": "1,2048",
+        QVERIFY(writeSettingsFile(R"({"hotkey.screenRecording": "1,2048",
                               "hotkey.regionRecording": "4294967295,0",
                               "hotkey.audioRecording": "bad",
                               "hotkey.areaCapture": "2,256",
-                              "hotkey.editorSave": "0,0"})");
+                              "hotkey.editorSave": "0,0"})"));
         Fixture fixture(settingsPath());
         fixture.store.reset(HotKeySection::recording);
 

@@ -3,6 +3,7 @@
 #include "app/UserDefaults.h"
 
 #include "support/SettingsFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,7 +11,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStandardPaths>
-
 #include <QTest>
 
 #include <memory>

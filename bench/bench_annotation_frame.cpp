@@ -2,10 +2,10 @@
 // renderer's caches warm (as on every redraw while the user drags), next to one plain copy
 // of the capture measured in the same run.
 #include "annotation/AnnotationRenderer.h"
+#include "support/OffscreenBenchmarkMain.h"
 #include "support/PlainCopy.h"
 #include "support/RealisticScreenshot.h"
 
-#include <QGuiApplication>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
@@ -150,11 +150,5 @@ BENCHMARK(copyCapture)->Unit(benchmark::kMillisecond);
 BENCHMARK(annotationFrame)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    capture();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runOffscreenBenchmarks(argc, argv, [] { capture(); });
 }

@@ -1,10 +1,10 @@
 // Mosaic filters over a 5K capture from a cold cache, next to one plain copy of the same image
 // measured in the same run.
 #include "annotation/MosaicFilter.h"
+#include "support/OffscreenBenchmarkMain.h"
 #include "support/PlainCopy.h"
 #include "support/RealisticScreenshot.h"
 
-#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -41,12 +41,5 @@ BENCHMARK(pixellate)->Arg(14)->Arg(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(blur)->Arg(14)->Arg(40)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    // Text in the sample image needs fonts, not a screen.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    capture();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runOffscreenBenchmarks(argc, argv, [] { capture(); });
 }

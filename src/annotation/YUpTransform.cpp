@@ -1,4 +1,5 @@
 #include "annotation/YUpTransform.h"
+#include "annotation/YUpGeometry.h"
 
 #include <algorithm>
 #include <array>
@@ -12,16 +13,8 @@ YUpPoint YUpTransform::map(YUpPoint point) const {
 }
 
 YUpRect YUpTransform::mapRect(const YUpRect& rect) const {
-    const std::array corners{map({rect.minX, rect.minY}), map({rect.maxX, rect.minY}),
-                             map({rect.minX, rect.maxY}), map({rect.maxX, rect.maxY})};
-    YUpRect mapped{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
-    for (const YUpPoint& corner : corners) {
-        mapped.minX = std::min(mapped.minX, corner.x);
-        mapped.minY = std::min(mapped.minY, corner.y);
-        mapped.maxX = std::max(mapped.maxX, corner.x);
-        mapped.maxY = std::max(mapped.maxY, corner.y);
-    }
-    return mapped;
+    return boundingRect({map({rect.minX, rect.minY}), map({rect.maxX, rect.minY}),
+                         map({rect.minX, rect.maxY}), map({rect.maxX, rect.maxY})});
 }
 
 YUpTransform YUpTransform::then(const YUpTransform& next) const {

@@ -9,14 +9,6 @@
 
 namespace {
 
-qsizetype indexOf(const QList<WindowInfo>& windows, quint32 id) {
-    for (qsizetype i = 0; i < windows.size(); ++i) {
-        if (windows[i].id == id)
-            return i;
-    }
-    return -1;
-}
-
 quint32 frontmostId(const ScreenCaptureService& service) {
     const CaptureResult<WindowInfo> result = service.frontmostWindow().result();
     return result.hasValue() ? result.value().id : 0;

@@ -11,14 +11,6 @@
 
 namespace {
 
-qsizetype indexOf(const QList<WindowInfo>& windows, quint32 id) {
-    for (qsizetype i = 0; i < windows.size(); ++i) {
-        if (windows[i].id == id)
-            return i;
-    }
-    return -1;
-}
-
 std::optional<WindowInfo> findWindow(const ScreenSource& source, quint32 id) {
     const QList<WindowInfo> windows = source.windows();
     const qsizetype index = indexOf(windows, id);

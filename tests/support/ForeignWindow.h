@@ -2,6 +2,9 @@
 // and waits until it is on screen; the process ends with the object.
 #pragma once
 
+#include "platform/ScreenSource.h"
+
+#include <QList>
 #include <QProcess>
 #include <QRect>
 #include <QString>
@@ -24,3 +27,12 @@ private:
 
 // Runs a command line tool (xdotool, xrandr) and tells whether it succeeded.
 [[nodiscard]] bool runTool(const QString& program, const QStringList& arguments);
+
+// Where the window stands in a window list, front-most first; -1 when it is not listed.
+[[nodiscard]] inline qsizetype indexOf(const QList<WindowInfo>& windows, quint32 id) {
+    for (qsizetype i = 0; i < windows.size(); ++i) {
+        if (windows[i].id == id)
+            return i;
+    }
+    return -1;
+}

@@ -1,4 +1,4 @@
-#include "app/shell/EntryPoint.h"
+#include "shell/EntryPoint.h"
 
 int main(int argc, char* argv[]) {
     return runVistrel(argc, argv);

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/HotKeyAction.h"
-#include "app/shell/AppControllers.h"
+#include "shell/AppControllers.h"
 
 #include <QMetaObject>
 #include <QObject>

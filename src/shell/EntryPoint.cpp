@@ -1,12 +1,12 @@
-#include "app/shell/EntryPoint.h"
+#include "shell/EntryPoint.h"
 
 #include "app/AppInfo.h"
 #include "app/HotKeyStore.h"
 #include "app/NotificationCenter.h"
 #include "app/UserDefaults.h"
-#include "app/shell/AppDelegate.h"
-#include "app/shell/CommandLine.h"
-#include "app/shell/SingleInstance.h"
+#include "shell/AppDelegate.h"
+#include "shell/CommandLine.h"
+#include "shell/SingleInstance.h"
 #include "platform/GlobalKeyGrabber.h"
 #include "platform/TerminationSignals.h"
 

@@ -1,4 +1,4 @@
-#include "app/shell/BusNames.h"
+#include "shell/BusNames.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>

@@ -1,7 +1,7 @@
-#include "app/shell/SingleInstance.h"
+#include "shell/SingleInstance.h"
 
 #include "app/AppLog.h"
-#include "app/shell/BusNames.h"
+#include "shell/BusNames.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>

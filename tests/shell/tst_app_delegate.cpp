@@ -1,7 +1,7 @@
 #include "app/HotKeyStore.h"
 #include "app/NotificationCenter.h"
 #include "app/UserDefaults.h"
-#include "app/shell/AppDelegate.h"
+#include "shell/AppDelegate.h"
 #include "platform/GlobalKeyGrabber.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "app/shell/CommandLineAdaptor.h"
+#include "shell/CommandLineAdaptor.h"
 
 #include "app/AppLog.h"
 

@@ -1,5 +1,5 @@
 #include "app/AppLog.h"
-#include "app/shell/AppControllers.h"
+#include "shell/AppControllers.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // start hands its command line to it and ends.
 #pragma once
 
-#include "app/shell/CommandLineAdaptor.h"
+#include "shell/CommandLineAdaptor.h"
 
 #include <QDBusConnection>
 #include <QObject>

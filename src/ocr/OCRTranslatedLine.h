@@ -1,0 +1,17 @@
+// One translated line to be painted over the image in the place of the recognised line.
+#pragma once
+
+#include "annotation/YUpGeometry.h"
+#include "ocr/RGBAColor.h"
+
+#include <QString>
+
+#include <optional>
+
+struct OCRTranslatedLine {
+    // Pixels of the recognised image, origin at the bottom left.
+    YUpRect rect;
+    QString text;
+    std::optional<RGBAColor> textColor;
+    std::optional<RGBAColor> backgroundColor;
+};

@@ -1,0 +1,30 @@
+// Translation through the DeepL REST API (engine deepl).
+#pragma once
+
+#include "ocr/translation/OnlineTranslationClient.h"
+#include "ocr/translation/TranslationEndpoints.h"
+
+class TranslationHttp;
+class TranslationKeychain;
+
+class DeepLClient final : public OnlineTranslationClient {
+public:
+    DeepLClient(TranslationKeychain& keychain, TranslationHttp& http,
+                TranslationEndpoints endpoints);
+
+    void translateLines(const QStringList& lines, const std::optional<TranslationLanguage>& source,
+                        const TranslationLanguage& target,
+                        TranslationCallback<QStringList> done) override;
+    void translateText(const QString& text, const std::optional<TranslationLanguage>& source,
+                       const TranslationLanguage& target,
+                       TranslationCallback<QString> done) override;
+
+private:
+    // One request carrying the texts as "text" items; the callback gets the reply body.
+    void send(const QStringList& texts, const std::optional<TranslationLanguage>& source,
+              const TranslationLanguage& target, TranslationCallback<QByteArray> done);
+
+    TranslationKeychain& keychain_;
+    TranslationHttp& http_;
+    TranslationEndpoints endpoints_;
+};

@@ -1,0 +1,80 @@
+// The keyring store against a real Secret Service (GNOME Keyring on a private bus).
+#include "platform/keychain/QtKeychainSecretStore.h"
+
+#include <QTest>
+
+namespace {
+
+const QString service = QStringLiteral("com.norvexa.vistrel.test");
+
+template <typename Result, typename Start> std::optional<Result> await(Start start) {
+    std::optional<Result> result;
+    start([&](const Result& answer) { result = answer; });
+    QDeadlineTimer deadline(20'000);
+    while (!result && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    return result;
+}
+
+std::optional<SecretStore::ReadResult> readItem(const QString& account) {
+    return await<SecretStore::ReadResult>(
+        [&](auto done) { QtKeychainSecretStore::shared().read(service, account, done); });
+}
+
+std::optional<bool> writeItem(const QString& account, const QByteArray& data) {
+    return await<bool>(
+        [&](auto done) { QtKeychainSecretStore::shared().write(service, account, data, done); });
+}
+
+std::optional<bool> removeItem(const QString& account) {
+    return await<bool>(
+        [&](auto done) { QtKeychainSecretStore::shared().remove(service, account, done); });
+}
+
+} // namespace
+
+class SecretStoreTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void missingItemIsNotFound();
+    void writeReplaceRemove();
+    void accountsAreIndependent();
+};
+
+void SecretStoreTest::missingItemIsNotFound() {
+    const auto read = readItem("never.written");
+    QVERIFY(read);
+    QCOMPARE(read->status, SecretStore::ReadStatus::notFound);
+    QCOMPARE(removeItem("never.written"), true);
+}
+
+void SecretStoreTest::writeReplaceRemove() {
+    QCOMPARE(writeItem("slot", "first value"), true);
+    auto read = readItem("slot");
+    QVERIFY(read);
+    QCOMPARE(read->status, SecretStore::ReadStatus::found);
+    QCOMPARE(read->data, "first value");
+
+    QCOMPARE(writeItem("slot", "second"), true);
+    read = readItem("slot");
+    QVERIFY(read);
+    QCOMPARE(read->data, "second");
+
+    QCOMPARE(removeItem("slot"), true);
+    read = readItem("slot");
+    QVERIFY(read);
+    QCOMPARE(read->status, SecretStore::ReadStatus::notFound);
+}
+
+void SecretStoreTest::accountsAreIndependent() {
+    QCOMPARE(writeItem("a", "value a"), true);
+    QCOMPARE(writeItem("b", "value b"), true);
+    QCOMPARE(removeItem("a"), true);
+    const auto b = readItem("b");
+    QVERIFY(b);
+    QCOMPARE(b->data, "value b");
+    QCOMPARE(readItem("a")->status, SecretStore::ReadStatus::notFound);
+}
+
+QTEST_GUILESS_MAIN(SecretStoreTest)
+#include "tst_secret_store.moc"

@@ -8,6 +8,9 @@
 #include "ocr/translation/TranslationLanguage.h"
 #include "ocr/translation/Utf8Chunking.h"
 
+#include "app/UserDefaults.h"
+
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -29,6 +32,7 @@ private Q_SLOTS:
     void baiduSignatureVector();
     void serviceUrls_data();
     void serviceUrls();
+    void hostsFromSettings();
 };
 
 void TranslationVocabularyTest::lookupByLanguageCode_data() {
@@ -273,6 +277,21 @@ void TranslationVocabularyTest::serviceUrls() {
     QFETCH(QString, url);
     const QUrl built = serviceUrl(host, "/v2/translate");
     QCOMPARE(built.isValid() ? built.toString() : QString(), url);
+}
+
+void TranslationVocabularyTest::hostsFromSettings() {
+    QTemporaryDir folder;
+    UserDefaults defaults(folder.filePath("settings.json"));
+    defaults.setValue("translationHost.deeplFree", " 127.0.0.1:4000 ");
+    defaults.setValue("translationHost.azure", "");
+    defaults.setValue("translationHost.baidu", 42);
+    const auto endpoints = TranslationEndpoints::fromSettings(defaults);
+    QCOMPARE(endpoints.deeplFreeHost, "127.0.0.1:4000");
+    QCOMPARE(endpoints.deeplPaidHost, TranslationEndpoints().deeplPaidHost);
+    QCOMPARE(endpoints.azureHost, TranslationEndpoints().azureHost);
+    QCOMPARE(endpoints.baiduHost, TranslationEndpoints().baiduHost);
+    QCOMPARE(serviceUrl(TranslationEndpoints().baiduHost, "/api/trans/vip/translate").scheme(),
+             "https");
 }
 
 QTEST_GUILESS_MAIN(TranslationVocabularyTest)

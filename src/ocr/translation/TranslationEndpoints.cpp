@@ -7,9 +7,10 @@
 namespace {
 
 void overrideFrom(const UserDefaults& defaults, const char* key, QString& host) {
-    const auto stored = defaults.string(QString::fromLatin1(key));
-    if (stored && !stored->trimmed().isEmpty())
-        host = stored->trimmed();
+    // Only a text names a host; a number or a list edited in by hand keeps the built-in one.
+    const auto stored = defaults.object(QString::fromLatin1(key));
+    if (stored && stored->typeId() == QMetaType::QString && !stored->toString().trimmed().isEmpty())
+        host = stored->toString().trimmed();
 }
 
 bool isLoopback(const QString& hostName) {

@@ -1,5 +1,7 @@
 #include "ocr/translation/ApertiumTranslator.h"
 
+#include "ocr/translation/TranslateInSequence.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -156,30 +158,18 @@ void ApertiumTranslator::translateLines(const QStringList& lines, const Translat
 
 void ApertiumTranslator::translateEachLine(const QStringList& lines, const QString& mode,
                                            Callback<QStringList> done) {
-    struct LineRun {
-        QStringList lines;
-        QStringList translated;
-        Callback<QStringList> done;
-    };
-    auto state = std::make_shared<LineRun>(LineRun{lines, {}, std::move(done)});
-    auto next = std::make_shared<std::function<void()>>();
-    *next = [this, state, mode, weakNext = std::weak_ptr(next)] {
-        if (state->translated.size() == state->lines.size()) {
-            state->done(state->translated);
-            return;
-        }
-        QString line = state->lines.at(state->translated.size());
-        line.replace(u'\r', u' ').replace(u'\n', u' ');
-        run(mode, line,
-            [state, next = weakNext.lock()](
-                const TranslationResult<QString, OfflineTranslationError>& result) {
-                if (!result.ok()) {
-                    state->done(result.error());
-                    return;
-                }
-                state->translated.append(result.value().trimmed());
-                (*next)();
-            });
-    };
-    (*next)();
+    translateInSequence<OfflineTranslationError>(
+        lines,
+        [this, mode](const QString& line, auto lineDone) {
+            QString single = line;
+            single.replace(u'\r', u' ').replace(u'\n', u' ');
+            run(mode, single,
+                [lineDone](const TranslationResult<QString, OfflineTranslationError>& result) {
+                    if (result.ok())
+                        lineDone(result.value().trimmed());
+                    else
+                        lineDone(result);
+                });
+        },
+        std::move(done));
 }

@@ -3,6 +3,7 @@
 #include "ocr/translation/CredentialCheck.h"
 #include "ocr/translation/FormEncoding.h"
 #include "ocr/translation/JsonReply.h"
+#include "ocr/translation/TranslateInSequence.h"
 #include "ocr/translation/TranslationEngineNames.h"
 #include "ocr/translation/TranslationHttp.h"
 #include "ocr/translation/TranslationKeychain.h"
@@ -41,13 +42,6 @@ TranslationResult<Texts> readReply(const QByteArray& body) {
     return textsByPosition(results.toArray(),
                            [](const QJsonValue& element) { return textMember(element, "dst"); });
 }
-
-// Sends the pieces one after another; stops at the first failure.
-struct PieceRun {
-    QStringList pieces;
-    QStringList translated;
-    TranslationCallback<QString> done;
-};
 
 } // namespace
 
@@ -103,32 +97,29 @@ void BaiduClient::translateText(const QString& text,
                 done(invalidUrl());
                 return;
             }
-            auto run = std::make_shared<PieceRun>(
-                PieceRun{chunkByUTF8Bytes(text, maxQueryBytes), {}, done});
-            auto next = std::make_shared<std::function<void()>>();
-            *next = [this, run, credentials, source, target, weakNext = std::weak_ptr(next)] {
-                if (run->translated.size() == run->pieces.size()) {
-                    run->done(run->translated.join(u'\n'));
-                    return;
-                }
-                const QString& piece = run->pieces.at(run->translated.size());
-                baiduRequest(piece, credentials.at(0), credentials.at(1), source, target,
-                             [run, next = weakNext.lock()](const TranslationResult<Texts>& reply) {
-                                 if (!reply.ok()) {
-                                     run->done(reply.error());
-                                     return;
-                                 }
-                                 const QString joined =
-                                     reply.value() ? reply.value()->join(u'\n') : QString();
-                                 if (joined.isEmpty()) {
-                                     run->done(TranslationServiceError::emptyResult());
-                                     return;
-                                 }
-                                 run->translated.append(joined);
-                                 (*next)();
-                             });
-            };
-            (*next)();
+            translateInSequence<TranslationServiceError>(
+                chunkByUTF8Bytes(text, maxQueryBytes),
+                [this, credentials, source, target](const QString& piece, auto pieceDone) {
+                    baiduRequest(piece, credentials.at(0), credentials.at(1), source, target,
+                                 [pieceDone](const TranslationResult<Texts>& reply) {
+                                     if (!reply.ok()) {
+                                         pieceDone(reply.error());
+                                         return;
+                                     }
+                                     const QString joined =
+                                         reply.value() ? reply.value()->join(u'\n') : QString();
+                                     if (joined.isEmpty())
+                                         pieceDone(TranslationServiceError::emptyResult());
+                                     else
+                                         pieceDone(joined);
+                                 });
+                },
+                [done](const TranslationResult<QStringList>& pieces) {
+                    if (pieces.ok())
+                        done(pieces.value().join(u'\n'));
+                    else
+                        done(pieces.error());
+                });
         });
 }
 
@@ -167,27 +158,10 @@ void BaiduClient::translateEachLine(const QStringList& lines,
                                     const std::optional<TranslationLanguage>& source,
                                     const TranslationLanguage& target,
                                     TranslationCallback<QStringList> done) {
-    struct LineRun {
-        QStringList lines;
-        QStringList translated;
-        TranslationCallback<QStringList> done;
-    };
-    auto run = std::make_shared<LineRun>(LineRun{lines, {}, std::move(done)});
-    auto next = std::make_shared<std::function<void()>>();
-    *next = [this, run, source, target, weakNext = std::weak_ptr(next)] {
-        if (run->translated.size() == run->lines.size()) {
-            run->done(run->translated);
-            return;
-        }
-        translateText(run->lines.at(run->translated.size()), source, target,
-                      [run, next = weakNext.lock()](const TranslationResult<QString>& reply) {
-                          if (!reply.ok()) {
-                              run->done(reply.error());
-                              return;
-                          }
-                          run->translated.append(reply.value());
-                          (*next)();
-                      });
-    };
-    (*next)();
+    translateInSequence<TranslationServiceError>(
+        lines,
+        [this, source, target](const QString& line, auto lineDone) {
+            translateText(line, source, target, lineDone);
+        },
+        std::move(done));
 }

@@ -3,6 +3,7 @@
 #include "app/AppSettings.h"
 #include "editor/toolbar/ModernToolButton.h"
 #include "editor/toolbar/ToolbarColors.h"
+#include "editor/toolbar/ToolbarShadow.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -410,6 +411,56 @@ private Q_SLOTS:
         QVERIFY(cancel->look().tint != lightRed);
         QCOMPARE(toolbar->zoomLabel()->palette().color(QPalette::WindowText),
                  secondaryLabelColor(dark));
+    }
+
+    // The shadow stands beside the toolbar in its parent, just under it, wherever the owner
+    // moves it, and goes with it.
+    void shadowFollowsTheToolbar() {
+        const SettingsFixture fixture("{}");
+        QWidget surface;
+        surface.resize(1000, 300);
+        auto* other = new QWidget(&surface);
+        auto* toolbar = new ModernToolbar(ModernToolbarMode::capture, fixture.settings(), &surface);
+        const auto shadows = [&surface] {
+            return surface.findChildren<ToolbarShadow*>(Qt::FindDirectChildrenOnly);
+        };
+        QCOMPARE(shadows().size(), 1);
+        ToolbarShadow* shadow = shadows().first();
+        surface.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&surface));
+
+        toolbar->setGeometry(QRect(QPoint(50, 100), toolbar->sizeHint()));
+        const int reach = ToolbarShadow::reach;
+        QCOMPARE(shadow->geometry(),
+                 toolbar->geometry().adjusted(-reach, -reach + 2, reach, reach + 2));
+        QVERIFY(shadow->isVisible());
+        other->raise();
+        toolbar->raise();
+        const QObjectList stacking = surface.children();
+        QCOMPARE(stacking.indexOf(shadow) + 1, stacking.indexOf(toolbar));
+
+        QImage image(surface.size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        surface.render(&image, {}, {}, QWidget::DrawChildren);
+        const int below = toolbar->geometry().bottom() + 4;
+        QVERIFY(qGray(image.pixel(toolbar->geometry().center().x(), below)) < 250);
+        QCOMPARE(image.pixel(toolbar->geometry().center().x(), below + reach + 2),
+                 qRgb(255, 255, 255));
+
+        toolbar->hide();
+        QVERIFY(!shadow->isVisible());
+        toolbar->show();
+        QVERIFY(shadow->isVisible());
+
+        auto* holder = new QWidget(&surface);
+        toolbar->setParent(holder);
+        QVERIFY(shadows().isEmpty());
+        QCOMPARE(holder->findChildren<ToolbarShadow*>(Qt::FindDirectChildrenOnly).size(), 1);
+        delete toolbar;
+        QVERIFY(holder->findChildren<ToolbarShadow*>().isEmpty());
+
+        const ModernToolbar topLevel(ModernToolbarMode::capture, fixture.settings());
+        QVERIFY(topLevel.findChildren<ToolbarShadow*>().isEmpty());
     }
 };
 

@@ -4,10 +4,10 @@
 #include "editor/toolbar/ModernToolButton.h"
 #include "editor/toolbar/ToolbarColors.h"
 #include "editor/toolbar/ToolbarSeparator.h"
+#include "editor/toolbar/ToolbarShadow.h"
 
 #include <QEvent>
 #include <QFontDatabase>
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -79,12 +79,6 @@ ModernToolbar::ModernToolbar(ModernToolbarMode mode, const AppSettings& settings
     layout_->setSpacing(0);
     layout_->setContentsMargins(8, 5, 8, 5);
 
-    auto* shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setColor(QColor(0, 0, 0, 56));
-    shadow->setBlurRadius(20);
-    shadow->setOffset(0, 2);
-    setGraphicsEffect(shadow);
-
     if (mode == ModernToolbarMode::standaloneEditor)
         buildEditorLayout();
     else
@@ -95,6 +89,17 @@ ModernToolbar::ModernToolbar(ModernToolbarMode mode, const AppSettings& settings
         setUndoEnabled(false);
         setRedoEnabled(false);
     }
+    attachShadow();
+}
+
+ModernToolbar::~ModernToolbar() {
+    delete shadow_;
+}
+
+void ModernToolbar::attachShadow() {
+    delete shadow_;
+    if (parentWidget())
+        shadow_ = new ToolbarShadow(this);
 }
 
 void ModernToolbar::buildConfiguredLayout(const AppSettings& settings) {
@@ -255,4 +260,11 @@ void ModernToolbar::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange)
         applyLabelColours();
     QWidget::changeEvent(event);
+}
+
+bool ModernToolbar::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::ParentChange)
+        attachShadow();
+    return handled;
 }

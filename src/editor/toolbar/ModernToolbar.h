@@ -12,6 +12,7 @@
 #include "editor/toolbar/ToolbarItems.h"
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -20,6 +21,7 @@
 class AppSettings;
 class ModernToolButton;
 class QHBoxLayout;
+class ToolbarShadow;
 class QLabel;
 
 class ModernToolbar : public QWidget {
@@ -34,6 +36,7 @@ public:
     // Reads the toolbar preferences of the shared settings.
     explicit ModernToolbar(ModernToolbarMode mode, QWidget* parent = nullptr);
     ModernToolbar(ModernToolbarMode mode, const AppSettings& settings, QWidget* parent = nullptr);
+    ~ModernToolbar() override;
 
     [[nodiscard]] ModernToolbarMode mode() const { return mode_; }
     [[nodiscard]] const std::map<EditorCanvasTool, ModernToolButton*>& toolButtons() const {
@@ -60,6 +63,7 @@ public:
     void zoomClicked(int tag);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -72,6 +76,8 @@ private:
     void addAction(ModernToolbarAction action);
     void addZoomGroup();
     void applyLabelColours();
+    // The shadow lives beside the toolbar in its parent; a top-level toolbar has none.
+    void attachShadow();
 
     ModernToolbarMode mode_;
     QHBoxLayout* layout_;
@@ -81,4 +87,5 @@ private:
     QLabel* zoomLabel_ = nullptr;
     EditorCanvasTool selectedTool_ = EditorCanvasTool::select;
     int pendingSpacing_ = 0;
+    QPointer<ToolbarShadow> shadow_;
 };

@@ -5,13 +5,18 @@
 
 #include <QPointer>
 
+#include <algorithm>
+
 GlobalHotKeys::GlobalHotKeys(HotKeyStore& store, HotKeyManager& manager, QObject* parent)
     : QObject(parent)
     , store_(store)
-    , manager_(manager) {}
+    , manager_(manager) {
+    connect(&manager_, &HotKeyManager::registrationLost, this, &GlobalHotKeys::registrationLost);
+}
 
 void GlobalHotKeys::registerAll() {
     manager_.unregisterAll();
+    registered_.clear();
     QList<HotKeyAction> refused;
     for (const HotKeyAction action : allCases<HotKeyAction>()) {
         if (!isGlobal(action))
@@ -24,7 +29,9 @@ void GlobalHotKeys::registerAll() {
                                                     if (self)
                                                         Q_EMIT self->triggered(action);
                                                 });
-        if (!id)
+        if (id)
+            registered_.emplace(*id, action);
+        else
             refused.append(action);
     }
     if (refused != refused_) {
@@ -35,8 +42,22 @@ void GlobalHotKeys::registerAll() {
 
 void GlobalHotKeys::unregisterAll() {
     manager_.unregisterAll();
+    registered_.clear();
     if (!refused_.isEmpty()) {
         refused_.clear();
         Q_EMIT refusedActionsChanged();
     }
+}
+
+void GlobalHotKeys::registrationLost(quint32 id) {
+    const auto it = registered_.find(id);
+    if (it == registered_.end())
+        return;
+    const HotKeyAction action = it->second;
+    registered_.erase(it);
+    const auto at = std::find_if(refused_.begin(), refused_.end(), [action](HotKeyAction other) {
+        return static_cast<int>(other) > static_cast<int>(action);
+    });
+    refused_.insert(at, action);
+    Q_EMIT refusedActionsChanged();
 }

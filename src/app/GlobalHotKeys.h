@@ -8,6 +8,8 @@
 #include <QList>
 #include <QObject>
 
+#include <map>
+
 class HotKeyManager;
 class HotKeyStore;
 
@@ -21,7 +23,7 @@ public:
     void unregisterAll();
 
     // The actions whose last registration was refused (held by another program, or a key
-    // this keyboard does not have), in declaration order.
+    // this keyboard does not have) or lost after a keyboard change, in declaration order.
     [[nodiscard]] const QList<HotKeyAction>& refusedActions() const { return refused_; }
 
 Q_SIGNALS:
@@ -31,7 +33,10 @@ Q_SIGNALS:
     void refusedActionsChanged();
 
 private:
+    void registrationLost(quint32 id);
+
     HotKeyStore& store_;
     HotKeyManager& manager_;
     QList<HotKeyAction> refused_;
+    std::map<quint32, HotKeyAction> registered_;
 };

@@ -14,6 +14,7 @@ HotKeyManager::HotKeyManager(std::unique_ptr<GlobalKeyGrabber> grabber, UserDefa
     , grabber_(std::move(grabber))
     , defaults_(defaults) {
     connect(grabber_.get(), &GlobalKeyGrabber::pressed, this, &HotKeyManager::handleHotKey);
+    connect(grabber_.get(), &GlobalKeyGrabber::grabLost, this, &HotKeyManager::loseRegistration);
 }
 
 HotKeyManager::~HotKeyManager() {
@@ -46,13 +47,13 @@ std::optional<quint32> HotKeyManager::registerHotKey(quint32 keyCode, quint32 mo
                    .arg(keyCode);
         return std::nullopt;
     }
-    registrations_.insert_or_assign(id, std::move(action));
+    registrations_.insert_or_assign(id, Registration{keyCode, std::move(action)});
     debugLog(QStringLiteral("register key=%1 id=%2 status=0").arg(keyCode).arg(id));
     return id;
 }
 
 void HotKeyManager::unregisterAll() {
-    for (const auto& [id, action] : registrations_)
+    for (const auto& [id, registration] : registrations_)
         grabber_->release(id);
     registrations_.clear();
 }
@@ -62,8 +63,24 @@ void HotKeyManager::handleHotKey(quint32 id) {
     if (it == registrations_.end())
         return;
     // A copy: the action may unregister everything, which destroys the stored closure.
-    const Action action = it->second;
+    const Action action = it->second.action;
     action();
+}
+
+void HotKeyManager::loseRegistration(quint32 id, int status) {
+    const auto it = registrations_.find(id);
+    if (it == registrations_.end())
+        return;
+    const quint32 keyCode = it->second.keyCode;
+    registrations_.erase(it);
+    debugLog(QStringLiteral("regrab key=%1 id=%2 status=%3").arg(keyCode).arg(id).arg(status));
+    qCWarning(lcHotKeys).noquote()
+        << QStringLiteral("Vistrel: after a keyboard change the hot key %1 for key %2 could not "
+                          "be registered again (status %3)")
+               .arg(id)
+               .arg(keyCode)
+               .arg(status);
+    Q_EMIT registrationLost(id);
 }
 
 void HotKeyManager::debugLog(const QString& line) {

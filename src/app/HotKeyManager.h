@@ -2,7 +2,8 @@
 // live registrations and runs the closure when its combination is pressed. It knows nothing
 // of actions or stores. Identifiers run 1, 2, 3, … over the whole run and are never reused,
 // not even those of refused registrations. Failures go to a short debug log in the user
-// defaults ("hotKeyDebug", the newest 24 lines) and to the program's log.
+// defaults ("hotKeyDebug", the newest 24 lines) and to the program's log; so does a
+// registration lost when a keyboard change leaves its key to another program.
 #pragma once
 
 #include <QObject>
@@ -41,10 +42,22 @@ public:
 
     [[nodiscard]] bool isRegistered(quint32 id) const { return registrations_.contains(id); }
 
+Q_SIGNALS:
+    // The registration is gone: after a keyboard change its combination could not be grabbed
+    // again. Its action runs no more.
+    void registrationLost(quint32 id);
+
 private:
+    struct Registration {
+        quint32 keyCode = 0;
+        Action action;
+    };
+
+    void loseRegistration(quint32 id, int status);
+
     std::unique_ptr<GlobalKeyGrabber> grabber_;
     UserDefaults& defaults_;
-    std::map<quint32, Action> registrations_;
+    std::map<quint32, Registration> registrations_;
     bool handlerInstalled_ = false;
     quint32 nextID_ = 1;
 };

@@ -11,8 +11,9 @@ class GlobalKeyGrabber : public QObject {
 public:
     // Statuses of grab() and startListening().
     static constexpr int succeeded = 0;
-    // X11's BadAccess: another client holds the combination, or this program grabbed it
-    // already (X11 would silently accept the second grab of one client).
+    // X11's BadAccess: another client holds the combination, or another registration of this
+    // program holds one of its keys (X11 would silently accept the second grab of one client;
+    // two shortcuts of a layout can share a physical key).
     static constexpr int refused = 10;
     // The key code names no key of the current keyboard layout.
     static constexpr int noSuchKey = -1;
@@ -29,6 +30,11 @@ public:
 
 Q_SIGNALS:
     void pressed(quint32 id);
+    // After a keyboard change the combination could not be grabbed again (status as grab()
+    // gives it); it is released and reports no more presses.
+    void grabLost(quint32 id, int status);
+    // The keys were grabbed again after a change of the keyboard layout or modifiers.
+    void keyboardChanged();
 };
 
 // The X11 grabber on the application's own X connection, or one that refuses every grab

@@ -44,6 +44,11 @@ public:
     }
     void release(quint32 id) override { grabbed.erase(id); }
     void press(quint32 id) { Q_EMIT pressed(id); }
+    // A keyboard change left the combination to another program.
+    void lose(quint32 id) {
+        grabbed.erase(id);
+        Q_EMIT grabLost(id, refused);
+    }
 
     std::set<Combination> heldElsewhere;
     std::deque<int> listenStatuses;
@@ -194,6 +199,38 @@ private Q_SLOTS:
         QCOMPARE(fixture.grabber->grabbed.begin()->first, 10U);
         QVERIFY(hotKeys.refusedActions().isEmpty());
         QCOMPARE(refusedChanged.size(), 2);
+    }
+
+    void aKeyLostInAKeyboardChangeIsReportedAsRefused() {
+        Fixture fixture(settingsPath());
+        NotificationCenter center;
+        HotKeyStore store(fixture.defaults, center);
+        fixture.grabber->heldElsewhere.insert({15, 2304}); // screenRecording, refused at once
+        GlobalHotKeys hotKeys(store, fixture.manager);
+        hotKeys.registerAll();
+        QCOMPARE(hotKeys.refusedActions(), QList{HotKeyAction::screenRecording});
+        QSignalSpy refusedChanged(&hotKeys, &GlobalHotKeys::refusedActionsChanged);
+        QSignalSpy triggered(&hotKeys, &GlobalHotKeys::triggered);
+
+        // Identifier 7 is the recording of a region (6 was refused), 1 the area capture.
+        fixture.grabber->lose(7);
+        fixture.grabber->lose(1);
+        QVERIFY(!fixture.manager.isRegistered(7));
+        QVERIFY(!fixture.manager.isRegistered(1));
+        QCOMPARE(hotKeys.refusedActions(),
+                 (QList{HotKeyAction::areaCapture, HotKeyAction::screenRecording,
+                        HotKeyAction::regionRecording}));
+        QCOMPARE(refusedChanged.size(), 2);
+        QCOMPARE(fixture.log().mid(fixture.log().size() - 2),
+                 (QStringList{"regrab key=15 id=7 status=10", "regrab key=0 id=1 status=10"}));
+        fixture.grabber->press(1);
+        QCOMPARE(triggered.size(), 0);
+
+        // A loss reported for an identifier of an earlier registration changes nothing.
+        hotKeys.registerAll();
+        QCOMPARE(hotKeys.refusedActions(), QList{HotKeyAction::screenRecording});
+        fixture.grabber->lose(1);
+        QCOMPARE(hotKeys.refusedActions(), QList{HotKeyAction::screenRecording});
     }
 };
 

@@ -1,12 +1,19 @@
 // Real key presses (xdotool through XTEST) against real grabs in the test X session.
+#include "app/GlobalHotKeys.h"
 #include "app/HotKeyManager.h"
+#include "app/HotKeyStore.h"
+#include "app/NotificationCenter.h"
 #include "app/UserDefaults.h"
 #include "platform/GlobalKeyGrabber.h"
 
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <QWindow>
 
 #include <xcb/xcb.h>
 #include <xcb/xcb_keysyms.h>
@@ -21,6 +28,7 @@ namespace {
 constexpr quint32 keyA = 0;
 constexpr quint32 keyW = 13;
 constexpr quint32 ctrlAlt = 2304;
+constexpr uint16_t ctrlAltMask = XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1;
 
 bool xdotool(const QStringList& arguments) {
     return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
@@ -42,30 +50,60 @@ public:
     OtherClient()
         : connection_(xcb_connect(nullptr, nullptr)) {
         root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
-        xcb_key_symbols_t* symbols = xcb_key_symbols_alloc(connection_);
-        xcb_keycode_t* keycodes = xcb_key_symbols_get_keycode(symbols, XK_w);
-        keycodeW_ = keycodes ? keycodes[0] : 0;
-        std::free(keycodes);
-        xcb_key_symbols_free(symbols);
     }
     ~OtherClient() { xcb_disconnect(connection_); }
     OtherClient(const OtherClient&) = delete;
     OtherClient& operator=(const OtherClient&) = delete;
 
-    // Ctrl+Alt+W with no lock key on: enough to make a grab of all lock variants fail.
-    bool grabCtrlAltW() {
-        const auto cookie =
-            xcb_grab_key_checked(connection_, 0, root_, XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1,
-                                 keycodeW_, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
+    // The key the keysym is on now.
+    xcb_keycode_t keycodeOf(xcb_keysym_t keysym) {
+        xcb_key_symbols_t* symbols = xcb_key_symbols_alloc(connection_);
+        xcb_keycode_t* keycodes = xcb_key_symbols_get_keycode(symbols, keysym);
+        const xcb_keycode_t keycode = keycodes ? keycodes[0] : 0;
+        std::free(keycodes);
+        xcb_key_symbols_free(symbols);
+        return keycode;
+    }
+
+    bool grab(xcb_keycode_t keycode, uint16_t mask) {
+        const auto cookie = xcb_grab_key_checked(connection_, 0, root_, mask, keycode,
+                                                 XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
         xcb_generic_error_t* error = xcb_request_check(connection_, cookie);
         std::free(error);
-        return keycodeW_ != 0 && error == nullptr;
+        return keycode != 0 && error == nullptr;
     }
+
+    // Ctrl+Alt+W with no lock key on: enough to make a grab of all lock variants fail.
+    bool grabCtrlAltW() { return grab(keycodeOf(XK_w), ctrlAltMask); }
 
 private:
     xcb_connection_t* connection_;
     xcb_window_t root_ = 0;
-    xcb_keycode_t keycodeW_ = 0;
+};
+
+bool setKeyboardLayout(const QString& layout) {
+    return QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), layout}) == 0;
+}
+
+bool xmodmap(const QStringList& expressions) {
+    QStringList arguments;
+    for (const QString& expression : expressions)
+        arguments << "-e" << expression;
+    return QProcess::execute("xmodmap", arguments) == 0;
+}
+
+// A focused window of this program that counts the key events Qt gives it.
+class KeyWindow : public QWindow {
+public:
+    QList<bool> pressRepeats;
+    int plainReleases = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override { pressRepeats.append(event->isAutoRepeat()); }
+    void keyReleaseEvent(QKeyEvent* event) override {
+        if (!event->isAutoRepeat())
+            ++plainReleases;
+    }
 };
 
 } // namespace
@@ -76,6 +114,7 @@ class X11HotKeysTest : public QObject {
 private:
     std::unique_ptr<UserDefaults> defaults_;
     std::unique_ptr<HotKeyManager> manager_;
+    GlobalKeyGrabber* grabber_ = nullptr;
 
     QStringList log() const {
         return defaults_->stringArray(QStringLiteral("hotKeyDebug")).value_or(QStringList());
@@ -87,7 +126,9 @@ private Q_SLOTS:
                              QStringLiteral("/hotkeys-%1.json").arg(QTest::currentTestFunction());
         QFile::remove(path);
         defaults_ = std::make_unique<UserDefaults>(path);
-        manager_ = std::make_unique<HotKeyManager>(createGlobalKeyGrabber(), *defaults_);
+        auto grabber = createGlobalKeyGrabber();
+        grabber_ = grabber.get();
+        manager_ = std::make_unique<HotKeyManager>(std::move(grabber), *defaults_);
     }
 
     void cleanup() {
@@ -148,7 +189,14 @@ private Q_SLOTS:
         QCOMPARE(log(), (QStringList{"install handler status=0", "register key=13 status=10",
                                      "register key=0 id=2 status=0"}));
 
-        // Nothing of the refused grab is left behind for the lock-key variants either.
+        // Nothing of the refused grab is left behind for the lock-key variants either: another
+        // program can take each of them.
+        const xcb_keycode_t w = other.keycodeOf(XK_w);
+        OtherClient third;
+        for (const int locks :
+             {int(XCB_MOD_MASK_LOCK), int(XCB_MOD_MASK_2), XCB_MOD_MASK_LOCK | XCB_MOD_MASK_2})
+            QVERIFY2(third.grab(w, uint16_t(ctrlAltMask | locks)),
+                     qPrintable(QString::number(locks)));
         QVERIFY(xdotool({"key", "Caps_Lock", "ctrl+alt+w", "Caps_Lock"}));
         QTest::qWait(300);
         QCOMPARE(presses, 0);
@@ -188,12 +236,6 @@ private Q_SLOTS:
 
     // The letter moves to another key (a layout switch does that): the grab has to follow.
     void keysFollowAKeyboardChange() {
-        const auto xmodmap = [](const QStringList& expressions) {
-            QStringList arguments;
-            for (const QString& expression : expressions)
-                arguments << "-e" << expression;
-            return QProcess::execute("xmodmap", arguments) == 0;
-        };
         const auto restore = qScopeGuard([&] {
             xmodmap({"keycode 97 = NoSymbol", "keycode 38 = a A"});
         });
@@ -205,6 +247,138 @@ private Q_SLOTS:
         QTRY_COMPARE(presses, 1);
         QTest::qWait(200);
         QCOMPARE(presses, 1);
+    }
+
+    // The grabber shares Qt's connection: nothing it does may change what Qt's own windows see
+    // of a held key.
+    void windowsOfTheProgramStillSeeRepeats() {
+        QVERIFY(manager_->registerHotKey(keyA, ctrlAlt, [] {}));
+        KeyWindow window;
+        window.resize(200, 100);
+        window.show();
+        window.requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        QVERIFY(xdotool({"keydown", "x"}));
+        QTest::qWait(1500);
+        QVERIFY(xdotool({"keyup", "x"}));
+        QTRY_COMPARE(window.plainReleases, 1);
+        QVERIFY2(window.pressRepeats.size() >= 3, "the server sent no repeats");
+        QCOMPARE(window.pressRepeats.first(), false);
+        QVERIFY(!window.pressRepeats.mid(1).contains(false));
+    }
+
+    // Opening a popup grabs and lets go of the keyboard; the release of a hot key held
+    // meanwhile goes to another window. The next press is a new one all the same.
+    void aPressAfterTheKeyboardWasTakenFires() {
+        int presses = 0;
+        QVERIFY(manager_->registerHotKey(keyA, ctrlAlt, [&] { ++presses; }));
+        QVERIFY(xdotool({"keydown", "ctrl+alt+a"}));
+        QTRY_COMPARE(presses, 1);
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        xcb_ungrab_keyboard(x11->connection(), XCB_CURRENT_TIME);
+        xcb_flush(x11->connection());
+        QTest::qWait(100);
+        QVERIFY(xdotool({"keyup", "ctrl+alt+a"}));
+        QTest::qWait(100);
+        QVERIFY(xdotool({"key", "ctrl+alt+a"}));
+        QTRY_COMPARE(presses, 2);
+    }
+
+    void aKeyHeldWhileRegisteredAgainStaysQuiet() {
+        int presses = 0;
+        QVERIFY(manager_->registerHotKey(keyA, ctrlAlt, [&] { ++presses; }));
+        QVERIFY(xdotool({"keydown", "ctrl+alt+a"}));
+        QTRY_COMPARE(presses, 1);
+        manager_->unregisterAll();
+        QVERIFY(manager_->registerHotKey(keyA, ctrlAlt, [&] { ++presses; }));
+        // Longer than the server's auto-repeat delay, so repeats do arrive.
+        QTest::qWait(1500);
+        QVERIFY(xdotool({"keyup", "ctrl+alt+a"}));
+        QTest::qWait(200);
+        QCOMPARE(presses, 1);
+        QVERIFY(xdotool({"key", "ctrl+alt+a"}));
+        QTRY_COMPARE(presses, 2);
+    }
+
+    // Layouts that put two of the shortcut keys on one physical key.
+    void twoShortcutsOnOneKeyAreRefused_data() {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<quint32>("first");
+        QTest::addColumn<quint32>("second");
+        QTest::addColumn<QString>("press"); // the shared key, unshifted
+        QTest::newRow("French 6 and -") << "fr" << 22U << 27U << "ctrl+alt+minus";
+        QTest::newRow("German 7 and /") << "de" << 26U << 44U << "ctrl+alt+7";
+    }
+
+    void twoShortcutsOnOneKeyAreRefused() {
+        QFETCH(QString, layout);
+        QFETCH(quint32, first);
+        QFETCH(quint32, second);
+        QFETCH(QString, press);
+        const auto restore = qScopeGuard([] { setKeyboardLayout("us"); });
+        QVERIFY(setKeyboardLayout(layout));
+        QTest::qWait(300);
+
+        int firstPresses = 0;
+        int secondPresses = 0;
+        QVERIFY(manager_->registerHotKey(first, ctrlAlt, [&] { ++firstPresses; }));
+        QCOMPARE(manager_->registerHotKey(second, ctrlAlt, [&] { ++secondPresses; }), std::nullopt);
+        QCOMPARE(log().last(), QStringLiteral("register key=%1 status=10").arg(second));
+        QVERIFY(xdotool({"key", press}));
+        QTRY_COMPARE(firstPresses, 1);
+        QCOMPARE(secondPresses, 0);
+    }
+
+    // Both are fine under one layout; the switch makes them share a key. The one that loses
+    // is reported, and the other keeps its key.
+    void aSwitchThatMakesTwoShortcutsShareAKeyKeepsTheFirst() {
+        const auto restore = qScopeGuard([] { setKeyboardLayout("us"); });
+        int first = 0;
+        const auto six = manager_->registerHotKey(22, ctrlAlt, [&] { ++first; });
+        const auto minus = manager_->registerHotKey(27, ctrlAlt, [] {});
+        QVERIFY(six && minus);
+        QVERIFY(setKeyboardLayout("fr"));
+        QTRY_VERIFY(!manager_->isRegistered(*minus));
+        QVERIFY(manager_->isRegistered(*six));
+        QVERIFY(log().contains(QStringLiteral("regrab key=27 id=%1 status=10").arg(*minus)));
+        QVERIFY(xdotool({"key", "ctrl+alt+minus"}));
+        QTRY_COMPARE(first, 1);
+    }
+
+    void aKeyTakenByAnotherProgramInAKeyboardChangeIsReported() {
+        const auto restore = qScopeGuard([&] {
+            xmodmap({"keycode 97 = NoSymbol", "keycode 38 = a A"});
+        });
+        NotificationCenter center;
+        HotKeyStore store(*defaults_, center);
+        GlobalHotKeys hotKeys(store, *manager_);
+        hotKeys.registerAll();
+        QVERIFY(hotKeys.refusedActions().isEmpty());
+        QVERIFY(manager_->isRegistered(1)); // areaCapture, Ctrl+Alt+A
+        QSignalSpy refusedChanged(&hotKeys, &GlobalHotKeys::refusedActionsChanged);
+
+        // Another program holds the combination on the key where A is about to go.
+        OtherClient other;
+        QVERIFY(other.grab(97, ctrlAltMask));
+        QVERIFY(xmodmap({"keycode 38 = NoSymbol", "keycode 97 = a A"}));
+        QTRY_COMPARE(hotKeys.refusedActions(), QList{HotKeyAction::areaCapture});
+        QCOMPARE(refusedChanged.size(), 1);
+        QVERIFY(!manager_->isRegistered(1));
+        QVERIFY(log().contains(QStringLiteral("regrab key=0 id=1 status=10")));
+        // The other keys did not move and are still there.
+        QVERIFY(manager_->isRegistered(2));
+    }
+
+    // setxkbmap sends a burst of mapping events; the keys are grabbed again once for it.
+    void oneKeyboardSwitchGrabsOnce() {
+        const auto restore = qScopeGuard([] { setKeyboardLayout("us"); });
+        QVERIFY(manager_->registerHotKey(keyA, ctrlAlt, [] {}));
+        QSignalSpy changed(grabber_, &GlobalKeyGrabber::keyboardChanged);
+        QVERIFY(setKeyboardLayout("de"));
+        QTRY_COMPARE(changed.size(), 1);
+        QTest::qWait(500);
+        QCOMPARE(changed.size(), 1);
     }
 };
 

@@ -39,8 +39,13 @@ X11KeyGrabber::~X11KeyGrabber() {
     // The connection belongs to the application and closes with it.
     if (!qGuiApp)
         return;
-    for (auto& [id, grab] : grabs_)
-        ungrabOnServer(grab);
+    for (auto& [id, grab] : grabs_) {
+        for (const xcb_window_t root : roots_) {
+            for (const KeyState state : grab.states)
+                xcb_ungrab_key(connection_, state.keycode, root, state.mask);
+        }
+    }
+    xcb_flush(connection_);
 }
 
 int X11KeyGrabber::startListening() {
@@ -49,23 +54,25 @@ int X11KeyGrabber::startListening() {
     if (!QCoreApplication::instance())
         return noDisplay;
     QCoreApplication::instance()->installNativeEventFilter(this);
-    enableDetectableAutoRepeat();
+    // Changes of the keyboard are followed from here on; one made before went unseen.
+    readKeyboard();
     listening_ = true;
     return succeeded;
 }
 
 int X11KeyGrabber::grab(quint32 id, quint32 keyCode, quint32 modifiers) {
     release(id);
-    // Compared as the server sees them: mask bits without a modifier here (a hand-edited
-    // setting may hold some) would otherwise let one client grab the same keys twice.
-    for (const auto& [otherId, other] : grabs_) {
-        if (other.keyCode == keyCode && xModifiers(other.modifiers) == xModifiers(modifiers))
-            return refused;
-    }
-    Grab grab{keyCode, modifiers, {}, {}};
-    const int status = grabOnServer(grab);
+    std::vector<KeyState> states = statesOf(keyCode, modifiers);
+    if (states.empty())
+        return noSuchKey;
+    // Compared as the server sees them: two shortcuts of one layout may share a key (6 and -
+    // on a French keyboard), and mask bits without a modifier here (a hand-edited setting may
+    // hold some) name the same keys too.
+    if (heldByOther(id, states))
+        return refused;
+    const int status = grabOnServer(states);
     if (status == succeeded)
-        grabs_.emplace(id, std::move(grab));
+        grabs_.insert_or_assign(id, Grab{keyCode, modifiers, std::move(states)});
     return status;
 }
 
@@ -73,10 +80,9 @@ void X11KeyGrabber::release(quint32 id) {
     const auto it = grabs_.find(id);
     if (it == grabs_.end())
         return;
-    for (const xcb_keycode_t keycode : it->second.keycodes)
-        held_.erase(keycode);
-    ungrabOnServer(it->second);
+    const std::vector<KeyState> states = std::move(it->second.states);
     grabs_.erase(it);
+    ungrabOnServer(id, states);
 }
 
 void X11KeyGrabber::readKeyboard() {
@@ -113,24 +119,6 @@ void X11KeyGrabber::readKeyboard() {
     }
 }
 
-void X11KeyGrabber::enableDetectableAutoRepeat() {
-    if (!xkbFirstEvent_)
-        return;
-    const XcbPointer<xcb_xkb_use_extension_reply_t> use(xcb_xkb_use_extension_reply(
-        connection_,
-        xcb_xkb_use_extension(connection_, XCB_XKB_MAJOR_VERSION, XCB_XKB_MINOR_VERSION), nullptr));
-    if (!use || !use->supported)
-        return;
-    // Without this flag X sends a KeyRelease before every repeated KeyPress; keyPressed()
-    // copes with both, the flag only spares the pairs.
-    constexpr uint32_t detectable = XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT;
-    const XcbPointer<xcb_xkb_per_client_flags_reply_t> flags(xcb_xkb_per_client_flags_reply(
-        connection_,
-        xcb_xkb_per_client_flags(connection_, XCB_XKB_ID_USE_CORE_KBD, detectable, detectable, 0, 0,
-                                 0),
-        nullptr));
-}
-
 std::vector<xcb_keycode_t> X11KeyGrabber::keycodesOf(quint32 keysym) const {
     std::vector<xcb_keycode_t> result;
     if (!symbols_)
@@ -157,26 +145,41 @@ uint16_t X11KeyGrabber::xModifiers(quint32 carbonMask) const {
     return mask;
 }
 
-int X11KeyGrabber::grabOnServer(Grab& grab) {
-    const auto key = carbonKey(grab.keyCode);
-    grab.keycodes = key ? keycodesOf(key->keysym) : std::vector<xcb_keycode_t>{};
-    if (grab.keycodes.empty())
-        return noSuchKey;
-    const uint16_t base = xModifiers(grab.modifiers);
-    grab.masks.clear();
-    for (const uint16_t locks : {uint16_t{0}, uint16_t{XCB_MOD_MASK_LOCK}, bits_.numLock,
-                                 uint16_t(XCB_MOD_MASK_LOCK | bits_.numLock)}) {
-        const auto mask = static_cast<uint16_t>(base | locks);
-        if (std::find(grab.masks.begin(), grab.masks.end(), mask) == grab.masks.end())
-            grab.masks.push_back(mask);
+std::vector<X11KeyGrabber::KeyState> X11KeyGrabber::statesOf(quint32 keyCode,
+                                                             quint32 modifiers) const {
+    const auto key = carbonKey(keyCode);
+    const std::vector<xcb_keycode_t> keycodes =
+        key ? keycodesOf(key->keysym) : std::vector<xcb_keycode_t>{};
+    const uint16_t base = xModifiers(modifiers);
+    std::vector<KeyState> states;
+    for (const xcb_keycode_t keycode : keycodes) {
+        for (const uint16_t locks : {uint16_t{0}, uint16_t{XCB_MOD_MASK_LOCK}, bits_.numLock,
+                                     uint16_t(XCB_MOD_MASK_LOCK | bits_.numLock)}) {
+            const KeyState state{keycode, static_cast<uint16_t>(base | locks)};
+            if (std::find(states.begin(), states.end(), state) == states.end())
+                states.push_back(state);
+        }
     }
+    std::sort(states.begin(), states.end());
+    return states;
+}
+
+bool X11KeyGrabber::heldByOther(quint32 id, const std::vector<KeyState>& states) const {
+    return std::any_of(grabs_.begin(), grabs_.end(), [&](const auto& entry) {
+        const auto& [otherId, other] = entry;
+        return otherId != id &&
+               std::any_of(states.begin(), states.end(), [&](const KeyState& state) {
+                   return std::binary_search(other.states.begin(), other.states.end(), state);
+               });
+    });
+}
+
+int X11KeyGrabber::grabOnServer(const std::vector<KeyState>& states) {
     std::vector<xcb_void_cookie_t> cookies;
     for (const xcb_window_t root : roots_) {
-        for (const xcb_keycode_t keycode : grab.keycodes) {
-            for (const uint16_t mask : grab.masks)
-                cookies.push_back(xcb_grab_key_checked(connection_, 0, root, mask, keycode,
-                                                       XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
-        }
+        for (const KeyState state : states)
+            cookies.push_back(xcb_grab_key_checked(connection_, 0, root, state.mask, state.keycode,
+                                                   XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
     }
     int status = succeeded;
     for (const xcb_void_cookie_t cookie : cookies) {
@@ -186,47 +189,76 @@ int X11KeyGrabber::grabOnServer(Grab& grab) {
     }
     if (status != succeeded) {
         // Half a combination would fire with CapsLock off and not with it on: give it all up.
-        ungrabOnServer(grab);
+        // UngrabKey leaves other clients' grabs alone, so undoing a refused grab is safe.
+        for (const xcb_window_t root : roots_) {
+            for (const KeyState state : states)
+                xcb_ungrab_key(connection_, state.keycode, root, state.mask);
+        }
+        xcb_flush(connection_);
         qCWarning(lcKeyGrabber) << "the X server refused the key grab with error" << status;
     }
     return status;
 }
 
-void X11KeyGrabber::ungrabOnServer(Grab& grab) {
-    // UngrabKey leaves other clients' grabs alone, so undoing a refused grab is safe.
-    for (const xcb_window_t root : roots_) {
-        for (const xcb_keycode_t keycode : grab.keycodes) {
-            for (const uint16_t mask : grab.masks)
-                xcb_ungrab_key(connection_, keycode, root, mask);
-        }
+void X11KeyGrabber::ungrabOnServer(quint32 id, const std::vector<KeyState>& states) {
+    for (const KeyState state : states) {
+        if (heldByOther(id, {state}))
+            continue;
+        for (const xcb_window_t root : roots_)
+            xcb_ungrab_key(connection_, state.keycode, root, state.mask);
     }
     xcb_flush(connection_);
-    grab.keycodes.clear();
-    grab.masks.clear();
 }
 
-void X11KeyGrabber::regrabAll() {
-    for (auto& [id, grab] : grabs_)
-        ungrabOnServer(grab);
-    held_.clear();
-    lastRelease_.clear();
+void X11KeyGrabber::scheduleRegrab() {
+    if (regrabPending_)
+        return;
+    regrabPending_ = true;
+    QMetaObject::invokeMethod(this, &X11KeyGrabber::regrabChanged, Qt::QueuedConnection);
+}
+
+void X11KeyGrabber::regrabChanged() {
+    regrabPending_ = false;
     readKeyboard();
+    // Grabs whose keys stayed where they were are left in place, so no other program can take
+    // them meanwhile; the others let go of their old keys first, as one may take another's.
+    std::map<quint32, std::vector<KeyState>> moved;
     for (auto& [id, grab] : grabs_) {
-        if (const int status = grabOnServer(grab); status != succeeded)
+        std::vector<KeyState> states = statesOf(grab.keyCode, grab.modifiers);
+        if (states == grab.states)
+            continue;
+        const std::vector<KeyState> old = std::move(grab.states);
+        grab.states.clear();
+        ungrabOnServer(id, old);
+        moved.emplace(id, std::move(states));
+    }
+    std::vector<std::pair<quint32, int>> lost;
+    for (auto& [id, states] : moved) {
+        int status = states.empty() ? noSuchKey : succeeded;
+        if (status == succeeded && heldByOther(id, states))
+            status = refused;
+        if (status == succeeded)
+            status = grabOnServer(states);
+        if (status == succeeded) {
+            grabs_.at(id).states = std::move(states);
+        } else {
+            grabs_.erase(id);
+            lost.emplace_back(id, status);
             qCWarning(lcKeyGrabber) << "after a keyboard change the hot key" << id
                                     << "could not be grabbed again, status" << status;
+        }
     }
+    for (const auto& [id, status] : lost)
+        Q_EMIT grabLost(id, status);
+    Q_EMIT keyboardChanged();
 }
 
 std::optional<quint32> X11KeyGrabber::grabIdFor(const xcb_key_press_event_t& event) const {
     if (std::find(roots_.begin(), roots_.end(), event.event) == roots_.end())
         return std::nullopt;
-    const auto state =
-        static_cast<uint16_t>(event.state & modifierBits & ~(XCB_MOD_MASK_LOCK | bits_.numLock));
+    const KeyState pressed{event.detail, static_cast<uint16_t>(event.state & modifierBits)};
     for (const auto& [id, grab] : grabs_) {
-        const bool sameKey = std::find(grab.keycodes.begin(), grab.keycodes.end(), event.detail) !=
-                             grab.keycodes.end();
-        if (sameKey && xModifiers(grab.modifiers) == state)
+        if (std::binary_search(grab.states.begin(), grab.states.end(), pressed))
             return id;
     }
     return std::nullopt;
@@ -237,16 +269,14 @@ bool X11KeyGrabber::keyPressed(const xcb_key_press_event_t& event) {
     if (!id)
         return false;
     const auto released = lastRelease_.find(event.detail);
-    const bool repeated = held_.contains(event.detail) ||
-                          (released != lastRelease_.end() && released->second == event.time);
-    held_.insert(event.detail);
-    if (!repeated)
+    if (released == lastRelease_.end() || released->second != event.time)
         Q_EMIT pressed(*id);
     return true;
 }
 
 bool X11KeyGrabber::keyReleased(const xcb_key_release_event_t& event) {
-    if (!held_.erase(event.detail))
+    // Only keys grabbed here reach the root windows of this connection.
+    if (std::find(roots_.begin(), roots_.end(), event.event) == roots_.end())
         return false;
     lastRelease_[event.detail] = event.time;
     return true;
@@ -265,13 +295,13 @@ bool X11KeyGrabber::nativeEventFilter(const QByteArray& eventType, void* message
     case XCB_MAPPING_NOTIFY:
         if (reinterpret_cast<const xcb_mapping_notify_event_t*>(event)->request !=
             XCB_MAPPING_POINTER)
-            regrabAll();
+            scheduleRegrab();
         return false;
     default:
         // XKB clients get their keyboard changes as XKB events; the kind sits in the second byte.
         if (xkbFirstEvent_ && type == xkbFirstEvent_ &&
             (event->pad0 == XCB_XKB_NEW_KEYBOARD_NOTIFY || event->pad0 == XCB_XKB_MAP_NOTIFY))
-            regrabAll();
+            scheduleRegrab();
         return false;
     }
 }

@@ -2,8 +2,10 @@
 // connection, and a native event filter that turns their presses into pressed().
 //
 // A grab matches exact modifier states, so every combination is grabbed once for each state
-// of CapsLock and NumLock. A held key reports one press: X11 repeats KeyPress while a key is
-// down, with or without a KeyRelease between (that depends on the XKB detectable-repeat flag).
+// of CapsLock and NumLock. A held key reports one press: the server's auto-repeat sends a
+// KeyRelease and a KeyPress with the same time stamp, which no person can type. (The XKB
+// detectable-repeat flag would drop the releases, but it is set per connection, and this is
+// Qt's: its windows would no longer see their own repeats.)
 #pragma once
 
 #include "platform/GlobalKeyGrabber.h"
@@ -13,7 +15,6 @@
 
 #include <map>
 #include <optional>
-#include <set>
 #include <vector>
 
 class X11KeyGrabber final : public GlobalKeyGrabber, public QAbstractNativeEventFilter {
@@ -31,12 +32,17 @@ public:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
+    // One exact combination as the server grabs it.
+    struct KeyState {
+        xcb_keycode_t keycode = 0;
+        uint16_t mask = 0;
+        auto operator<=>(const KeyState&) const = default;
+    };
     struct Grab {
         quint32 keyCode = 0;
         quint32 modifiers = 0;
-        // What is grabbed on the server now: empty when the key has no place on the keyboard.
-        std::vector<xcb_keycode_t> keycodes;
-        std::vector<uint16_t> masks;
+        // What is grabbed on the server now, on every root window.
+        std::vector<KeyState> states;
     };
     // The modifier bits the layout gives Alt, Super and NumLock (they differ between layouts).
     struct ModifierBits {
@@ -46,12 +52,16 @@ private:
     };
 
     void readKeyboard();
-    void enableDetectableAutoRepeat();
     [[nodiscard]] std::vector<xcb_keycode_t> keycodesOf(quint32 keysym) const;
     [[nodiscard]] uint16_t xModifiers(quint32 carbonMask) const;
-    [[nodiscard]] int grabOnServer(Grab& grab);
-    void ungrabOnServer(Grab& grab);
-    void regrabAll();
+    // Every state the combination is grabbed in on this keyboard; empty when it has no key.
+    [[nodiscard]] std::vector<KeyState> statesOf(quint32 keyCode, quint32 modifiers) const;
+    [[nodiscard]] bool heldByOther(quint32 id, const std::vector<KeyState>& states) const;
+    [[nodiscard]] int grabOnServer(const std::vector<KeyState>& states);
+    // Leaves alone the states another registration holds as well.
+    void ungrabOnServer(quint32 id, const std::vector<KeyState>& states);
+    void scheduleRegrab();
+    void regrabChanged();
     [[nodiscard]] std::optional<quint32> grabIdFor(const xcb_key_press_event_t& event) const;
     bool keyPressed(const xcb_key_press_event_t& event);
     bool keyReleased(const xcb_key_release_event_t& event);
@@ -62,9 +72,11 @@ private:
     ModifierBits bits_;
     uint8_t xkbFirstEvent_ = 0;
     bool listening_ = false;
+    // One keyboard change sends several events; they are answered once, by the next turn of
+    // the event loop.
+    bool regrabPending_ = false;
     std::map<quint32, Grab> grabs_;
-    // Keys whose press was reported and not yet released, and when each key was last
-    // released: a press at the very time of the release is the auto-repeat's.
-    std::set<xcb_keycode_t> held_;
+    // When each key was last released: a press at the very time of the release is the
+    // auto-repeat's. Kept across releases and re-grabs, so a key held meanwhile stays quiet.
     std::map<xcb_keycode_t, xcb_timestamp_t> lastRelease_;
 };

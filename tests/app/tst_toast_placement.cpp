@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 namespace {
 
 // The primary screen on the left with a 32-pixel top panel; a larger second screen on its right
@@ -41,6 +43,21 @@ private Q_SLOTS:
             << "two" << 0 << std::optional(QRectF(100, 100, 0, 200)) << middle << QPoint(860, 520);
         QTest::newRow("anchor without height: pointer")
             << "two" << 0 << std::optional(QRectF(100, 100, 400, 0)) << middle << QPoint(860, 520);
+        // An anchor computed from a window that is gone may hold NaN or infinity.
+        const qreal nan = std::numeric_limits<qreal>::quiet_NaN();
+        const qreal infinity = std::numeric_limits<qreal>::infinity();
+        QTest::newRow("NaN anchor: the pointer on its screen")
+            << "two" << 0 << std::optional(QRectF(nan, nan, 400, 200)) << QPointF(3000, 700)
+            << QPoint(2900, 680);
+        QTest::newRow("NaN size: the pointer")
+            << "two" << 0 << std::optional(QRectF(100, 100, nan, nan)) << middle
+            << QPoint(860, 520);
+        QTest::newRow("infinite anchor: the pointer")
+            << "two" << 0 << std::optional(QRectF(-infinity, 100, infinity, 200)) << middle
+            << QPoint(860, 520);
+        QTest::newRow("endless width: the pointer")
+            << "two" << 0 << std::optional(QRectF(100, 100, infinity, 200)) << middle
+            << QPoint(860, 520);
         QTest::newRow("left edge") << "two" << 0 << none << QPointF(10, 540) << QPoint(8, 520);
         QTest::newRow("top edge below the panel")
             << "two" << 0 << none << QPointF(960, 5) << QPoint(860, 40);

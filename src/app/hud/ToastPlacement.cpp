@@ -3,6 +3,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -15,9 +16,14 @@ bool holds(const QRect& frame, QPointF point) {
 } // namespace
 
 QPointF toastCentre(const std::optional<QRectF>& anchor, QPointF pointer) {
-    if (anchor && anchor->width() > 0 && anchor->height() > 0)
-        return anchor->center();
-    return pointer;
+    if (!anchor || !(anchor->width() > 0 && anchor->height() > 0))
+        return pointer;
+    // Checked on the centre as well: two huge finite edges can still sum to infinity.
+    const QPointF centre = anchor->center();
+    const bool finite = std::isfinite(anchor->x()) && std::isfinite(anchor->y()) &&
+                        std::isfinite(anchor->width()) && std::isfinite(anchor->height()) &&
+                        std::isfinite(centre.x()) && std::isfinite(centre.y());
+    return finite ? centre : pointer;
 }
 
 QPoint toastOrigin(const std::optional<QRectF>& anchor, QPointF pointer,

@@ -18,8 +18,8 @@ struct ToastScreen {
 // The distance a message keeps from the edges of the visible area.
 inline constexpr int toastScreenMargin = 8;
 
-// The centre of the message: the anchor's centre when the anchor has a width and a height,
-// else the pointer.
+// The centre of the message: the anchor's centre when the anchor is finite and has a width and
+// a height, else the pointer.
 [[nodiscard]] QPointF toastCentre(const std::optional<QRectF>& anchor, QPointF pointer);
 
 // The top-left corner of a message of panelSize centred on toastCentre, moved inside the

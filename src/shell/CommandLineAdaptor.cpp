@@ -21,7 +21,15 @@ CommandLineAdaptor::CommandLineAdaptor(Validator validate, QObject* parent)
     , validate_(std::move(validate)) {}
 
 void CommandLineAdaptor::RunCommandLine(const QStringList& arguments) {
-    if (!callerIsThisUser()) {
+    switch (caller()) {
+    case Caller::thisUser:
+        break;
+    case Caller::gone:
+        // Its user cannot be known any more, and nobody waits for the answer.
+        qCInfo(lcApp) << "the caller has gone before its command line could be run";
+        sendErrorReply(QDBusError::AccessDenied, tr("只接受同一用户的请求。"));
+        return;
+    case Caller::otherUser:
         qCWarning(lcApp) << "refused a command line from another user";
         sendErrorReply(QDBusError::AccessDenied, tr("只接受同一用户的请求。"));
         return;
@@ -42,12 +50,18 @@ void CommandLineAdaptor::RunCommandLine(const QStringList& arguments) {
         this, [this, arguments] { Q_EMIT commandLineReceived(arguments); }, Qt::QueuedConnection);
 }
 
-bool CommandLineAdaptor::callerIsThisUser() const {
+CommandLineAdaptor::Caller CommandLineAdaptor::caller() const {
     if (!calledFromDBus())
-        return false;
+        return Caller::otherUser;
     const QDBusConnectionInterface* busInterface = connection().interface();
     if (!busInterface)
-        return false;
+        return Caller::otherUser;
     const QDBusReply<uint> uid = busInterface->serviceUid(message().service());
-    return uid.isValid() && uid.value() == ::getuid();
+    if (!uid.isValid()) {
+        // The bus knows no user of a name whose connection has closed.
+        return uid.error().name() == QLatin1StringView("org.freedesktop.DBus.Error.NameHasNoOwner")
+                   ? Caller::gone
+                   : Caller::otherUser;
+    }
+    return uid.value() == ::getuid() ? Caller::thisUser : Caller::otherUser;
 }

@@ -26,7 +26,8 @@ Q_SIGNALS:
     void commandLineReceived(const QStringList& arguments);
 
 private:
-    [[nodiscard]] bool callerIsThisUser() const;
+    enum class Caller { thisUser, otherUser, gone };
+    [[nodiscard]] Caller caller() const;
 
     Validator validate_;
 };

@@ -4,11 +4,12 @@
 #include "app/HotKeyStore.h"
 #include "app/NotificationCenter.h"
 #include "app/UserDefaults.h"
-#include "shell/AppDelegate.h"
-#include "shell/CommandLine.h"
-#include "shell/SingleInstance.h"
 #include "platform/GlobalKeyGrabber.h"
 #include "platform/TerminationSignals.h"
+#include "shell/AppDelegate.h"
+#include "shell/CommandLine.h"
+#include "shell/HandOver.h"
+#include "shell/SingleInstance.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -46,6 +47,97 @@ void perform(AppDelegate& delegate, const QStringList& arguments) {
         delegate.performHotKeyAction(*action);
 }
 
+// The exit status of a start whose command line went (or failed to go) to the running
+// program; none when nobody runs and this start is to become the one.
+std::optional<int> exitStatusOf(const HandOver::Result& result) {
+    switch (result.outcome) {
+    case HandOver::Outcome::handedOver:
+        return EXIT_SUCCESS;
+    case HandOver::Outcome::noOwner:
+        return std::nullopt;
+    case HandOver::Outcome::failed:
+        printLine(stderr, QStringLiteral("vistrel：%1").arg(result.reason));
+        return EXIT_FAILURE;
+    case HandOver::Outcome::interrupted:
+        printLine(stderr, tr("vistrel：已中断。"));
+        return EXIT_FAILURE;
+    }
+    return EXIT_FAILURE;
+}
+
+// Before anything of the GUI exists: a command for a running Vistrel goes to it from here,
+// so it works from a terminal without a display and never opens an X connection.
+std::optional<int> handOverBeforeStart(int& argc, char* argv[], const QStringList& arguments) {
+    const QString connectionName = QStringLiteral("vistrel-handover");
+    QCoreApplication core(argc, argv);
+    std::optional<int> status;
+    {
+        TerminationSignals termination;
+        HandOver handOver(
+            QDBusConnection::connectToBus(QDBusConnection::SessionBus, connectionName));
+        QObject::connect(&termination, &TerminationSignals::terminationRequested, &handOver,
+                         &HandOver::interrupt);
+        status = exitStatusOf(handOver.toRunningVistrel(arguments));
+    }
+    // A bus connection stops dispatching once the application object it was made under is
+    // gone, so this one ends with it; the running program makes its own.
+    QDBusConnection::disconnectFromBus(connectionName);
+    return status;
+}
+
+// Owns the bus name, or hands over to a program that took it meanwhile. When that one quits
+// before answering, the name is claimed again.
+std::optional<int> claimOrHandOver(SingleInstance& instance, TerminationSignals& termination,
+                                   const QStringList& arguments) {
+    constexpr int maximumClaims = 5;
+    for (int claim = 0; claim < maximumClaims; ++claim) {
+        if (instance.claim() != SingleInstance::Claim::taken)
+            return std::nullopt;
+        HandOver handOver(QDBusConnection::sessionBus());
+        QObject::connect(&termination, &TerminationSignals::terminationRequested, &handOver,
+                         &HandOver::interrupt);
+        if (const auto status = exitStatusOf(handOver.toRunningVistrel(arguments)))
+            return status;
+    }
+    printLine(stderr, tr("vistrel：无法联系正在运行的 Vistrel：它反复启动又退出。"));
+    return EXIT_FAILURE;
+}
+
+int runApplication(int& argc, char* argv[], const QStringList& arguments) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(appDisplayName());
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    // Before the bus name is ours: a stop request from then on must end the program through
+    // the event loop, which releases the name and the key grabs.
+    TerminationSignals termination;
+    SingleInstance instance(QDBusConnection::sessionBus(), problemOf);
+    if (const auto status = claimOrHandOver(instance, termination, arguments))
+        return *status;
+    // Quitting gives the name up first, so that a start meanwhile runs instead of handing
+    // over to a program on its way out.
+    QObject::connect(&termination, &TerminationSignals::terminationRequested, &app, [&instance] {
+        instance.release();
+        QCoreApplication::quit();
+    });
+
+    AppDelegate delegate(HotKeyStore::shared(), createGlobalKeyGrabber(), UserDefaults::shared(),
+                         NotificationCenter::shared(), pendingControllers());
+    QObject::connect(&instance, &SingleInstance::commandLineReceived, &delegate,
+                     [&delegate](const QStringList& handed) { perform(delegate, handed); });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, [&instance, &delegate] {
+        instance.release();
+        delegate.applicationWillTerminate();
+    });
+    // Launching has finished once the event loop runs; a command given to this first start
+    // runs after that.
+    QTimer::singleShot(0, &delegate, [&delegate, arguments] {
+        delegate.applicationDidFinishLaunching();
+        perform(delegate, arguments);
+    });
+    return QApplication::exec();
+}
+
 } // namespace
 
 int runVistrel(int argc, char* argv[]) {
@@ -72,41 +164,12 @@ int runVistrel(int argc, char* argv[]) {
     case CommandLineRequest::Kind::action:
         break;
     }
+    if (const auto status = handOverBeforeStart(argc, argv, arguments))
+        return *status;
+    // Nobody runs: this start is the one, and that needs a display.
     if (!hasDisplay()) {
         printLine(stderr, tr("vistrel：找不到图形显示（DISPLAY 未设置），请在桌面会话中启动。"));
         return EXIT_FAILURE;
     }
-
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(appDisplayName());
-    QApplication::setQuitOnLastWindowClosed(false);
-
-    // Before the bus name is ours: a stop request from then on must end the program through
-    // the event loop, which releases the name and the key grabs.
-    TerminationSignals termination;
-    QObject::connect(&termination, &TerminationSignals::terminationRequested, &app,
-                     &QCoreApplication::quit);
-
-    SingleInstance instance(QDBusConnection::sessionBus(), problemOf);
-    if (instance.claim() == SingleInstance::Claim::taken) {
-        if (const auto reason = instance.handOver(arguments)) {
-            printLine(stderr, QStringLiteral("vistrel：%1").arg(*reason));
-            return EXIT_FAILURE;
-        }
-        return EXIT_SUCCESS;
-    }
-
-    AppDelegate delegate(HotKeyStore::shared(), createGlobalKeyGrabber(), UserDefaults::shared(),
-                         NotificationCenter::shared(), pendingControllers());
-    QObject::connect(&instance, &SingleInstance::commandLineReceived, &delegate,
-                     [&delegate](const QStringList& handed) { perform(delegate, handed); });
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate,
-                     [&delegate] { delegate.applicationWillTerminate(); });
-    // Launching has finished once the event loop runs; a command given to this first start
-    // runs after that.
-    QTimer::singleShot(0, &delegate, [&delegate, arguments] {
-        delegate.applicationDidFinishLaunching();
-        perform(delegate, arguments);
-    });
-    return QApplication::exec();
+    return runApplication(argc, argv, arguments);
 }

@@ -4,14 +4,6 @@
 #include "shell/BusNames.h"
 
 #include <QDBusConnectionInterface>
-#include <QDBusMessage>
-
-namespace {
-
-// A running program answers at once; a longer silence means it hangs.
-constexpr int handOverTimeoutMilliseconds = 10'000;
-
-} // namespace
 
 SingleInstance::SingleInstance(QDBusConnection bus, CommandLineAdaptor::Validator validate,
                                QObject* parent)
@@ -23,10 +15,16 @@ SingleInstance::SingleInstance(QDBusConnection bus, CommandLineAdaptor::Validato
 }
 
 SingleInstance::~SingleInstance() {
+    release();
+}
+
+void SingleInstance::release() {
     if (!owned_)
         return;
-    bus_.unregisterObject(bus::objectPath);
+    owned_ = false;
+    // The name first: no call can reach it without the object.
     bus_.unregisterService(bus::serviceName);
+    bus_.unregisterObject(bus::objectPath);
 }
 
 SingleInstance::Claim SingleInstance::claim() {
@@ -54,19 +52,4 @@ SingleInstance::Claim SingleInstance::claim() {
         return Claim::unusable;
     }
     return Claim::taken;
-}
-
-std::optional<QString> SingleInstance::handOver(const QStringList& arguments) {
-    QDBusMessage call = QDBusMessage::createMethodCall(bus::serviceName, bus::objectPath,
-                                                       bus::interfaceName, bus::runCommandLine);
-    call << arguments;
-    const QDBusMessage reply = bus_.call(call, QDBus::Block, handOverTimeoutMilliseconds);
-    if (reply.type() != QDBusMessage::ErrorMessage)
-        return std::nullopt;
-    // The running program states its own refusals in the user's words.
-    const QString name = reply.errorName();
-    if (name == QDBusError::errorString(QDBusError::AccessDenied) ||
-        name == QDBusError::errorString(QDBusError::InvalidArgs))
-        return reply.errorMessage();
-    return tr("无法联系正在运行的 Vistrel：%1").arg(reply.errorMessage());
 }

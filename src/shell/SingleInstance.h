@@ -1,5 +1,5 @@
 // One running program per user session: the first start owns the bus name, and every later
-// start hands its command line to it and ends.
+// start hands its command line to it (HandOver) and ends.
 #pragma once
 
 #include "shell/CommandLineAdaptor.h"
@@ -7,8 +7,6 @@
 #include <QDBusConnection>
 #include <QObject>
 #include <QStringList>
-
-#include <optional>
 
 class SingleInstance : public QObject {
     Q_OBJECT
@@ -24,10 +22,9 @@ public:
     ~SingleInstance() override;
 
     [[nodiscard]] Claim claim();
-
-    // Runs the command line in the process that owns the name; the reason in the user's words
-    // when it cannot.
-    [[nodiscard]] std::optional<QString> handOver(const QStringList& arguments);
+    // Gives the name and the object up; a quitting program does this first, so that a start
+    // meanwhile finds the name free instead of handing over to a program on its way out.
+    void release();
 
 Q_SIGNALS:
     // Another start handed over these arguments (already checked by the validator).

@@ -5,9 +5,13 @@
 #include <QDBusMessage>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <memory>
+
+#include <csignal>
+#include <sys/types.h>
 
 namespace {
 
@@ -42,13 +46,28 @@ struct Finished {
     QByteArray output;
 };
 
-Finished runToEnd(const QStringList& arguments) {
+Finished
+runToEnd(const QStringList& arguments,
+         const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setProcessEnvironment(environment);
     process.start(program, arguments);
     if (!process.waitForFinished(startTimeout) || process.exitStatus() != QProcess::NormalExit)
         return {};
     return {process.exitCode(), process.readAll()};
+}
+
+// As in a terminal outside the desktop session: the session bus, but no display.
+QProcessEnvironment withoutDisplay() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY"})
+        environment.remove(QString::fromLatin1(name));
+    return environment;
+}
+
+uint ownerPid() {
+    return sessionBus()->servicePid(bus::serviceName).value();
 }
 
 } // namespace
@@ -132,6 +151,74 @@ private Q_SLOTS:
         next.process.start(program, {QStringLiteral("settings")});
         QTRY_VERIFY_WITH_TIMEOUT(nameOwned(), startTimeout);
         QTRY_VERIFY(next.output.contains("asked for the settings window"));
+    }
+
+    // The running program hangs, then dies while a second start waits for its answer: the
+    // second start runs Vistrel itself and does what it was asked.
+    void aStartWhoseOwnerDiesMeanwhileRunsItself() {
+        Running first;
+        first.process.start(program, {});
+        QTRY_VERIFY_WITH_TIMEOUT(nameOwned(), startTimeout);
+        ::kill(pid_t(first.process.processId()), SIGSTOP);
+
+        Running second;
+        second.process.start(program, {QStringLiteral("capture-area")});
+        QTest::qWait(2000); // it has asked and waits
+        QCOMPARE(second.process.state(), QProcess::Running);
+        ::kill(pid_t(first.process.processId()), SIGKILL);
+        QVERIFY(first.process.waitForFinished(startTimeout));
+
+        QTRY_VERIFY_WITH_TIMEOUT(nameOwned() && ownerPid() == uint(second.process.processId()),
+                                 startTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(second.output.contains("asked for area or window capture"),
+                                 startTimeout);
+    }
+
+    void aStopRequestEndsTheWaitForAHungProgram_data() {
+        QTest::addColumn<int>("signalNumber");
+        QTest::newRow("Ctrl+C") << SIGINT;
+        QTest::newRow("SIGTERM") << SIGTERM;
+    }
+
+    void aStopRequestEndsTheWaitForAHungProgram() {
+        QFETCH(int, signalNumber);
+        Running first;
+        first.process.start(program, {});
+        QTRY_VERIFY_WITH_TIMEOUT(nameOwned(), startTimeout);
+        const auto pid = pid_t(first.process.processId());
+        ::kill(pid, SIGSTOP);
+        const auto resume = qScopeGuard([pid] { ::kill(pid, SIGCONT); });
+
+        QProcess second;
+        second.setProcessChannelMode(QProcess::MergedChannels);
+        second.start(program, {QStringLiteral("capture-area")});
+        QTest::qWait(2000);
+        QCOMPARE(second.state(), QProcess::Running);
+        ::kill(pid_t(second.processId()), signalNumber);
+        // Well before the answer's own time limit of ten seconds.
+        QVERIFY(second.waitForFinished(5000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 1);
+        QVERIFY(second.readAll().contains("已中断"));
+        QCOMPARE(first.process.state(), QProcess::Running);
+    }
+
+    void aCommandWithoutADisplayReachesTheRunningProgram() {
+        {
+            Running first;
+            first.process.start(program, {});
+            QTRY_VERIFY_WITH_TIMEOUT(nameOwned(), startTimeout);
+            const Finished area = runToEnd({QStringLiteral("capture-area")}, withoutDisplay());
+            QVERIFY2(area.exitCode == 0, area.output.constData());
+            QTRY_VERIFY_WITH_TIMEOUT(first.output.contains("asked for area or window capture"),
+                                     5000);
+        }
+        QTRY_VERIFY(!nameOwned());
+        // With nobody running, this start would have to run Vistrel, which needs the display.
+        const Finished alone = runToEnd({QStringLiteral("capture-area")}, withoutDisplay());
+        QCOMPARE(alone.exitCode, 1);
+        QVERIFY2(alone.output.contains("DISPLAY"), alone.output.constData());
+        QVERIFY(!nameOwned());
     }
 };
 

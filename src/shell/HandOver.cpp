@@ -1,0 +1,73 @@
+#include "shell/HandOver.h"
+
+#include "app/AppLog.h"
+#include "shell/BusNames.h"
+
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QEventLoop>
+
+namespace {
+
+// Each round ends with a name that changed hands; more rounds than this mean starts and quits
+// keep racing, and the user is told so rather than waiting on.
+constexpr int maximumRounds = 5;
+
+bool isRefusal(const QString& errorName) {
+    // The running program states its own refusals in the user's words.
+    return errorName == QDBusError::errorString(QDBusError::AccessDenied) ||
+           errorName == QDBusError::errorString(QDBusError::InvalidArgs);
+}
+
+} // namespace
+
+HandOver::HandOver(QDBusConnection bus, std::chrono::milliseconds timeout, QObject* parent)
+    : QObject(parent)
+    , bus_(std::move(bus))
+    , timeout_(timeout) {}
+
+void HandOver::interrupt() {
+    interrupted_ = true;
+    Q_EMIT interrupted();
+}
+
+QString HandOver::currentOwner() const {
+    const QDBusConnectionInterface* busInterface = bus_.isConnected() ? bus_.interface() : nullptr;
+    if (!busInterface)
+        return {};
+    const QDBusReply<QString> owner = busInterface->serviceOwner(bus::serviceName);
+    return owner.isValid() ? owner.value() : QString();
+}
+
+HandOver::Result HandOver::toRunningVistrel(const QStringList& arguments) {
+    for (int round = 0; round < maximumRounds && !interrupted_; ++round) {
+        const QString owner = currentOwner();
+        if (owner.isEmpty())
+            return {Outcome::noOwner, {}};
+        // Addressed to the owner itself: a program that starts meanwhile is asked afresh.
+        QDBusMessage call = QDBusMessage::createMethodCall(owner, bus::objectPath,
+                                                           bus::interfaceName, bus::runCommandLine);
+        call << arguments;
+        QDBusPendingCallWatcher watcher(bus_.asyncCall(call, static_cast<int>(timeout_.count())));
+        QEventLoop loop;
+        connect(&watcher, &QDBusPendingCallWatcher::finished, &loop, &QEventLoop::quit);
+        connect(this, &HandOver::interrupted, &loop, &QEventLoop::quit);
+        if (!interrupted_ && !watcher.isFinished())
+            loop.exec();
+        if (interrupted_)
+            break;
+        const QDBusMessage reply = watcher.reply();
+        if (reply.type() != QDBusMessage::ErrorMessage)
+            return {Outcome::handedOver, {}};
+        if (isRefusal(reply.errorName()))
+            return {Outcome::failed, reply.errorMessage()};
+        if (currentOwner() == owner)
+            return {Outcome::failed,
+                    tr("正在运行的 Vistrel 没有响应：%1").arg(reply.errorMessage())};
+        qCInfo(lcApp) << "the running program quit before it took the command line";
+    }
+    if (interrupted_)
+        return {Outcome::interrupted, {}};
+    return {Outcome::failed, tr("无法联系正在运行的 Vistrel：它反复启动又退出。")};
+}

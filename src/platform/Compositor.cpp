@@ -1,5 +1,7 @@
 #include "platform/Compositor.h"
 
+#include "platform/x11/X11CompositorWatcher.h"
+
 #include <QByteArray>
 #include <QGuiApplication>
 
@@ -26,12 +28,33 @@ int defaultScreenNumber() {
     return screen;
 }
 
-} // namespace
-
-bool isCompositingManagerRunning() {
+xcb_connection_t* applicationConnection() {
     const auto* x11 =
         qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+// Where compositing cannot start or stop: the answer given once.
+class FixedCompositorWatcher final : public CompositorWatcher {
+public:
+    explicit FixedCompositorWatcher(bool running)
+        : running_(running) {}
+    [[nodiscard]] bool isRunning() const override { return running_; }
+
+private:
+    bool running_;
+};
+
+} // namespace
+
+std::unique_ptr<CompositorWatcher> createCompositorWatcher() {
+    if (xcb_connection_t* connection = applicationConnection())
+        return std::make_unique<X11CompositorWatcher>(connection, defaultScreenNumber());
+    return std::make_unique<FixedCompositorWatcher>(false);
+}
+
+bool isCompositingManagerRunning() {
+    xcb_connection_t* connection = applicationConnection();
     if (!connection)
         return false;
     const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(defaultScreenNumber());

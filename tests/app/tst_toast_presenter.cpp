@@ -140,6 +140,63 @@ private Q_SLOTS:
         QVERIFY(ToastPresenter::shared().currentToast()->isVisible());
     }
 
+    void aTranslucentPanelCastsAShadow() {
+        ToastPresenter presenter(quick, true);
+        presenter.showToast(QStringLiteral("已复制到剪贴板"));
+        ToastPanel* panel = presenter.currentToast();
+        QVERIFY(panel->isTranslucent());
+        const QRect body = panel->bodyGeometry().translated(-panel->pos());
+        QVERIFY(QRect(QPoint(), panel->size()).contains(body.adjusted(-8, -8, 8, 8)));
+
+        const QImage image = panel->grab().toImage();
+        const int x = body.center().x();
+        const int below = qAlpha(image.pixel(x, body.bottom() + 4));
+        const int above = qAlpha(image.pixel(x, body.top() - 4));
+        QVERIFY2(below > 0, "no shadow under the panel");
+        QVERIFY2(below > above, "the shadow falls below the panel");
+        QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+        QVERIFY(qAlpha(image.pixel(body.center())) > below);
+    }
+
+    void anOpaquePanelHasNoRoomForAShadow() {
+        ToastPresenter presenter(quick, false);
+        presenter.showToast(QStringLiteral("已复制到剪贴板"));
+        ToastPanel* panel = presenter.currentToast();
+        QVERIFY(!panel->isTranslucent());
+        QCOMPARE(panel->bodyGeometry(), panel->geometry());
+    }
+
+    // A compositor that starts or stops while messages are up: they are drawn again the new
+    // way where they were, and the transient one still goes at its time.
+    void messagesFollowACompositorThatStartsOrStops() {
+        ToastPresenter presenter(quick, false);
+        const QUuid token = presenter.showProgressToast(QStringLiteral("正在识别文字…"));
+        presenter.showToast(QStringLiteral("已复制到剪贴板"));
+        const QPointer<ToastPanel> oldProgress = presenter.progressPanel();
+        const QPointer<ToastPanel> oldToast = presenter.currentToast();
+        const QRect progressBody = oldProgress->bodyGeometry();
+        const QRect toastBody = oldToast->bodyGeometry();
+
+        presenter.setFades(true);
+        ToastPanel* progress = presenter.progressPanel();
+        ToastPanel* toast = presenter.currentToast();
+        QVERIFY(progress != oldProgress && toast != oldToast);
+        QTRY_VERIFY(!oldProgress && !oldToast);
+        QVERIFY(progress->isTranslucent() && toast->isTranslucent());
+        QVERIFY(progress->isVisible() && toast->isVisible());
+        QVERIFY(progress->hasSpinner() && !toast->hasSpinner());
+        QCOMPARE(progress->message(), QStringLiteral("正在识别文字…"));
+        QCOMPARE(progress->bodyGeometry().topLeft(), progressBody.topLeft());
+        QCOMPARE(toast->bodyGeometry().topLeft(), toastBody.topLeft());
+
+        QTRY_VERIFY_WITH_TIMEOUT(!toast->isVisible(), 3000);
+        presenter.setFades(false);
+        QVERIFY(!presenter.progressPanel()->isTranslucent());
+        QVERIFY(!presenter.currentToast() || !presenter.currentToast()->isVisible());
+        presenter.hideProgressToast(token);
+        QVERIFY(!presenter.progressPanel());
+    }
+
     void neverTakesFocusAndSitsAtTheAnchor() {
         QWidget window;
         window.setWindowTitle(QStringLiteral("editor"));

@@ -15,6 +15,10 @@ namespace {
 
 constexpr qreal cornerRadius = 10;
 constexpr int labelPixelSize = 12;
+// The shadow fades out over this many pixels around the panel, a little lower than it.
+constexpr int shadowBlur = 12;
+constexpr int shadowDrop = 3;
+constexpr int shadowStepAlpha = 7;
 
 QList<ToastScreen> currentScreens(qsizetype& primary) {
     QList<ToastScreen> screens;
@@ -25,10 +29,25 @@ QList<ToastScreen> currentScreens(qsizetype& primary) {
     return screens;
 }
 
-QPainterPath roundedOutline(const QRect& rect) {
+QPainterPath roundedOutline(const QRectF& rect, qreal radius = cornerRadius) {
     QPainterPath path;
-    path.addRoundedRect(QRectF(rect), cornerRadius, cornerRadius);
+    path.addRoundedRect(rect, radius, radius);
     return path;
+}
+
+// Layers of faint rounded rectangles, each one larger: their overlap darkens towards the
+// panel like a blur, at a fraction of a blur's cost.
+void paintShadow(QPainter& painter, const QRect& body) {
+    const QRectF dropped = QRectF(body).translated(0, shadowDrop);
+    painter.save();
+    QPainterPath outside;
+    outside.addRect(QRectF(painter.window()));
+    painter.setClipPath(outside.subtracted(roundedOutline(QRectF(body))));
+    painter.setBrush(QColor(0, 0, 0, shadowStepAlpha));
+    for (int spread = shadowBlur; spread > 0; --spread)
+        painter.drawPath(roundedOutline(dropped.adjusted(-spread, -spread, spread, spread),
+                                        cornerRadius + spread));
+    painter.restore();
 }
 
 } // namespace
@@ -38,6 +57,7 @@ ToastPanel::ToastPanel(const QString& message, bool withSpinner,
     : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                            Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput |
                            Qt::X11BypassWindowManagerHint)
+    , withSpinner_(withSpinner)
     , translucent_(translucent)
     , fade_(this, "windowOpacity") {
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -46,7 +66,8 @@ ToastPanel::ToastPanel(const QString& message, bool withSpinner,
     setFocusPolicy(Qt::NoFocus);
 
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(12, 8, 14, 8);
+    const int margin = shadowMargin();
+    layout->setContentsMargins(12 + margin, 8 + margin, 14 + margin, 8 + margin);
     layout->setSpacing(8);
     if (withSpinner)
         layout->addWidget(new ToastSpinner(this), 0, Qt::AlignVCenter);
@@ -65,11 +86,29 @@ ToastPanel::ToastPanel(const QString& message, bool withSpinner,
     adjustSize();
     qsizetype primary = -1;
     const QList<ToastScreen> screens = currentScreens(primary);
-    move(toastOrigin(anchor, QCursor::pos(), screens, primary, size()));
+    moveBodyTo(toastOrigin(anchor, QCursor::pos(), screens, primary, bodyRect().size()));
 }
 
 QString ToastPanel::message() const {
     return label_->text();
+}
+
+int ToastPanel::shadowMargin() const {
+    // Without a compositor the shadow's pixels would be black.
+    return translucent_ ? shadowBlur + shadowDrop : 0;
+}
+
+QRect ToastPanel::bodyRect() const {
+    const int margin = shadowMargin();
+    return rect().adjusted(margin, margin, -margin, -margin);
+}
+
+QRect ToastPanel::bodyGeometry() const {
+    return bodyRect().translated(pos());
+}
+
+void ToastPanel::moveBodyTo(QPoint topLeft) {
+    move(topLeft - QPoint(shadowMargin(), shadowMargin()));
 }
 
 void ToastPanel::fadeIn(std::chrono::milliseconds duration) {
@@ -109,13 +148,15 @@ void ToastPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
+    if (translucent_)
+        paintShadow(painter, bodyRect());
     painter.setBrush(translucent_ ? QColor(28, 28, 30, 215) : QColor(40, 40, 42));
-    painter.drawPath(roundedOutline(rect()));
+    painter.drawPath(roundedOutline(QRectF(bodyRect())));
 }
 
 void ToastPanel::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     // Without a compositor transparent pixels show as black, so the corners are cut instead.
     if (!translucent_)
-        setMask(QRegion(roundedOutline(rect()).toFillPolygon().toPolygon()));
+        setMask(QRegion(roundedOutline(QRectF(rect())).toFillPolygon().toPolygon()));
 }

@@ -34,7 +34,11 @@ ToastPresenter::~ToastPresenter() {
 ToastPresenter& ToastPresenter::shared() {
     static QPointer<ToastPresenter> presenter;
     if (!presenter) {
-        presenter = new ToastPresenter(ToastTiming{}, isCompositingManagerRunning());
+        std::unique_ptr<CompositorWatcher> compositor = createCompositorWatcher();
+        presenter = new ToastPresenter(ToastTiming{}, compositor->isRunning());
+        QObject::connect(compositor.get(), &CompositorWatcher::changed, presenter.data(),
+                         &ToastPresenter::setFades);
+        compositor.release()->setParent(presenter.data());
         // Widgets cannot outlive the application's teardown, so the panels go when the event
         // loop ends; without a loop they stay until the process does, never deleted late.
         QCoreApplication* application = QCoreApplication::instance();
@@ -76,6 +80,29 @@ void ToastPresenter::hideProgressToast(const std::optional<QUuid>& token) {
         return;
     progressToken_.reset();
     discard(progressPanel_);
+}
+
+void ToastPresenter::setFades(bool fades) {
+    if (fades == fades_)
+        return;
+    fades_ = fades;
+    // A translucent window cannot become opaque or the other way round: each needs its own
+    // kind of X window.
+    if (pendingHide_.isActive())
+        redraw(currentToast_);
+    else if (currentToast_)
+        currentToast_->dismiss(); // its time is up; it was fading out
+    redraw(progressPanel_);
+}
+
+void ToastPresenter::redraw(QPointer<ToastPanel>& panel) {
+    if (!panel || !panel->isVisible())
+        return;
+    auto* replacement = new ToastPanel(panel->message(), panel->hasSpinner(), std::nullopt, fades_);
+    replacement->moveBodyTo(panel->bodyGeometry().topLeft());
+    discard(panel);
+    panel = replacement;
+    panel->fadeIn(noFade);
 }
 
 void ToastPresenter::hideCurrentToast() {

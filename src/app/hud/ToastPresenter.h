@@ -29,8 +29,13 @@ public:
     ToastPresenter(ToastTiming timing, bool fades);
     ~ToastPresenter() override;
 
-    // Created on first use: the usual timing, fading when a compositor runs.
+    // Created on first use: the usual timing, fading while a compositor runs (also one that
+    // starts or stops later).
     static ToastPresenter& shared();
+
+    // A compositor started or stopped: messages on screen are drawn again in the new way, in
+    // place and with their time left unchanged.
+    void setFades(bool fades);
 
     void showToast(const QString& message, const std::optional<QRectF>& anchor = std::nullopt);
 
@@ -49,6 +54,7 @@ public:
 
 private:
     void hideCurrentToast();
+    void redraw(QPointer<ToastPanel>& panel);
 
     ToastTiming timing_;
     bool fades_;

@@ -1,6 +1,7 @@
 // The canvas's drawing: the picture, the marks, the preview of the mark being drawn, the
 // selection marks and the crop overlay, and the mark factory the preview shares with the
 // gestures.
+#include "annotation/CanvasComposite.h"
 #include "annotation/CanvasPixmaps.h"
 #include "annotation/EditorCanvasView.h"
 
@@ -126,8 +127,8 @@ QRect EditorCanvasView::previewDamage(const std::optional<Annotation>& preview) 
     const YUpRect box = preview->bounds();
     // Strokes, arrow heads and antialiasing reach past the bounds by up to a few widths.
     const double reach = preview->lineWidth() * 4 + preview->mosaicBrushWidth() + 4;
-    const QRectF widgetBox = canvasgeometry::displayRectToWidget(
-        box, imageRect(), m_document.displaySize(), height());
+    const QRectF widgetBox =
+        canvasgeometry::displayRectToWidget(box, imageRect(), m_document.displaySize(), height());
     const double margin = reach * viewScale() + 2;
     return widgetBox.adjusted(-margin, -margin, margin, margin).toAlignedRect();
 }
@@ -162,34 +163,44 @@ std::optional<EditorCanvasView::Handle> EditorCanvasView::cropHandleAt(YUpPoint 
 void EditorCanvasView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect exposed = event->rect();
-    painter.fillRect(exposed, palette().color(QPalette::Window));
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(exposed.topLeft(), compositeView(), exposed);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     const YUpRect image = imageRect();
-    const QSizeF displaySize = m_document.displaySize();
     if (image.isEmpty())
         return;
-    const QImage display = m_document.displayImage();
-    const QRectF target = toYDown(image, height());
-    m_pixmaps->drawDisplayImage(painter, display, target.toRect(), exposed);
-
-    painter.save();
-    painter.setClipRect(target.intersected(QRectF(exposed)));
-    const RenderTarget renderTarget{target, displaySize};
-    // Only the marks that reach the exposed part are drawn: a preview repaint touches few.
-    const YUpRect exposedDisplay = renderTarget.unmapRect(QRectF(exposed));
-    for (const Annotation& mark : m_document.annotations()) {
-        if (mark.kind() == Annotation::Kind::watermark ||
-            intersects(grownBy(mark.bounds(), mark.lineWidth() * 4 + mark.mosaicBrushWidth()),
-                       exposedDisplay))
-            m_renderer.draw(painter, mark, display, renderTarget);
+    if (const std::optional<Annotation> preview = previewAnnotation()) {
+        const QRectF target = toYDown(image, height());
+        painter.save();
+        painter.setClipRect(target.intersected(QRectF(exposed)));
+        m_renderer.draw(painter, *preview, m_document.displayImage(),
+                        RenderTarget{target, m_document.displaySize()});
+        painter.restore();
     }
-    if (const std::optional<Annotation> preview = previewAnnotation())
-        m_renderer.draw(painter, *preview, display, renderTarget);
-    painter.restore();
-
     if (m_tool == Tool::select)
         paintSelection(painter);
     if (m_tool == Tool::crop && m_pendingCrop)
         paintCropOverlay(painter, *m_pendingCrop);
+}
+
+const QImage& EditorCanvasView::compositeView() {
+    const YUpRect image = imageRect();
+    const QImage display = image.isEmpty() ? QImage() : m_document.displayImage();
+    const QRectF target = toYDown(image, height());
+    const CanvasComposite::Key key{target.toRect(), size(), display.cacheKey()};
+    const QList<Annotation>& marks = m_document.annotations();
+    if (const QImage* stored = m_composite->find(key, marks))
+        return *stored;
+
+    QImage view(size(), QImage::Format_ARGB32_Premultiplied);
+    view.fill(palette().color(QPalette::Window));
+    if (!image.isEmpty()) {
+        QPainter painter(&view);
+        m_pixmaps->drawDisplayImage(painter, display, target.toRect(), view.rect());
+        m_renderer.drawAll(painter, marks, display, RenderTarget{target, m_document.displaySize()});
+    }
+    m_composite->store(key, marks, std::move(view));
+    return *m_composite->find(key, marks);
 }
 
 void EditorCanvasView::paintSelection(QPainter& painter) {
@@ -215,8 +226,8 @@ void EditorCanvasView::paintSelection(QPainter& painter) {
     case Annotation::Kind::watermark: {
         if (selected->watermarkTiled())
             return;
-        const QRectF box = canvasgeometry::displayRectToWidget(
-            selected->bounds(), imageRect(), m_document.displaySize(), height());
+        const QRectF box = canvasgeometry::displayRectToWidget(selected->bounds(), imageRect(),
+                                                               m_document.displaySize(), height());
         QPen dashed(handleStroke, 1);
         dashed.setDashPattern({4, 3});
         painter.setPen(dashed);
@@ -231,8 +242,8 @@ void EditorCanvasView::paintSelection(QPainter& painter) {
 
 void EditorCanvasView::paintCropOverlay(QPainter& painter, const YUpRect& crop) {
     const QRectF image = toYDown(imageRect(), height());
-    const QRectF cropBox = canvasgeometry::displayRectToWidget(crop, imageRect(),
-                                                               m_document.displaySize(), height());
+    const QRectF cropBox =
+        canvasgeometry::displayRectToWidget(crop, imageRect(), m_document.displaySize(), height());
     if (image.isEmpty() || cropBox.isEmpty())
         return;
     QPainterPath outside;

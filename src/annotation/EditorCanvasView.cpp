@@ -1,8 +1,10 @@
 #include "annotation/EditorCanvasView.h"
 
+#include "annotation/CanvasComposite.h"
 #include "annotation/CanvasPixmaps.h"
 #include "platform/ProcessMemory.h"
 
+#include <QCoreApplication>
 #include <QNativeGestureEvent>
 #include <QWheelEvent>
 
@@ -26,7 +28,8 @@ EditorCanvasView::EditorCanvasView(EditorDocument& document, UserDefaults& defau
     : QWidget(parent)
     , m_document(document)
     , m_defaults(defaults)
-    , m_pixmaps(std::make_unique<CanvasPixmaps>()) {
+    , m_pixmaps(std::make_unique<CanvasPixmaps>())
+    , m_composite(std::make_unique<CanvasComposite>()) {
     ++liveCanvases;
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
@@ -40,9 +43,11 @@ EditorCanvasView::EditorCanvasView(EditorDocument& document, UserDefaults& defau
 }
 
 EditorCanvasView::~EditorCanvasView() {
-    m_pixmaps.reset();
-    if (--liveCanvases == 0)
-        releaseFreeMemory();
+    // The document and the editor around the canvas go after it: give the memory back once
+    // the event loop has finished closing them.
+    if (--liveCanvases == 0 && QCoreApplication::instance())
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &releaseFreeMemory,
+                                  Qt::QueuedConnection);
 }
 
 // --- Tools and styles
@@ -90,7 +95,7 @@ CanvasToolStyle EditorCanvasView::currentToolStyle() const {
 }
 
 template <typename Value>
-void EditorCanvasView::setStyleField(Value ToolStyle::* field, const Value& value) {
+void EditorCanvasView::setStyleField(Value ToolStyle::*field, const Value& value) {
     const std::optional<StyleKey> key = currentStyleKey();
     if (!key)
         return;
@@ -133,7 +138,7 @@ void EditorCanvasView::persistStyle(StyleKey key) {
 }
 
 template <typename Value>
-void EditorCanvasView::setSetting(Value CanvasToolSettings::* field, const Value& value) {
+void EditorCanvasView::setSetting(Value CanvasToolSettings::*field, const Value& value) {
     m_settings.*field = value;
     saveToolSettings();
 }

@@ -22,6 +22,7 @@
 #include <map>
 #include <optional>
 
+class CanvasComposite;
 class CanvasPixmaps;
 class UserDefaults;
 
@@ -200,15 +201,16 @@ private:
     [[nodiscard]] QSizeF viewSize() const;
     // The selected mark's index, when the selection names one.
     [[nodiscard]] std::optional<qsizetype> selectedIndex() const;
-    template <typename Value>
-    void setStyleField(Value ToolStyle::* field, const Value& value);
-    template <typename Value>
-    void setSetting(Value CanvasToolSettings::* field, const Value& value);
+    template <typename Value> void setStyleField(Value ToolStyle::*field, const Value& value);
+    template <typename Value> void setSetting(Value CanvasToolSettings::*field, const Value& value);
     // Runs `change` on the selected mark with the select tool; one undo step when it changed.
     void restyleSelected(const std::function<void(Annotation&)>& change);
     // Puts the list in place with one undo step from `before`, redraws and tells the delegate.
     void commitBatch(const EditorDocument::Snapshot& before, const QList<Annotation>& after);
     [[nodiscard]] QRect previewDamage(const std::optional<Annotation>& preview) const;
+    // The picture with every committed mark as the view shows it now, from the cache when
+    // nothing it depends on has changed.
+    const QImage& compositeView();
     void paintSelection(QPainter& painter);
     void paintCropOverlay(QPainter& painter, const YUpRect& crop);
 
@@ -229,4 +231,5 @@ private:
     bool m_isPanning = false;
     std::optional<YUpRect> m_pendingCrop;
     std::unique_ptr<CanvasPixmaps> m_pixmaps;
+    std::unique_ptr<CanvasComposite> m_composite;
 };

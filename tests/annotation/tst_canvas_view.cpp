@@ -61,12 +61,12 @@ private Q_SLOTS:
         QTest::addColumn<QPoint>("pixels");
         QTest::addColumn<QPoint>("angle");
         QTest::addColumn<double>("factor");
-        QTest::newRow("one notch in") << QPointF(120, 90) << QPoint() << QPoint(0, 120)
-                                      << std::pow(1.012, 10);
+        QTest::newRow("one notch in")
+            << QPointF(120, 90) << QPoint() << QPoint(0, 120) << std::pow(1.012, 10);
         QTest::newRow("two notches out, off centre")
             << QPointF(300, 200) << QPoint() << QPoint(0, -240) << std::pow(1.012, -20);
-        QTest::newRow("touchpad pixels") << QPointF(250, 60) << QPoint(0, 7) << QPoint(0, 14)
-                                         << std::pow(1.012, 7);
+        QTest::newRow("touchpad pixels")
+            << QPointF(250, 60) << QPoint(0, 7) << QPoint(0, 14) << std::pow(1.012, 7);
     }
     void wheelZoomKeepsThePixelUnderThePointer() {
         QFETCH(QPointF, pointer);
@@ -80,7 +80,8 @@ private Q_SLOTS:
         sendWheel(*f.canvas, pointer, pixels, angle, Qt::ControlModifier);
         QCOMPARE(f.canvas->zoomScale(), before * factor);
         const QPointF after = f.canvas->displayPointToWidget(under);
-        QVERIFY2(std::abs(after.x() - pointer.x()) < 1e-6 && std::abs(after.y() - pointer.y()) < 1e-6,
+        QVERIFY2(std::abs(after.x() - pointer.x()) < 1e-6 &&
+                     std::abs(after.y() - pointer.y()) < 1e-6,
                  qPrintable(QStringLiteral("moved to %1, %2").arg(after.x()).arg(after.y())));
     }
 
@@ -124,14 +125,14 @@ private Q_SLOTS:
         QTest::addColumn<QPoint>("angle");
         QTest::addColumn<double>("panX");
         QTest::addColumn<double>("panY");
-        QTest::newRow("smaller than the view: no pan") << 0.5 << QPoint(30, 40) << QPoint(30, 40)
-                                                       << 0.0 << 0.0;
+        QTest::newRow("smaller than the view: no pan")
+            << 0.5 << QPoint(30, 40) << QPoint(30, 40) << 0.0 << 0.0;
         QTest::newRow("touchpad pixels pan smoothly")
             << 2.0 << QPoint(-7, 3) << QPoint(-14, 6) << -7.0 << -3.0;
         QTest::newRow("one notch down shows what lies below")
             << 2.0 << QPoint() << QPoint(0, -120) << 0.0 << 48.0;
-        QTest::newRow("held at the edge") << 2.0 << QPoint(-5000, 0) << QPoint(-5000, 0)
-                                          << -100.0 << 0.0;
+        QTest::newRow("held at the edge")
+            << 2.0 << QPoint(-5000, 0) << QPoint(-5000, 0) << -100.0 << 0.0;
     }
     void wheelPansWithinTheImage() {
         QFETCH(double, zoom);
@@ -150,20 +151,22 @@ private Q_SLOTS:
     void widgetTopLeftIsDocumentTopLeft_data() {
         QTest::addColumn<Prepare>("prepare");
         QTest::newRow("fit") << Prepare([](EditorCanvasView&, EditorDocument&) {});
-        QTest::newRow("100 %") << Prepare([](EditorCanvasView& c, EditorDocument&) {
-            c.setZoom(1);
-        });
+        QTest::newRow("100 %") << Prepare(
+            [](EditorCanvasView& c, EditorDocument&) { c.setZoom(1); });
         QTest::newRow("400 % about the top left")
-            << Prepare([](EditorCanvasView& c, EditorDocument&) { c.setZoom(4, YUpPoint{0, 300}); });
+            << Prepare([](EditorCanvasView& c, EditorDocument&) {
+                   c.setZoom(4, YUpPoint{0, 300});
+               });
         QTest::newRow("after a crop") << Prepare([](EditorCanvasView& c, EditorDocument&) {
             c.setTool(EditorCanvasTool::crop);
             c.setPendingCrop(YUpRect{100, 20, 260, 150});
             c.applyPendingCrop();
         });
-        QTest::newRow("after a quarter turn") << Prepare([](EditorCanvasView& c, EditorDocument& d) {
-            d.rotate(true);
-            c.zoomToFit();
-        });
+        QTest::newRow("after a quarter turn")
+            << Prepare([](EditorCanvasView& c, EditorDocument& d) {
+                   d.rotate(true);
+                   c.zoomToFit();
+               });
         QTest::newRow("turned and at 400 %") << Prepare([](EditorCanvasView& c, EditorDocument& d) {
             d.rotate(true);
             c.zoomToFit();
@@ -188,14 +191,36 @@ private Q_SLOTS:
 
         // A filled mark drawn from the corner shows there on the widget.
         f.canvas->setTool(EditorCanvasTool::rectangle);
-        Annotation mark = f.canvas->makeAnnotation(
-            Annotation::Kind::rectangle, start,
-            f.canvas->widgetPointToDisplay(corner + QPoint(12, 12)));
+        Annotation mark =
+            f.canvas->makeAnnotation(Annotation::Kind::rectangle, start,
+                                     f.canvas->widgetPointToDisplay(corner + QPoint(12, 12)));
         mark.setColor(Qt::white);
         mark.setFillOpacity(1);
         f.document.setAnnotations({mark});
         const QImage marked = f.canvas->grab().toImage();
         QVERIFY(near(marked.pixel(corner + QPoint(6, 6)), qRgb(255, 255, 255)));
+    }
+
+    // The view keeps the committed marks drawn between repaints: every change must show.
+    void repaintShowsEveryChange() {
+        CanvasFixture f({300, 200}, {400, 300});
+        Annotation mark(Annotation::Kind::rectangle, {100, 50}, {200, 150});
+        mark.setColor(Qt::white);
+        mark.setFillOpacity(1);
+        f.document.setAnnotations({mark});
+        f.canvas->setTool(EditorCanvasTool::select);
+        f.document.setSelectedID(mark.id());
+        const QPoint centre = f.canvas->displayPointToWidget({150, 100}).toPoint();
+        const auto shownAtCentre = [&] { return f.canvas->grab().toImage().pixel(centre); };
+        QVERIFY(near(shownAtCentre(), qRgb(255, 255, 255)));
+        f.canvas->setSelectedColor(Qt::black);
+        QVERIFY(near(shownAtCentre(), qRgb(0, 0, 0)));
+        f.document.undo();
+        QVERIFY(near(shownAtCentre(), qRgb(255, 255, 255)));
+        f.canvas->setZoom(2, YUpPoint{0, 0});
+        const QPoint moved = f.canvas->displayPointToWidget({150, 100}).toPoint();
+        QVERIFY(moved != centre);
+        QVERIFY(near(f.canvas->grab().toImage().pixel(moved), qRgb(255, 255, 255)));
     }
 
     // While a mark is drawn only the part of the view around it is painted again.
@@ -232,8 +257,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("freehand");
         QTest::addColumn<int>("kind"); // -1: no preview
         QTest::newRow("arrow") << EditorCanvasTool::arrow << false << int(Annotation::Kind::arrow);
-        QTest::newRow("mosaic lasso") << EditorCanvasTool::mosaic << true
-                                      << int(Annotation::Kind::mosaic);
+        QTest::newRow("mosaic lasso")
+            << EditorCanvasTool::mosaic << true << int(Annotation::Kind::mosaic);
         QTest::newRow("freehand") << EditorCanvasTool::freehand << true
                                   << int(Annotation::Kind::freehand);
         QTest::newRow("text has none") << EditorCanvasTool::text << false << -1;

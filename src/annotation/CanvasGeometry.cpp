@@ -70,9 +70,9 @@ QPointF viewToWidget(YUpPoint point, double viewHeight) {
 
 QRectF displayRectToWidget(const YUpRect& rect, const YUpRect& image, QSizeF display,
                            double viewHeight) {
-    const YUpRect view = YUpRect::spanning(displayPointToView(rect.origin(), image, display),
-                                           displayPointToView({rect.maxX, rect.maxY}, image,
-                                                              display));
+    const YUpRect view =
+        YUpRect::spanning(displayPointToView(rect.origin(), image, display),
+                          displayPointToView({rect.maxX, rect.maxY}, image, display));
     return toYDown(view, viewHeight);
 }
 

@@ -35,11 +35,9 @@ inline constexpr double maximumZoom = 8;
 [[nodiscard]] YUpRect imageRect(QSizeF display, QSizeF view, double scale, PanOffset pan);
 
 // A view point as display pixels, unclamped; (0, 0) when the image rectangle is empty.
-[[nodiscard]] YUpPoint viewPointToDisplay(YUpPoint point, const YUpRect& imageRect,
-                                          QSizeF display);
+[[nodiscard]] YUpPoint viewPointToDisplay(YUpPoint point, const YUpRect& imageRect, QSizeF display);
 // A display pixel as a view point; (0, 0) when the display has no size.
-[[nodiscard]] YUpPoint displayPointToView(YUpPoint point, const YUpRect& imageRect,
-                                          QSizeF display);
+[[nodiscard]] YUpPoint displayPointToView(YUpPoint point, const YUpRect& imageRect, QSizeF display);
 
 // The pan held so the image cannot be dragged past its edges; content smaller than the view
 // in a direction is centred in it.

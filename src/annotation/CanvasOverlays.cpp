@@ -94,9 +94,8 @@ std::optional<Annotation> makeTranslationOverlay(const OCRTranslatedLine& line,
     if (text.isEmpty())
         return std::nullopt;
     const double width = std::max(box->width(), 8.0);
-    const double fontSize =
-        fittedFontSize(text, startingFontSize(line.rect.height(), referenceHeight), width,
-                       box->height());
+    const double fontSize = fittedFontSize(
+        text, startingFontSize(line.rect.height(), referenceHeight), width, box->height());
     const OverlayColors colors = overlayColors(line.textColor, line.backgroundColor);
 
     // The text hangs down from the box's top-left corner.

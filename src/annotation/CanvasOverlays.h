@@ -25,8 +25,7 @@
 
 // The largest size from `start` down to 7, in steps of half a pixel, at which `text` wrapped to
 // `width` fits into `width` by `height` (half a pixel of slack).
-[[nodiscard]] double fittedFontSize(const QString& text, double start, double width,
-                                    double height);
+[[nodiscard]] double fittedFontSize(const QString& text, double start, double width, double height);
 
 struct OverlayColors {
     QColor text;

@@ -73,7 +73,8 @@ void readStyle(const UserDefaults& defaults, const QString& prefix, CanvasToolSt
     readColor(defaults, prefix + QLatin1StringView("color"), style.color);
     readNumber(defaults, prefix + QLatin1StringView("lineWidth"), style.lineWidth, 1, 12);
     readNumber(defaults, prefix + QLatin1StringView("opacity"), style.opacity, 0, 1);
-    readNumber(defaults, prefix + QLatin1StringView("cornerRadius"), style.cornerRadius, 0, unbounded);
+    readNumber(defaults, prefix + QLatin1StringView("cornerRadius"), style.cornerRadius, 0,
+               unbounded);
     readNumber(defaults, prefix + QLatin1StringView("fontSize"), style.fontSize, 10, 72);
     readNumber(defaults, prefix + QLatin1StringView("fillOpacity"), style.fillOpacity, 0, 1);
     readNumber(defaults, prefix + QLatin1StringView("badgeSize"), style.badgeSize, 16, 64);
@@ -142,14 +143,19 @@ CanvasStoredTools loadCanvasTools(const UserDefaults& defaults) {
     readCase(defaults, basePrefix + QLatin1StringView("textOrientation"), s.textOrientation);
     readNumber(defaults, basePrefix + QLatin1StringView("dimOpacity"), s.dimOpacity, 0, 1);
     readCase(defaults, basePrefix + QLatin1StringView("mosaicStyle"), s.mosaicStyle);
-    readNumber(defaults, basePrefix + QLatin1StringView("mosaicIntensity"), s.mosaicIntensity, 2, 40);
-    readNumber(defaults, basePrefix + QLatin1StringView("mosaicBrushWidth"), s.mosaicBrushWidth, 4, 160);
+    readNumber(defaults, basePrefix + QLatin1StringView("mosaicIntensity"), s.mosaicIntensity, 2,
+               40);
+    readNumber(defaults, basePrefix + QLatin1StringView("mosaicBrushWidth"), s.mosaicBrushWidth, 4,
+               160);
     readNonEmptyString(defaults, basePrefix + QLatin1StringView("watermarkText"), s.watermarkText);
-    readNumber(defaults, basePrefix + QLatin1StringView("watermarkOpacity"), s.watermarkOpacity, 0.01, 1);
-    readNumber(defaults, basePrefix + QLatin1StringView("watermarkAngle"), s.watermarkAngle, -180, 180);
+    readNumber(defaults, basePrefix + QLatin1StringView("watermarkOpacity"), s.watermarkOpacity,
+               0.01, 1);
+    readNumber(defaults, basePrefix + QLatin1StringView("watermarkAngle"), s.watermarkAngle, -180,
+               180);
     readNumber(defaults, basePrefix + QLatin1StringView("watermarkSize"), s.watermarkSize, 8, 200);
     readColor(defaults, basePrefix + QLatin1StringView("watermarkColor"), s.watermarkColor);
-    const std::optional<QVariant> tiled = defaults.object(basePrefix + QLatin1StringView("watermarkTiled"));
+    const std::optional<QVariant> tiled =
+        defaults.object(basePrefix + QLatin1StringView("watermarkTiled"));
     if (tiled && tiled->typeId() == QMetaType::Bool)
         s.watermarkTiled = tiled->toBool();
     readCase(defaults, basePrefix + QLatin1StringView("watermarkStyle"), s.watermarkStyle);
@@ -180,7 +186,8 @@ void storeToolSettings(UserDefaults& defaults, const CanvasToolSettings& s) {
     defaults.setValue(basePrefix + QLatin1StringView("watermarkOpacity"), s.watermarkOpacity);
     defaults.setValue(basePrefix + QLatin1StringView("watermarkAngle"), s.watermarkAngle);
     defaults.setValue(basePrefix + QLatin1StringView("watermarkSize"), s.watermarkSize);
-    defaults.setValue(basePrefix + QLatin1StringView("watermarkColor"), colorComponents(s.watermarkColor));
+    defaults.setValue(basePrefix + QLatin1StringView("watermarkColor"),
+                      colorComponents(s.watermarkColor));
     defaults.setValue(basePrefix + QLatin1StringView("watermarkTiled"), s.watermarkTiled);
     defaults.setValue(basePrefix + QLatin1StringView("watermarkStyle"), toRaw(s.watermarkStyle));
 }

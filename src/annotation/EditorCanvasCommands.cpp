@@ -157,7 +157,8 @@ void EditorCanvasView::addWatermark(std::optional<YUpPoint> point) {
 void EditorCanvasView::removeAllWatermarks() {
     const EditorDocument::Snapshot before = m_document.makeSnapshot();
     QList<Annotation> kept = before.annotations;
-    kept.removeIf([](const Annotation& mark) { return mark.kind() == Annotation::Kind::watermark; });
+    kept.removeIf(
+        [](const Annotation& mark) { return mark.kind() == Annotation::Kind::watermark; });
     if (kept.size() == before.annotations.size())
         return;
     commitBatch(before, kept);

@@ -90,12 +90,16 @@ private Q_SLOTS:
             QTest::newRow(name) << command << QString::fromLatin1(order) << steps << calls
                                 << QString::fromLatin1(selected);
         };
-        row("opacity changed", [](auto& c, auto&) { c.setSelectedOpacity(0.5); }, "ABC", 1, 0);
-        row("opacity to the value it has", [](auto& c, auto&) { c.setSelectedOpacity(1); },
-            "ABC", 0, 0);
-        row("a change that changes nothing",
+        row(
+            "opacity changed", [](auto& c, auto&) { c.setSelectedOpacity(0.5); }, "ABC", 1, 0);
+        row(
+            "opacity to the value it has", [](auto& c, auto&) { c.setSelectedOpacity(1); }, "ABC",
+            0, 0);
+        row(
+            "a change that changes nothing",
             [](auto& c, auto&) { c.updateSelectedAnnotation([](Annotation&) {}); }, "ABC", 0, 0);
-        row("two restyles, two steps",
+        row(
+            "two restyles, two steps",
             [](auto& c, auto&) {
                 c.setSelectedColor(Qt::blue);
                 c.setSelectedMosaicIntensity(-4);
@@ -105,23 +109,30 @@ private Q_SLOTS:
             then([](auto& c, auto&) { c.setTool(EditorCanvasTool::rectangle); },
                  then(select('B'), [](auto& c, auto&) { c.setSelectedOpacity(0.5); })),
             "ABC", 0, 0);
-        row("one up", [](auto& c, auto&) { c.moveSelectedLayer(1); }, "ACB", 1, 0);
-        row("one down", [](auto& c, auto&) { c.moveSelectedLayer(-1); }, "BAC", 1, 0);
-        row("to the front", [](auto& c, auto&) { c.bringSelectedToFront(); }, "ACB", 1, 0);
-        row("to the back", [](auto& c, auto&) { c.sendSelectedToBack(); }, "BAC", 1, 0);
+        row(
+            "one up", [](auto& c, auto&) { c.moveSelectedLayer(1); }, "ACB", 1, 0);
+        row(
+            "one down", [](auto& c, auto&) { c.moveSelectedLayer(-1); }, "BAC", 1, 0);
+        row(
+            "to the front", [](auto& c, auto&) { c.bringSelectedToFront(); }, "ACB", 1, 0);
+        row(
+            "to the back", [](auto& c, auto&) { c.sendSelectedToBack(); }, "BAC", 1, 0);
         row("top one up",
-            then(select('C'), [](auto& c, auto&) {
-                c.moveSelectedLayer(1);
-                c.bringSelectedToFront();
-            }),
+            then(select('C'),
+                 [](auto& c, auto&) {
+                     c.moveSelectedLayer(1);
+                     c.bringSelectedToFront();
+                 }),
             "ABC", 0, 0, "C");
         row("bottom one down",
-            then(select('A'), [](auto& c, auto&) {
-                c.moveSelectedLayer(-1);
-                c.sendSelectedToBack();
-            }),
+            then(select('A'),
+                 [](auto& c, auto&) {
+                     c.moveSelectedLayer(-1);
+                     c.sendSelectedToBack();
+                 }),
             "ABC", 0, 0, "A");
-        row("layers with a selection that names nothing",
+        row(
+            "layers with a selection that names nothing",
             [](auto& c, auto& d) {
                 d.setSelectedID(QUuid::createUuid());
                 c.moveSelectedLayer(1);
@@ -129,27 +140,32 @@ private Q_SLOTS:
                 c.setSelectedOpacity(0.2);
             },
             "ABC", 0, 0, "?");
-        row("watermark",
+        row(
+            "watermark",
             [](auto& c, auto&) {
                 c.setCurrentWatermarkText(QStringLiteral("  word \n"));
                 c.addWatermark();
             },
             "ABCW", 1, 1);
-        row("watermark of blanks",
+        row(
+            "watermark of blanks",
             [](auto& c, auto&) {
                 c.setCurrentWatermarkText(QStringLiteral("   "));
                 c.addWatermark();
             },
             "ABC", 0, 0);
-        row("image watermark without a picture",
+        row(
+            "image watermark without a picture",
             [](auto& c, auto&) {
                 c.currentWatermarkMode = EditorCanvasView::WatermarkMode::image;
                 c.addWatermark();
             },
             "ABC", 0, 0);
-        row("remove watermarks when there are none",
+        row(
+            "remove watermarks when there are none",
             [](auto& c, auto&) { c.removeAllWatermarks(); }, "ABC", 0, 0);
-        row("remove two watermarks among marks",
+        row(
+            "remove two watermarks among marks",
             [](auto& c, auto&) {
                 c.addWatermark();
                 c.moveSelectedLayer(1);
@@ -157,7 +173,8 @@ private Q_SLOTS:
                 c.removeAllWatermarks();
             },
             "ACB", 4, 3);
-        row("privacy batch with 2 of 5 usable",
+        row(
+            "privacy batch with 2 of 5 usable",
             [](auto& c, auto&) {
                 c.addPrivacyMosaics({YUpRect::fromOriginAndSize(10.4, 20.6, 30, 40),
                                      YUpRect::fromOriginAndSize(-500, -500, 10, 10),
@@ -166,31 +183,41 @@ private Q_SLOTS:
                                      YUpRect::fromOriginAndSize(5.2, 5, 0.5, 10)});
             },
             "ABCMM", 1, 1);
-        row("privacy batch with nothing usable",
-            [](auto& c, auto&) { c.addPrivacyMosaics({YUpRect{400, 400, 500, 500}}); }, "ABC",
-            0, 0);
-        row("privacy batch that is empty", [](auto& c, auto&) { c.addPrivacyMosaics({}); },
+        row(
+            "privacy batch with nothing usable",
+            [](auto& c, auto&) {
+                c.addPrivacyMosaics({YUpRect{400, 400, 500, 500}});
+            },
             "ABC", 0, 0);
-        row("translation batch",
+        row(
+            "privacy batch that is empty", [](auto& c, auto&) { c.addPrivacyMosaics({}); }, "ABC",
+            0, 0);
+        row(
+            "translation batch",
             [](auto& c, auto&) {
                 c.addTranslationOverlays({line({10, 10, 100, 30}, QStringLiteral("Hello")),
                                           line({10, 40, 100, 60}, QStringLiteral(" \n ")),
                                           line({10, 70, 100, 90}, QStringLiteral("World"))});
             },
             "ABCTT", 1, 1, "-");
-        row("translation batch with nothing usable",
+        row(
+            "translation batch with nothing usable",
             [](auto& c, auto&) {
                 c.addTranslationOverlays({line({900, 900, 990, 930}, QStringLiteral("away"))});
             },
             "ABC", 0, 0);
-        row("remove unknown identifiers",
+        row(
+            "remove unknown identifiers",
             [](auto& c, auto&) { c.removeAnnotations({QUuid::createUuid()}); }, "ABC", 0, 0);
-        row("remove the selected mark",
-            [](auto& c, auto& d) { c.removeAnnotations({d.annotations().at(1).id()}); }, "AC", 1,
-            1, "-");
-        row("apply without a pending crop", [](auto& c, auto&) { c.applyPendingCrop(); }, "ABC",
-            0, 0);
-        row("apply a crop the document refuses",
+        row(
+            "remove the selected mark",
+            [](auto& c, auto& d) { c.removeAnnotations({d.annotations().at(1).id()}); }, "AC", 1, 1,
+            "-");
+        row(
+            "apply without a pending crop", [](auto& c, auto&) { c.applyPendingCrop(); }, "ABC", 0,
+            0);
+        row(
+            "apply a crop the document refuses",
             [](auto& c, auto&) {
                 c.setPendingCrop(YUpRect::fromOriginAndSize(10, 10, 6, 50));
                 c.applyPendingCrop();
@@ -233,8 +260,8 @@ private Q_SLOTS:
         LayeredFixture f;
         f.canvas->setCurrentMosaicStyle(Annotation::MosaicStyle::blur);
         f.canvas->setCurrentMosaicIntensity(30);
-        f.canvas->addPrivacyMosaics({YUpRect::fromOriginAndSize(10.4, 20.6, 30, 40),
-                                     YUpRect{250, 150, 400, 260}});
+        f.canvas->addPrivacyMosaics(
+            {YUpRect::fromOriginAndSize(10.4, 20.6, 30, 40), YUpRect{250, 150, 400, 260}});
         const Annotation first = f.document.annotations().at(3);
         QCOMPARE(first.start(), (YUpPoint{10, 20}));
         QCOMPARE(first.end(), (YUpPoint{41, 61}));
@@ -248,10 +275,10 @@ private Q_SLOTS:
         LayeredFixture f;
         f.canvas->setTool(EditorCanvasTool::crop);
         f.canvas->setPendingCrop(YUpRect{0, 0, 100, 100});
-        const QList<QUuid> ids = f.canvas->addTranslationOverlays(
-            {line({10, 10, 100, 30}, QStringLiteral("one")),
-             line({-90, 10, -10, 30}, QStringLiteral("outside")),
-             line({10, 70, 100, 90}, QStringLiteral("two"))});
+        const QList<QUuid> ids =
+            f.canvas->addTranslationOverlays({line({10, 10, 100, 30}, QStringLiteral("one")),
+                                              line({-90, 10, -10, 30}, QStringLiteral("outside")),
+                                              line({10, 70, 100, 90}, QStringLiteral("two"))});
         QCOMPARE(ids.size(), 2);
         QCOMPARE(f.document.annotations().at(3).id(), ids[0]);
         QCOMPARE(f.document.annotations().at(3).text(), u"one");
@@ -277,9 +304,9 @@ private Q_SLOTS:
         QTest::newRow("single at the centre of a turned image")
             << false << true << std::optional<YUpPoint>() << YUpPoint{100, 150}
             << YUpPoint{100, 150};
-        QTest::newRow("single where pressed") << false << false
-                                              << std::optional<YUpPoint>(YUpPoint{120, 80})
-                                              << YUpPoint{120, 80} << YUpPoint{120, 80};
+        QTest::newRow("single where pressed")
+            << false << false << std::optional<YUpPoint>(YUpPoint{120, 80}) << YUpPoint{120, 80}
+            << YUpPoint{120, 80};
     }
     void watermarksTakeTheCurrentSettings() {
         QFETCH(bool, tiled);

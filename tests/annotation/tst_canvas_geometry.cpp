@@ -16,12 +16,12 @@ private Q_SLOTS:
         QTest::addColumn<QSizeF>("view");
         QTest::addColumn<double>("fit");
         QTest::addColumn<YUpRect>("rect");
-        QTest::newRow("wide image, square view") << QSizeF(1000, 500) << QSizeF(500, 500) << 0.5
-                                                 << YUpRect{0, 125, 500, 375};
-        QTest::newRow("small image is enlarged") << QSizeF(100, 100) << QSizeF(500, 400) << 4.0
-                                                 << YUpRect{50, 0, 450, 400};
-        QTest::newRow("very wide image") << QSizeF(10000, 100) << QSizeF(500, 500) << 0.05
-                                         << YUpRect{0, 247.5, 500, 252.5};
+        QTest::newRow("wide image, square view")
+            << QSizeF(1000, 500) << QSizeF(500, 500) << 0.5 << YUpRect{0, 125, 500, 375};
+        QTest::newRow("small image is enlarged")
+            << QSizeF(100, 100) << QSizeF(500, 400) << 4.0 << YUpRect{50, 0, 450, 400};
+        QTest::newRow("very wide image")
+            << QSizeF(10000, 100) << QSizeF(500, 500) << 0.05 << YUpRect{0, 247.5, 500, 252.5};
         QTest::newRow("empty view") << QSizeF(100, 100) << QSizeF(0, 300) << 1.0 << YUpRect{};
         QTest::newRow("empty image") << QSizeF(0, 0) << QSizeF(300, 300) << 1.0 << YUpRect{};
     }

@@ -23,8 +23,7 @@ private Q_SLOTS:
     void findsTheReferenceHeight_data() {
         QTest::addColumn<QList<double>>("heights");
         QTest::addColumn<double>("median");
-        QTest::newRow("even count takes the upper middle") << QList<double>{40, 20, 22, 21}
-                                                           << 22.0;
+        QTest::newRow("even count takes the upper middle") << QList<double>{40, 20, 22, 21} << 22.0;
         QTest::newRow("odd count") << QList<double>{5, 30, 10} << 10.0;
         QTest::newRow("flat boxes do not count") << QList<double>{0, 0, 12} << 12.0;
         QTest::newRow("none") << QList<double>{} << 0.0;
@@ -86,9 +85,8 @@ private Q_SLOTS:
             << std::optional(RGBAColor{0.1, 0.1, 0.1, 1}) << QColor::fromRgbF(1, 1, 1, 1)
             << QColor::fromRgbF(0.1f, 0.1f, 0.1f, 1);
         QTest::newRow("sampled text on white keeps its colour and alpha")
-            << std::optional(RGBAColor{0.2, 0.2, 0.2, 0.9})
-            << std::optional(RGBAColor{1, 1, 1, 1}) << QColor::fromRgbF(0.2f, 0.2f, 0.2f, 0.9f)
-            << QColor::fromRgbF(1, 1, 1, 1);
+            << std::optional(RGBAColor{0.2, 0.2, 0.2, 0.9}) << std::optional(RGBAColor{1, 1, 1, 1})
+            << QColor::fromRgbF(0.2f, 0.2f, 0.2f, 0.9f) << QColor::fromRgbF(1, 1, 1, 1);
         QTest::newRow("light on light becomes black")
             << std::optional(RGBAColor{0.9, 0.9, 0.9, 1})
             << std::optional(RGBAColor{0.95, 0.95, 0.95, 1}) << QColor::fromRgbF(0, 0, 0, 1)

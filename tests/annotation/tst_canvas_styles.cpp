@@ -15,7 +15,7 @@ using Key = CanvasStyleKey;
 
 namespace {
 
-QVariant styleField(const EditorCanvasView& canvas, Key key, double CanvasToolStyle::* field) {
+QVariant styleField(const EditorCanvasView& canvas, Key key, double CanvasToolStyle::*field) {
     return canvas.styles().at(key).*field;
 }
 
@@ -92,10 +92,9 @@ private Q_SLOTS:
         QTest::newRow("unknown region shape ignored")
             << QByteArray(R"({"editorTool.style.mosaic.regionShape": "Brush"})") << shape
             << QVariant(QStringLiteral("rectangle"));
-        const auto setting = [](double CanvasToolSettings::* field) {
-            return Reader([field](const EditorCanvasView& c) {
-                return QVariant(c.toolSettings().*field);
-            });
+        const auto setting = [](double CanvasToolSettings::*field) {
+            return Reader(
+                [field](const EditorCanvasView& c) { return QVariant(c.toolSettings().*field); });
         };
         QTest::newRow("intensity clamped to 40")
             << QByteArray(R"({"editorTool.mosaicIntensity": 400})")
@@ -116,11 +115,10 @@ private Q_SLOTS:
                    return styleField(c, Key::step, &CanvasToolStyle::cornerRadius);
                })
             << QVariant(0.0);
-        QTest::newRow("empty emoji ignored") << QByteArray(R"({"editorTool.emoji": ""})")
-                                             << Reader([](const EditorCanvasView& c) {
-                                                    return QVariant(c.toolSettings().emoji);
-                                                })
-                                             << QVariant(QStringLiteral("\U0001F600"));
+        QTest::newRow("empty emoji ignored")
+            << QByteArray(R"({"editorTool.emoji": ""})")
+            << Reader([](const EditorCanvasView& c) { return QVariant(c.toolSettings().emoji); })
+            << QVariant(QStringLiteral("\U0001F600"));
         QTest::newRow("tiled read when it is a boolean")
             << QByteArray(R"({"editorTool.watermarkTiled": false})")
             << Reader([](const EditorCanvasView& c) {

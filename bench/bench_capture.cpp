@@ -2,6 +2,7 @@
 // copy of this program (started with --window-host) covers the screen with noise and opens
 // fifty windows of another process over it.
 #include "capture/ScreenCaptureService.h"
+#include "platform/ProcessMemory.h"
 #include "platform/ScreenSource.h"
 
 #include <QDeadlineTimer>
@@ -132,6 +133,7 @@ BENCHMARK(qtGrabWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitio
 BENCHMARK(windowList)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 
 int main(int argc, char** argv) {
+    keepLargeBuffersInHeap();
     if (argc > 1 && qstrcmp(argv[1], "--window-host") == 0)
         return runWindowHost(argc, argv);
 

@@ -2,6 +2,7 @@
 // annotations, and building the display image of a full-size capture after a crop or turn.
 #include "annotation/DisplayImage.h"
 #include "annotation/EditorDocument.h"
+#include "platform/ProcessMemory.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -50,6 +51,7 @@ BENCHMARK(recordUndoSteps)->Args({100, 1000})->Unit(benchmark::kMillisecond);
 BENCHMARK(buildDisplayImage)->Arg(0)->Arg(90)->Arg(180)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
+    keepLargeBuffersInHeap();
     QGuiApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,5 +1,6 @@
 // The reference figure other image benchmarks are read against: one plain deep copy of a
 // full-size capture, on this machine, in the same run.
+#include "platform/ProcessMemory.h"
 #include "support/PlainCopy.h"
 
 #include <QImage>
@@ -18,4 +19,10 @@ void copyImage(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(copyImage)->Args({3840, 2160})->Args({5120, 2880})->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    keepLargeBuffersInHeap();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -5,7 +5,6 @@
 #include "support/PlainCopy.h"
 #include "support/RealisticScreenshot.h"
 
-
 #include <benchmark/benchmark.h>
 
 namespace {

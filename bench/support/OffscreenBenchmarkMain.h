@@ -2,11 +2,14 @@
 // sample is made before timing starts.
 #pragma once
 
+#include "platform/ProcessMemory.h"
+
 #include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
 template <typename Prepare> int runOffscreenBenchmarks(int argc, char** argv, Prepare prepare) {
+    keepLargeBuffersInHeap();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     prepare();

@@ -7,6 +7,9 @@
 #include <benchmark/benchmark.h>
 
 inline void measurePlainCopy(benchmark::State& state, const QImage& image) {
+    // One untimed copy first: a running program copies into memory it has used before, and a
+    // single slow first touch of fresh pages would otherwise be the whole figure.
+    benchmark::DoNotOptimize(image.copy().constBits());
     for (auto _ : state) {
         QImage copy = image.copy();
         benchmark::DoNotOptimize(copy.constBits());

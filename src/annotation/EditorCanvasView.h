@@ -1,0 +1,235 @@
+// The interactive editing view: shows one document at a zoom and pan, keeps the tools' styles
+// and settings, and applies the editing commands of the editors, the options panel and other
+// subsystems. Every committed change reaches the delegate. Main thread only.
+//
+// The canvas's own view points are y-up like the document; Qt's y-down widget points meet them
+// only in canvasgeometry::widgetToView and viewToWidget.
+#pragma once
+
+#include "annotation/AnnotationRenderer.h"
+#include "annotation/CanvasDrawState.h"
+#include "annotation/CanvasGeometry.h"
+#include "annotation/CanvasToolStyle.h"
+#include "annotation/EditorCanvasDelegate.h"
+#include "annotation/EditorCanvasTool.h"
+#include "annotation/EditorDocument.h"
+#include "ocr/OCRTranslatedLine.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <optional>
+
+class CanvasComposite;
+class CanvasPixmaps;
+class UserDefaults;
+
+class EditorCanvasView : public QWidget {
+    Q_OBJECT
+
+public:
+    using Tool = EditorCanvasTool;
+    using ToolStyle = CanvasToolStyle;
+    using StyleKey = CanvasStyleKey;
+    enum class WatermarkMode { text, image };
+    enum class Handle {
+        topLeft,
+        top,
+        topRight,
+        right,
+        bottomRight,
+        bottom,
+        bottomLeft,
+        left,
+        start,
+        end,
+        rotate
+    };
+
+    // The document belongs to the editor and must outlive the canvas. The tools' styles and
+    // settings are read from `defaults` once, here, and written back on every change.
+    explicit EditorCanvasView(EditorDocument& document, UserDefaults& defaults,
+                              QWidget* parent = nullptr);
+    ~EditorCanvasView() override;
+
+    [[nodiscard]] EditorDocument& document() const { return m_document; }
+    [[nodiscard]] AnnotationRenderer& renderer() { return m_renderer; }
+
+    // --- Tools and styles
+
+    [[nodiscard]] Tool tool() const { return m_tool; }
+    // Any tool but select clears the selection; any tool but crop drops the pending crop.
+    void setTool(Tool tool);
+
+    // Told about every committed change. The canvas forgets it once `lifetime` is destroyed,
+    // so a closing editor is never called.
+    void setDelegate(EditorCanvasDelegate* delegate, QObject* lifetime);
+    [[nodiscard]] EditorCanvasDelegate* delegate() const;
+
+    [[nodiscard]] bool isRestoringToolDefaults() const { return m_isRestoringToolDefaults; }
+    [[nodiscard]] const std::map<StyleKey, ToolStyle>& styles() const { return m_styles; }
+    // The selected mark's style with the select tool, the tool's own otherwise.
+    [[nodiscard]] std::optional<StyleKey> currentStyleKey() const;
+    [[nodiscard]] ToolStyle currentToolStyle() const;
+
+    // Change one field of the current style (stored as given, unclamped) and persist it; no
+    // mark changes. Nothing happens without a current style key.
+    void setStyleColor(const QColor& color);
+    void setStyleLineWidth(double value);
+    void setStyleOpacity(double value);
+    void setStyleCornerRadius(double value);
+    void setStyleFontSize(double value);
+    void setStyleFillOpacity(double value);
+    void setStyleBadgeSize(double value);
+    void setStyleRegionShape(Annotation::RegionShape shape);
+    void persistStyle(StyleKey key);
+
+    // The settings every tool shares; each setter saves them all.
+    [[nodiscard]] const CanvasToolSettings& toolSettings() const { return m_settings; }
+    void setCurrentEmoji(const QString& value);
+    void setCurrentEmojiSize(double value);
+    void setCurrentTextOrientation(Annotation::TextOrientation value);
+    void setCurrentDimOpacity(double value);
+    void setCurrentMosaicStyle(Annotation::MosaicStyle value);
+    void setCurrentMosaicIntensity(double value);
+    void setCurrentMosaicBrushWidth(double value);
+    void setCurrentWatermarkText(const QString& value);
+    void setCurrentWatermarkOpacity(double value);
+    void setCurrentWatermarkAngle(double value);
+    void setCurrentWatermarkSize(double value);
+    void setCurrentWatermarkColor(const QColor& value);
+    void setCurrentWatermarkTiled(bool value);
+    void setCurrentWatermarkStyle(Annotation::WatermarkStyle value);
+    void saveToolSettings();
+
+    // Plain settings that are not stored.
+    double currentTextMaxWidth = 320;
+    WatermarkMode currentWatermarkMode = WatermarkMode::text;
+    QImage currentWatermarkImage;
+    QString currentWatermarkImageName;
+
+    // --- Layout and zoom
+
+    [[nodiscard]] bool hasInitialFit() const { return m_hasInitialFit; }
+    [[nodiscard]] double zoomScale() const { return m_zoomScale; }
+    [[nodiscard]] PanOffset panOffset() const { return m_panOffset; }
+    // The scale in force: the zoom once chosen, the fit until then.
+    [[nodiscard]] double currentScale() const;
+    [[nodiscard]] double fitScale() const;
+    // In y-up view points.
+    [[nodiscard]] YUpRect imageRect() const;
+    [[nodiscard]] double viewScale() const;
+    [[nodiscard]] YUpPoint viewPointToDisplay(YUpPoint viewPoint) const;
+    [[nodiscard]] YUpPoint displayPointToView(YUpPoint displayPoint) const;
+    [[nodiscard]] YUpPoint widgetPointToDisplay(QPointF widgetPoint) const;
+    [[nodiscard]] QPointF displayPointToWidget(YUpPoint displayPoint) const;
+    [[nodiscard]] PanOffset clampedPanOffset(PanOffset offset, double scale) const;
+    // Zooms about `anchor` (y-up view points; the centre when none) so the display pixel
+    // under it stays there.
+    void setZoom(double scale, std::optional<YUpPoint> anchor = std::nullopt);
+    void zoomToFit();
+    // Called with the zoom in whole percent.
+    std::function<void(int)> onZoomChanged;
+
+    [[nodiscard]] bool isSpaceDown() const { return m_isSpaceDown; }
+    [[nodiscard]] bool isPanning() const { return m_isPanning; }
+    void setSpaceDown(bool down);
+    void setPanning(bool panning);
+
+    // --- Drawing
+
+    // A new mark styled from the current tool and the global settings.
+    [[nodiscard]] Annotation makeAnnotation(Annotation::Kind kind, YUpPoint start,
+                                            YUpPoint end) const;
+    [[nodiscard]] const CanvasDrawState& drawState() const { return m_drawState; }
+    // The gesture's mark changed: repaints only where the old and new previews lie.
+    void setDrawState(const CanvasDrawState& state);
+    [[nodiscard]] std::optional<Annotation> previewAnnotation() const;
+    [[nodiscard]] std::map<Handle, YUpPoint> cropHandlePositions(const YUpRect& crop) const;
+    [[nodiscard]] std::optional<Handle> cropHandleAt(YUpPoint viewPoint) const;
+
+    // --- Commands on the selected mark (no delegate call: the caller refreshes itself)
+
+    void setSelectedColor(const QColor& color);
+    void setSelectedOpacity(double value);
+    void setSelectedFillOpacity(double value);
+    void setSelectedCornerRadius(double value);
+    void setSelectedTextOrientation(Annotation::TextOrientation value);
+    void setSelectedRegionShape(Annotation::RegionShape value);
+    void setSelectedMosaicStyle(Annotation::MosaicStyle value);
+    void setSelectedMosaicIntensity(double value);
+    void setSelectedMosaicBrushWidth(double value);
+    // A watermark keeps its size in fontSize, its opacity in fillOpacity, its turn in angle.
+    void setSelectedWatermarkSize(double value);
+    void setSelectedWatermarkOpacity(double value);
+    void setSelectedWatermarkAngle(double value);
+    void updateSelectedAnnotation(const std::function<void(Annotation&)>& change);
+    void moveSelectedLayer(int offset);
+    void bringSelectedToFront();
+    void sendSelectedToBack();
+
+    // --- Watermarks, overlays and the pending crop (each tells the delegate when it changes)
+
+    // At `point` (display pixels) or the centre; a tiled watermark covers the whole image.
+    void addWatermark(std::optional<YUpPoint> point = std::nullopt);
+    void removeAllWatermarks();
+    void addPrivacyMosaics(const QList<YUpRect>& rects);
+    // The identifiers of the overlays added, in line order.
+    QList<QUuid> addTranslationOverlays(const QList<OCRTranslatedLine>& lines);
+    void removeAnnotations(const QList<QUuid>& ids);
+
+    // The crop rectangle being edited, in display pixels, apart from the document's own crop
+    // until it is applied.
+    [[nodiscard]] std::optional<YUpRect> pendingCrop() const { return m_pendingCrop; }
+    void setPendingCrop(std::optional<YUpRect> rect);
+    void clearCropState();
+    void applyPendingCrop();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void toolDidChange();
+    void notifyZoomChanged();
+    void notifyDelegate();
+    void updateCursor();
+    [[nodiscard]] QSizeF viewSize() const;
+    // The selected mark's index, when the selection names one.
+    [[nodiscard]] std::optional<qsizetype> selectedIndex() const;
+    template <typename Value> void setStyleField(Value ToolStyle::*field, const Value& value);
+    template <typename Value> void setSetting(Value CanvasToolSettings::*field, const Value& value);
+    // Runs `change` on the selected mark with the select tool; one undo step when it changed.
+    void restyleSelected(const std::function<void(Annotation&)>& change);
+    // Puts the list in place with one undo step from `before`, redraws and tells the delegate.
+    void commitBatch(const EditorDocument::Snapshot& before, const QList<Annotation>& after);
+    [[nodiscard]] QRect previewDamage(const std::optional<Annotation>& preview) const;
+    // The picture with every committed mark as the view shows it now, from the cache when
+    // nothing it depends on has changed.
+    const QImage& compositeView();
+    void paintSelection(QPainter& painter);
+    void paintCropOverlay(QPainter& painter, const YUpRect& crop);
+
+    EditorDocument& m_document;
+    UserDefaults& m_defaults;
+    AnnotationRenderer m_renderer;
+    Tool m_tool = Tool::rectangle;
+    EditorCanvasDelegate* m_delegate = nullptr;
+    QPointer<QObject> m_delegateLifetime;
+    bool m_isRestoringToolDefaults = true;
+    std::map<StyleKey, ToolStyle> m_styles;
+    CanvasToolSettings m_settings;
+    CanvasDrawState m_drawState;
+    bool m_hasInitialFit = false;
+    double m_zoomScale = 1;
+    PanOffset m_panOffset;
+    bool m_isSpaceDown = false;
+    bool m_isPanning = false;
+    std::optional<YUpRect> m_pendingCrop;
+    std::unique_ptr<CanvasPixmaps> m_pixmaps;
+    std::unique_ptr<CanvasComposite> m_composite;
+};

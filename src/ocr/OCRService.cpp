@@ -50,7 +50,7 @@ QList<RecognisedWord> recognizeRegion(const QImage& grey, const QRect& block, do
     const PreparedRegion prepared = prepareRegion(grey, block, maxScale);
     QList<RecognisedWord> words = threadEngine().recognize(prepared.image, isCancelled);
     for (RecognisedWord& word : words) {
-        word.rect = prepared.toSource(word.rect);
+        word.rect = prepared.toSource(prepared.inkWithin(word.rect.toRect()));
         word.line += lineBase;
     }
     return words;

@@ -241,6 +241,27 @@ QRectF PreparedRegion::toSource(const QRectF& rect) const {
             rect.height() / scale};
 }
 
+QRect PreparedRegion::inkWithin(const QRect& rect) const {
+    constexpr int kDark = 160;
+    const QRect area = rect.intersected(image.rect());
+    int top = area.bottom() + 1, bottom = area.top() - 1;
+    int left = area.right() + 1, right = area.left() - 1;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const uchar* row = image.constScanLine(y);
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (row[x] >= kDark)
+                continue;
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    if (top > bottom)
+        return rect;
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 PreparedRegion prepareRegion(const QImage& grey, const QRect& block, double maxScale) {
     PreparedRegion prepared;
     prepared.source =

@@ -22,8 +22,12 @@ struct PreparedRegion {
     double scale = 1;
     int margin = 0; // white pixels around the scaled block
 
-    // A point of the prepared image back in the grey image's pixels.
+    // A rectangle of the prepared image back in the grey image's pixels.
     [[nodiscard]] QRectF toSource(const QRectF& rect) const;
+    // The part of `rect` that holds dark pixels: the engine's boxes of Chinese text reach
+    // from the line's top to its bottom, whatever the characters cover. `rect` itself when
+    // nothing in it is dark.
+    [[nodiscard]] QRect inkWithin(const QRect& rect) const;
 };
 
 // The block as the engine reads it best: its background (the most frequent grey) becomes

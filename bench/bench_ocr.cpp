@@ -1,0 +1,107 @@
+// Text recognition of generated 1080p screenshots: time per screenshot with warm engines, and
+// accuracy beside the tesseract command line's on the same images in the same run.
+#include "ocr/OCRService.h"
+#include "support/CharacterErrors.h"
+#include "support/OffscreenBenchmarkMain.h"
+#include "support/TextScreens.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace {
+
+QList<TextScreen>& screens() {
+    static QList<TextScreen> made;
+    return made;
+}
+
+OCRResult recognize(const QImage& image) {
+    QFuture<OCRResult> future = OCRService::recognizeText(image);
+    future.waitForFinished();
+    return future.result();
+}
+
+struct CommandLineRun {
+    QString text;
+    double seconds = 0;
+    bool ran = false;
+};
+
+CommandLineRun runCommandLine(const QImage& image, const QTemporaryDir& folder) {
+    const QString path = folder.filePath(QStringLiteral("screen.png"));
+    image.save(path);
+    QProcess process;
+    // Its OpenMP teams would fight the other processes of the machine; one thread, as ours.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("OMP_THREAD_LIMIT"), QStringLiteral("1"));
+    process.setProcessEnvironment(environment);
+    QElapsedTimer timer;
+    timer.start();
+    process.start(
+        QStringLiteral("tesseract"),
+        {path, QStringLiteral("stdout"), QStringLiteral("-l"), QStringLiteral("chi_sim+eng")});
+    if (!process.waitForFinished(600000) || process.exitCode() != 0)
+        return {};
+    return {QString::fromUtf8(process.readAllStandardOutput()), timer.nsecsElapsed() / 1e9, true};
+}
+
+void compareAccuracy() {
+    QTemporaryDir folder;
+    recognize(screens().first().image); // load the engines outside the measurements
+    CharacterErrors ours{}, theirs{};
+    double ourSeconds = 0, theirSeconds = 0;
+    std::printf("%-20s %8s %8s %8s %8s | %8s %8s %8s %8s\n", "screen", "cer", "cer-free", "found",
+                "seconds", "cli-cer", "cli-free", "cli-fnd", "cli-sec");
+    for (const TextScreen& screen : screens()) {
+        const QString truth = screen.truth.join(u'\n');
+        QElapsedTimer timer;
+        timer.start();
+        const OCRResult result = recognize(screen.image);
+        const double seconds = timer.nsecsElapsed() / 1e9;
+        const CharacterErrors mine = measureCharacterErrors(truth, result.text);
+        const CommandLineRun cli = runCommandLine(screen.image, folder);
+        const CharacterErrors other = measureCharacterErrors(truth, cli.text);
+        std::printf("%-20s %8.3f %8.3f %8.3f %8.2f | %8.3f %8.3f %8.3f %8.2f%s\n",
+                    qPrintable(screen.name), mine.inOrder, mine.orderFree, mine.found, seconds,
+                    other.inOrder, other.orderFree, other.found, cli.seconds,
+                    cli.ran ? "" : "  (tesseract command line missing)");
+        ours = {ours.inOrder + mine.inOrder, ours.orderFree + mine.orderFree,
+                ours.found + mine.found};
+        theirs = {theirs.inOrder + other.inOrder, theirs.orderFree + other.orderFree,
+                  theirs.found + other.found};
+        ourSeconds += seconds;
+        theirSeconds += cli.seconds;
+    }
+    const double n = double(screens().size());
+    std::printf("%-20s %8.3f %8.3f %8.3f %8.2f | %8.3f %8.3f %8.3f %8.2f\n\n", "mean",
+                ours.inOrder / n, ours.orderFree / n, ours.found / n, ourSeconds / n,
+                theirs.inOrder / n, theirs.orderFree / n, theirs.found / n, theirSeconds / n);
+    std::fflush(stdout);
+}
+
+void recognizeScreen(benchmark::State& state) {
+    const TextScreen& screen = screens()[state.range(0)];
+    state.SetLabel(screen.name.toStdString());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(recognize(screen.image).lines.size());
+}
+
+} // namespace
+
+BENCHMARK(recognizeScreen)
+    ->DenseRange(0, 7)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
+
+int main(int argc, char** argv) {
+    return runOffscreenBenchmarks(argc, argv, [] {
+        screens() = makeTextScreens();
+        compareAccuracy();
+    });
+}

@@ -1,0 +1,3 @@
+#include "ocr/OCRLog.h"
+
+Q_LOGGING_CATEGORY(lcOcr, "vistrel.ocr")

@@ -1,0 +1,20 @@
+// Text recognition of a bitmap image: the text in columns and lines, in the image's pixels
+// with the origin at the bottom left.
+#pragma once
+
+#include "ocr/OCRResult.h"
+
+#include <QFuture>
+#include <QImage>
+
+namespace OCRService {
+
+// Recognises the text of `image` on worker threads and never blocks the caller; the future
+// finishes with the result, or with an OCRError when the engine cannot start. Cancelling the
+// future stops the work early. An image without text gives an empty result, not an error.
+[[nodiscard]] QFuture<OCRResult> recognizeText(const QImage& image);
+
+// Images are enlarged or reduced for the engine so that neither side passes this.
+inline constexpr int kLargestSide = 3600;
+
+} // namespace OCRService

@@ -1,0 +1,141 @@
+#include "ocr/TesseractEngine.h"
+
+#include "ocr/OCRLog.h"
+#include "platform/PrivateFiles.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMutex>
+
+#include <algorithm>
+
+#include <omp.h>
+#include <tesseract/baseapi.h>
+#include <tesseract/ocrclass.h>
+
+namespace {
+
+constexpr const char* kLanguages = "chi_sim+eng";
+
+struct TextDeleter {
+    void operator()(char* text) const { delete[] text; }
+};
+using TextPtr = std::unique_ptr<char, TextDeleter>;
+
+struct IteratorDeleter {
+    void operator()(tesseract::ResultIterator* it) const { delete it; }
+};
+
+// The words file is written once per process into the private runtime folder; every engine
+// reads it when it starts.
+QString customWordsFile() {
+    static QMutex mutex;
+    static QString path;
+    const QMutexLocker lock(&mutex);
+    if (!path.isEmpty())
+        return path;
+    const QString folder = privateRuntimeFolder();
+    if (ensurePrivateFolder(folder))
+        return {};
+    const QString candidate = QDir(folder).filePath(QStringLiteral("ocr-words.txt"));
+    const QByteArray data = TesseractEngine::customWords().join(u'\n').toUtf8() + '\n';
+    if (writePrivateFile(candidate, data))
+        return {};
+    path = candidate;
+    return path;
+}
+
+// Debian builds Tesseract with OpenMP. Its team size comes from this thread's settings, and
+// the environment was read when the library loaded, before main could change it; our own
+// engines in parallel are the faster use of the cores.
+void limitOpenMPToThisThread() {
+    omp_set_num_threads(1);
+    omp_set_dynamic(0);
+}
+
+struct CancelHook {
+    const std::function<bool()>* isCancelled;
+
+    static bool check(void* self, int) {
+        const auto* hook = static_cast<CancelHook*>(self);
+        return (*hook->isCancelled)();
+    }
+};
+
+} // namespace
+
+TesseractEngine::TesseractEngine(std::unique_ptr<tesseract::TessBaseAPI> api)
+    : api_(std::move(api)) {}
+
+TesseractEngine::~TesseractEngine() = default;
+
+QStringList TesseractEngine::customWords() {
+    return {
+        QStringLiteral("sandbox"),    QStringLiteral("failed"),      QStringLiteral("adjust"),
+        QStringLiteral("editor"),     QStringLiteral("annotation"),  QStringLiteral("screenshot"),
+        QStringLiteral("clipboard"),  QStringLiteral("translation"), QStringLiteral("privacy"),
+        QStringLiteral("shortcut"),   QStringLiteral("toolbar"),     QStringLiteral("canvas"),
+        QStringLiteral("inline"),     QStringLiteral("standalone"),  QStringLiteral("immediately"),
+        QStringLiteral("recognizes"), QStringLiteral("Xcode"),       QStringLiteral("Qt"),
+        QStringLiteral("macOS"),      QStringLiteral("GitHub"),      QStringLiteral("Terminal"),
+        QStringLiteral("OCR"),        QStringLiteral("API"),         QStringLiteral("URL"),
+        QStringLiteral("JSON"),       QStringLiteral("HTTP"),        QStringLiteral("HTTPS"),
+        QStringLiteral("PNG"),        QStringLiteral("JPEG"),        QStringLiteral("WebP")};
+}
+
+std::unique_ptr<TesseractEngine> TesseractEngine::create(QString* error) {
+    limitOpenMPToThisThread();
+    auto api = std::make_unique<tesseract::TessBaseAPI>();
+    std::vector<std::string> names{"debug_file"};
+    std::vector<std::string> values{"/dev/null"};
+    const QString wordsFile = customWordsFile();
+    if (!wordsFile.isEmpty()) {
+        names.emplace_back("user_words_file");
+        values.emplace_back(QFile::encodeName(wordsFile).toStdString());
+    }
+    if (api->Init(nullptr, kLanguages, tesseract::OEM_LSTM_ONLY, nullptr, 0, &names, &values,
+                  false) != 0) {
+        qCWarning(lcOcr) << "Tesseract could not load" << kLanguages;
+        if (error)
+            *error = QCoreApplication::translate("OCRService",
+                                                 "文字识别引擎无法启动：缺少中文或英文识别数据");
+        return nullptr;
+    }
+    api->SetPageSegMode(tesseract::PSM_SINGLE_BLOCK);
+    return std::unique_ptr<TesseractEngine>(new TesseractEngine(std::move(api)));
+}
+
+QList<RecognisedWord> TesseractEngine::recognize(const QImage& grey,
+                                                 const std::function<bool()>& isCancelled) {
+    limitOpenMPToThisThread();
+    Q_ASSERT(grey.format() == QImage::Format_Grayscale8);
+    api_->SetImage(grey.constBits(), grey.width(), grey.height(), 1, int(grey.bytesPerLine()));
+    api_->SetSourceResolution(96);
+    CancelHook hook{&isCancelled};
+    tesseract::ETEXT_DESC monitor;
+    monitor.cancel = &CancelHook::check;
+    monitor.cancel_this = &hook;
+    if (api_->Recognize(&monitor) != 0 || isCancelled()) {
+        api_->Clear();
+        return {};
+    }
+    QList<RecognisedWord> words;
+    std::unique_ptr<tesseract::ResultIterator, IteratorDeleter> it(api_->GetIterator());
+    int line = 0;
+    if (it) {
+        do {
+            if (it->IsAtBeginningOf(tesseract::RIL_TEXTLINE))
+                ++line;
+            const TextPtr text(it->GetUTF8Text(tesseract::RIL_WORD));
+            int left = 0, top = 0, right = 0, bottom = 0;
+            if (!text || !it->BoundingBox(tesseract::RIL_WORD, &left, &top, &right, &bottom))
+                continue;
+            words.append(
+                {QString::fromUtf8(text.get()), QRectF(left, top, right - left, bottom - top),
+                 std::clamp(it->Confidence(tesseract::RIL_WORD) / 100.0F, 0.0F, 1.0F), line});
+        } while (it->Next(tesseract::RIL_WORD));
+    }
+    api_->Clear();
+    return words;
+}

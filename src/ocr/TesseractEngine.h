@@ -1,0 +1,38 @@
+// One Tesseract engine, loaded once with the Chinese and English models and our own words,
+// and reused for every image its thread recognises. Not thread-safe: one per thread.
+#pragma once
+
+#include "ocr/RecognisedWord.h"
+
+#include <QImage>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace tesseract {
+class TessBaseAPI;
+}
+
+class TesseractEngine {
+public:
+    // The engine, or the reason it could not start (missing language data) as `error`.
+    [[nodiscard]] static std::unique_ptr<TesseractEngine> create(QString* error);
+    ~TesseractEngine();
+    TesseractEngine(const TesseractEngine&) = delete;
+    TesseractEngine& operator=(const TesseractEngine&) = delete;
+
+    // The words of an 8-bit grey image of dark text on a light ground laid out as one block.
+    // `isCancelled` is asked while the engine works; the words read so far are dropped then.
+    [[nodiscard]] QList<RecognisedWord> recognize(const QImage& grey,
+                                                  const std::function<bool()>& isCancelled);
+
+    // The words the engine is told to expect besides its dictionary.
+    [[nodiscard]] static QStringList customWords();
+
+private:
+    explicit TesseractEngine(std::unique_ptr<tesseract::TessBaseAPI> api);
+    std::unique_ptr<tesseract::TessBaseAPI> api_;
+};

@@ -1,0 +1,380 @@
+#include "ocr/TextRegions.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+// A grey step larger than this between neighbours is an edge of something drawn.
+constexpr int kEdgeStep = 24;
+// Edges straighter and longer than this are frames, rules and panel sides, not letters.
+constexpr int kLongRun = 40;
+constexpr int kContextPixels = 2;
+constexpr int kMargin = 10;
+// Text lower than this (a line block's height in pixels) is enlarged for the engine.
+constexpr int kSmallTextHeight = 26;
+constexpr double kSmallTextScale = 2.0;
+
+class EdgeMap {
+public:
+    explicit EdgeMap(const QImage& grey)
+        : width_(grey.width())
+        , height_(grey.height())
+        , ink_(size_t(width_) * height_, 0) {
+        for (int y = 0; y < height_; ++y) {
+            const uchar* row = grey.constScanLine(y);
+            const uchar* next = y + 1 < height_ ? grey.constScanLine(y + 1) : row;
+            for (int x = 0; x < width_; ++x) {
+                const int g = row[x];
+                const int right = x + 1 < width_ ? row[x + 1] : g;
+                ink_[index(x, y)] =
+                    std::abs(g - right) > kEdgeStep || std::abs(g - next[x]) > kEdgeStep;
+            }
+        }
+        dropLongRuns();
+    }
+
+    [[nodiscard]] bool at(int x, int y) const { return ink_[index(x, y)] != 0; }
+
+    [[nodiscard]] std::vector<int> rowCounts(const QRect& r) const {
+        std::vector<int> counts(size_t(r.height()), 0);
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                counts[size_t(y - r.top())] += at(x, y);
+        return counts;
+    }
+
+    [[nodiscard]] std::vector<int> columnCounts(const QRect& r) const {
+        std::vector<int> counts(size_t(r.width()), 0);
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                counts[size_t(x - r.left())] += at(x, y);
+        return counts;
+    }
+
+private:
+    [[nodiscard]] size_t index(int x, int y) const { return size_t(y) * width_ + x; }
+
+    void dropLongRuns() {
+        std::vector<uint8_t> longRun(ink_.size(), 0);
+        for (int y = 0; y < height_; ++y)
+            markRuns(longRun, width_, [&](int i) { return index(i, y); });
+        for (int x = 0; x < width_; ++x)
+            markRuns(longRun, height_, [&](int i) { return index(x, i); });
+        for (size_t i = 0; i < ink_.size(); ++i)
+            if (longRun[i])
+                ink_[i] = 0;
+    }
+
+    template <typename Index> void markRuns(std::vector<uint8_t>& marks, int length, Index at) {
+        for (int i = 0; i < length;) {
+            if (!ink_[at(i)]) {
+                ++i;
+                continue;
+            }
+            int end = i;
+            while (end < length && ink_[at(end)])
+                ++end;
+            if (end - i > kLongRun)
+                for (int j = i; j < end; ++j)
+                    marks[at(j)] = 1;
+            i = end;
+        }
+    }
+
+    int width_;
+    int height_;
+    std::vector<uint8_t> ink_;
+};
+
+struct Span {
+    int from = 0; // inclusive
+    int to = 0;   // exclusive
+};
+
+// Stretches of non-zero counts separated by zero runs at least `gap` long.
+std::vector<Span> spans(const std::vector<int>& counts, int gap) {
+    std::vector<Span> result;
+    const int n = int(counts.size());
+    int i = 0;
+    while (i < n) {
+        while (i < n && counts[size_t(i)] == 0)
+            ++i;
+        if (i == n)
+            break;
+        Span span{i, i};
+        int blank = 0;
+        for (int j = i; j < n; ++j) {
+            if (counts[size_t(j)] != 0) {
+                span.to = j + 1;
+                blank = 0;
+            } else if (++blank >= gap) {
+                break;
+            }
+        }
+        result.push_back(span);
+        i = span.to;
+    }
+    return result;
+}
+
+// Strokes that stand apart vertically (the parts of 三, a lone colon) join the text line
+// they belong to instead of becoming blocks of their own.
+std::vector<Span> joinThinBands(std::vector<Span> bands) {
+    bool changed = true;
+    while (changed && bands.size() > 1) {
+        changed = false;
+        for (size_t i = 0; i < bands.size(); ++i) {
+            const int height = bands[i].to - bands[i].from;
+            const int above = i > 0 ? bands[i - 1].to - bands[i - 1].from : 0;
+            const int below = i + 1 < bands.size() ? bands[i + 1].to - bands[i + 1].from : 0;
+            if (height * 2 >= std::max(above, below))
+                continue;
+            const int gapAbove = i > 0 ? bands[i].from - bands[i - 1].to : INT32_MAX;
+            const int gapBelow = i + 1 < bands.size() ? bands[i + 1].from - bands[i].to : INT32_MAX;
+            const bool intoAbove = gapAbove <= gapBelow;
+            const int neighbour = intoAbove ? above : below;
+            if (std::min(gapAbove, gapBelow) * 2 > neighbour)
+                continue;
+            if (intoAbove) {
+                bands[i - 1].to = bands[i].to;
+            } else {
+                bands[i + 1].from = bands[i].from;
+            }
+            bands.erase(bands.begin() + qsizetype(i));
+            changed = true;
+            break;
+        }
+    }
+    return bands;
+}
+
+QRect tightened(const EdgeMap& map, const QRect& r) {
+    const std::vector<Span> rows = spans(map.rowCounts(r), INT32_MAX);
+    if (rows.empty())
+        return {};
+    const QRect band(r.left(), r.top() + rows.front().from, r.width(),
+                     rows.front().to - rows.front().from);
+    const std::vector<Span> columns = spans(map.columnCounts(band), INT32_MAX);
+    return QRect(band.left() + columns.front().from, band.top(),
+                 columns.front().to - columns.front().from, band.height());
+}
+
+void cut(const EdgeMap& map, const QRect& area, QList<QRect>& out, int depth) {
+    const QRect r = tightened(map, area);
+    if (r.isEmpty())
+        return;
+    if (depth < 48) {
+        const std::vector<Span> bands = joinThinBands(spans(map.rowCounts(r), 1));
+        if (bands.size() > 1) {
+            for (const Span& band : bands)
+                cut(map, QRect(r.left(), r.top() + band.from, r.width(), band.to - band.from), out,
+                    depth + 1);
+            return;
+        }
+        // Wider than a word space or a full-width comma: a column, cell or panel boundary.
+        const int gap = std::clamp(int(1.2 * r.height()), 10, 40);
+        const std::vector<Span> pieces = spans(map.columnCounts(r), gap);
+        if (pieces.size() > 1) {
+            for (const Span& piece : pieces)
+                cut(map, QRect(r.left() + piece.from, r.top(), piece.to - piece.from, r.height()),
+                    out, depth + 1);
+            return;
+        }
+    }
+    if (r.width() >= 4 && r.height() >= 5)
+        out.append(r);
+}
+
+int backgroundGrey(const QImage& crop) {
+    std::array<int, 256> histogram{};
+    for (int y = 0; y < crop.height(); ++y) {
+        const uchar* row = crop.constScanLine(y);
+        for (int x = 0; x < crop.width(); ++x)
+            ++histogram[row[x]];
+    }
+    int best = 255;
+    int bestCount = -1;
+    for (int g = 0; g < 256; ++g) {
+        int around = 0;
+        for (int d = std::max(0, g - 2); d <= std::min(255, g + 2); ++d)
+            around += histogram[size_t(d)];
+        if (around > bestCount) {
+            bestCount = around;
+            best = g;
+        }
+    }
+    return best;
+}
+
+// Box sums of a 0/1 mask, so that "every pixel of this square is set" costs four reads.
+class MaskSums {
+public:
+    MaskSums(const std::vector<uint8_t>& mask, int width, int height)
+        : width_(width)
+        , height_(height)
+        , sums_(size_t(width + 1) * (height + 1), 0) {
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                sums_[at(x + 1, y + 1)] = mask[size_t(y) * width + x] + sums_[at(x, y + 1)] +
+                                          sums_[at(x + 1, y)] - sums_[at(x, y)];
+    }
+
+    // The number of set pixels in the square of radius r around (x, y), clipped to the mask.
+    [[nodiscard]] int around(int x, int y, int r) const {
+        const int left = std::max(0, x - r), right = std::min(width_, x + r + 1);
+        const int top = std::max(0, y - r), bottom = std::min(height_, y + r + 1);
+        return sums_[at(right, bottom)] - sums_[at(left, bottom)] - sums_[at(right, top)] +
+               sums_[at(left, top)];
+    }
+
+private:
+    [[nodiscard]] size_t at(int x, int y) const { return size_t(y) * (width_ + 1) + x; }
+    int width_;
+    int height_;
+    std::vector<int> sums_;
+};
+
+// Filled shapes (avatars, toggle tracks, badges, the page around a bubble) turn into solid
+// black after normalising, and the engine reads them as characters. Strokes of text are thin,
+// so every dark area thicker than a stroke can be is painted white.
+void clearSolidAreas(QImage& normalised, int textHeight) {
+    const int width = normalised.width();
+    const int height = normalised.height();
+    const int radius = std::max(3, textHeight / 6);
+    std::vector<uint8_t> dark(size_t(width) * height);
+    for (int y = 0; y < height; ++y) {
+        const uchar* row = normalised.constScanLine(y);
+        for (int x = 0; x < width; ++x)
+            dark[size_t(y) * width + x] = row[x] < 128;
+    }
+    const MaskSums darkSums(dark, width, height);
+    const int full = (2 * radius + 1) * (2 * radius + 1);
+    std::vector<uint8_t> solid(dark.size(), 0);
+    bool any = false;
+    for (int y = radius; y < height - radius; ++y)
+        for (int x = radius; x < width - radius; ++x)
+            if (darkSums.around(x, y, radius) == full) {
+                solid[size_t(y) * width + x] = 1;
+                any = true;
+            }
+    if (!any)
+        return;
+    const MaskSums solidSums(solid, width, height);
+    for (int y = 0; y < height; ++y) {
+        uchar* row = normalised.scanLine(y);
+        for (int x = 0; x < width; ++x)
+            if (solidSums.around(x, y, radius + 1) > 0)
+                row[x] = 255;
+    }
+}
+
+} // namespace
+
+QImage flattenedGrey(const QImage& image) {
+    if (!image.hasAlphaChannel())
+        return image.convertToFormat(QImage::Format_Grayscale8);
+    QImage canvas(image.size(), QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    {
+        QPainter painter(&canvas);
+        painter.drawImage(0, 0, image);
+    }
+    return canvas.convertToFormat(QImage::Format_Grayscale8);
+}
+
+QList<QRect> findTextRegions(const QImage& grey) {
+    QList<QRect> regions;
+    if (grey.width() < 3 || grey.height() < 3)
+        return regions;
+    const EdgeMap map(grey);
+    cut(map, grey.rect(), regions, 0);
+    return regions;
+}
+
+QRectF PreparedRegion::toSource(const QRectF& rect) const {
+    return {source.left() + (rect.left() - margin) / scale,
+            source.top() + (rect.top() - margin) / scale, rect.width() / scale,
+            rect.height() / scale};
+}
+
+QRect PreparedRegion::inkWithin(const QRect& rect) const {
+    constexpr int kDark = 160;
+    const QRect area = rect.intersected(image.rect());
+    int top = area.bottom() + 1, bottom = area.top() - 1;
+    int left = area.right() + 1, right = area.left() - 1;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const uchar* row = image.constScanLine(y);
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (row[x] >= kDark)
+                continue;
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    if (top > bottom)
+        return rect;
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+PreparedRegion prepareRegion(const QImage& grey, const QRect& block, double maxScale) {
+    PreparedRegion prepared;
+    prepared.source =
+        block.adjusted(-kContextPixels, -kContextPixels, kContextPixels, kContextPixels)
+            .intersected(grey.rect());
+    QImage crop = grey.copy(prepared.source);
+
+    const int background = backgroundGrey(crop);
+    std::array<int, 256> distances{};
+    int inked = 0;
+    for (int y = 0; y < crop.height(); ++y) {
+        const uchar* row = crop.constScanLine(y);
+        for (int x = 0; x < crop.width(); ++x) {
+            const int d = std::abs(row[x] - background);
+            ++distances[size_t(d)];
+            inked += d > kEdgeStep;
+        }
+    }
+    // The contrast of the text's cores: stretched to black, whatever their shade.
+    int contrast = 255;
+    if (inked > 0) {
+        int seen = 0;
+        for (int d = 255; d > kEdgeStep; --d) {
+            seen += distances[size_t(d)];
+            if (seen * 5 >= inked) {
+                contrast = std::max(40, d);
+                break;
+            }
+        }
+    }
+    for (int y = 0; y < crop.height(); ++y) {
+        uchar* row = crop.scanLine(y);
+        for (int x = 0; x < crop.width(); ++x) {
+            const int d = std::abs(row[x] - background);
+            row[x] = uchar(255 - std::min(255, d * 255 / contrast));
+        }
+    }
+    clearSolidAreas(crop, block.height());
+
+    prepared.scale = std::min(block.height() <= kSmallTextHeight ? kSmallTextScale : 1.0, maxScale);
+    if (prepared.scale != 1.0) {
+        const QSize scaled(std::max(1, int(crop.width() * prepared.scale)),
+                           std::max(1, int(crop.height() * prepared.scale)));
+        crop = crop.scaled(scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    prepared.margin = kMargin;
+    prepared.image =
+        QImage(crop.width() + 2 * kMargin, crop.height() + 2 * kMargin, QImage::Format_Grayscale8);
+    prepared.image.fill(255);
+    for (int y = 0; y < crop.height(); ++y)
+        std::copy_n(crop.constScanLine(y), crop.width(),
+                    prepared.image.scanLine(y + kMargin) + kMargin);
+    return prepared;
+}

@@ -1,0 +1,205 @@
+#include "ocr/OCRError.h"
+#include "ocr/OCRLinePalette.h"
+#include "ocr/OCRService.h"
+
+#include <QFont>
+#include <QFutureWatcher>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+struct Text {
+    QString text;
+    QPoint baseline; // y-down, as QPainter draws
+    QColor color = Qt::black;
+};
+
+QFont fontFor(const QString& text, int pixelSize) {
+    const bool chinese =
+        std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x3000; });
+    QFont font(chinese ? QStringLiteral("Noto Sans CJK SC") : QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+QImage render(QSize size, const QList<Text>& texts, QColor page = Qt::white, int pixelSize = 24) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(page);
+    QPainter painter(&image);
+    for (const Text& t : texts) {
+        painter.setFont(fontFor(t.text, pixelSize));
+        painter.setPen(t.color);
+        painter.drawText(t.baseline, t.text);
+    }
+    return image;
+}
+
+// The drawn pixels' bounds (anything not the page colour), y-up.
+YUpRect inkBounds(const QImage& image, QRect within, QColor page) {
+    QRect bounds;
+    for (int y = within.top(); y <= within.bottom(); ++y)
+        for (int x = within.left(); x <= within.right(); ++x)
+            if (image.pixelColor(x, y) != page)
+                bounds |= QRect(x, y, 1, 1);
+    return toYUp(QRectF(bounds), image.height());
+}
+
+OCRResult recognize(const QImage& image) {
+    QFuture<OCRResult> future = OCRService::recognizeText(image);
+    QFutureWatcher<OCRResult> watcher;
+    QSignalSpy finished(&watcher, &QFutureWatcher<OCRResult>::finished);
+    watcher.setFuture(future);
+    // The event loop keeps turning while the workers recognise.
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(watcher.isFinished(), 120000); }();
+    return future.resultCount() > 0 ? future.result() : OCRResult{};
+}
+
+QStringList lineTexts(const OCRResult& result) {
+    QStringList texts;
+    for (const OCRLine& line : result.lines)
+        texts.append(line.text);
+    return texts;
+}
+
+bool near(const YUpRect& a, const YUpRect& b, double tolerance) {
+    return std::abs(a.minX - b.minX) <= tolerance && std::abs(a.maxX - b.maxX) <= tolerance &&
+           std::abs(a.minY - b.minY) <= tolerance && std::abs(a.maxY - b.maxY) <= tolerance;
+}
+
+// Text strokes are smoothed at their edges, so the mean of a brightness bucket is near, not
+// equal to, the drawn colour.
+bool near(const RGBAColor& a, const RGBAColor& b) {
+    constexpr double tolerance = 0.03;
+    return std::abs(a.red - b.red) < tolerance && std::abs(a.green - b.green) < tolerance &&
+           std::abs(a.blue - b.blue) < tolerance && a.alpha == b.alpha;
+}
+
+QString describe(const RGBAColor& c) {
+    return QStringLiteral("(%1, %2, %3, %4)").arg(c.red).arg(c.green).arg(c.blue).arg(c.alpha);
+}
+
+QString describe(const YUpRect& r) {
+    return QStringLiteral("(%1, %2, %3, %4)").arg(r.minX).arg(r.minY).arg(r.maxX).arg(r.maxY);
+}
+
+} // namespace
+
+class OCRServiceTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void singleLine_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("latin") << QStringLiteral("Hello world");
+        QTest::newRow("chinese") << QStringLiteral("你好世界");
+    }
+
+    void singleLine() {
+        QFETCH(QString, text);
+        const QImage image = render({360, 90}, {{text, QPoint(30, 55)}});
+        const OCRResult result = recognize(image);
+        QCOMPARE(lineTexts(result), QStringList{text});
+        QCOMPARE(result.text, text);
+        const YUpRect ink = inkBounds(image, image.rect(), Qt::white);
+        QVERIFY2(near(result.lines[0].rect, ink, 4),
+                 qPrintable(describe(result.lines[0].rect) + " vs " + describe(ink)));
+        QVERIFY(result.lines[0].confidence > 0.5F && result.lines[0].confidence <= 1);
+    }
+
+    void twoColumnsReadLeftColumnFirst() {
+        const QImage image = render({900, 220}, {{"Left column one", {20, 50}},
+                                                 {"Right side one", {480, 50}},
+                                                 {"Left column two", {20, 80}},
+                                                 {"Right side two", {480, 80}},
+                                                 {"Left column three", {20, 110}},
+                                                 {"Right side three", {480, 110}}});
+        const OCRResult result = recognize(image);
+        QCOMPARE(lineTexts(result),
+                 (QStringList{"Left column one", "Left column two", "Left column three",
+                              "Right side one", "Right side two", "Right side three"}));
+        QCOMPARE(result.text,
+                 QStringLiteral("Left column one\nLeft column two\nLeft column three"
+                                "\n\nRight side one\nRight side two\nRight side three"));
+    }
+
+    // Top half: white text on blue; bottom half: black text on white. Rectangles are y-up, so
+    // the upper line has the larger y, and the palettes say which half each line is in.
+    void upperAndLowerHalves() {
+        const QColor blue(30, 60, 200);
+        QImage image = render({400, 200}, {{"Bottom line", {40, 160}}});
+        {
+            QPainter painter(&image);
+            painter.fillRect(QRect(0, 0, 400, 100), blue);
+            painter.setFont(fontFor("Top", 24));
+            painter.setPen(Qt::white);
+            painter.drawText(QPoint(40, 60), QStringLiteral("Top line"));
+        }
+        const OCRResult result = recognize(image);
+        QCOMPARE(lineTexts(result), (QStringList{"Top line", "Bottom line"}));
+        const OCRLine& top = result.lines[0];
+        const OCRLine& bottom = result.lines[1];
+        QVERIFY2(near(top.rect, inkBounds(image, QRect(0, 0, 400, 100), blue), 4),
+                 qPrintable(describe(top.rect)));
+        QVERIFY2(near(bottom.rect, inkBounds(image, QRect(0, 100, 400, 100), Qt::white), 4),
+                 qPrintable(describe(bottom.rect)));
+
+        const auto upper = OCRLinePalette::sample(image, top);
+        const auto lower = OCRLinePalette::sample(image, bottom);
+        QVERIFY(upper && lower);
+        QVERIFY2(near(upper->background, RGBAColor{30 / 255.0, 60 / 255.0, 200 / 255.0, 1}),
+                 qPrintable(describe(upper->background)));
+        QVERIFY2(near(upper->text, RGBAColor{1, 1, 1, 1}), qPrintable(describe(upper->text)));
+        QVERIFY2(near(lower->background, RGBAColor{1, 1, 1, 1}),
+                 qPrintable(describe(lower->background)));
+        QVERIFY2(near(lower->text, RGBAColor{0, 0, 0, 1}), qPrintable(describe(lower->text)));
+    }
+
+    void emptyImages_data() {
+        QTest::addColumn<QImage>("image");
+        QImage blank(300, 100, QImage::Format_RGB32);
+        blank.fill(Qt::white);
+        QTest::newRow("blank page") << blank;
+        QTest::newRow("two pixels wide") << render({2, 100}, {{"W", {0, 50}}});
+        QTest::newRow("null") << QImage();
+        QImage transparent(300, 100, QImage::Format_ARGB32);
+        transparent.fill(Qt::transparent);
+        QTest::newRow("transparent") << transparent;
+    }
+
+    void emptyImages() {
+        QFETCH(QImage, image);
+        const OCRResult result = recognize(image);
+        QCOMPARE(result.text, QString());
+        QVERIFY(result.lines.isEmpty());
+    }
+
+    void twoRecognitionsAtOnceBothFinish() {
+        const QImage first = render({360, 90}, {{"First image", {30, 55}}});
+        const QImage second = render({360, 90}, {{"第二张图片", {30, 55}}});
+        QFuture<OCRResult> a = OCRService::recognizeText(first);
+        QFuture<OCRResult> b = OCRService::recognizeText(second);
+        QTRY_VERIFY_WITH_TIMEOUT(a.isFinished() && b.isFinished(), 120000);
+        QCOMPARE(lineTexts(a.result()), QStringList{"First image"});
+        QCOMPARE(lineTexts(b.result()), QStringList{"第二张图片"});
+    }
+
+    // A cancelled recognition ends without a result and without holding up the next one.
+    void cancelledRecognitionStops() {
+        QList<Text> texts;
+        for (int row = 0; row < 40; ++row)
+            texts.append({QStringLiteral("Row %1 of a long page of text to read").arg(row),
+                          QPoint(20, 40 + row * 40)});
+        QFuture<OCRResult> future = OCRService::recognizeText(render({1400, 1650}, texts));
+        future.cancel();
+        QTRY_VERIFY_WITH_TIMEOUT(future.isFinished(), 120000);
+        QVERIFY(future.isCanceled());
+        QCOMPARE(future.resultCount(), 0);
+        const OCRResult next = recognize(render({360, 90}, {{"Hello again", {30, 55}}}));
+        QCOMPARE(lineTexts(next), QStringList{"Hello again"});
+    }
+};
+
+QTEST_MAIN(OCRServiceTest)
+#include "tst_ocr_service.moc"

@@ -38,8 +38,12 @@ std::optional<MosaicRegion> regionOf(const Annotation& mosaic, const RenderTarge
         stroker.setWidth(width);
         stroker.setCapStyle(Qt::RoundCap);
         stroker.setJoinStyle(Qt::RoundJoin);
-        return MosaicRegion{stroker.createStroke(path).simplified(),
-                            grownBy(boundingRect(points), width / target.scale() / 2)};
+        // The outline of the band overlaps itself wherever the stroke turns or crosses, and
+        // non-zero winding already fills every overlap: merging the overlaps into one outline
+        // would cost time growing with the square of the stroke's length, on every redraw.
+        QPainterPath band = stroker.createStroke(path);
+        band.setFillRule(Qt::WindingFill);
+        return MosaicRegion{band, grownBy(boundingRect(points), width / target.scale() / 2)};
     }
     case Annotation::RegionShape::rectangle:
     case Annotation::RegionShape::ellipse:

@@ -203,6 +203,42 @@ private Q_SLOTS:
         QCOMPARE(inkBounds(canvas), QRect(0, 0, 50, 20)); // the upper half of the image
     }
 
+    // A brush band is the brush width times the zoom across, and a stroke that doubles back
+    // over itself covers the overlaps as well (the band's outline winds twice there).
+    void brushBandAtZoom() {
+        QImage source(100, 80, QImage::Format_ARGB32_Premultiplied);
+        source.fill(Qt::red); // pixellates to itself, so the band shows as red ink
+        Annotation brush = mosaic({0, 0}, {0, 0}, 6);
+        brush.setRegionShape(Annotation::RegionShape::brush);
+        brush.setMosaicBrushWidth(20);
+        const auto drawnAtZoom2 = [&](const QList<YUpPoint>& points) {
+            brush.setPoints(points);
+            QImage canvas = blankImage(200, 160);
+            QPainter painter(&canvas);
+            AnnotationRenderer().drawAll(painter, {brush}, source,
+                                         {QRectF(canvas.rect()), QSizeF(source.size())});
+            return canvas;
+        };
+        // Display y 40 is painter row 80; the band is 40 rows high with round caps 20 long.
+        const QRect band = inkBounds(drawnAtZoom2({{20, 40}, {80, 40}}));
+        QVERIFY2(std::abs(band.top() - 60) <= 1 && std::abs(band.bottom() - 99) <= 1 &&
+                     std::abs(band.left() - 20) <= 1 && std::abs(band.right() - 179) <= 1,
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(band.x())
+                                .arg(band.y())
+                                .arg(band.width())
+                                .arg(band.height())));
+
+        // A zigzag that runs back over its own path and a loop closed on its start.
+        const QImage zigzag = drawnAtZoom2({{10, 40}, {90, 40}, {20, 42}, {80, 38}});
+        const QImage loop = drawnAtZoom2({{20, 20}, {80, 20}, {80, 60}, {20, 60}, {20, 20}});
+        for (const QPoint& onBand : {QPoint(100, 80), QPoint(40, 80), QPoint(160, 80)})
+            QCOMPARE(zigzag.pixel(onBand), qRgb(255, 0, 0));
+        for (const QPoint& corner : {QPoint(40, 120), QPoint(160, 120), QPoint(40, 40)})
+            QCOMPARE(loop.pixel(corner), qRgb(255, 0, 0));
+        QCOMPARE(loop.pixel(100, 80), qRgb(255, 255, 255)); // inside the loop, off the band
+    }
+
     // Filtering that yields nothing draws nothing and caches nothing.
     void noFilteredImage() {
         AnnotationRenderer renderer;

@@ -30,17 +30,19 @@ YUpRect regionBounds(const Annotation& mosaic, double scale) {
                : points;
 }
 
-// The part of the filtered copy under a display rectangle, at display resolution. The copy
-// has the source's pixel grid, which may differ from the display size only in scale (a
-// high-density source).
-QImage filteredPart(const QImage& filtered, const YUpRect& part, const RenderTarget& target) {
+// The part of the filtered copy under a display rectangle, at `scale` times display
+// resolution (rounded up). The copy has the source's pixel grid, which may differ from the
+// display size only in scale (a high-density source).
+QImage filteredPart(const QImage& filtered, const YUpRect& part, const RenderTarget& target,
+                    double scale) {
     const double sx = filtered.width() / target.imageSize.width();
     const double sy = filtered.height() / target.imageSize.height();
     const QRectF yDown = toYDown(part, target.imageSize.height());
-    const QSize size(static_cast<int>(part.width()), static_cast<int>(part.height()));
-    if (sx == 1 && sy == 1) {
+    if (sx == 1 && sy == 1 && scale == 1) {
         return filtered.copy(yDown.toRect()).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
+    const QSize size(static_cast<int>(std::ceil(part.width() * scale)),
+                     static_cast<int>(std::ceil(part.height() * scale)));
     const QRect scaled =
         QRectF(yDown.left() * sx, yDown.top() * sy, yDown.width() * sx, yDown.height() * sy)
             .toAlignedRect();
@@ -97,15 +99,21 @@ void AnnotationRenderer::drawMosaic(QPainter& painter, const Annotation& annotat
     if (!shown || shown->isEmpty()) {
         return;
     }
-    const QImage mask = m_regionMasks.maskFor(annotation, brushWidthInDisplay(annotation, k), *box);
+    // Zoomed out, the mask and the cut-out part are made at the painter's resolution: a stroke
+    // still being drawn changes on every redraw, and a mask finer than the screen is wasted.
+    const double maskScale = std::min(k, 1.0);
+    const QImage mask =
+        m_regionMasks.maskFor(annotation, brushWidthInDisplay(annotation, k), *box, maskScale);
     if (mask.isNull()) {
         return;
     }
-    QImage patch = filteredPart(*filtered, *shown, target);
+    QImage patch = filteredPart(*filtered, *shown, target, maskScale);
     {
         QPainter cut(&patch);
         cut.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        cut.drawImage(QPointF(box->minX - shown->minX, shown->maxY - box->maxY), mask);
+        cut.drawImage(
+            QPointF((box->minX - shown->minX) * maskScale, (shown->maxY - box->maxY) * maskScale),
+            mask);
     }
     painter.drawImage(target.mapRect(*shown), patch);
 }

@@ -16,9 +16,11 @@ public:
     static constexpr int limit = 4;
 
     // The region of a lasso or brush mosaic over `box` (whole display pixels, y up), as an
-    // alpha mask of the box's size whose first row is the box's top edge. `brushWidth` is the
-    // brush band's width in display pixels. The most recently used masks are kept.
-    [[nodiscard]] QImage maskFor(const Annotation& mosaic, double brushWidth, const YUpRect& box);
+    // alpha mask of the box's size times `scale` (rounded up) whose first row is the box's
+    // top edge. `brushWidth` is the brush band's width in display pixels. The most recently
+    // used masks are kept.
+    [[nodiscard]] QImage maskFor(const Annotation& mosaic, double brushWidth, const YUpRect& box,
+                                 double scale = 1);
 
 private:
     struct Entry {
@@ -27,6 +29,7 @@ private:
         Annotation::RegionShape shape;
         double brushWidth;
         YUpRect box;
+        double scale;
         QImage mask;
     };
 

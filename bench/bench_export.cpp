@@ -62,11 +62,13 @@ QList<Annotation> twentyAnnotations() {
 }
 
 EditorDocument& annotatedDocument() {
-    static EditorDocument document = [] {
-        EditorDocument made(realisticScreenshot());
-        made.setAnnotations(twentyAnnotations());
-        return made;
+    // Built in place: a document is one per image and cannot be copied or moved.
+    static EditorDocument document(realisticScreenshot());
+    static const bool annotated = [] {
+        document.setAnnotations(twentyAnnotations());
+        return true;
     }();
+    (void)annotated;
     return document;
 }
 

@@ -13,8 +13,8 @@ Annotation make(Annotation::Kind kind, YUpPoint start, YUpPoint end) {
 
 } // namespace
 
-// 50 marks: 4 mosaics (three strengths, one blur), a tiled watermark and 45 others spread
-// over the image.
+// 50 marks: 4 mosaics (three strengths, one blur, one a brush stroke of 400 points), a tiled
+// watermark and 45 others spread over the image.
 QList<Annotation> busyDocument() {
     QList<Annotation> marks;
     const auto at = [](int i, int column) {
@@ -91,9 +91,14 @@ QList<Annotation> busyDocument() {
         mosaic.setMosaicStyle(mosaics[i].first);
         mosaic.setMosaicIntensity(mosaics[i].second);
         if (i == 3) {
+            // A scribble over a name: back and forth, crossing itself on every pass.
             mosaic.setRegionShape(Annotation::RegionShape::brush);
             mosaic.setMosaicBrushWidth(60);
-            mosaic.setPoints({p, {p.x + 300, p.y + 200}, {p.x + 700, p.y + 100}});
+            QList<YUpPoint> stroke;
+            for (int j = 0; j < 400; ++j) {
+                stroke.append({p.x + 350 + 350 * std::sin(j / 9.0), p.y + j});
+            }
+            mosaic.setPoints(stroke);
         }
         marks.append(mosaic);
     }

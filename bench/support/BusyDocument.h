@@ -1,5 +1,5 @@
 // A busy document for the drawing benchmarks: 50 marks over a 5K capture, of which 4 are
-// mosaics (three strengths, one blur, one brush) and one a tiled watermark.
+// mosaics (three strengths, one blur, one a brush stroke of 400 points) and one a tiled watermark.
 #pragma once
 
 #include "annotation/Annotation.h"

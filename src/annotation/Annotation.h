@@ -76,39 +76,42 @@ public:
     [[nodiscard]] bool watermarkTiled() const { return d->watermarkTiled; }
     [[nodiscard]] WatermarkStyle watermarkStyle() const { return d->watermarkStyle; }
 
-    // Lengths, opacities and angles come from sliders and hand-edited settings: a NaN or
-    // infinite value is ignored and the field keeps its value.
+    // Positions, lengths, opacities and angles come from pointer input, sliders and
+    // hand-edited settings: a NaN or infinite value is ignored and the field keeps its value
+    // (a list of points or a rectangle with one such coordinate is refused whole). Lengths
+    // are also held to ±maximumDisplayLength, so no derived size becomes infinite.
     void setKind(Kind kind) { d->kind = kind; }
-    void setStart(YUpPoint start) { d->start = start; }
-    void setEnd(YUpPoint end) { d->end = end; }
-    void setPoints(const QList<YUpPoint>& points) { d->points = points; }
+    void setStart(YUpPoint start) { assignFinite(d->start, start); }
+    void setEnd(YUpPoint end) { assignFinite(d->end, end); }
+    void setPoints(const QList<YUpPoint>& points);
     void setText(const QString& text) { d->text = text; }
     void setColor(const QColor& color) { d->color = color; }
-    void setLineWidth(double value) { assignFinite(d->lineWidth, value); }
+    void setLineWidth(double value) { assignLength(d->lineWidth, value); }
     void setOpacity(double value) { assignFinite(d->opacity, value); }
-    void setCornerRadius(double value) { assignFinite(d->cornerRadius, value); }
-    void setFontSize(double value) { assignFinite(d->fontSize, value); }
+    void setCornerRadius(double value) { assignLength(d->cornerRadius, value); }
+    void setFontSize(double value) { assignLength(d->fontSize, value); }
     void setTextOrientation(TextOrientation value) { d->textOrientation = value; }
-    void setTextMaxWidth(double value) { assignFinite(d->textMaxWidth, value); }
+    void setTextMaxWidth(double value) { assignLength(d->textMaxWidth, value); }
     void setTextBackgroundOpacity(double value) { assignFinite(d->textBackgroundOpacity, value); }
     void setTextBackgroundColor(std::optional<QColor> color) { d->textBackgroundColor = color; }
-    void setTextBackgroundRect(std::optional<YUpRect> rect) { d->textBackgroundRect = rect; }
+    void setTextBackgroundRect(std::optional<YUpRect> rect);
     void setRegionShape(RegionShape value) { d->regionShape = value; }
     void setFillOpacity(double value) { assignFinite(d->fillOpacity, value); }
     void setDimOpacity(double value) { assignFinite(d->dimOpacity, value); }
-    void setFeather(double value) { assignFinite(d->feather, value); }
+    void setFeather(double value) { assignLength(d->feather, value); }
     void setMosaicStyle(MosaicStyle value) { d->mosaicStyle = value; }
-    void setMosaicIntensity(double value) { assignFinite(d->mosaicIntensity, value); }
-    void setMosaicBrushWidth(double value) { assignFinite(d->mosaicBrushWidth, value); }
+    void setMosaicIntensity(double value) { assignLength(d->mosaicIntensity, value); }
+    void setMosaicBrushWidth(double value) { assignLength(d->mosaicBrushWidth, value); }
     void setNumber(qint64 value) { d->number = value; }
-    void setBadgeSize(double value) { assignFinite(d->badgeSize, value); }
+    void setBadgeSize(double value) { assignLength(d->badgeSize, value); }
     void setAngle(double value) { assignFinite(d->angle, value); }
     void setWatermarkImage(const QImage& image) { d->watermarkImage = image; }
     void setWatermarkTiled(bool tiled) { d->watermarkTiled = tiled; }
     void setWatermarkStyle(WatermarkStyle value) { d->watermarkStyle = value; }
 
     // Moves every position of the mark through `transform`: `start`, `end`, every point of
-    // `points` and the explicit text background rectangle. Sizes and `angle` stay.
+    // `points` and the explicit text background rectangle. Sizes and `angle` stay; a position
+    // that would leave the finite numbers keeps its value, as with the setters.
     void transformGeometry(const YUpTransform& transform);
 
     // The bounding box in display pixels, per kind.
@@ -159,6 +162,8 @@ private:
     };
 
     static void assignFinite(double& field, double value);
+    static void assignFinite(YUpPoint& field, YUpPoint value);
+    static void assignLength(double& field, double value);
 
     QSharedDataPointer<Data> d;
 };

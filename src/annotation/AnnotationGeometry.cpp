@@ -2,12 +2,12 @@
 // match what the renderer draws.
 #include "annotation/Annotation.h"
 #include "annotation/TextMetrics.h"
+#include "annotation/VerticalText.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-constexpr double verticalCellFactor = 1.25;
 constexpr double emojiBoxFactor = 1.2;
 
 YUpRect centredOn(YUpPoint centre, double width, double height) {
@@ -21,15 +21,6 @@ bool isLineBreak(char32_t codePoint) {
 
 bool isBlank(char32_t codePoint) {
     return codePoint == 0x09 || QChar::category(codePoint) == QChar::Separator_Space;
-}
-
-QSizeF verticalTextSize(const QString& text, double fontSize) {
-    const QStringList lines = text.split(u'\n');
-    qsizetype rows = 1;
-    for (const QString& line : lines)
-        rows = std::max(rows, TextMetrics::graphemeCount(line));
-    const double cell = verticalCellFactor * fontSize;
-    return {cell * static_cast<double>(lines.size()), cell * static_cast<double>(rows)};
 }
 
 QSizeF horizontalTextSize(const QString& text, double fontSize, double maxWidth) {
@@ -87,7 +78,7 @@ YUpRect Annotation::bounds() const {
 
 YUpRect Annotation::textBounds() const {
     const QSizeF size = d->textOrientation == TextOrientation::vertical
-                            ? verticalTextSize(d->text, d->fontSize)
+                            ? layoutVerticalText(d->text, d->fontSize).size()
                             : horizontalTextSize(d->text, d->fontSize, d->textMaxWidth);
     return YUpRect::fromOriginAndSize(d->start.x, d->start.y - size.height(), size.width(),
                                       size.height());

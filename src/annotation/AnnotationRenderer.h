@@ -4,6 +4,7 @@
 
 #include "annotation/Annotation.h"
 #include "annotation/MosaicCache.h"
+#include "annotation/RegionMaskCache.h"
 #include "annotation/RenderTarget.h"
 
 #include <QImage>
@@ -69,6 +70,7 @@ private:
                     const RenderTarget& target);
 
     MosaicCache m_mosaicCache;
+    RegionMaskCache m_regionMasks;
 };
 
 // The display image with every annotation burnt in, drawn by a renderer of its own (its

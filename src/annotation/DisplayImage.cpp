@@ -10,24 +10,22 @@ QSizeF displaySizeFor(const YUpRect& cropRect, int rotation) {
     return cropRect.size();
 }
 
-YUpTransform displayTransformFor(const YUpRect& cropRect, int rotation) {
-    const double width = cropRect.width();
-    const double height = cropRect.height();
-    YUpTransform turn;
+YUpTransform clockwiseTurn(int rotation, QSizeF size) {
     switch (rotation) {
     case 90:
-        turn = {0, -1, 1, 0, 0, width};
-        break;
+        return {0, -1, 1, 0, 0, size.width()};
     case 180:
-        turn = {-1, 0, 0, -1, width, height};
-        break;
+        return {-1, 0, 0, -1, size.width(), size.height()};
     case 270:
-        turn = {0, 1, -1, 0, height, 0};
-        break;
+        return {0, 1, -1, 0, size.height(), 0};
     default:
-        break;
+        return {};
     }
-    return YUpTransform::translation(-cropRect.minX, -cropRect.minY).then(turn);
+}
+
+YUpTransform displayTransformFor(const YUpRect& cropRect, int rotation) {
+    return YUpTransform::translation(-cropRect.minX, -cropRect.minY)
+        .then(clockwiseTurn(rotation, cropRect.size()));
 }
 
 QRect cropToImageRect(const YUpRect& cropRect, QSize imageSize) {
@@ -56,6 +54,9 @@ QImage makeDisplayImage(const QImage& source, const YUpRect& cropRect, int rotat
     if (cut.isEmpty())
         return source;
     const QImage cropped = cut == source.rect() ? source : source.copy(cut);
+    // A copy fails only when its memory cannot be had; the whole source still shows.
+    if (cropped.isNull())
+        return source;
     const QImage turned = turnedClockwise(cropped, rotation);
     return turned.isNull() ? cropped : turned;
 }

@@ -12,6 +12,10 @@
 // The display size: the crop's size, with width and height exchanged for 90 and 270.
 [[nodiscard]] QSizeF displaySizeFor(const YUpRect& cropRect, int rotation);
 
+// The quarter turns of a picture of `size` (y up), clockwise by `rotation` degrees (0, 90, 180
+// or 270): where each of its points lies in the turned picture.
+[[nodiscard]] YUpTransform clockwiseTurn(int rotation, QSizeF size);
+
 // The map from source pixels to display pixels: the crop's corner goes to the origin, then
 // the clockwise turn by `rotation` (0, 90, 180 or 270).
 [[nodiscard]] YUpTransform displayTransformFor(const YUpRect& cropRect, int rotation);
@@ -23,5 +27,6 @@
 // The picture turned clockwise by `rotation` degrees (0, 90, 180 or 270), pixel for pixel.
 [[nodiscard]] QImage turnedClockwise(const QImage& image, int rotation);
 
-// The display image; the source itself when the crop is empty or lies outside it.
+// The display image; the source itself when the crop is empty or lies outside it, or when
+// the cut cannot be copied, so the result is an image whenever the source is one.
 [[nodiscard]] QImage makeDisplayImage(const QImage& source, const YUpRect& cropRect, int rotation);

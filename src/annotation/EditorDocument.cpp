@@ -100,9 +100,7 @@ bool EditorDocument::setCropRect(const YUpRect& sourceRect, bool recordsUndo) {
 
 void EditorDocument::rotate(bool clockwise) {
     const Snapshot before = makeSnapshot();
-    const QSizeF size = displaySize();
-    const YUpTransform turn = clockwise ? YUpTransform{0, -1, 1, 0, 0, size.width()}
-                                        : YUpTransform{0, 1, -1, 0, size.height(), 0};
+    const YUpTransform turn = clockwiseTurn(clockwise ? 90 : 270, displaySize());
     for (Annotation& annotation : m_annotations)
         annotation.transformGeometry(turn);
     m_rotation = (m_rotation + (clockwise ? 90 : 270)) % 360;

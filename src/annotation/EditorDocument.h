@@ -28,6 +28,10 @@ public:
     };
 
     explicit EditorDocument(const QImage& originalImage);
+    // One document per image, shared by its canvas and editor: a copy would split the
+    // history, edits landing in one and undo reading the other.
+    EditorDocument(const EditorDocument&) = delete;
+    EditorDocument& operator=(const EditorDocument&) = delete;
 
     [[nodiscard]] const QImage& originalImage() const { return m_originalImage; }
     [[nodiscard]] YUpRect cropRect() const { return m_cropRect; }

@@ -1,89 +1,119 @@
 // Mosaic regions: the filtered copy of the whole image, shown only inside the region.
 #include "annotation/AnnotationRenderer.h"
+#include "annotation/PaintingHelpers.h"
 
 #include <QPainterPath>
-#include <QPainterPathStroker>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-// The region on the painter, and the display rectangle that holds it.
-struct MosaicRegion {
-    QPainterPath path;
-    YUpRect displayBounds;
-};
+bool isDrawnAlongPoints(const Annotation& mosaic) {
+    return mosaic.regionShape() == Annotation::RegionShape::lasso ||
+           mosaic.regionShape() == Annotation::RegionShape::brush;
+}
 
-std::optional<MosaicRegion> regionOf(const Annotation& mosaic, const RenderTarget& target) {
-    const QList<YUpPoint>& points = mosaic.points();
-    switch (mosaic.regionShape()) {
-    case Annotation::RegionShape::lasso:
-    case Annotation::RegionShape::brush: {
-        if (points.isEmpty()) {
-            return std::nullopt;
-        }
-        QPainterPath path(target.map(points.front()));
-        for (qsizetype i = 1; i < points.size(); ++i) {
-            path.lineTo(target.map(points[i]));
-        }
-        if (mosaic.regionShape() == Annotation::RegionShape::lasso) {
-            // Non-zero winding: a lasso that crosses itself still covers every loop.
-            path.closeSubpath();
-            path.setFillRule(Qt::WindingFill);
-            return MosaicRegion{path, boundingRect(points)};
-        }
-        const double width = std::max(target.scale() * mosaic.mosaicBrushWidth(), 2.0);
-        QPainterPathStroker stroker;
-        stroker.setWidth(width);
-        stroker.setCapStyle(Qt::RoundCap);
-        stroker.setJoinStyle(Qt::RoundJoin);
-        return MosaicRegion{stroker.createStroke(path).simplified(),
-                            grownBy(boundingRect(points), width / target.scale() / 2)};
+// The band's width in display pixels: the record's width, at least 2 painter pixels.
+double brushWidthInDisplay(const Annotation& mosaic, double scale) {
+    return std::max(mosaic.mosaicBrushWidth(), 2 / scale);
+}
+
+// The display rectangle that holds the region.
+YUpRect regionBounds(const Annotation& mosaic, double scale) {
+    if (!isDrawnAlongPoints(mosaic)) {
+        return mosaic.bounds();
     }
-    case Annotation::RegionShape::rectangle:
-    case Annotation::RegionShape::ellipse:
-        break;
+    const YUpRect points = boundingRect(mosaic.points());
+    return mosaic.regionShape() == Annotation::RegionShape::brush
+               ? grownBy(points, brushWidthInDisplay(mosaic, scale) / 2)
+               : points;
+}
+
+// The part of the filtered copy under a display rectangle, at `scale` times display
+// resolution (rounded up). The copy has the source's pixel grid, which may differ from the
+// display size only in scale (a high-density source).
+QImage filteredPart(const QImage& filtered, const YUpRect& part, const RenderTarget& target,
+                    double scale) {
+    const double sx = filtered.width() / target.imageSize.width();
+    const double sy = filtered.height() / target.imageSize.height();
+    const QRectF yDown = toYDown(part, target.imageSize.height());
+    if (sx == 1 && sy == 1 && scale == 1) {
+        return filtered.copy(yDown.toRect()).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
-    const YUpRect box = mosaic.bounds();
-    QPainterPath path;
-    if (mosaic.regionShape() == Annotation::RegionShape::ellipse) {
-        path.addEllipse(target.mapRect(box));
-    } else {
-        path.addRect(target.mapRect(box));
-    }
-    return MosaicRegion{path, box};
+    const QSize size(static_cast<int>(std::ceil(part.width() * scale)),
+                     static_cast<int>(std::ceil(part.height() * scale)));
+    const QRect scaled =
+        QRectF(yDown.left() * sx, yDown.top() * sy, yDown.width() * sx, yDown.height() * sy)
+            .toAlignedRect();
+    return filtered.copy(scaled)
+        .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 } // namespace
 
 void AnnotationRenderer::drawMosaic(QPainter& painter, const Annotation& annotation,
                                     const QImage& source, const RenderTarget& target) {
-    const std::optional<MosaicRegion> region = regionOf(annotation, target);
-    if (!region) {
+    if (isDrawnAlongPoints(annotation) && annotation.points().isEmpty()) {
         return;
     }
+    const double k = target.scale();
     // Only the part of the copy under the region is drawn: stretching the whole copy into the
     // target on every redraw would cost a full-image resample per mosaic.
     const YUpRect imageRect{0, 0, target.imageSize.width(), target.imageSize.height()};
-    const std::optional<YUpRect> visible =
-        intersection(integral(grownBy(region->displayBounds, 1)), imageRect);
-    if (!visible || visible->isEmpty()) {
+    const std::optional<YUpRect> box =
+        intersection(integral(grownBy(regionBounds(annotation, k), 1)), imageRect);
+    if (!box || box->isEmpty()) {
         return;
     }
     const std::optional<QImage> filtered = filteredImage(annotation, source);
     if (!filtered) {
         return;
     }
-    // The copy has the source's pixel grid; the display size may differ from it only in
-    // scale (a high-density source), so map the visible part proportionally.
-    const double sx = filtered->width() / target.imageSize.width();
-    const double sy = filtered->height() / target.imageSize.height();
-    const QRectF sourceRect = toYDown(*visible, target.imageSize.height());
-    painter.save();
-    painter.setClipPath(region->path, Qt::IntersectClip);
-    painter.drawImage(target.mapRect(*visible), *filtered,
-                      QRectF(sourceRect.left() * sx, sourceRect.top() * sy, sourceRect.width() * sx,
-                             sourceRect.height() * sy));
-    painter.restore();
+    if (!isDrawnAlongPoints(annotation)) {
+        QPainterPath path;
+        if (annotation.regionShape() == Annotation::RegionShape::ellipse) {
+            path.addEllipse(target.mapRect(annotation.bounds()));
+        } else {
+            path.addRect(target.mapRect(annotation.bounds()));
+        }
+        const QRectF sourceRect = toYDown(*box, target.imageSize.height());
+        const double sx = filtered->width() / target.imageSize.width();
+        const double sy = filtered->height() / target.imageSize.height();
+        painter.save();
+        painter.setClipPath(path, Qt::IntersectClip);
+        painter.drawImage(target.mapRect(*box), *filtered,
+                          QRectF(sourceRect.left() * sx, sourceRect.top() * sy,
+                                 sourceRect.width() * sx, sourceRect.height() * sy));
+        painter.restore();
+        return;
+    }
+    // Lassos and brush strokes: the filtered pixels of the part in view, cut out by the
+    // region's cached mask, drawn as one image.
+    const QRectF view = visiblePainterRect(painter);
+    if (view.isEmpty()) {
+        return;
+    }
+    const std::optional<YUpRect> shown = intersection(*box, integral(target.unmapRect(view)));
+    if (!shown || shown->isEmpty()) {
+        return;
+    }
+    // Zoomed out, the mask and the cut-out part are made at the painter's resolution: a stroke
+    // still being drawn changes on every redraw, and a mask finer than the screen is wasted.
+    const double maskScale = std::min(k, 1.0);
+    const QImage mask =
+        m_regionMasks.maskFor(annotation, brushWidthInDisplay(annotation, k), *box, maskScale);
+    if (mask.isNull()) {
+        return;
+    }
+    QImage patch = filteredPart(*filtered, *shown, target, maskScale);
+    {
+        QPainter cut(&patch);
+        cut.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        cut.drawImage(
+            QPointF((box->minX - shown->minX) * maskScale, (shown->maxY - box->maxY) * maskScale),
+            mask);
+    }
+    painter.drawImage(target.mapRect(*shown), patch);
 }

@@ -22,8 +22,12 @@ void ScaledText::drawAt(QPainter& painter, const QList<QPointF>& topLefts,
     painter.save();
     painter.scale(m_scale, m_scale);
     painter.setPen(color);
-    for (const QPointF& topLeft : topLefts) {
-        for (const QGlyphRun& run : m_glyphRuns) {
+    const double opacity = painter.opacity();
+    for (const QGlyphRun& run : m_glyphRuns) {
+        // Colour glyphs ignore the pen, so the text's alpha reaches them as opacity.
+        const bool colourGlyphs = run.rawFont().familyName() == TextMetrics::emojiFontFamily();
+        painter.setOpacity(colourGlyphs ? opacity * color.alphaF() : opacity);
+        for (const QPointF& topLeft : topLefts) {
             painter.drawGlyphRun(topLeft / m_scale, run);
         }
     }

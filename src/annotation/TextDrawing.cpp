@@ -2,6 +2,7 @@
 #include "annotation/AnnotationRenderer.h"
 #include "annotation/PaintingHelpers.h"
 #include "annotation/ScaledText.h"
+#include "annotation/VerticalText.h"
 
 #include <QPainterPath>
 
@@ -10,26 +11,20 @@
 
 namespace {
 
-constexpr double verticalCellFactor = 1.25;
-
-// Vertical text: one character per square cell; the first line is the rightmost column and
-// each line runs downwards from the block's top edge.
+// Vertical text is laid out in display pixels at the drawn font size and scaled like the
+// horizontal block, so its cells follow the unrounded size, as the record's bounds do.
 void drawVerticalText(QPainter& painter, const Annotation& annotation, const QFont& font,
                       double fontSize, QPointF topLeft, double scale, const QColor& color) {
-    // Cells follow the unrounded size, as the record's own measured bounds do.
-    const double cell = verticalCellFactor * fontSize * scale;
-    const QStringList lines = annotation.text().split(u'\n');
-    const auto columns = static_cast<double>(lines.size());
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const double left = topLeft.x() + (columns - 1 - static_cast<double>(i)) * cell;
-        double top = topLeft.y();
-        for (const QString& character : TextMetrics::graphemes(lines[i])) {
-            const ScaledText glyph(character, font, scale);
-            const QSizeF size = glyph.size();
-            glyph.draw(painter,
-                       {left + (cell - size.width()) / 2, top + (cell - size.height()) / 2}, color);
-            top += cell;
-        }
+    const VerticalTextLayout layout = layoutVerticalText(annotation.text(), fontSize);
+    const double cell = layout.cellSide * scale;
+    for (const VerticalTextLayout::Cell& entry : layout.cells) {
+        const ScaledText glyph(entry.character, font, scale);
+        const QSizeF size = glyph.size();
+        const QPointF cellTopLeft = topLeft + QPointF(static_cast<double>(entry.column) * cell,
+                                                      static_cast<double>(entry.row) * cell);
+        glyph.draw(painter,
+                   cellTopLeft + QPointF((cell - size.width()) / 2, (cell - size.height()) / 2),
+                   color);
     }
 }
 
@@ -54,18 +49,14 @@ void drawTextBackground(QPainter& painter, const Annotation& annotation, const Q
         path, colorAtAlpha(Qt::black, annotation.opacity() * annotation.textBackgroundOpacity()));
 }
 
-// The emoji presentation selector asks for what the colour font gives anyway. The font
-// itself does not map it, so Qt's fallback hands it to a text font, which splits a joined
-// sequence (a keycap, a rainbow flag) into several glyphs.
-QString withoutPresentationSelectors(QString emoji) {
-    emoji.remove(QChar(0xFE0F));
-    return emoji;
-}
-
 } // namespace
 
 void AnnotationRenderer::drawText(QPainter& painter, const Annotation& annotation,
                                   const RenderTarget& target) {
+    // Nothing to read, nothing drawn: not even a plate or an explicit background.
+    if (annotation.text().isEmpty()) {
+        return;
+    }
     const double k = target.scale();
     const double fontSize = displayFontSize(annotation.fontSize(), 1, k);
     const QFont font = TextMetrics::systemFont(fontSize, QFont::Normal);
@@ -88,10 +79,10 @@ void AnnotationRenderer::drawEmoji(QPainter& painter, const Annotation& annotati
                                    const RenderTarget& target) {
     const double k = target.scale();
     QFont font = TextMetrics::systemFont(displayFontSize(annotation.fontSize(), 1, k));
-    // Named explicitly: through the ordinary fallback some emoji come out as monochrome
-    // glyphs of a text font.
-    font.setFamilies({QStringLiteral("Noto Color Emoji")});
-    const ScaledText emoji(withoutPresentationSelectors(annotation.text()), font, k);
+    // The whole text in the colour font, whatever its clusters: a smiling face that would
+    // show as text inside a sentence is asked for as an emoji here.
+    font.setFamilies({TextMetrics::emojiFontFamily()});
+    const ScaledText emoji(TextMetrics::withoutPresentationSelectors(annotation.text()), font, k);
     const QPointF centre = target.map(annotation.start());
     const QSizeF size = emoji.size();
     painter.save();

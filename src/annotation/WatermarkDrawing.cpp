@@ -20,17 +20,21 @@ struct PatternGrid {
 
 // Calls visit(x, yUp) for every cell of a pattern covering the square of side `diagonal`
 // around the centre, so the image is covered whatever the turn; cells whose tile of `tile`
-// size cannot reach the image rectangle are skipped (the clip would drop them anyway, at the
-// cost of laying out each one).
+// size cannot reach `visible` (the part of the image the painter shows, in its coordinates
+// before the turn) are skipped: the clip would drop them anyway, at the cost of drawing each
+// one, and a zoomed canvas shows a small part of a large pattern.
 template <typename Visit>
-void forEachCell(const PatternGrid& grid, const RenderTarget& target, double degrees, QSizeF tile,
-                 Visit&& visit) {
+void forEachCell(const PatternGrid& grid, const RenderTarget& target, const QRectF& visible,
+                 double degrees, QSizeF tile, Visit&& visit) {
+    if (visible.isEmpty()) {
+        return;
+    }
     const double half = grid.diagonal / 2;
     const double radians = degrees * std::numbers::pi / 180;
     const double cosine = std::cos(radians);
     const double sine = std::sin(radians);
     const double reach = std::hypot(tile.width(), tile.height()) / 2;
-    const QRectF image = target.rect.adjusted(-reach, -reach, reach, reach);
+    const QRectF image = visible.adjusted(-reach, -reach, reach, reach);
     const QPointF centre = target.rect.center();
     int row = 0;
     for (double y = -half; y <= half; y += grid.stepUp, ++row) {
@@ -100,9 +104,10 @@ void AnnotationRenderer::drawWatermark(QPainter& painter, const Annotation& anno
                            std::max(60 * k + size.height(), 40.0),
                            annotation.watermarkStyle() == Annotation::WatermarkStyle::grid};
     const double turn = patternTurn(annotation);
+    const QRectF visible = visiblePainterRect(painter) & target.rect;
     enterWatermarkFrame(painter, target, target.rect.center(), turn);
     QList<QPointF> cells;
-    forEachCell(grid, target, turn, size,
+    forEachCell(grid, target, visible, turn, size,
                 [&](double x, double y) { cells.append(tileAt(x, y, size).topLeft()); });
     text.drawAt(painter, cells, color);
     painter.restore();
@@ -123,9 +128,10 @@ void AnnotationRenderer::drawTiledWatermarkImage(QPainter& painter, const Annota
         return;
     }
     const double turn = patternTurn(annotation);
+    const QRectF visible = visiblePainterRect(painter) & target.rect;
     enterWatermarkFrame(painter, target, target.rect.center(), turn);
     painter.setOpacity(watermarkAlpha(annotation));
-    forEachCell(grid, target, turn, tile,
+    forEachCell(grid, target, visible, turn, tile,
                 [&](double x, double y) { painter.drawImage(tileAt(x, y, tile), image); });
     painter.restore();
 }

@@ -5,6 +5,12 @@
 #include <QTest>
 
 #include <functional>
+#include <limits>
+#include <type_traits>
+
+// One document per image: a copy would split it from its history.
+static_assert(!std::is_copy_constructible_v<EditorDocument>);
+static_assert(!std::is_copy_assignable_v<EditorDocument>);
 
 Q_DECLARE_METATYPE(YUpPoint)
 Q_DECLARE_METATYPE(YUpRect)
@@ -207,7 +213,18 @@ private Q_SLOTS:
         QVERIFY(!document.canUndo());
     }
 
+    // Both crops, the crop tool's and the in-place editor's, drop what they leave outside.
+    void cropDropsWhatItLeavesOutside_data() {
+        QTest::addColumn<Operation>("crop");
+        QTest::newRow("crop tool") << Operation([](EditorDocument& d) {
+            QVERIFY(d.applyCrop(YUpRect{0, 0, 100, 100}));
+        });
+        QTest::newRow("set crop rectangle") << Operation([](EditorDocument& d) {
+            QVERIFY(d.setCropRect(YUpRect{0, 0, 100, 100}, true));
+        });
+    }
     void cropDropsWhatItLeavesOutside() {
+        QFETCH(Operation, crop);
         EditorDocument document(QImage(1000, 600, QImage::Format_RGB32));
         Annotation outside(Kind::rectangle, {900, 500}, {950, 550});
         Annotation inside(Kind::rectangle, {10, 10}, {20, 20});
@@ -220,7 +237,7 @@ private Q_SLOTS:
         document.setAnnotations({outside, inside, firstStep, secondStep, watermark});
         document.setSelectedID(outside.id());
 
-        QVERIFY(document.applyCrop(YUpRect{0, 0, 100, 100}));
+        crop(document);
         QList<QUuid> kept;
         for (const Annotation& annotation : document.annotations())
             kept.append(annotation.id());
@@ -233,6 +250,46 @@ private Q_SLOTS:
         document.undo();
         QCOMPARE(document.annotations().size(), qsizetype(5));
         QCOMPARE(document.cropRect(), (YUpRect{0, 0, 1000, 600}));
+    }
+
+    // A mark whose position was refused stays where it was: a turn keeps it finite and a
+    // crop that leaves it outside drops it. A mark with a huge stored size keeps finite
+    // bounds and survives a crop it overlaps.
+    void marksStayFiniteThroughTurnsAndCrops() {
+        EditorDocument document(QImage(1000, 600, QImage::Format_RGB32));
+        Annotation refused(Kind::rectangle, {900, 500}, {950, 550});
+        refused.setStart({qQNaN(), 500});
+        Annotation huge(Kind::emoji, {50, 50}, {});
+        huge.setText(QStringLiteral("\U0001F600"));
+        huge.setFontSize(std::numeric_limits<double>::max());
+        document.setAnnotations({refused, huge});
+        document.rotate(true);
+        const YUpPoint turned = document.annotations().constFirst().start();
+        QVERIFY(std::isfinite(turned.x) && std::isfinite(turned.y));
+        QVERIFY(document.applyCrop(YUpRect{0, 600, 100, 700}));
+        QCOMPARE(document.annotations().size(), qsizetype(1));
+        QCOMPARE(document.annotations().constFirst().id(), huge.id());
+    }
+
+    // Undo twice, redo once: one step is left to redo, and the state is the one undone first.
+    void undoTwiceRedoOnce() {
+        EditorDocument document(QImage(1000, 600, QImage::Format_RGB32));
+        document.setAnnotations({Annotation(Kind::rectangle, {10, 10}, {200, 200})});
+        document.rotate(true);
+        QVERIFY(document.applyCrop(YUpRect{0, 700, 300, 1000}));
+        const EditorDocument::Snapshot afterTurn = document.undoStack().constLast();
+
+        document.undo();
+        document.undo();
+        QCOMPARE(document.rotation(), 0);
+        document.redo();
+        QCOMPARE(document.redoStack().size(), qsizetype(1));
+        QCOMPARE(document.undoStack().size(), qsizetype(1));
+        QCOMPARE(document.rotation(), afterTurn.rotation);
+        QCOMPARE(document.cropRect(), afterTurn.cropRect);
+        QCOMPARE(document.annotations().constFirst().start(),
+                 afterTurn.annotations.constFirst().start());
+        QCOMPARE(document.displaySize(), QSizeF(600, 1000));
     }
 
     void marginKeepsTouchingAnnotations() {

@@ -203,6 +203,86 @@ private Q_SLOTS:
         QCOMPARE(inkBounds(canvas), QRect(0, 0, 50, 20)); // the upper half of the image
     }
 
+    // A brush band is the brush width times the zoom across, and a stroke that doubles back
+    // over itself covers the overlaps as well (the band's outline winds twice there).
+    void brushBandAtZoom_data() {
+        QTest::addColumn<double>("zoom");
+        QTest::newRow("zoom 2") << 2.0;
+        QTest::newRow("1:1") << 1.0;
+        QTest::newRow("zoom 0.5") << 0.5;
+    }
+    void brushBandAtZoom() {
+        QFETCH(double, zoom);
+        QImage source(100, 80, QImage::Format_ARGB32_Premultiplied);
+        source.fill(Qt::red); // pixellates to itself, so the band shows as red ink
+        Annotation brush = mosaic({0, 0}, {0, 0}, 6);
+        brush.setRegionShape(Annotation::RegionShape::brush);
+        brush.setMosaicBrushWidth(20);
+        const auto drawn = [&](const QList<YUpPoint>& points) {
+            brush.setPoints(points);
+            QImage canvas = blankImage(static_cast<int>(100 * zoom), static_cast<int>(80 * zoom));
+            QPainter painter(&canvas);
+            AnnotationRenderer().drawAll(painter, {brush}, source,
+                                         {QRectF(canvas.rect()), QSizeF(source.size())});
+            return canvas;
+        };
+        const auto at = [&](const QImage& canvas, YUpPoint display) {
+            return canvas.pixel(static_cast<int>(display.x * zoom),
+                                static_cast<int>((80 - display.y) * zoom));
+        };
+        // A band from display x 20 to 80 along y 40: 20 high, with round caps 10 long.
+        const QRect band = inkBounds(drawn({{20, 40}, {80, 40}}));
+        const QRect expected(
+            QPoint(static_cast<int>(10 * zoom), static_cast<int>(30 * zoom)),
+            QPoint(static_cast<int>(90 * zoom) - 1, static_cast<int>(50 * zoom) - 1));
+        QVERIFY2(std::abs(band.top() - expected.top()) <= 1 &&
+                     std::abs(band.bottom() - expected.bottom()) <= 1 &&
+                     std::abs(band.left() - expected.left()) <= 1 &&
+                     std::abs(band.right() - expected.right()) <= 1,
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(band.x())
+                                .arg(band.y())
+                                .arg(band.width())
+                                .arg(band.height())));
+
+        // A zigzag that runs back over its own path and a loop closed on its start.
+        const QImage zigzag = drawn({{10, 40}, {90, 40}, {20, 42}, {80, 38}});
+        const QImage loop = drawn({{20, 20}, {80, 20}, {80, 60}, {20, 60}, {20, 20}});
+        for (const YUpPoint onBand : {YUpPoint{50, 40}, YUpPoint{20, 40}, YUpPoint{80, 40}})
+            QCOMPARE(at(zigzag, onBand), qRgb(255, 0, 0));
+        for (const YUpPoint corner : {YUpPoint{20, 20}, YUpPoint{80, 20}, YUpPoint{20, 60}})
+            QCOMPARE(at(loop, corner), qRgb(255, 0, 0));
+        QCOMPARE(at(loop, {50, 40}), qRgb(255, 255, 255)); // inside the loop, off the band
+    }
+
+    // One renderer redrawing a stroke as it grows, moves or changes width shows its current
+    // region, never the one it kept from an earlier redraw.
+    void brushRegionFollowsItsStroke() {
+        QImage source(100, 80, QImage::Format_ARGB32_Premultiplied);
+        source.fill(Qt::red);
+        Annotation brush = mosaic({0, 0}, {0, 0}, 6);
+        brush.setRegionShape(Annotation::RegionShape::brush);
+        brush.setMosaicBrushWidth(10);
+        AnnotationRenderer renderer;
+        const auto inkOf = [&](const Annotation& mark) {
+            QImage canvas = blankImage(100, 80);
+            QPainter painter(&canvas);
+            renderer.drawAll(painter, {mark}, source, {QRectF(canvas.rect()), QSizeF(100, 80)});
+            painter.end();
+            return inkBounds(canvas);
+        };
+        brush.setPoints({{20, 40}, {40, 40}});
+        QCOMPARE(inkOf(brush), QRect(15, 35, 30, 10));
+        brush.setPoints({{20, 40}, {40, 40}, {60, 40}});
+        QCOMPARE(inkOf(brush), QRect(15, 35, 50, 10));
+        brush.transformGeometry(YUpTransform::translation(0, 20));
+        QCOMPARE(inkOf(brush), QRect(15, 15, 50, 10));
+        brush.setMosaicBrushWidth(20);
+        QCOMPARE(inkOf(brush), QRect(10, 10, 60, 20));
+        brush.setRegionShape(Annotation::RegionShape::lasso);
+        QVERIFY(inkOf(brush).isNull()); // a straight lasso encloses nothing
+    }
+
     // Filtering that yields nothing draws nothing and caches nothing.
     void noFilteredImage() {
         AnnotationRenderer renderer;

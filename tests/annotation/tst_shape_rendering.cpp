@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <numbers>
+
 namespace {
 
 struct Probe {
@@ -141,6 +143,47 @@ private Q_SLOTS:
         }
         // Display (10..50, 10..30) maps to painter x 60..140, y 130..170.
         QCOMPARE(inkBounds(canvas), QRect(58, 128, 84, 44));
+    }
+
+    // The head is max(4 x lineWidth, 10) x zoom long with half-angle pi/7: its base is
+    // 2 L sin(pi/7) high and L cos(pi/7) behind the tip.
+    void arrowHead_data() {
+        QTest::addColumn<double>("lineWidth");
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<double>("headLength"); // painter pixels
+        QTest::newRow("floor of 10") << 2.0 << 1.0 << 10.0;
+        QTest::newRow("4 x lineWidth") << 5.0 << 1.0 << 20.0;
+        QTest::newRow("floor of 10 at zoom 3") << 2.0 << 3.0 << 30.0;
+        QTest::newRow("4 x lineWidth, wide") << 10.0 << 1.0 << 40.0;
+    }
+    void arrowHead() {
+        QFETCH(double, lineWidth);
+        QFETCH(double, zoom);
+        QFETCH(double, headLength);
+        Annotation arrow = shape(Annotation::Kind::arrow, {10, 50}, {110, 50});
+        arrow.setLineWidth(lineWidth);
+        QImage canvas = blankImage(static_cast<int>(150 * zoom), static_cast<int>(100 * zoom));
+        {
+            QPainter painter(&canvas);
+            AnnotationRenderer().drawAll(painter, {arrow}, blankImage(150, 100),
+                                         {QRectF(canvas.rect()), QSizeF(150, 100)});
+        }
+        // Column heights of the pixels at least half covered.
+        QList<int> heights(canvas.width(), 0);
+        for (int x = 0; x < canvas.width(); ++x) {
+            for (int y = 0; y < canvas.height(); ++y) {
+                heights[x] += qRed(canvas.pixel(x, y)) < 128 ? 1 : 0;
+            }
+        }
+        const int tallest = *std::max_element(heights.cbegin(), heights.cend());
+        const double halfAngle = std::numbers::pi / 7;
+        QVERIFY2(std::abs(tallest - 2 * headLength * std::sin(halfAngle)) <= 1.5,
+                 qPrintable(QString::number(tallest)));
+        // The head's base, where it is tallest, lies L cos(pi/7) behind the tip.
+        const auto base = std::find(heights.cbegin(), heights.cend(), tallest) - heights.cbegin();
+        const double behindTip = 110 * zoom - (static_cast<double>(base) + 0.5);
+        QVERIFY2(std::abs(behindTip - headLength * std::cos(halfAngle)) <= 1.5,
+                 qPrintable(QString::number(behindTip)));
     }
 
     void lineWidthFloorAtLowZoom() {

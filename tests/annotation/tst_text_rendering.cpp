@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+Q_DECLARE_METATYPE(Annotation)
+
 namespace {
 
 Annotation textAt(YUpPoint start, const QString& text) {
@@ -25,6 +27,55 @@ bool hasInk(const QImage& image, const QRect& rect) {
         }
     }
     return false;
+}
+
+// How far a pixel is from grey: a monochrome glyph in a black pen has none.
+int chroma(QRgb pixel) {
+    return std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) -
+           std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)});
+}
+
+bool isRed(QRgb pixel) {
+    return qRed(pixel) > 170 && qGreen(pixel) < 90 && qBlue(pixel) < 90;
+}
+
+// The runs of columns holding ink, separated by blank columns: one per glyph of a line of
+// well-spaced glyphs.
+QList<QRect> inkColumnRuns(const QImage& image) {
+    QList<QRect> runs;
+    bool inRun = false;
+    for (int x = 0; x < image.width(); ++x) {
+        const QRect column = inkBounds(image.copy(x, 0, 1, image.height()));
+        if (column.isNull()) {
+            inRun = false;
+            continue;
+        }
+        const QRect placed = column.translated(x, 0);
+        if (inRun) {
+            runs.last() |= placed;
+        } else {
+            runs.append(placed);
+        }
+        inRun = true;
+    }
+    return runs;
+}
+
+// Of the pixels in `rect` that are not white, how many pass `test`, and how many there are.
+template <typename Test> std::pair<int, int> countInk(const QImage& image, QRect rect, Test test) {
+    int passing = 0;
+    int inked = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (pixel == qRgb(255, 255, 255)) {
+                continue;
+            }
+            ++inked;
+            passing += test(pixel) ? 1 : 0;
+        }
+    }
+    return {passing, inked};
 }
 
 } // namespace
@@ -160,6 +211,76 @@ private Q_SLOTS:
         // Centred on the start point.
         QVERIFY(std::abs(ink.center().x() - 60) < 8);
         QVERIFY(std::abs(ink.center().y() - 60) < 8);
+    }
+
+    // Emoji inside a text are drawn by the colour font, measured as drawn; the letters stay
+    // in the text font and colour. A keycap is one glyph, not a digit and a frame.
+    void emojiInsideText() {
+        Annotation text = textAt({10, 110}, QStringLiteral("OK \u2764\uFE0F 1\uFE0F\u20E3"));
+        text.setFontSize(48);
+        const QImage drawn = drawnAtFullSize(blankImage(400, 120), {text});
+        const QList<QRect> glyphs = inkColumnRuns(drawn);
+        QCOMPARE(glyphs.size(), qsizetype(4));
+        for (const QRect& letter : {glyphs[0], glyphs[1]}) {
+            QCOMPARE(countInk(drawn, letter, [](QRgb p) { return chroma(p) > 24; }).first, 0);
+        }
+        const auto [red, heartInk] = countInk(drawn, glyphs[2], isRed);
+        QVERIFY2(red > heartInk / 2, qPrintable(QStringLiteral("%1 of %2").arg(red).arg(heartInk)));
+        const QRect keycap = glyphs[3];
+        const auto [coloured, keycapInk] =
+            countInk(drawn, keycap, [](QRgb p) { return chroma(p) > 24; });
+        QVERIFY2(coloured > keycapInk / 3,
+                 qPrintable(QStringLiteral("%1 of %2").arg(coloured).arg(keycapInk)));
+        QVERIFY2(keycap.width() < 1.3 * 48 && keycap.height() > 0.7 * 48,
+                 qPrintable(QStringLiteral("%1 x %2").arg(keycap.width()).arg(keycap.height())));
+        // The record measures what is drawn.
+        const double measuredRight = 10 + text.textBounds().width();
+        QVERIFY2(
+            keycap.right() < measuredRight + 1 && keycap.right() > measuredRight - 8,
+            qPrintable(QStringLiteral("%1, measured %2").arg(keycap.right()).arg(measuredRight)));
+    }
+
+    // Step labels and watermarks show a red heart as well, inside the plate or box measured
+    // for them.
+    void emojiInLabelsAndWatermarks_data() {
+        QTest::addColumn<Annotation>("annotation");
+        Annotation step(Annotation::Kind::step, {40, 60}, {40, 60});
+        step.setText(QStringLiteral("OK \u2764\uFE0F"));
+        step.setColor(Qt::blue);
+        QTest::newRow("step label") << step;
+        Annotation single(Annotation::Kind::watermark, {150, 60}, {150, 60});
+        single.setText(QStringLiteral("OK \u2764\uFE0F"));
+        single.setWatermarkTiled(false);
+        single.setColor(Qt::black);
+        single.setFillOpacity(1);
+        single.setAngle(0);
+        single.setFontSize(40);
+        QTest::newRow("single watermark") << single;
+    }
+    void emojiInLabelsAndWatermarks() {
+        QFETCH(Annotation, annotation);
+        const QImage drawn = drawnAtFullSize(blankImage(300, 120), {annotation});
+        const YUpRect box = annotation.kind() == Annotation::Kind::step
+                                ? annotation.stepLabelRect(300)
+                                : annotation.bounds();
+        const QRect measured = toYDown(box, 120).toAlignedRect().adjusted(-1, -1, 1, 1);
+        const QRect insideBox = inkBounds(drawn, qRgb(255, 255, 255)).intersected(measured);
+        const auto [red, inked] = countInk(drawn, drawn.rect(), isRed);
+        QVERIFY2(red > 60, qPrintable(QString::number(red)));
+        QCOMPARE(countInk(drawn, insideBox, isRed).first, red); // every red pixel inside the box
+        QVERIFY(inked > red);
+    }
+
+    // An empty text draws nothing at all: no plate, no explicit background.
+    void emptyTextDrawsNothing() {
+        Annotation plate = textAt({20, 80}, QString());
+        plate.setTextBackgroundOpacity(1);
+        Annotation explicitBackground = plate;
+        explicitBackground.setTextBackgroundColor(Qt::green);
+        explicitBackground.setTextBackgroundRect(YUpRect{10, 10, 60, 40});
+        for (const Annotation& text : {plate, explicitBackground}) {
+            QVERIFY(inkBounds(drawnAtFullSize(blankImage(100, 100), {text})).isNull());
+        }
     }
 
     void emojiOpacity() {

@@ -1,0 +1,64 @@
+#include "annotation/RegionMaskCache.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
+
+#include <cmath>
+
+namespace {
+
+QImage makeMask(const QList<YUpPoint>& points, Annotation::RegionShape shape, double brushWidth,
+                const YUpRect& box, double scale) {
+    QImage mask(static_cast<int>(std::ceil(box.width() * scale)),
+                static_cast<int>(std::ceil(box.height() * scale)), QImage::Format_Alpha8);
+    mask.fill(0);
+    // Display (x, y) lies at mask ((x - minX) * scale, (maxY - y) * scale).
+    const auto onMask = [&](YUpPoint point) {
+        return QPointF((point.x - box.minX) * scale, (box.maxY - point.y) * scale);
+    };
+    QPainterPath path(onMask(points.front()));
+    for (qsizetype i = 1; i < points.size(); ++i) {
+        path.lineTo(onMask(points[i]));
+    }
+    if (shape == Annotation::RegionShape::lasso) {
+        path.closeSubpath();
+    } else {
+        QPainterPathStroker stroker;
+        stroker.setWidth(brushWidth * scale);
+        stroker.setCapStyle(Qt::RoundCap);
+        stroker.setJoinStyle(Qt::RoundJoin);
+        path = stroker.createStroke(path);
+    }
+    // Non-zero winding: a lasso that crosses itself covers every loop, and a band that runs
+    // over itself covers every overlap.
+    path.setFillRule(Qt::WindingFill);
+    QPainter painter(&mask);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(path, Qt::white);
+    return mask;
+}
+
+} // namespace
+
+QImage RegionMaskCache::maskFor(const Annotation& mosaic, double brushWidth, const YUpRect& box,
+                                double scale) {
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        const Entry& entry = m_entries[i];
+        if (entry.id == mosaic.id() && entry.shape == mosaic.regionShape() &&
+            entry.brushWidth == brushWidth && entry.box == box && entry.scale == scale &&
+            entry.points == mosaic.points()) {
+            m_entries.move(i, m_entries.size() - 1);
+            return m_entries.constLast().mask;
+        }
+    }
+    if (mosaic.points().isEmpty() || box.isEmpty() || !(scale > 0)) {
+        return {};
+    }
+    m_entries.append({mosaic.id(), mosaic.points(), mosaic.regionShape(), brushWidth, box, scale,
+                      makeMask(mosaic.points(), mosaic.regionShape(), brushWidth, box, scale)});
+    while (m_entries.size() > limit) {
+        m_entries.removeFirst();
+    }
+    return m_entries.constLast().mask;
+}

@@ -1,0 +1,37 @@
+// Masks of the mosaic regions drawn along points (lassos and brush strokes), kept per
+// annotation. Filling a stroke of hundreds of points costs time growing with its length and
+// with the zoom; a mask is made once per shape at display resolution and reused by every
+// redraw until the stroke changes.
+#pragma once
+
+#include "annotation/Annotation.h"
+#include "annotation/YUpGeometry.h"
+
+#include <QImage>
+#include <QList>
+#include <QUuid>
+
+class RegionMaskCache {
+public:
+    static constexpr int limit = 4;
+
+    // The region of a lasso or brush mosaic over `box` (whole display pixels, y up), as an
+    // alpha mask of the box's size times `scale` (rounded up) whose first row is the box's
+    // top edge. `brushWidth` is the brush band's width in display pixels. The most recently
+    // used masks are kept.
+    [[nodiscard]] QImage maskFor(const Annotation& mosaic, double brushWidth, const YUpRect& box,
+                                 double scale = 1);
+
+private:
+    struct Entry {
+        QUuid id;
+        QList<YUpPoint> points;
+        Annotation::RegionShape shape;
+        double brushWidth;
+        YUpRect box;
+        double scale;
+        QImage mask;
+    };
+
+    QList<Entry> m_entries; // least recently used first
+};

@@ -54,7 +54,8 @@ std::optional<RecorderError> ScreenRecorder::start(const StartRequest& request) 
 
     queue_ = std::make_unique<SampleQueue>(queuedFrameLimit);
     timeline_ = std::make_unique<PauseTimeline>();
-    mixer_ = std::make_unique<SoundMixer>();
+    mixer_ = std::make_unique<SoundMixer>(
+        std::array<bool, SoundMixer::sourceCount>{request.systemAudio, request.microphone});
     if ((request.systemAudio || request.microphone) && sources_.startSound) {
         QString soundError;
         soundCapture_ = sources_.startSound(

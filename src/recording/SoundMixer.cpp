@@ -10,6 +10,9 @@ constexpr int channels = 2;
 
 } // namespace
 
+SoundMixer::SoundMixer(std::array<bool, sourceCount> expected)
+    : expected_(expected) {}
+
 std::int64_t SoundMixer::frameIndex(std::int64_t timeNs) const {
     return std::llround(double(timeNs - *originNs_) * sampleRate / 1e9);
 }
@@ -48,9 +51,13 @@ std::int64_t SoundMixer::readyEnd() const {
     for (const auto& end : sourceEnd_)
         latest = std::max(latest, end.value_or(latest));
     std::int64_t ready = latest;
-    for (const auto& end : sourceEnd_) {
-        if (end && *end > latest - stallFrames)
-            ready = std::min(ready, *end);
+    for (std::size_t source = 0; source < sourceEnd_.size(); ++source) {
+        const auto& end = sourceEnd_[source];
+        if (!end && !expected_[source])
+            continue;
+        const std::int64_t delivered = end.value_or(0);
+        if (delivered > latest - stallFrames)
+            ready = std::min(ready, delivered);
     }
     return ready;
 }

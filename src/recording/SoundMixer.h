@@ -26,6 +26,10 @@ public:
     // nothing) so that it does not hold the recording's sound back.
     static constexpr std::int64_t stallFrames = sampleRate * 3 / 10;
 
+    // The sources that will deliver: one that has not yet delivered holds the output back
+    // like one that lags, so its first samples are not too late to be mixed.
+    explicit SoundMixer(std::array<bool, sourceCount> expected = {true, true});
+
     [[nodiscard]] std::vector<SoundBlock> add(int source, const float* samples, int frames,
                                               std::int64_t captureTimeNs);
     // Everything still held, the last block padded with silence.
@@ -36,6 +40,7 @@ private:
     [[nodiscard]] std::int64_t readyEnd() const;
     void emitUpTo(std::int64_t end, std::vector<SoundBlock>& out);
 
+    std::array<bool, sourceCount> expected_;
     std::optional<std::int64_t> originNs_;
     std::int64_t emitted_ = 0; // frames handed out so far; pending_ starts there
     std::vector<float> pending_;

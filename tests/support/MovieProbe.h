@@ -42,15 +42,15 @@ struct MovieProbe {
     return probe;
 }
 
-// The pixel at `at` of the frame shown at `seconds`, decoded as the stream's colour tags say.
+// The pixel at `at` (rounded down to even coordinates) of the frame shown at `seconds`,
+// converted to RGB as the stream's colour tags say.
 [[nodiscard]] inline std::optional<QColor> decodedPixel(const QString& path, double seconds,
                                                         QPoint at) {
     QProcess process;
     process.start("ffmpeg", {"-v", "error", "-ss", QString::number(seconds), "-i", path,
                              "-frames:v", "1", "-vf",
-                             QStringLiteral("crop=1:1:%1:%2,scale=in_color_matrix=auto")
-                                 .arg(at.x())
-                                 .arg(at.y()),
+                             // 4:2:0 frames crop in pairs of pixels.
+                             QStringLiteral("crop=2:2:%1:%2").arg(at.x() & ~1).arg(at.y() & ~1),
                              "-f", "rawvideo", "-pix_fmt", "rgb24", "-"});
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
         return std::nullopt;

@@ -3,6 +3,8 @@
 #include "recording/CursorOverlay.h"
 #include "recording/RecordingLog.h"
 
+#include <algorithm>
+
 namespace {
 
 // About a second of failed grabs in a row: the display has gone, not a passing hiccup.
@@ -57,11 +59,13 @@ void FrameCaptureLoop::run() {
             continue;
         dropped_ += quint64(late);
 
-        ScreenGrab grab = screen_->grab(area_);
-        if (grab.image.isNull()) {
+        QImage& image = *std::find_if(pool_.begin(), pool_.end() - 1,
+                                      [](const QImage& frame) { return frame.isDetached(); });
+        const QString error = screen_->grabInto(area_, image);
+        if (image.isNull()) {
             if (++failures == failuresBeforeGivingUp) {
                 qCWarning(lcRecording) << "Screen grabs keep failing; capture ends";
-                onFailure_(grab.error);
+                onFailure_(error);
                 return;
             }
             ++dropped_;
@@ -70,11 +74,11 @@ void FrameCaptureLoop::run() {
         failures = 0;
         if (cursor_) {
             if (const auto pointer = cursor_->cursor())
-                drawCursor(grab.image, area_.topLeft(), *pointer);
+                drawCursor(image, area_.topLeft(), *pointer);
         }
         const auto taken =
             std::chrono::duration_cast<std::chrono::nanoseconds>(now.time_since_epoch()).count();
-        if (queue_.pushFrame({std::move(grab.image), taken, frameIntervalNs}))
+        if (queue_.pushFrame({image, taken, frameIntervalNs}))
             ++queued_;
         else
             ++dropped_;

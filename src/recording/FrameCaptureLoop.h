@@ -10,6 +10,7 @@
 
 #include <QRect>
 
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <functional>
@@ -45,6 +46,9 @@ private:
     // False when stop was asked for before the deadline.
     bool sleepUntil(std::chrono::steady_clock::time_point deadline);
 
+    // Frames go round: the queue and the encoder hold at most queue-capacity + 1 of them, and
+    // one whose last copy the encoder has let go is grabbed into again without new memory.
+    std::array<QImage, 8> pool_;
     std::shared_ptr<ScreenSource> screen_;
     std::shared_ptr<CursorSource> cursor_;
     const QRect area_;

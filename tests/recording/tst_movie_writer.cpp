@@ -57,11 +57,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("tag");
         QTest::addColumn<QString>("formatName");
         QTest::newRow("H.264 in MP4") << RecordingCodec::h264 << RecordingContainer::mp4 << "h264"
-                                      << "avc1" << "mp4";
+                                      << "avc1"
+                                      << "mp4";
         QTest::newRow("HEVC in MP4, tagged hvc1")
-            << RecordingCodec::hevc << RecordingContainer::mp4 << "hevc" << "hvc1" << "mp4";
+            << RecordingCodec::hevc << RecordingContainer::mp4 << "hevc"
+            << "hvc1"
+            << "mp4";
         QTest::newRow("H.264 in MOV") << RecordingCodec::h264 << RecordingContainer::mov << "h264"
-                                      << "avc1" << "mov";
+                                      << "avc1"
+                                      << "mov";
     }
 
     void writesWhatWasAskedFor() {
@@ -97,7 +101,8 @@ private Q_SLOTS:
         QCOMPARE(audio.value("codec_name").toString(), QStringLiteral("aac"));
         QCOMPARE(audio.value("sample_rate").toString(), QStringLiteral("48000"));
         QCOMPARE(audio.value("channels").toInt(), 2);
-        QVERIFY2(std::abs(probe->duration() - 1.0) < 0.1, qPrintable(QString::number(probe->duration())));
+        QVERIFY2(std::abs(probe->duration() - 1.0) < 0.1,
+                 qPrintable(QString::number(probe->duration())));
 
         const auto pixel = decodedPixel(path, 0.5, QPoint(160, 120));
         QVERIFY(pixel);
@@ -112,8 +117,9 @@ private Q_SLOTS:
         QTemporaryDir folder;
         const QString path = folder.filePath("movie.mp4");
         QString error;
-        MovieWriter::Settings settings{path, RecordingContainer::mp4, RecordingCodec::hevc,
-                                       QSize(1280, 720), false, "no-such-encoder"};
+        MovieWriter::Settings settings{
+            path,  RecordingContainer::mp4, RecordingCodec::hevc, QSize(1280, 720),
+            false, "no-such-encoder"};
         auto writer = MovieWriter::open(settings, &error);
         QVERIFY2(writer, qPrintable(error));
         QCOMPARE(writer->codec(), RecordingCodec::h264);
@@ -139,9 +145,8 @@ private Q_SLOTS:
         QVERIFY(writer);
         QVERIFY(writer->writeFrame(solid(QSize(201, 101), Qt::green), 0));
         QVERIFY(writer->writeFrame(solid(QSize(201, 101), Qt::green), 0));
-        QVERIFY(writer->writeFrame(solid(QSize(100, 50), Qt::green).convertToFormat(
-                                       QImage::Format_RGB888),
-                                   frameNs));
+        QVERIFY(writer->writeFrame(
+            solid(QSize(100, 50), Qt::green).convertToFormat(QImage::Format_RGB888), frameNs));
         QVERIFY(writer->writeSound(tone(0), 0));
         QVERIFY(writer->writeSound(tone(1), blockNs / 2));
         QVERIFY(writer->writeSound(tone(2), blockNs + 100'000));

@@ -13,7 +13,8 @@ private Q_SLOTS:
         QTest::addColumn<double>("width");
         QTest::addColumn<double>("height");
         QTest::addColumn<QSize>("expected");
-        QTest::newRow("fractions round, then fall to even") << 1921.4 << 1079.5 << QSize(1920, 1080);
+        QTest::newRow("fractions round, then fall to even")
+            << 1921.4 << 1079.5 << QSize(1920, 1080);
         QTest::newRow("even stays") << 1920.0 << 1080.0 << QSize(1920, 1080);
         QTest::newRow("3 is the smallest odd: 2") << 3.0 << 3.0 << QSize(2, 2);
         QTest::newRow("below 3 is 2") << 0.4 << 1.0 << QSize(2, 2);
@@ -36,7 +37,8 @@ private Q_SLOTS:
         QTest::addColumn<RecordingCodec>("codec");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<qint64>("expected");
-        QTest::newRow("H.264 1080p") << RecordingCodec::h264 << QSize(1920, 1080) << qint64(8294400);
+        QTest::newRow("H.264 1080p")
+            << RecordingCodec::h264 << QSize(1920, 1080) << qint64(8294400);
         QTest::newRow("HEVC 1080p") << RecordingCodec::hevc << QSize(1920, 1080) << qint64(4147200);
         QTest::newRow("H.264 floor at 640x480")
             << RecordingCodec::h264 << QSize(640, 480) << qint64(2000000);

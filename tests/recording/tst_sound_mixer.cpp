@@ -61,14 +61,16 @@ private Q_SLOTS:
         std::vector<SoundBlock> out;
         const int chunk = 960; // 20 ms
         for (int i = 0; i < int(jitterMs.size()); ++i) {
-            const std::int64_t time = t0 + framesToNs(i * chunk) + jitterMs[std::size_t(i)] * 1'000'000;
+            const std::int64_t time =
+                t0 + framesToNs(i * chunk) + jitterMs[std::size_t(i)] * 1'000'000;
             append(out, mixer.add(0, ramp(chunk, i * chunk).data(), chunk, time));
         }
         QCOMPARE(out.size(), std::size_t(jitterMs.size() * chunk / SoundMixer::blockFrames));
         const std::vector<float> expected = ramp(int(out.size()) * SoundMixer::blockFrames, 0);
         QCOMPARE(joined(out), expected);
         for (std::size_t i = 0; i < out.size(); ++i)
-            QCOMPARE(out[i].captureTimeNs, t0 + framesToNs(std::int64_t(i) * SoundMixer::blockFrames));
+            QCOMPARE(out[i].captureTimeNs,
+                     t0 + framesToNs(std::int64_t(i) * SoundMixer::blockFrames));
     }
 
     // Both sources cover the same time: the output is their sum, held in [-1, 1].
@@ -120,9 +122,11 @@ private Q_SLOTS:
         append(out, mixer.add(1, constant(480, 0.1f).data(), 480, t0));
         const int chunk = 960;
         for (int i = 0; i < 50; ++i) // one second of microphone only
-            append(out, mixer.add(0, constant(chunk, 0.2f).data(), chunk, t0 + framesToNs(i * chunk)));
+            append(out,
+                   mixer.add(0, constant(chunk, 0.2f).data(), chunk, t0 + framesToNs(i * chunk)));
         const std::size_t blocksAlone = out.size();
-        QVERIFY(blocksAlone * SoundMixer::blockFrames >= std::size_t(48000 - SoundMixer::stallFrames - 1024));
+        QVERIFY(blocksAlone * SoundMixer::blockFrames >=
+                std::size_t(48000 - SoundMixer::stallFrames - 1024));
         // The stalled source wakes up with stale time stamps; nothing already out changes.
         append(out, mixer.add(1, constant(chunk, 0.5f).data(), chunk, t0 + framesToNs(480)));
         append(out, mixer.flush());

@@ -64,6 +64,15 @@ public:
     // The desktop's pixels inside the area (desktop coordinates, device pixels), at full
     // resolution; the part outside the desktop is cut off.
     [[nodiscard]] virtual ScreenGrab grab(const QRect& area) const = 0;
+
+    // As grab, into `image`: its memory is reused when it is not shared and already has the
+    // area's size, so a recorder grabbing 30 times a second touches no fresh pages. Returns
+    // the reason when there are no pixels, else an empty text.
+    virtual QString grabInto(const QRect& area, QImage& image) const {
+        ScreenGrab result = grab(area);
+        image = std::move(result.image);
+        return result.error;
+    }
 };
 
 struct ScreenSourceOptions {

@@ -117,6 +117,36 @@ private Q_SLOTS:
         }
     }
 
+    // A recorder grabs into the same image again and again: its memory is reused while no
+    // one else holds it, and a frame still held elsewhere is never written through.
+    void grabIntoReusesOnlyUnsharedImages_data() {
+        QTest::addColumn<bool>("sharedMemory");
+        QTest::newRow("MIT-SHM") << true;
+        QTest::newRow("plain request") << false;
+    }
+
+    void grabIntoReusesOnlyUnsharedImages() {
+        QFETCH(bool, sharedMemory);
+        const auto source = createScreenSource({sharedMemory});
+        const QRect area(100, 100, 64, 48);
+        QImage image;
+        QVERIFY(source->grabInto(area, image).isEmpty());
+        QCOMPARE(image.size(), area.size());
+        QCOMPARE(image.pixel(0, 0) >> 24, 0xffu);
+        image.fill(Qt::magenta);
+        const QImage held = image;
+        QVERIFY(source->grabInto(area, image).isEmpty());
+        QCOMPARE(held.pixel(0, 0), QColor(Qt::magenta).rgb());
+        QVERIFY(image.constBits() != held.constBits());
+        if (sharedMemory) {
+            const uchar* memory = image.constBits();
+            QVERIFY(source->grabInto(area, image).isEmpty());
+            QCOMPARE(image.constBits(), memory);
+        }
+        QVERIFY(!source->grabInto(QRect(5000, 0, 10, 10), image).isEmpty());
+        QVERIFY(image.isNull());
+    }
+
     void listsWindowsFrontMostFirstWithoutOurOwn() {
         const auto source = createScreenSource();
         QRasterWindow own;

@@ -64,22 +64,25 @@ X11ImageGrabber::X11ImageGrabber(xcb_connection_t* connection, const xcb_screen_
 }
 
 ScreenGrab X11ImageGrabber::grab(const QRect& area) const {
+    ScreenGrab result;
+    result.error = grabInto(area, result.image);
+    return result;
+}
+
+QString X11ImageGrabber::grabInto(const QRect& area, QImage& image) const {
     const QRect bounds(QPoint(0, 0), currentScreenSize(connection_, screen_));
     const QRect clipped = area.intersected(bounds);
-    if (clipped.isEmpty())
-        return {{}, tr("截取的区域不在屏幕上。")};
-    if (!supportedFormat_)
-        return {{}, tr("不支持这块屏幕的颜色格式。")};
-    QImage image;
-    if (sharedBuffer_)
-        image = sharedBuffer_->grab(clipped);
-    if (image.isNull()) {
+    if (clipped.isEmpty() || !supportedFormat_) {
+        image = QImage();
+        return clipped.isEmpty() ? tr("截取的区域不在屏幕上。") : tr("不支持这块屏幕的颜色格式。");
+    }
+    if (!sharedBuffer_ || !sharedBuffer_->grabInto(clipped, image)) {
         image = grabPlain(clipped);
         makeOpaque(image);
     }
     if (image.isNull())
-        return {{}, tr("X 服务器没有返回屏幕图像。")};
-    return {image, {}};
+        return tr("X 服务器没有返回屏幕图像。");
+    return {};
 }
 
 QImage X11ImageGrabber::grabPlain(const QRect& area) const {

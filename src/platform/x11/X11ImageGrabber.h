@@ -16,6 +16,8 @@ public:
     X11ImageGrabber(xcb_connection_t* connection, const xcb_screen_t* screen, bool useSharedMemory);
 
     [[nodiscard]] ScreenGrab grab(const QRect& area) const;
+    // See ScreenSource::grabInto.
+    QString grabInto(const QRect& area, QImage& image) const;
 
 private:
     [[nodiscard]] QImage grabPlain(const QRect& area) const;

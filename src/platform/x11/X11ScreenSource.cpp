@@ -56,3 +56,11 @@ ScreenGrab X11ScreenSource::grab(const QRect& area) const {
         return {{}, QCoreApplication::translate("X11ScreenSource", "与 X 服务器的连接已断开。")};
     return grabber_->grab(area);
 }
+
+QString X11ScreenSource::grabInto(const QRect& area, QImage& image) const {
+    if (xcb_connection_has_error(connection_.get())) {
+        image = QImage();
+        return QCoreApplication::translate("X11ScreenSource", "与 X 服务器的连接已断开。");
+    }
+    return grabber_->grabInto(area, image);
+}

@@ -24,6 +24,7 @@ public:
     [[nodiscard]] QList<WindowInfo> windows() const override;
     [[nodiscard]] std::optional<quint32> activeWindow() const override;
     [[nodiscard]] ScreenGrab grab(const QRect& area) const override;
+    QString grabInto(const QRect& area, QImage& image) const override;
 
 private:
     X11ScreenSource(XcbConnection connection, const xcb_screen_t* screen, bool useSharedMemory);

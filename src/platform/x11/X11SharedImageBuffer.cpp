@@ -87,20 +87,28 @@ bool X11SharedImageBuffer::reserve(std::size_t size) {
 }
 
 QImage X11SharedImageBuffer::grab(const QRect& area) {
+    QImage image;
+    return grabInto(area, image) ? image : QImage();
+}
+
+bool X11SharedImageBuffer::grabInto(const QRect& area, QImage& image) {
     const std::lock_guard lock(mutex_);
     const qsizetype stride = qsizetype(area.width()) * 4;
     if (!reserve(std::size_t(stride) * std::size_t(area.height())))
-        return {};
+        return false;
     const auto reply =
         xcbReply(xcb_shm_get_image_reply, connection_,
                  xcb_shm_get_image(connection_, root_, int16_t(area.x()), int16_t(area.y()),
                                    uint16_t(area.width()), uint16_t(area.height()), ~0u,
                                    XCB_IMAGE_FORMAT_Z_PIXMAP, serverSegment_, 0));
     if (!reply)
-        return {};
-    QImage image(area.size(), QImage::Format_RGB32);
+        return false;
+    // isDetached() is false for a null image too, so this also allocates the first time.
+    if (image.size() != area.size() || image.format() != QImage::Format_RGB32 ||
+        !image.isDetached())
+        image = QImage(area.size(), QImage::Format_RGB32);
     if (image.isNull())
-        return {};
+        return false;
     // The padding byte of a depth-24 pixel is not alpha; RGB32 needs it 0xff, or the image
     // turns transparent once it is drawn onto a layer with alpha. Set while copying out.
     for (int y = 0; y < area.height(); ++y) {
@@ -109,5 +117,5 @@ QImage X11SharedImageBuffer::grab(const QRect& area) {
         for (int x = 0; x < area.width(); ++x)
             to[x] = from[x] | 0xff000000u;
     }
-    return image;
+    return true;
 }

@@ -27,6 +27,9 @@ public:
     // the segment (another machine, another user) or the request fails. One capture at a
     // time: callers on other threads wait.
     [[nodiscard]] QImage grab(const QRect& area);
+    // The same into `image`, whose memory is reused when it is unshared, RGB32 and of the
+    // area's size. False when the segment or the request fails.
+    [[nodiscard]] bool grabInto(const QRect& area, QImage& image);
 
 private:
     class Segment;

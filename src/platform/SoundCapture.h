@@ -1,0 +1,40 @@
+// Sound from the sound server for recordings: the system's output (the default sink's monitor)
+// and the microphone (the default source), both as 48 kHz stereo 32-bit float.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+enum class SoundSourceKind { systemSound, microphone };
+
+struct SoundChunk {
+    SoundSourceKind source = SoundSourceKind::systemSound;
+    const float* samples = nullptr; // interleaved left, right
+    int frames = 0;
+    // When the chunk's first sample was captured, on the steady clock (CLOCK_MONOTONIC),
+    // the clock that stamps screen frames too.
+    std::int64_t captureTimeNs = 0;
+};
+
+inline constexpr int soundSampleRate = 48000;
+inline constexpr int soundChannels = 2;
+
+class SoundCapture {
+public:
+    // Called on the sound server's thread; the samples are valid only during the call.
+    using ChunkHandler = std::function<void(const SoundChunk&)>;
+    struct Request {
+        bool systemSound = false;
+        bool microphone = false;
+    };
+
+    virtual ~SoundCapture() = default; // stops both streams; no chunk arrives after it
+};
+
+// Null with the reason in `error` when there is no sound server or a stream cannot start.
+[[nodiscard]] std::unique_ptr<SoundCapture> startSoundCapture(const SoundCapture::Request& request,
+                                                              SoundCapture::ChunkHandler handler,
+                                                              QString* error);

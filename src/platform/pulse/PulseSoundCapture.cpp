@@ -1,0 +1,183 @@
+#include "platform/pulse/PulseSoundCapture.h"
+
+#include <QCoreApplication>
+
+#include <pulse/error.h>
+
+#include <thread>
+
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("PulseSoundCapture", text);
+}
+
+// Long enough for a busy server; a missing one refuses the connection at once.
+constexpr auto connectTimeout = std::chrono::seconds(5);
+// Small reads keep the sound's time stamps close to the frames'.
+constexpr std::uint32_t fragmentBytes = soundSampleRate / 50 * soundChannels * sizeof(float);
+
+std::int64_t steadyNowNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+} // namespace
+
+PulseSoundCapture::PulseSoundCapture(ChunkHandler handler)
+    : handler_(std::move(handler)) {}
+
+PulseSoundCapture::~PulseSoundCapture() {
+    shutDown();
+}
+
+std::unique_ptr<PulseSoundCapture> PulseSoundCapture::start(const Request& request,
+                                                            ChunkHandler handler, QString* error) {
+    std::unique_ptr<PulseSoundCapture> capture(new PulseSoundCapture(std::move(handler)));
+    if (!capture->connectContext(error))
+        return nullptr;
+    if (request.systemSound && !capture->openStream(SoundSourceKind::systemSound, error))
+        return nullptr;
+    if (request.microphone && !capture->openStream(SoundSourceKind::microphone, error))
+        return nullptr;
+    return capture;
+}
+
+bool PulseSoundCapture::waitUntil(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + connectTimeout;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        // Every state change signals the loop; the timeout guards a server that never answers.
+        pa_threaded_mainloop_unlock(loop_);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        pa_threaded_mainloop_lock(loop_);
+    }
+    return true;
+}
+
+bool PulseSoundCapture::connectContext(QString* error) {
+    loop_ = pa_threaded_mainloop_new();
+    if (!loop_) {
+        *error = tr("无法连接声音服务器。");
+        return false;
+    }
+    context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), "Vistrel");
+    pa_context_set_state_callback(context_, contextStateChanged, this);
+    // No autospawn: a recording must not start a sound server of its own.
+    if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0 ||
+        pa_threaded_mainloop_start(loop_) < 0) {
+        *error = tr("无法连接声音服务器。");
+        return false;
+    }
+    pa_threaded_mainloop_lock(loop_);
+    const bool ready = waitUntil([this] {
+        const pa_context_state_t state = pa_context_get_state(context_);
+        return state == PA_CONTEXT_READY || !PA_CONTEXT_IS_GOOD(state);
+    });
+    const bool connected = ready && pa_context_get_state(context_) == PA_CONTEXT_READY;
+    pa_threaded_mainloop_unlock(loop_);
+    if (!connected)
+        *error = tr("无法连接声音服务器。");
+    return connected;
+}
+
+bool PulseSoundCapture::openStream(SoundSourceKind kind, QString* error) {
+    const pa_sample_spec spec{PA_SAMPLE_FLOAT32LE, soundSampleRate, soundChannels};
+    pa_threaded_mainloop_lock(loop_);
+    auto record = std::make_unique<Stream>();
+    record->owner = this;
+    record->kind = kind;
+    const bool system = kind == SoundSourceKind::systemSound;
+    record->handle =
+        pa_stream_new(context_, system ? "System sound" : "Microphone", &spec, nullptr);
+    bool ok = record->handle != nullptr;
+    if (ok) {
+        pa_stream_set_state_callback(record->handle, streamStateChanged, this);
+        pa_stream_set_read_callback(record->handle, streamReadable, record.get());
+        pa_buffer_attr attributes{};
+        attributes.maxlength = std::uint32_t(-1);
+        attributes.fragsize = fragmentBytes;
+        const auto flags = pa_stream_flags_t(
+            PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE);
+        ok = pa_stream_connect_record(record->handle, system ? "@DEFAULT_MONITOR@" : nullptr,
+                                      &attributes, flags) == 0;
+    }
+    pa_stream* handle = record->handle;
+    streams_.push_back(std::move(record));
+    ok = ok && waitUntil([handle] {
+             const pa_stream_state_t state = pa_stream_get_state(handle);
+             return state == PA_STREAM_READY || !PA_STREAM_IS_GOOD(state);
+         });
+    ok = ok && pa_stream_get_state(handle) == PA_STREAM_READY;
+    pa_threaded_mainloop_unlock(loop_);
+    if (!ok)
+        *error = system ? tr("无法录制系统声音。") : tr("无法录制麦克风。");
+    return ok;
+}
+
+void PulseSoundCapture::contextStateChanged(pa_context*, void* self) {
+    pa_threaded_mainloop_signal(static_cast<PulseSoundCapture*>(self)->loop_, 0);
+}
+
+void PulseSoundCapture::streamStateChanged(pa_stream*, void* self) {
+    pa_threaded_mainloop_signal(static_cast<PulseSoundCapture*>(self)->loop_, 0);
+}
+
+void PulseSoundCapture::streamReadable(pa_stream*, size_t, void* streamRecord) {
+    auto* stream = static_cast<Stream*>(streamRecord);
+    stream->owner->read(*stream);
+}
+
+void PulseSoundCapture::read(Stream& stream) {
+    for (;;) {
+        const void* data = nullptr;
+        size_t bytes = 0;
+        if (pa_stream_peek(stream.handle, &data, &bytes) < 0 || bytes == 0)
+            return;
+        const int frames = int(bytes / (soundChannels * sizeof(float)));
+        // The stream's latency is how long ago the oldest unread sample was captured; without
+        // timing information yet, the chunk is taken to have ended just now.
+        pa_usec_t latency = 0;
+        int negative = 0;
+        std::int64_t ageNs = std::int64_t(frames) * 1'000'000'000 / soundSampleRate;
+        if (pa_stream_get_latency(stream.handle, &latency, &negative) == 0 && !negative)
+            ageNs = std::int64_t(latency) * 1000;
+        // A hole (data null) is a stretch the server lost: nothing to hand on.
+        if (data && frames > 0) {
+            SoundChunk chunk;
+            chunk.source = stream.kind;
+            chunk.samples = static_cast<const float*>(data);
+            chunk.frames = frames;
+            chunk.captureTimeNs = steadyNowNs() - ageNs;
+            handler_(chunk);
+        }
+        pa_stream_drop(stream.handle);
+    }
+}
+
+void PulseSoundCapture::shutDown() {
+    if (!loop_)
+        return;
+    pa_threaded_mainloop_lock(loop_);
+    for (const auto& stream : streams_) {
+        if (!stream->handle)
+            continue;
+        pa_stream_set_read_callback(stream->handle, nullptr, nullptr);
+        pa_stream_set_state_callback(stream->handle, nullptr, nullptr);
+        pa_stream_disconnect(stream->handle);
+        pa_stream_unref(stream->handle);
+    }
+    streams_.clear();
+    if (context_) {
+        pa_context_set_state_callback(context_, nullptr, nullptr);
+        pa_context_disconnect(context_);
+        pa_context_unref(context_);
+        context_ = nullptr;
+    }
+    pa_threaded_mainloop_unlock(loop_);
+    pa_threaded_mainloop_stop(loop_);
+    pa_threaded_mainloop_free(loop_);
+    loop_ = nullptr;
+}

@@ -1,0 +1,44 @@
+// Records the default sink's monitor and the default source through libpulse (PipeWire's pulse
+// server answers the same), on the threaded main loop of a context of its own.
+#pragma once
+
+#include "platform/SoundCapture.h"
+
+#include <pulse/context.h>
+#include <pulse/stream.h>
+#include <pulse/thread-mainloop.h>
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+class PulseSoundCapture final : public SoundCapture {
+public:
+    // Null with the reason in `error` when the server does not answer or a stream fails.
+    [[nodiscard]] static std::unique_ptr<PulseSoundCapture>
+    start(const Request& request, ChunkHandler handler, QString* error);
+    ~PulseSoundCapture() override;
+
+private:
+    struct Stream {
+        PulseSoundCapture* owner = nullptr;
+        SoundSourceKind kind = SoundSourceKind::systemSound;
+        pa_stream* handle = nullptr;
+    };
+
+    explicit PulseSoundCapture(ChunkHandler handler);
+    [[nodiscard]] bool connectContext(QString* error);
+    [[nodiscard]] bool openStream(SoundSourceKind kind, QString* error);
+    bool waitUntil(const std::function<bool()>& done);
+    void shutDown();
+
+    static void contextStateChanged(pa_context* context, void* self);
+    static void streamStateChanged(pa_stream* stream, void* self);
+    static void streamReadable(pa_stream* stream, size_t bytes, void* streamRecord);
+    void read(Stream& stream);
+
+    ChunkHandler handler_;
+    pa_threaded_mainloop* loop_ = nullptr;
+    pa_context* context_ = nullptr;
+    std::vector<std::unique_ptr<Stream>> streams_;
+};

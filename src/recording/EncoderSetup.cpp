@@ -1,0 +1,94 @@
+#include "recording/EncoderSetup.h"
+
+#include "recording/RecordingGeometry.h"
+#include "recording/RecordingLog.h"
+
+extern "C" {
+#include <libavutil/opt.h>
+}
+
+namespace {
+
+AvCodecContext tryVideoEncoder(RecordingCodec codec, const char* name, QSize size,
+                               bool globalHeader, QString* error) {
+    const bool hevc = codec == RecordingCodec::hevc;
+    const AVCodec* encoder = avcodec_find_encoder_by_name(name);
+    if (!encoder) {
+        *error = QStringLiteral("%1 missing").arg(QLatin1String(name));
+        return nullptr;
+    }
+    AvCodecContext context(avcodec_alloc_context3(encoder));
+    if (!context) {
+        *error = ffmpegErrorText(AVERROR(ENOMEM));
+        return nullptr;
+    }
+    context->width = size.width();
+    context->height = size.height();
+    context->pix_fmt = AV_PIX_FMT_YUV420P;
+    context->time_base = videoTimeBase;
+    context->framerate = {videoFramesPerSecond, 1};
+    context->bit_rate = recording::videoBitRate(codec, size);
+    context->gop_size = 60;
+    context->color_primaries = AVCOL_PRI_BT709;
+    context->color_trc = AVCOL_TRC_BT709;
+    context->colorspace = AVCOL_SPC_BT709;
+    context->color_range = AVCOL_RANGE_MPEG;
+    if (globalHeader)
+        context->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    // A live recording has to keep up with the screen: the fast presets, and no frame held
+    // back longer than a third of a second for look-ahead.
+    av_opt_set(context->priv_data, "preset", "veryfast", 0);
+    if (hevc) {
+        av_opt_set(context->priv_data, "x265-params", "log-level=error:rc-lookahead=10", 0);
+    } else {
+        av_opt_set(context->priv_data, "profile", "high", 0);
+        av_opt_set(context->priv_data, "rc-lookahead", "10", 0);
+    }
+    const int result = avcodec_open2(context.get(), encoder, nullptr);
+    if (result < 0) {
+        *error = ffmpegErrorText(result);
+        return nullptr;
+    }
+    return context;
+}
+
+} // namespace
+
+OpenedVideoEncoder openVideoEncoder(RecordingCodec wanted, QSize size, bool globalHeader,
+                                    QString* error, const char* hevcEncoder) {
+    if (wanted == RecordingCodec::hevc) {
+        QString hevcError;
+        if (auto context =
+                tryVideoEncoder(RecordingCodec::hevc, hevcEncoder, size, globalHeader, &hevcError))
+            return {std::move(context), RecordingCodec::hevc};
+        qCInfo(lcRecording) << "HEVC unavailable, recording H.264:" << hevcError;
+    }
+    return {tryVideoEncoder(RecordingCodec::h264, "libx264", size, globalHeader, error),
+            RecordingCodec::h264};
+}
+
+AvCodecContext openSoundEncoder(bool globalHeader, QString* error) {
+    const AVCodec* encoder = avcodec_find_encoder(AV_CODEC_ID_AAC);
+    if (!encoder) {
+        *error = QStringLiteral("AAC encoder missing");
+        return nullptr;
+    }
+    AvCodecContext context(avcodec_alloc_context3(encoder));
+    if (!context) {
+        *error = ffmpegErrorText(AVERROR(ENOMEM));
+        return nullptr;
+    }
+    context->sample_fmt = AV_SAMPLE_FMT_FLTP;
+    context->sample_rate = 48000;
+    av_channel_layout_default(&context->ch_layout, 2);
+    context->bit_rate = 128000;
+    context->time_base = {1, 48000};
+    if (globalHeader)
+        context->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    const int result = avcodec_open2(context.get(), encoder, nullptr);
+    if (result < 0) {
+        *error = ffmpegErrorText(result);
+        return nullptr;
+    }
+    return context;
+}

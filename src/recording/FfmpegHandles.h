@@ -1,0 +1,48 @@
+// Owning handles for the FFmpeg objects of a recording, and FFmpeg's error text.
+#pragma once
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libswscale/swscale.h>
+}
+
+#include <QString>
+
+#include <memory>
+
+struct AvCodecContextFree {
+    void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
+};
+using AvCodecContext = std::unique_ptr<AVCodecContext, AvCodecContextFree>;
+
+struct AvFrameFree {
+    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
+};
+using AvFrame = std::unique_ptr<AVFrame, AvFrameFree>;
+
+struct AvPacketFree {
+    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
+};
+using AvPacket = std::unique_ptr<AVPacket, AvPacketFree>;
+
+struct SwsContextFree {
+    void operator()(SwsContext* context) const { sws_freeContext(context); }
+};
+using SwsScaler = std::unique_ptr<SwsContext, SwsContextFree>;
+
+// Closes the file the context writes to, then frees the context.
+struct AvOutputFree {
+    void operator()(AVFormatContext* context) const {
+        if (context->pb && !(context->oformat->flags & AVFMT_NOFILE))
+            avio_closep(&context->pb);
+        avformat_free_context(context);
+    }
+};
+using AvOutput = std::unique_ptr<AVFormatContext, AvOutputFree>;
+
+[[nodiscard]] inline QString ffmpegErrorText(int code) {
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(code, text, sizeof text);
+    return QString::fromUtf8(text);
+}

@@ -1,0 +1,86 @@
+#include "recording/FrameCaptureLoop.h"
+
+#include "recording/CursorOverlay.h"
+#include "recording/RecordingLog.h"
+
+#include <algorithm>
+
+namespace {
+
+// About a second of failed grabs in a row: the display has gone, not a passing hiccup.
+constexpr int failuresBeforeGivingUp = 30;
+
+} // namespace
+
+FrameCaptureLoop::FrameCaptureLoop(std::shared_ptr<ScreenSource> screen,
+                                   std::shared_ptr<CursorSource> cursor, QRect area,
+                                   SampleQueue& queue, FailureHandler onFailure)
+    : screen_(std::move(screen))
+    , cursor_(std::move(cursor))
+    , area_(area)
+    , queue_(queue)
+    , onFailure_(std::move(onFailure)) {}
+
+FrameCaptureLoop::~FrameCaptureLoop() {
+    stop();
+}
+
+void FrameCaptureLoop::start() {
+    thread_ = std::thread([this] { run(); });
+}
+
+void FrameCaptureLoop::stop() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    if (thread_.joinable())
+        thread_.join();
+}
+
+bool FrameCaptureLoop::sleepUntil(std::chrono::steady_clock::time_point deadline) {
+    std::unique_lock lock(mutex_);
+    return !wake_.wait_until(lock, deadline, [this] { return stopping_; });
+}
+
+void FrameCaptureLoop::run() {
+    using Clock = std::chrono::steady_clock;
+    const auto interval = std::chrono::nanoseconds(frameIntervalNs);
+    auto tick = Clock::now();
+    int failures = 0;
+    while (sleepUntil(tick)) {
+        const auto now = Clock::now();
+        // Ticks that passed while the last grab ran are frames lost; the next one is kept on
+        // the 30 Hz grid rather than shifted, so the rate does not drift.
+        const auto late = (now - tick) / interval;
+        tick += interval * (late + 1);
+        if (paused_)
+            continue;
+        dropped_ += quint64(late);
+
+        QImage& image = *std::find_if(pool_.begin(), pool_.end() - 1,
+                                      [](const QImage& frame) { return frame.isDetached(); });
+        const QString error = screen_->grabInto(area_, image);
+        if (image.isNull()) {
+            if (++failures == failuresBeforeGivingUp) {
+                qCWarning(lcRecording) << "Screen grabs keep failing; capture ends";
+                onFailure_(error);
+                return;
+            }
+            ++dropped_;
+            continue;
+        }
+        failures = 0;
+        if (cursor_) {
+            if (const auto pointer = cursor_->cursor())
+                drawCursor(image, area_.topLeft(), *pointer);
+        }
+        const auto taken =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(now.time_since_epoch()).count();
+        if (queue_.pushFrame({image, taken, frameIntervalNs}))
+            ++queued_;
+        else
+            ++dropped_;
+    }
+}

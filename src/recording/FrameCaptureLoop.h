@@ -1,0 +1,64 @@
+// Grabs an area of the desktop 30 times a second on a thread of its own, paced by the steady
+// clock, draws the pointer in and queues each frame with the time it was taken. A tick that
+// comes too late (the grab took longer than a frame) or finds the queue full is a dropped
+// frame.
+#pragma once
+
+#include "platform/CursorSource.h"
+#include "platform/ScreenSource.h"
+#include "recording/SampleQueue.h"
+
+#include <QRect>
+
+#include <array>
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+class FrameCaptureLoop {
+public:
+    static constexpr std::int64_t frameIntervalNs = 1'000'000'000 / 30;
+
+    // Called once, on the loop's thread, when the screen can no longer be read; the loop
+    // then ends.
+    using FailureHandler = std::function<void(const QString& reason)>;
+
+    FrameCaptureLoop(std::shared_ptr<ScreenSource> screen, std::shared_ptr<CursorSource> cursor,
+                     QRect area, SampleQueue& queue, FailureHandler onFailure);
+    ~FrameCaptureLoop();
+    FrameCaptureLoop(const FrameCaptureLoop&) = delete;
+    FrameCaptureLoop& operator=(const FrameCaptureLoop&) = delete;
+
+    void start();
+    // Returns once the thread has ended; no frame is queued after it.
+    void stop();
+    // While paused nothing is grabbed: those frames would be dropped anyway.
+    void setPaused(bool paused) { paused_ = paused; }
+
+    [[nodiscard]] quint64 droppedFrames() const { return dropped_; }
+    [[nodiscard]] quint64 queuedFrames() const { return queued_; }
+
+private:
+    void run();
+    // False when stop was asked for before the deadline.
+    bool sleepUntil(std::chrono::steady_clock::time_point deadline);
+
+    // Frames go round: the queue and the encoder hold at most queue-capacity + 1 of them, and
+    // one whose last copy the encoder has let go is grabbed into again without new memory.
+    std::array<QImage, 8> pool_;
+    std::shared_ptr<ScreenSource> screen_;
+    std::shared_ptr<CursorSource> cursor_;
+    const QRect area_;
+    SampleQueue& queue_;
+    FailureHandler onFailure_;
+    std::thread thread_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool stopping_ = false;
+    std::atomic<bool> paused_ = false;
+    std::atomic<quint64> dropped_ = 0;
+    std::atomic<quint64> queued_ = 0;
+};

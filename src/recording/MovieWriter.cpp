@@ -1,0 +1,261 @@
+#include "recording/MovieWriter.h"
+
+#include "recording/EncoderSetup.h"
+#include "recording/RecordingLog.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+extern "C" {
+#include <libavutil/imgutils.h>
+#include <libavutil/mathematics.h>
+}
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("MovieWriter", text);
+}
+
+constexpr std::int64_t nanosecondsPerSecond = 1'000'000'000;
+constexpr int soundFrameSamples = SoundMixer::blockFrames;
+
+// The movie may hold a screen's content: created for the owner only, before FFmpeg opens it.
+bool createPrivateFile(const QString& path) {
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+
+} // namespace
+
+std::unique_ptr<MovieWriter> MovieWriter::open(const Settings& settings, QString* error) {
+    std::unique_ptr<MovieWriter> writer(new MovieWriter);
+    writer->path_ = settings.path;
+    const QByteArray path = QFile::encodeName(settings.path);
+    AVFormatContext* raw = nullptr;
+    const char* format = settings.container == RecordingContainer::mov ? "mov" : "mp4";
+    int result = avformat_alloc_output_context2(&raw, nullptr, format, path.constData());
+    if (result < 0 || !raw) {
+        *error = tr("无法创建影片文件（%1）").arg(ffmpegErrorText(result));
+        return nullptr;
+    }
+    writer->output_.reset(raw);
+    const bool globalHeader = raw->oformat->flags & AVFMT_GLOBALHEADER;
+
+    QString encoderError;
+    OpenedVideoEncoder video = openVideoEncoder(settings.codec, settings.size, globalHeader,
+                                                &encoderError, settings.hevcEncoder);
+    if (!video.context) {
+        *error = tr("无法打开视频编码器（%1）").arg(encoderError);
+        return nullptr;
+    }
+    writer->video_ = std::move(video.context);
+    writer->codec_ = video.codec;
+    writer->videoStream_ = avformat_new_stream(raw, nullptr);
+    if (!writer->videoStream_ ||
+        avcodec_parameters_from_context(writer->videoStream_->codecpar, writer->video_.get()) < 0) {
+        *error = tr("无法创建影片文件（%1）").arg(ffmpegErrorText(AVERROR(ENOMEM)));
+        return nullptr;
+    }
+    writer->videoStream_->time_base = writer->video_->time_base;
+    // Apple's players accept HEVC in MP4 and MOV only under the hvc1 tag.
+    if (writer->codec_ == RecordingCodec::hevc)
+        writer->videoStream_->codecpar->codec_tag = MKTAG('h', 'v', 'c', '1');
+
+    if (settings.withSound) {
+        writer->sound_ = openSoundEncoder(globalHeader, &encoderError);
+        if (!writer->sound_) {
+            *error = tr("无法打开音频编码器（%1）").arg(encoderError);
+            return nullptr;
+        }
+        writer->soundStream_ = avformat_new_stream(raw, nullptr);
+        if (!writer->soundStream_ || avcodec_parameters_from_context(writer->soundStream_->codecpar,
+                                                                     writer->sound_.get()) < 0) {
+            *error = tr("无法创建影片文件（%1）").arg(ffmpegErrorText(AVERROR(ENOMEM)));
+            return nullptr;
+        }
+        writer->soundStream_->time_base = writer->sound_->time_base;
+    }
+
+    if (!createPrivateFile(settings.path)) {
+        *error = tr("无法创建影片文件（%1）").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        return nullptr;
+    }
+    result = avio_open(&raw->pb, path.constData(), AVIO_FLAG_WRITE);
+    if (result >= 0)
+        result = avformat_write_header(raw, nullptr);
+    if (result < 0) {
+        *error = tr("无法写入影片文件（%1）").arg(ffmpegErrorText(result));
+        writer->cancel();
+        return nullptr;
+    }
+    writer->headerWritten_ = true;
+
+    writer->packet_.reset(av_packet_alloc());
+    writer->videoFrame_.reset(av_frame_alloc());
+    writer->soundFrame_.reset(av_frame_alloc());
+    AVFrame* frame = writer->videoFrame_.get();
+    AVFrame* sound = writer->soundFrame_.get();
+    bool allocated = writer->packet_ && frame && sound;
+    if (allocated) {
+        frame->format = AV_PIX_FMT_YUV420P;
+        frame->width = settings.size.width();
+        frame->height = settings.size.height();
+        sound->format = AV_SAMPLE_FMT_FLTP;
+        sound->nb_samples = soundFrameSamples;
+        sound->sample_rate = 48000;
+        av_channel_layout_default(&sound->ch_layout, 2);
+        allocated = av_frame_get_buffer(frame, 0) >= 0 && av_frame_get_buffer(sound, 0) >= 0;
+    }
+    if (!allocated) {
+        *error = tr("无法写入影片文件（%1）").arg(ffmpegErrorText(AVERROR(ENOMEM)));
+        writer->cancel();
+        return nullptr;
+    }
+    return writer;
+}
+
+MovieWriter::~MovieWriter() {
+    if (!done_)
+        cancel();
+    sws_freeContext(scaler_);
+}
+
+bool MovieWriter::fail(const QString& what, int code) {
+    if (error_.isEmpty())
+        error_ = what.arg(ffmpegErrorText(code));
+    qCWarning(lcRecording) << "Movie writing failed:" << error_;
+    return false;
+}
+
+bool MovieWriter::drain(AVCodecContext* encoder, AVStream* stream) {
+    for (;;) {
+        int result = avcodec_receive_packet(encoder, packet_.get());
+        if (result == AVERROR(EAGAIN) || result == AVERROR_EOF)
+            return true;
+        if (result < 0)
+            return fail(tr("编码失败（%1）"), result);
+        // A frame lasts until the next one; the last frame of the movie keeps the nominal rate.
+        if (encoder == video_.get() && packet_->duration <= 0)
+            packet_->duration = videoTimeBase.den / videoFramesPerSecond;
+        av_packet_rescale_ts(packet_.get(), encoder->time_base, stream->time_base);
+        packet_->stream_index = stream->index;
+        result = av_interleaved_write_frame(output_.get(), packet_.get());
+        if (result < 0)
+            return fail(tr("无法写入影片文件（%1）"), result);
+    }
+}
+
+bool MovieWriter::convert(const QImage& frame) {
+    SwsContext* previous = scaler_;
+    scaler_ = sws_getCachedContext(scaler_, frame.width(), frame.height(), AV_PIX_FMT_BGRA,
+                                   videoFrame_->width, videoFrame_->height, AV_PIX_FMT_YUV420P,
+                                   SWS_BILINEAR, nullptr, nullptr, nullptr);
+    if (!scaler_)
+        return false;
+    if (scaler_ != previous || !previous) {
+        // Full-range RGB into limited-range BT.709, the colour the stream is tagged with.
+        const int* bt709 = sws_getCoefficients(SWS_CS_ITU709);
+        sws_setColorspaceDetails(scaler_, bt709, 1, bt709, 0, 0, 1 << 16, 1 << 16);
+    }
+    if (av_frame_make_writable(videoFrame_.get()) < 0)
+        return false;
+    const uint8_t* source[] = {frame.constBits()};
+    const int stride[] = {int(frame.bytesPerLine())};
+    sws_scale(scaler_, source, stride, 0, frame.height(), videoFrame_->data, videoFrame_->linesize);
+    return true;
+}
+
+bool MovieWriter::writeFrame(const QImage& frame, std::int64_t timeNs) {
+    if (done_ || !error_.isEmpty())
+        return false;
+    // RGB32 is B, G, R, X in memory on the little-endian machines we build for.
+    if (frame.format() != QImage::Format_RGB32 && frame.format() != QImage::Format_ARGB32 &&
+        frame.format() != QImage::Format_ARGB32_Premultiplied)
+        return writeFrame(frame.convertToFormat(QImage::Format_RGB32), timeNs);
+    if (!convert(frame))
+        return fail(tr("无法转换画面（%1）"), AVERROR(EINVAL));
+    std::int64_t pts = av_rescale(timeNs, videoTimeBase.den, nanosecondsPerSecond);
+    if (lastVideoPts_ && pts <= *lastVideoPts_)
+        pts = *lastVideoPts_ + 1;
+    lastVideoPts_ = pts;
+    videoFrame_->pts = pts;
+    const int result = avcodec_send_frame(video_.get(), videoFrame_.get());
+    if (result < 0)
+        return fail(tr("编码失败（%1）"), result);
+    return drain(video_.get(), videoStream_);
+}
+
+bool MovieWriter::writeSound(const SoundBlock& block, std::int64_t timeNs) {
+    if (done_ || !error_.isEmpty())
+        return false;
+    if (!sound_ || block.samples.size() < std::size_t(soundFrameSamples * 2))
+        return true;
+    std::int64_t pts = av_rescale(timeNs, 48000, nanosecondsPerSecond);
+    // Blocks that follow on within half a block are written back to back, so rounding of
+    // their time stamps never opens a gap or an overlap.
+    if (nextSoundPts_ && std::llabs(pts - *nextSoundPts_) < soundFrameSamples / 2)
+        pts = *nextSoundPts_;
+    if (nextSoundPts_ && pts < *nextSoundPts_)
+        return true;
+    if (av_frame_make_writable(soundFrame_.get()) < 0)
+        return fail(tr("编码失败（%1）"), AVERROR(ENOMEM));
+    auto* left = reinterpret_cast<float*>(soundFrame_->data[0]);
+    auto* right = reinterpret_cast<float*>(soundFrame_->data[1]);
+    for (int i = 0; i < soundFrameSamples; ++i) {
+        left[i] = block.samples[std::size_t(2 * i)];
+        right[i] = block.samples[std::size_t(2 * i + 1)];
+    }
+    soundFrame_->pts = pts;
+    nextSoundPts_ = pts + soundFrameSamples;
+    const int result = avcodec_send_frame(sound_.get(), soundFrame_.get());
+    if (result < 0)
+        return fail(tr("编码失败（%1）"), result);
+    return drain(sound_.get(), soundStream_);
+}
+
+bool MovieWriter::finish() {
+    if (done_)
+        return error_.isEmpty();
+    bool ok = error_.isEmpty();
+    for (auto [encoder, stream] :
+         {std::pair{video_.get(), videoStream_}, std::pair{sound_.get(), soundStream_}}) {
+        if (ok && encoder) {
+            const int result = avcodec_send_frame(encoder, nullptr);
+            ok = result >= 0 ? drain(encoder, stream) : fail(tr("编码失败（%1）"), result);
+        }
+    }
+    if (ok) {
+        const int result = av_write_trailer(output_.get());
+        if (result < 0)
+            ok = fail(tr("无法写入影片文件（%1）"), result);
+    }
+    if (ok && output_->pb) {
+        const int result = avio_closep(&output_->pb);
+        if (result < 0)
+            ok = fail(tr("无法写入影片文件（%1）"), result);
+    }
+    if (!ok) {
+        cancel();
+        return false;
+    }
+    done_ = true;
+    return true;
+}
+
+void MovieWriter::cancel() {
+    done_ = true;
+    if (output_ && output_->pb)
+        avio_closep(&output_->pb);
+    QFile::remove(path_);
+}

@@ -1,0 +1,19 @@
+#include "recording/RecorderError.h"
+
+#include <QCoreApplication>
+
+QString RecorderError::description() const {
+    const auto tr = [](const char* text) {
+        return QCoreApplication::translate("ScreenRecorder", text);
+    };
+    switch (kind) {
+    case Kind::writerFailed:
+    case Kind::captureFailed:
+        return tr("录制失败：%1").arg(message);
+    case Kind::alreadyRunning:
+        return tr("录制已在进行中。");
+    case Kind::noFrames:
+        return tr("没有采集到画面，录制未生成文件。");
+    }
+    return {};
+}

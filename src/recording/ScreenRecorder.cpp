@@ -1,0 +1,199 @@
+#include "recording/ScreenRecorder.h"
+
+#include "recording/FrameCaptureLoop.h"
+#include "recording/MovieWriter.h"
+#include "recording/PauseTimeline.h"
+#include "recording/RecordingGeometry.h"
+#include "recording/RecordingLog.h"
+#include "recording/SampleQueue.h"
+#include "recording/SoundMixer.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+namespace {
+
+// Frames waiting for the encoder; more would only add latency and memory.
+constexpr std::size_t queuedFrameLimit = 6;
+constexpr std::int64_t soundBlockNs =
+    std::int64_t(SoundMixer::blockFrames) * 1'000'000'000 / SoundMixer::sampleRate;
+
+RecorderError failure(RecorderError::Kind kind, QString message = {}) {
+    return {kind, std::move(message)};
+}
+
+} // namespace
+
+ScreenRecorder::Sources ScreenRecorder::systemSources() {
+    return {createScreenSource(), createCursorSource(), startSoundCapture, "libx265"};
+}
+
+ScreenRecorder::ScreenRecorder(QString outputPath, RecordingCodec codec,
+                               RecordingContainer container, Sources sources)
+    : outputPath_(std::move(outputPath))
+    , codec_(codec)
+    , container_(container)
+    , sources_(std::move(sources))
+    , codecInUse_(codec) {}
+
+ScreenRecorder::~ScreenRecorder() {
+    tearDown();
+}
+
+std::optional<RecorderError> ScreenRecorder::start(const StartRequest& request) {
+    if (status_ != Status::created)
+        return failure(RecorderError::Kind::alreadyRunning);
+    const QSize size = recording::evenOutputSize(request.width, request.height);
+    const QRect area = recording::captureArea(request.display.geometry, request.sourceRect,
+                                              request.pixelsPerPoint);
+    // One grab before anything is created: a display that cannot be read fails the start.
+    const ScreenGrab probe = sources_.screen->grab(area);
+    if (probe.image.isNull())
+        return failure(RecorderError::Kind::writerFailed, probe.error);
+    QFile::remove(outputPath_);
+
+    queue_ = std::make_unique<SampleQueue>(queuedFrameLimit);
+    timeline_ = std::make_unique<PauseTimeline>();
+    mixer_ = std::make_unique<SoundMixer>(
+        std::array<bool, SoundMixer::sourceCount>{request.systemAudio, request.microphone});
+    if ((request.systemAudio || request.microphone) && sources_.startSound) {
+        QString soundError;
+        soundCapture_ = sources_.startSound(
+            {request.systemAudio, request.microphone},
+            [this](const SoundChunk& chunk) { handleSound(chunk); }, &soundError);
+        // Without a sound server the movie is still recorded, silent.
+        if (!soundCapture_)
+            qCInfo(lcRecording) << "Recording without sound:" << soundError;
+    }
+
+    QString writerError;
+    writer_ = MovieWriter::open(
+        {outputPath_, container_, codec_, size, soundCapture_ != nullptr, sources_.hevcEncoder},
+        &writerError);
+    if (!writer_) {
+        soundCapture_.reset();
+        return failure(RecorderError::Kind::writerFailed, writerError);
+    }
+    codecInUse_ = writer_->codec();
+    worker_ = std::make_unique<std::thread>([this] { runWorker(); });
+    capture_ = std::make_unique<FrameCaptureLoop>(
+        sources_.screen, sources_.cursor, area, *queue_, [this](const QString& reason) {
+            reportError(failure(RecorderError::Kind::captureFailed, reason));
+        });
+    capture_->start();
+    status_ = Status::running;
+    return std::nullopt;
+}
+
+void ScreenRecorder::handleSound(const SoundChunk& chunk) {
+    const int source = chunk.source == SoundSourceKind::systemSound ? 0 : 1;
+    const std::lock_guard lock(mixerMutex_);
+    for (SoundBlock& block : mixer_->add(source, chunk.samples, chunk.frames, chunk.captureTimeNs))
+        queue_->pushSound(std::move(block));
+}
+
+void ScreenRecorder::pause() {
+    const std::lock_guard lock(controlMutex_);
+    if (status_ != Status::running)
+        return;
+    status_ = Status::paused;
+    capture_->setPaused(true);
+    queue_->pushStep(SampleQueue::Step::pause);
+}
+
+void ScreenRecorder::resume() {
+    const std::lock_guard lock(controlMutex_);
+    if (status_ != Status::paused)
+        return;
+    status_ = Status::running;
+    queue_->pushStep(SampleQueue::Step::resume);
+    capture_->setPaused(false);
+}
+
+void ScreenRecorder::runWorker() {
+    while (std::optional<SampleQueue::Item> item = queue_->pop()) {
+        if (auto* frame = std::get_if<SampleQueue::Frame>(&*item)) {
+            const auto time = timeline_->adjustFrame(frame->captureTimeNs, frame->durationNs);
+            if (!time)
+                continue;
+            if (writer_->writeFrame(frame->image, *time - timeline_->sessionStart()))
+                ++writtenFrames_;
+            else
+                reportError(failure(RecorderError::Kind::writerFailed, writer_->error()));
+        } else if (auto* block = std::get_if<SoundBlock>(&*item)) {
+            const auto time = timeline_->adjustSound(block->captureTimeNs, soundBlockNs);
+            if (time && !writer_->writeSound(*block, *time - timeline_->sessionStart()))
+                reportError(failure(RecorderError::Kind::writerFailed, writer_->error()));
+        } else if (std::get<SampleQueue::Step>(*item) == SampleQueue::Step::pause) {
+            timeline_->pause();
+        } else {
+            timeline_->resume();
+        }
+    }
+}
+
+void ScreenRecorder::reportError(const RecorderError& error) {
+    std::function<void(const RecorderError&)> handler;
+    {
+        const std::lock_guard lock(errorMutex_);
+        if (errorReported_)
+            return;
+        errorReported_ = true;
+        lastError_ = error;
+        handler = onError;
+    }
+    qCWarning(lcRecording) << "Recording failed:" << error.description();
+    if (handler)
+        handler(error);
+}
+
+void ScreenRecorder::tearDown() {
+    if (capture_)
+        capture_->stop();
+    soundCapture_.reset();
+    if (queue_) {
+        {
+            const std::lock_guard lock(mixerMutex_);
+            for (SoundBlock& block : mixer_->flush())
+                queue_->pushSound(std::move(block));
+        }
+        queue_->close();
+    }
+    if (worker_ && worker_->joinable())
+        worker_->join();
+}
+
+std::variant<QString, RecorderError> ScreenRecorder::stop() {
+    {
+        const std::lock_guard lock(controlMutex_);
+        if (status_ != Status::running && status_ != Status::paused)
+            return failure(RecorderError::Kind::noFrames);
+        status_ = Status::stopping;
+    }
+    tearDown();
+    std::variant<QString, RecorderError> result = outputPath_;
+    if (timeline_->hasStarted()) {
+        if (!writer_->finish()) {
+            const QString message = writer_->error();
+            result = failure(RecorderError::Kind::writerFailed,
+                             message.isEmpty()
+                                 ? QCoreApplication::translate("ScreenRecorder", "写入失败")
+                                 : message);
+        }
+    } else {
+        writer_->cancel();
+        const std::lock_guard lock(errorMutex_);
+        result = lastError_.value_or(failure(RecorderError::Kind::noFrames));
+    }
+    writer_.reset();
+    status_ = Status::finished;
+    return result;
+}
+
+quint64 ScreenRecorder::droppedFrames() const {
+    return capture_ ? capture_->droppedFrames() : 0;
+}
+
+quint64 ScreenRecorder::capturedFrames() const {
+    return writtenFrames_;
+}

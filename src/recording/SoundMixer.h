@@ -1,0 +1,48 @@
+// Mixes the system's sound and the microphone into one stereo stream for the single AAC track:
+// two sources interleaved into one track would garble it. Each source's chunks are placed on a
+// common sample grid by their capture times and summed; whole blocks of `blockFrames` come out
+// once every source that keeps up has delivered past them. Not thread-safe.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+struct SoundBlock {
+    std::int64_t captureTimeNs = 0; // of the first sample
+    std::vector<float> samples;     // blockFrames interleaved stereo frames
+};
+
+class SoundMixer {
+public:
+    static constexpr int sourceCount = 2;
+    static constexpr int blockFrames = 1024; // one AAC frame
+    static constexpr int sampleRate = 48000;
+    // A chunk that starts within this many frames of where the source's previous chunk ended
+    // follows on seamlessly; time-stamp jitter would otherwise leave clicks.
+    static constexpr std::int64_t continuityFrames = sampleRate / 50;
+    // A source this far behind the other is taken to be silent (a suspended device delivers
+    // nothing) so that it does not hold the recording's sound back.
+    static constexpr std::int64_t stallFrames = sampleRate * 3 / 10;
+
+    // The sources that will deliver: one that has not yet delivered holds the output back
+    // like one that lags, so its first samples are not too late to be mixed.
+    explicit SoundMixer(std::array<bool, sourceCount> expected = {true, true});
+
+    [[nodiscard]] std::vector<SoundBlock> add(int source, const float* samples, int frames,
+                                              std::int64_t captureTimeNs);
+    // Everything still held, the last block padded with silence.
+    [[nodiscard]] std::vector<SoundBlock> flush();
+
+private:
+    [[nodiscard]] std::int64_t frameIndex(std::int64_t timeNs) const;
+    [[nodiscard]] std::int64_t readyEnd() const;
+    void emitUpTo(std::int64_t end, std::vector<SoundBlock>& out);
+
+    std::array<bool, sourceCount> expected_;
+    std::optional<std::int64_t> originNs_;
+    std::int64_t emitted_ = 0; // frames handed out so far; pending_ starts there
+    std::vector<float> pending_;
+    std::array<std::optional<std::int64_t>, sourceCount> sourceEnd_;
+};

@@ -1,0 +1,190 @@
+// Movies written with the real encoders and read back with ffprobe and ffmpeg.
+#include "recording/MovieWriter.h"
+
+#include "support/MovieProbe.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <sys/stat.h>
+
+Q_DECLARE_METATYPE(RecordingCodec)
+Q_DECLARE_METATYPE(RecordingContainer)
+
+namespace {
+
+constexpr std::int64_t frameNs = 1'000'000'000 / 30;
+constexpr std::int64_t blockNs = std::int64_t(SoundMixer::blockFrames) * 1'000'000'000 / 48000;
+
+QImage solid(QSize size, QColor colour) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+// A 440 Hz tone in both channels.
+SoundBlock tone(int index) {
+    SoundBlock block;
+    for (int i = 0; i < SoundMixer::blockFrames; ++i) {
+        const double t = double(index * SoundMixer::blockFrames + i) / 48000;
+        const float value = float(0.3 * std::sin(2 * M_PI * 440 * t));
+        block.samples.push_back(value);
+        block.samples.push_back(value);
+    }
+    return block;
+}
+
+// One second: 30 frames and the sound that goes with them.
+void writeSecond(MovieWriter& writer, QColor colour, QSize frameSize) {
+    for (int i = 0; i < 30; ++i)
+        QVERIFY(writer.writeFrame(solid(frameSize, colour), i * frameNs));
+    for (int i = 0; i * blockNs < 1'000'000'000; ++i)
+        QVERIFY(writer.writeSound(tone(i), i * blockNs));
+}
+
+} // namespace
+
+class TestMovieWriter : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void writesWhatWasAskedFor_data() {
+        QTest::addColumn<RecordingCodec>("codec");
+        QTest::addColumn<RecordingContainer>("container");
+        QTest::addColumn<QString>("codecName");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("formatName");
+        QTest::newRow("H.264 in MP4") << RecordingCodec::h264 << RecordingContainer::mp4 << "h264"
+                                      << "avc1"
+                                      << "mp4";
+        QTest::newRow("HEVC in MP4, tagged hvc1")
+            << RecordingCodec::hevc << RecordingContainer::mp4 << "hevc"
+            << "hvc1"
+            << "mp4";
+        QTest::newRow("H.264 in MOV") << RecordingCodec::h264 << RecordingContainer::mov << "h264"
+                                      << "avc1"
+                                      << "mov";
+    }
+
+    void writesWhatWasAskedFor() {
+        QFETCH(RecordingCodec, codec);
+        QFETCH(RecordingContainer, container);
+        QFETCH(QString, codecName);
+        QFETCH(QString, tag);
+        QFETCH(QString, formatName);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("movie." + formatName);
+        QString error;
+        auto writer = MovieWriter::open({path, container, codec, QSize(320, 240), true}, &error);
+        QVERIFY2(writer, qPrintable(error));
+        QCOMPARE(writer->codec(), codec);
+        writeSecond(*writer, Qt::red, QSize(320, 240));
+        QVERIFY2(writer->finish(), qPrintable(writer->error()));
+
+        const auto probe = probeMovie(path);
+        QVERIFY(probe && probe->video && probe->audio);
+        QVERIFY(probe->format.value("format_name").toString().contains(formatName));
+        const QJsonObject video = *probe->video;
+        QCOMPARE(video.value("codec_name").toString(), codecName);
+        QCOMPARE(video.value("codec_tag_string").toString(), tag);
+        QCOMPARE(video.value("width").toInt(), 320);
+        QCOMPARE(video.value("height").toInt(), 240);
+        QCOMPARE(video.value("pix_fmt").toString(), QStringLiteral("yuv420p"));
+        QCOMPARE(video.value("color_space").toString(), QStringLiteral("bt709"));
+        QCOMPARE(video.value("color_primaries").toString(), QStringLiteral("bt709"));
+        QCOMPARE(video.value("color_transfer").toString(), QStringLiteral("bt709"));
+        if (codec == RecordingCodec::h264)
+            QCOMPARE(video.value("profile").toString(), QStringLiteral("High"));
+        const QJsonObject audio = *probe->audio;
+        QCOMPARE(audio.value("codec_name").toString(), QStringLiteral("aac"));
+        QCOMPARE(audio.value("sample_rate").toString(), QStringLiteral("48000"));
+        QCOMPARE(audio.value("channels").toInt(), 2);
+        QVERIFY2(std::abs(probe->duration() - 1.0) < 0.1,
+                 qPrintable(QString::number(probe->duration())));
+
+        const auto pixel = decodedPixel(path, 0.5, QPoint(160, 120));
+        QVERIFY(pixel);
+        QVERIFY2(std::abs(pixel->red() - 255) <= 6 && pixel->green() <= 6 && pixel->blue() <= 6,
+                 qPrintable(pixel->name()));
+        QCOMPARE(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther),
+                 QFile::Permissions());
+    }
+
+    // Without a usable HEVC encoder the movie is H.264 High, at H.264's bit rate.
+    void hevcFallsBackToH264() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("movie.mp4");
+        QString error;
+        MovieWriter::Settings settings{
+            path,  RecordingContainer::mp4, RecordingCodec::hevc, QSize(1280, 720),
+            false, "no-such-encoder"};
+        auto writer = MovieWriter::open(settings, &error);
+        QVERIFY2(writer, qPrintable(error));
+        QCOMPARE(writer->codec(), RecordingCodec::h264);
+        for (int i = 0; i < 30; ++i)
+            QVERIFY(writer->writeFrame(solid(QSize(1280, 720), Qt::blue), i * frameNs));
+        QVERIFY(writer->finish());
+        const auto probe = probeMovie(path);
+        QVERIFY(probe && probe->video);
+        QCOMPARE(probe->video->value("codec_name").toString(), QStringLiteral("h264"));
+        QCOMPARE(probe->video->value("profile").toString(), QStringLiteral("High"));
+        QVERIFY(!probe->audio);
+        QCOMPARE(probe->streamCount, 1);
+    }
+
+    // Frames of another size are scaled to the movie's; time stamps that do not rise are
+    // moved on instead of failing the file; sound that would go back in time is dropped.
+    void toleratesUnevenInput() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("movie.mp4");
+        QString error;
+        auto writer = MovieWriter::open(
+            {path, RecordingContainer::mp4, RecordingCodec::h264, QSize(200, 100), true}, &error);
+        QVERIFY(writer);
+        QVERIFY(writer->writeFrame(solid(QSize(201, 101), Qt::green), 0));
+        QVERIFY(writer->writeFrame(solid(QSize(201, 101), Qt::green), 0));
+        QVERIFY(writer->writeFrame(
+            solid(QSize(100, 50), Qt::green).convertToFormat(QImage::Format_RGB888), frameNs));
+        QVERIFY(writer->writeSound(tone(0), 0));
+        QVERIFY(writer->writeSound(tone(1), blockNs / 2));
+        QVERIFY(writer->writeSound(tone(2), blockNs + 100'000));
+        QVERIFY(writer->writeSound(tone(3), 2 * blockNs));
+        QVERIFY2(writer->finish(), qPrintable(writer->error()));
+        const auto probe = probeMovie(path);
+        QVERIFY(probe && probe->video && probe->audio);
+        QCOMPARE(probe->video->value("width").toInt(), 200);
+        QCOMPARE(probe->video->value("nb_frames").toString(), QStringLiteral("3"));
+    }
+
+    void unfinishedMovieLeavesNoFile() {
+        QTemporaryDir folder;
+        const QString cancelled = folder.filePath("cancelled.mp4");
+        const QString dropped = folder.filePath("dropped.mp4");
+        QString error;
+        for (const QString& path : {cancelled, dropped}) {
+            auto writer = MovieWriter::open(
+                {path, RecordingContainer::mp4, RecordingCodec::h264, QSize(64, 64), false},
+                &error);
+            QVERIFY(writer);
+            QVERIFY(writer->writeFrame(solid(QSize(64, 64), Qt::red), 0));
+            if (path == cancelled)
+                writer->cancel();
+        }
+        QVERIFY(!QFile::exists(cancelled));
+        QVERIFY(!QFile::exists(dropped));
+    }
+
+    void unwritableFolderFailsWithReason() {
+        QString error;
+        auto writer = MovieWriter::open({"/proc/no-such-folder/movie.mp4", RecordingContainer::mp4,
+                                         RecordingCodec::h264, QSize(64, 64), false},
+                                        &error);
+        QVERIFY(!writer);
+        QVERIFY(error.startsWith(QStringLiteral("无法创建影片文件")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMovieWriter)
+#include "tst_movie_writer.moc"

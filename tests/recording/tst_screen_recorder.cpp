@@ -1,0 +1,165 @@
+// The recorder's life cycle and failures, with a screen that is only a picture in memory.
+#include "recording/ScreenRecorder.h"
+
+#include "support/MovieProbe.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+// A desktop of one colour; after `workingGrabs` grabs every further grab fails, as when the
+// display goes away.
+class PictureScreen final : public ScreenSource {
+public:
+    explicit PictureScreen(int workingGrabs = std::numeric_limits<int>::max())
+        : workingGrabs_(workingGrabs) {}
+
+    [[nodiscard]] bool hasCaptureAccess() const override { return true; }
+    void requestCaptureAccess() const override {}
+    [[nodiscard]] QList<DisplayInfo> displays() const override { return {display()}; }
+    [[nodiscard]] std::optional<QPoint> pointerPosition() const override { return {}; }
+    [[nodiscard]] QList<WindowInfo> windows() const override { return {}; }
+    [[nodiscard]] std::optional<quint32> activeWindow() const override { return {}; }
+    [[nodiscard]] ScreenGrab grab(const QRect& area) const override {
+        if (grabs_++ >= workingGrabs_)
+            return {{}, QStringLiteral("显示器已断开。")};
+        QImage image(area.size(), QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        return {image, {}};
+    }
+
+    [[nodiscard]] static DisplayInfo display() { return {1, "fake", QRect(0, 0, 320, 240), true}; }
+
+private:
+    const int workingGrabs_;
+    mutable std::atomic<int> grabs_ = 0;
+};
+
+ScreenRecorder::Sources pictureSources(int workingGrabs = std::numeric_limits<int>::max()) {
+    return {std::make_shared<PictureScreen>(workingGrabs), nullptr, nullptr, "libx265"};
+}
+
+ScreenRecorder::StartRequest wholeDisplay() {
+    ScreenRecorder::StartRequest request;
+    request.display = PictureScreen::display();
+    request.width = 320;
+    request.height = 240;
+    return request;
+}
+
+RecorderError::Kind kindOf(const std::variant<QString, RecorderError>& result) {
+    return std::get<RecorderError>(result).kind;
+}
+
+} // namespace
+
+class TestScreenRecorder : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void secondStartLeavesTheRecordingAlone() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("movie.mp4");
+        ScreenRecorder recorder(path, RecordingCodec::h264, RecordingContainer::mp4,
+                                pictureSources());
+        QCOMPARE(recorder.status(), ScreenRecorder::Status::created);
+        QVERIFY(!recorder.start(wholeDisplay()));
+        QCOMPARE(recorder.status(), ScreenRecorder::Status::running);
+        const auto again = recorder.start(wholeDisplay());
+        QVERIFY(again && again->kind == RecorderError::Kind::alreadyRunning);
+        QCOMPARE(again->description(), QStringLiteral("录制已在进行中。"));
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        const auto result = recorder.stop();
+        QVERIFY(std::holds_alternative<QString>(result));
+        QCOMPARE(std::get<QString>(result), path);
+        QCOMPARE(recorder.status(), ScreenRecorder::Status::finished);
+        QVERIFY(recorder.capturedFrames() > 5);
+        const auto probe = probeMovie(path);
+        QVERIFY(probe && probe->video && !probe->audio);
+    }
+
+    void stopWithoutRecordingHasNoFrames() {
+        QTemporaryDir folder;
+        ScreenRecorder never(folder.filePath("never.mp4"), RecordingCodec::h264,
+                             RecordingContainer::mp4, pictureSources());
+        const auto result = never.stop();
+        QCOMPARE(kindOf(result), RecorderError::Kind::noFrames);
+        QCOMPARE(std::get<RecorderError>(result).description(),
+                 QStringLiteral("没有采集到画面，录制未生成文件。"));
+
+        ScreenRecorder twice(folder.filePath("twice.mp4"), RecordingCodec::h264,
+                             RecordingContainer::mp4, pictureSources());
+        QVERIFY(!twice.start(wholeDisplay()));
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        QVERIFY(std::holds_alternative<QString>(twice.stop()));
+        QCOMPARE(kindOf(twice.stop()), RecorderError::Kind::noFrames);
+        QVERIFY(QFile::exists(folder.filePath("twice.mp4")));
+    }
+
+    // The display stops answering right after the start: the error is reported once while
+    // the recording still runs, and stop hands it back without leaving a file.
+    void displayThatGoesAwayIsReportedAndLeavesNoFile() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("movie.mp4");
+        ScreenRecorder recorder(path, RecordingCodec::h264, RecordingContainer::mp4,
+                                pictureSources(1));
+        std::atomic<int> reports = 0;
+        recorder.onError = [&reports](const RecorderError& error) {
+            QCOMPARE(error.kind, RecorderError::Kind::captureFailed);
+            ++reports;
+        };
+        QVERIFY(!recorder.start(wholeDisplay()));
+        QTRY_COMPARE_WITH_TIMEOUT(reports.load(), 1, 5000);
+        QCOMPARE(recorder.status(), ScreenRecorder::Status::running);
+        const auto result = recorder.stop();
+        QCOMPARE(kindOf(result), RecorderError::Kind::captureFailed);
+        QCOMPARE(std::get<RecorderError>(result).description(),
+                 QStringLiteral("录制失败：显示器已断开。"));
+        QCOMPARE(reports.load(), 1);
+        QVERIFY(!QFile::exists(path));
+    }
+
+    void startFailuresLeaveTheRecorderIdle() {
+        QTemporaryDir folder;
+        ScreenRecorder blind(folder.filePath("blind.mp4"), RecordingCodec::h264,
+                             RecordingContainer::mp4, pictureSources(0));
+        const auto unreadable = blind.start(wholeDisplay());
+        QVERIFY(unreadable && unreadable->kind == RecorderError::Kind::writerFailed);
+        QCOMPARE(unreadable->description(), QStringLiteral("录制失败：显示器已断开。"));
+        QCOMPARE(blind.status(), ScreenRecorder::Status::created);
+
+        ScreenRecorder homeless("/proc/no-such-folder/movie.mp4", RecordingCodec::h264,
+                                RecordingContainer::mp4, pictureSources());
+        const auto unwritable = homeless.start(wholeDisplay());
+        QVERIFY(unwritable && unwritable->kind == RecorderError::Kind::writerFailed);
+        QVERIFY(unwritable->description().startsWith(QStringLiteral("录制失败：")));
+        QCOMPARE(kindOf(homeless.stop()), RecorderError::Kind::noFrames);
+    }
+
+    // An existing file at the output path is replaced, not appended to or kept.
+    void replacesAnOldFile() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("movie.mov");
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(1 << 20, 'x'));
+        old.close();
+        ScreenRecorder recorder(path, RecordingCodec::hevc, RecordingContainer::mov,
+                                pictureSources());
+        QVERIFY(!recorder.start(wholeDisplay()));
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        QVERIFY(std::holds_alternative<QString>(recorder.stop()));
+        const auto probe = probeMovie(path);
+        QVERIFY(probe && probe->video);
+        QVERIFY(probe->format.value("format_name").toString().contains("mov"));
+        QCOMPARE(probe->video->value("codec_tag_string").toString(), QStringLiteral("hvc1"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestScreenRecorder)
+#include "tst_screen_recorder.moc"

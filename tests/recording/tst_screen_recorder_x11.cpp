@@ -1,0 +1,173 @@
+// Recordings of the real X11 desktop with the session's PulseAudio server (a null sink with a
+// tone playing as the system's sound, a sine source as the microphone), read back by ffprobe.
+#include "recording/ScreenRecorder.h"
+
+#include "support/MovieProbe.h"
+
+#include <QCursor>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+#include <cmath>
+#include <thread>
+
+namespace {
+
+const QRect redArea(200, 200, 400, 300);
+
+using Clock = std::chrono::steady_clock;
+
+// Sleeps, and answers how long it really took: on a loaded machine a sleep can overrun by
+// more than the tolerance of the checks below, and the movie must match real time.
+double waitFor(double seconds) {
+    const auto begin = Clock::now();
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    return std::chrono::duration<double>(Clock::now() - begin).count();
+}
+
+// A region inside the red window, of a fractional size that rounds to 200 x 150.
+ScreenRecorder::StartRequest redRegion(const DisplayInfo& display, bool sound) {
+    ScreenRecorder::StartRequest request;
+    request.display = display;
+    request.sourceRect = QRectF(redArea.x() + 50, redArea.y() + 50, 201.4, 151);
+    request.systemAudio = sound;
+    request.microphone = sound;
+    request.width = 201.4;
+    request.height = 151;
+    return request;
+}
+
+QString failureText(const std::variant<QString, RecorderError>& result) {
+    const auto* error = std::get_if<RecorderError>(&result);
+    return error ? error->description() : QString();
+}
+
+bool near(double actual, double expected, double tolerance) {
+    return std::abs(actual - expected) <= tolerance;
+}
+
+} // namespace
+
+class TestScreenRecorderX11 : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() {
+        redWindow_.setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        redWindow_.setStyleSheet("background: #ff0000");
+        redWindow_.setGeometry(redArea);
+        redWindow_.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&redWindow_));
+        QCursor::setPos(3000, 1800); // away from every recorded region
+        QTest::qWait(300);
+        const QList<DisplayInfo> displays = createScreenSource()->displays();
+        QVERIFY(!displays.isEmpty());
+        display_ = displays.front();
+        QVERIFY(qEnvironmentVariableIsSet("PULSE_SERVER"));
+    }
+
+    void recordsVideoAndMixedSound() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("movie.mp4");
+        ScreenRecorder recorder(path, RecordingCodec::h264, RecordingContainer::mp4);
+        QVERIFY(!recorder.start(redRegion(display_, true)));
+        QVERIFY(recorder.hasSound());
+        const double recorded = waitFor(3);
+        const auto result = recorder.stop();
+        QVERIFY2(std::holds_alternative<QString>(result), qPrintable(failureText(result)));
+
+        const auto probe = probeMovie(path);
+        QVERIFY(probe && probe->video && probe->audio);
+        QVERIFY2(near(probe->duration(), recorded, 0.3),
+                 qPrintable(QString::number(probe->duration())));
+        QCOMPARE(probe->video->value("codec_name").toString(), QStringLiteral("h264"));
+        QCOMPARE(probe->video->value("profile").toString(), QStringLiteral("High"));
+        QCOMPARE(probe->video->value("width").toInt(), 200);
+        QCOMPARE(probe->video->value("height").toInt(), 150);
+        QCOMPARE(probe->audio->value("codec_name").toString(), QStringLiteral("aac"));
+        QCOMPARE(probe->audio->value("sample_rate").toString(), QStringLiteral("48000"));
+        QCOMPARE(probe->audio->value("channels").toInt(), 2);
+        const double soundSeconds = probe->audio->value("duration").toString().toDouble();
+        QVERIFY2(near(soundSeconds, recorded, 0.3), qPrintable(QString::number(soundSeconds)));
+
+        const auto pixel = decodedPixel(path, 1.5, QPoint(100, 74));
+        QVERIFY(pixel);
+        QVERIFY2(near(pixel->red(), 255, 6) && pixel->green() <= 6 && pixel->blue() <= 6,
+                 qPrintable(pixel->name()));
+        QCOMPARE(recorder.droppedFrames() * 10 <= recorder.capturedFrames(), true);
+    }
+
+    void pausedStretchIsCutOut() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("movie.mov");
+        ScreenRecorder recorder(path, RecordingCodec::h264, RecordingContainer::mov);
+        QVERIFY(!recorder.start(redRegion(display_, true)));
+        double recorded = waitFor(1);
+        recorder.pause();
+        QCOMPARE(recorder.status(), ScreenRecorder::Status::paused);
+        waitFor(2);
+        recorder.resume();
+        QCOMPARE(recorder.status(), ScreenRecorder::Status::running);
+        recorded += waitFor(1);
+        QVERIFY(std::holds_alternative<QString>(recorder.stop()));
+        const auto probe = probeMovie(path);
+        QVERIFY(probe && probe->video && probe->audio);
+        QVERIFY2(near(probe->duration(), recorded, 0.3),
+                 qPrintable(QString::number(probe->duration())));
+        const double frames = probe->video->value("nb_frames").toString().toDouble();
+        QVERIFY2(near(frames, recorded * 30, 9), qPrintable(QString::number(frames)));
+    }
+
+    // The pointer is drawn into the frames: over the red window, the recorded pixels under
+    // the arrow's body are not red.
+    void cursorIsDrawnIn() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("movie.mp4");
+        const QPoint tip = redArea.topLeft() + QPoint(100, 100);
+        QCursor::setPos(tip);
+        QTest::qWait(200);
+        ScreenRecorder recorder(path, RecordingCodec::h264, RecordingContainer::mp4);
+        ScreenRecorder::StartRequest request;
+        request.display = display_;
+        request.sourceRect = QRectF(redArea);
+        request.width = redArea.width();
+        request.height = redArea.height();
+        QVERIFY(!recorder.start(request));
+        waitFor(1);
+        QVERIFY(std::holds_alternative<QString>(recorder.stop()));
+        QCursor::setPos(3000, 1800);
+        int differing = 0;
+        for (int offset = 2; offset <= 10; offset += 2) {
+            const auto pixel = decodedPixel(path, 0.5, QPoint(100 + 2, 100 + offset));
+            QVERIFY(pixel);
+            differing += pixel->red() < 200 || pixel->green() > 60;
+        }
+        QVERIFY2(differing >= 2, "no trace of the pointer in the recording");
+    }
+
+    void withoutSoundServerTheMovieIsSilent() {
+        const QByteArray server = qgetenv("PULSE_SERVER");
+        QTemporaryDir folder;
+        qputenv("PULSE_SERVER", QFile::encodeName(folder.filePath("no-server")).prepend("unix:"));
+        const QString path = folder.filePath("movie.mp4");
+        ScreenRecorder recorder(path, RecordingCodec::h264, RecordingContainer::mp4);
+        const auto started = recorder.start(redRegion(display_, true));
+        qputenv("PULSE_SERVER", server);
+        QVERIFY(!started);
+        QVERIFY(!recorder.hasSound());
+        waitFor(1);
+        QVERIFY(std::holds_alternative<QString>(recorder.stop()));
+        const auto probe = probeMovie(path);
+        QVERIFY(probe && probe->video);
+        QVERIFY(!probe->audio);
+        QCOMPARE(probe->streamCount, 1);
+    }
+
+private:
+    QWidget redWindow_;
+    DisplayInfo display_;
+};
+
+QTEST_MAIN(TestScreenRecorderX11)
+#include "tst_screen_recorder_x11.moc"

@@ -1,0 +1,163 @@
+// The system's sound and the microphone mixed into one stereo stream by capture time.
+#include "recording/SoundMixer.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr std::int64_t t0 = 5'000'000'000; // an arbitrary steady-clock reading
+
+std::int64_t framesToNs(std::int64_t frames) {
+    return frames * 1'000'000'000 / SoundMixer::sampleRate;
+}
+
+// Interleaved stereo: left counts up from `first`, right is its negative, so any shift,
+// gap or swap in the output shows.
+std::vector<float> ramp(int frames, int first, float scale = 1e-5f) {
+    std::vector<float> samples;
+    for (int i = 0; i < frames; ++i) {
+        samples.push_back(float(first + i) * scale);
+        samples.push_back(-float(first + i) * scale);
+    }
+    return samples;
+}
+
+std::vector<float> constant(int frames, float value) {
+    return std::vector<float>(std::size_t(frames) * 2, value);
+}
+
+void append(std::vector<SoundBlock>& to, std::vector<SoundBlock> blocks) {
+    for (auto& block : blocks)
+        to.push_back(std::move(block));
+}
+
+std::vector<float> joined(const std::vector<SoundBlock>& blocks) {
+    std::vector<float> all;
+    for (const auto& block : blocks)
+        all.insert(all.end(), block.samples.begin(), block.samples.end());
+    return all;
+}
+
+} // namespace
+
+class TestSoundMixer : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Chunks that arrive with a few milliseconds of jitter in their stamps still follow on
+    // sample for sample, and the blocks' times rise by exactly one block each.
+    void oneSourceFollowsOnDespiteJitter_data() {
+        QTest::addColumn<std::vector<int>>("jitterMs");
+        QTest::newRow("exact") << std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+        QTest::newRow("jitter") << std::vector<int>{0, 3, -2, 4, -4, 1, 0, -3, 2, 5};
+    }
+
+    void oneSourceFollowsOnDespiteJitter() {
+        QFETCH(std::vector<int>, jitterMs);
+        SoundMixer mixer({true, false});
+        std::vector<SoundBlock> out;
+        const int chunk = 960; // 20 ms
+        for (int i = 0; i < int(jitterMs.size()); ++i) {
+            const std::int64_t time =
+                t0 + framesToNs(i * chunk) + jitterMs[std::size_t(i)] * 1'000'000;
+            append(out, mixer.add(0, ramp(chunk, i * chunk).data(), chunk, time));
+        }
+        QCOMPARE(out.size(), std::size_t(jitterMs.size() * chunk / SoundMixer::blockFrames));
+        const std::vector<float> expected = ramp(int(out.size()) * SoundMixer::blockFrames, 0);
+        QCOMPARE(joined(out), expected);
+        for (std::size_t i = 0; i < out.size(); ++i)
+            QCOMPARE(out[i].captureTimeNs,
+                     t0 + framesToNs(std::int64_t(i) * SoundMixer::blockFrames));
+    }
+
+    // Both sources cover the same time: the output is their sum, held in [-1, 1].
+    void twoSourcesAreSummedAndClipped() {
+        SoundMixer mixer;
+        std::vector<SoundBlock> out;
+        append(out, mixer.add(0, constant(2048, 0.25f).data(), 2048, t0));
+        QVERIFY2(out.empty(), "the microphone has not delivered yet: nothing may be final");
+        append(out, mixer.add(1, constant(1024, 0.5f).data(), 1024, t0));
+        append(out, mixer.add(1, constant(1024, 0.9f).data(), 1024, t0 + framesToNs(1024)));
+        QCOMPARE(out.size(), std::size_t(2));
+        QCOMPARE(out[0].samples.front(), 0.75f);
+        QCOMPARE(out[0].samples.back(), 0.75f);
+        QCOMPARE(out[1].samples.front(), 1.0f);
+    }
+
+    // The microphone starts 10 ms later than the system's sound: it lands 480 frames in.
+    void sourcesAreAlignedByCaptureTime() {
+        SoundMixer mixer;
+        std::vector<SoundBlock> out;
+        append(out, mixer.add(0, constant(2048, 0.0f).data(), 2048, t0));
+        append(out, mixer.add(1, constant(2048, 0.5f).data(), 2048, t0 + 10'000'000));
+        const std::vector<float> samples = joined(out);
+        QCOMPARE(samples.size(), std::size_t(2 * 2048));
+        QCOMPARE(samples[2 * 479], 0.0f);
+        QCOMPARE(samples[2 * 480], 0.5f);
+    }
+
+    // An expected source that never delivers holds the other back only for a moment.
+    void silentExpectedSourceHoldsBackBriefly() {
+        SoundMixer mixer({false, true});
+        QVERIFY(mixer.add(1, constant(1024, 0.5f).data(), 1024, t0).size() == 1);
+        SoundMixer both;
+        std::vector<SoundBlock> out;
+        for (int i = 0; i < 10; ++i)
+            append(out, both.add(1, constant(1024, 0.5f).data(), 1024, t0 + framesToNs(i * 1024)));
+        QVERIFY(out.empty());
+        for (int i = 10; i < 20; ++i)
+            append(out, both.add(1, constant(1024, 0.5f).data(), 1024, t0 + framesToNs(i * 1024)));
+        QVERIFY(!out.empty());
+        QCOMPARE(out.front().captureTimeNs, t0);
+    }
+
+    // A source that stopped delivering (a suspended device) holds nothing back for long, and
+    // what it delivers late is not mixed into sound already handed out.
+    void stalledSourceDoesNotHoldTheOtherBack() {
+        SoundMixer mixer;
+        std::vector<SoundBlock> out;
+        append(out, mixer.add(1, constant(480, 0.1f).data(), 480, t0));
+        const int chunk = 960;
+        for (int i = 0; i < 50; ++i) // one second of microphone only
+            append(out,
+                   mixer.add(0, constant(chunk, 0.2f).data(), chunk, t0 + framesToNs(i * chunk)));
+        const std::size_t blocksAlone = out.size();
+        QVERIFY(blocksAlone * SoundMixer::blockFrames >=
+                std::size_t(48000 - SoundMixer::stallFrames - 1024));
+        // The stalled source wakes up with stale time stamps; nothing already out changes.
+        append(out, mixer.add(1, constant(chunk, 0.5f).data(), chunk, t0 + framesToNs(480)));
+        append(out, mixer.flush());
+        QVERIFY(out.size() >= blocksAlone);
+        for (const SoundBlock& block : out)
+            QCOMPARE(block.samples.size(), std::size_t(2 * SoundMixer::blockFrames));
+        for (std::size_t i = 1; i < out.size(); ++i)
+            QVERIFY(out[i].captureTimeNs > out[i - 1].captureTimeNs);
+    }
+
+    void flushPadsTheLastBlockWithSilence() {
+        SoundMixer mixer;
+        QVERIFY(mixer.flush().empty());
+        QVERIFY(mixer.add(0, constant(100, 0.3f).data(), 100, t0).empty());
+        const std::vector<SoundBlock> rest = mixer.flush();
+        QCOMPARE(rest.size(), std::size_t(1));
+        QCOMPARE(rest[0].samples[2 * 99], 0.3f);
+        QCOMPARE(rest[0].samples[2 * 100], 0.0f);
+        QVERIFY(mixer.flush().empty());
+    }
+
+    void rejectsWhatItCannotPlace() {
+        SoundMixer mixer;
+        const std::vector<float> samples = constant(2048, 0.1f);
+        QVERIFY(mixer.add(2, samples.data(), 2048, t0).empty());
+        QVERIFY(mixer.add(-1, samples.data(), 2048, t0).empty());
+        QVERIFY(mixer.add(0, nullptr, 2048, t0).empty());
+        QVERIFY(mixer.add(0, samples.data(), 0, t0).empty());
+        QVERIFY(mixer.flush().empty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSoundMixer)
+#include "tst_sound_mixer.moc"

@@ -1,0 +1,61 @@
+// Reads a movie back with the ffprobe and ffmpeg command-line tools: its streams as ffprobe
+// reports them, and the colour of one decoded pixel.
+#pragma once
+
+#include <QColor>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPoint>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+struct MovieProbe {
+    QJsonObject format;
+    std::optional<QJsonObject> video;
+    std::optional<QJsonObject> audio;
+    int streamCount = 0;
+
+    [[nodiscard]] double duration() const { return format.value("duration").toString().toDouble(); }
+};
+
+[[nodiscard]] inline std::optional<MovieProbe> probeMovie(const QString& path) {
+    QProcess process;
+    process.start("ffprobe", {"-v", "error", "-show_format", "-show_streams", "-of", "json", path});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return std::nullopt;
+    const QJsonObject root = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+    MovieProbe probe;
+    probe.format = root.value("format").toObject();
+    const QJsonArray streams = root.value("streams").toArray();
+    probe.streamCount = int(streams.size());
+    for (const auto& value : streams) {
+        const QJsonObject stream = value.toObject();
+        if (stream.value("codec_type") == "video")
+            probe.video = stream;
+        else if (stream.value("codec_type") == "audio")
+            probe.audio = stream;
+    }
+    return probe;
+}
+
+// The pixel at `at` (rounded down to even coordinates) of the frame shown at `seconds`,
+// converted to RGB as the stream's colour tags say.
+[[nodiscard]] inline std::optional<QColor> decodedPixel(const QString& path, double seconds,
+                                                        QPoint at) {
+    QProcess process;
+    process.start("ffmpeg", {"-v", "error", "-ss", QString::number(seconds), "-i", path,
+                             "-frames:v", "1", "-vf",
+                             // 4:2:0 frames crop in pairs of pixels.
+                             QStringLiteral("crop=2:2:%1:%2").arg(at.x() & ~1).arg(at.y() & ~1),
+                             "-f", "rawvideo", "-pix_fmt", "rgb24", "-"});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return std::nullopt;
+    const QByteArray rgb = process.readAllStandardOutput();
+    if (rgb.size() < 3)
+        return std::nullopt;
+    return QColor(quint8(rgb[0]), quint8(rgb[1]), quint8(rgb[2]));
+}

@@ -1,5 +1,6 @@
 #include "capture/CaptureHistoryStore.h"
 
+#include "app/hud/Toast.h"
 #include "capture/CaptureLog.h"
 #include "capture/CaptureThumbnail.h"
 #include "editor/ImageEncoding.h"
@@ -10,7 +11,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QStandardPaths>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
@@ -23,6 +27,8 @@ QString tr(const char* text) {
 const QString manifestName = QStringLiteral("manifest.json");
 // An unreadable manifest is kept under this name instead of being overwritten.
 const QString unreadableManifestName = QStringLiteral("manifest.json.unreadable");
+// Records of the manifest that cannot be used are kept here, with those set aside before.
+const QString setAsideName = QStringLiteral("manifest.set-aside.json");
 // Fifty entries take a few kilobytes; anything near this is not our manifest.
 constexpr qint64 maxManifestBytes = 4 * 1024 * 1024;
 // A capture of a large multi-monitor desktop, decoded at 4 bytes a pixel, fits.
@@ -31,10 +37,11 @@ constexpr int thumbnailDecodeLimitMiB = 512;
 } // namespace
 
 CaptureHistoryStore::CaptureHistoryStore(QString directory, const AppSettings& settings,
-                                         Clock clock)
+                                         Clock clock, ProblemReporter reportProblem)
     : directory_(std::move(directory))
     , settings_(settings)
-    , clock_(std::move(clock)) {
+    , clock_(std::move(clock))
+    , reportProblem_(std::move(reportProblem)) {
     if (directory_.isEmpty()) {
         lastError_ = tr("找不到存放截图历史的文件夹。");
     } else if (auto problem = ensurePrivateFolder(directory_)) {
@@ -48,7 +55,9 @@ CaptureHistoryStore::CaptureHistoryStore(QString directory, const AppSettings& s
 }
 
 CaptureHistoryStore& CaptureHistoryStore::shared() {
-    static CaptureHistoryStore store(defaultDirectory(), AppSettings::shared());
+    static CaptureHistoryStore store(defaultDirectory(), AppSettings::shared(),
+                                     &QDateTime::currentDateTimeUtc,
+                                     [](const QString& problem) { showToast(problem); });
     return store;
 }
 
@@ -78,10 +87,12 @@ void CaptureHistoryStore::load() {
             const auto decoded =
                 bytes.size() <= maxManifestBytes ? decodeManifest(bytes) : std::nullopt;
             if (decoded) {
-                for (const CaptureHistoryEntry& entry : *decoded) {
+                for (const CaptureHistoryEntry& entry : decoded->entries) {
                     if (QFileInfo(pathOf(entry.fileName)).isFile())
                         entries_.append(entry);
                 }
+                if (!decoded->setAside.isEmpty())
+                    keepSetAsideRecords(*decoded);
             } else {
                 keepUnreadableManifest();
             }
@@ -101,9 +112,45 @@ void CaptureHistoryStore::keepUnreadableManifest() {
     qCWarning(lcCapture) << "unreadable capture history manifest:" << *lastError_;
 }
 
-void CaptureHistoryStore::add(const QImage& image) {
-    if (!usable_)
+void CaptureHistoryStore::keepSetAsideRecords(const DecodedManifest& decoded) {
+    // The next save rewrites the manifest without them: they go beside it first, added to
+    // those set aside before, and their files stay where they are.
+    QJsonArray kept;
+    QFile earlier(pathOf(setAsideName));
+    if (earlier.open(QIODevice::ReadOnly)) {
+        kept = QJsonDocument::fromJson(earlier.read(maxManifestBytes)).array();
+        earlier.close();
+    }
+    for (const QJsonValue& record : decoded.setAside)
+        kept.append(record);
+    const QByteArray bytes = QJsonDocument(kept).toJson(QJsonDocument::Compact);
+    if (bytes.size() > maxManifestBytes || writePrivateFile(pathOf(setAsideName), bytes)) {
+        // Nowhere to keep them: the manifest stays as it is until they can be.
+        usable_ = false;
+        lastError_ = tr("截图历史中有无法使用的记录，且无法另存，截图历史暂不更新。");
+    } else {
+        const QString files = decoded.setAsideFileNames.isEmpty()
+                                  ? tr("（无）")
+                                  : decoded.setAsideFileNames.join(QStringLiteral("、"));
+        lastError_ = tr("截图历史中有 %1 条记录无法使用，已另存到 %2；相关文件保留在原处：%3")
+                         .arg(decoded.setAside.size())
+                         .arg(setAsideName, files);
+    }
+    qCWarning(lcCapture) << "capture history records set aside:" << decoded.setAside.size();
+}
+
+void CaptureHistoryStore::reportUnusable() {
+    if (problemReported_ || !reportProblem_)
         return;
+    problemReported_ = true;
+    reportProblem_(tr("截图历史不可用：%1").arg(lastError_.value_or(QString())));
+}
+
+void CaptureHistoryStore::add(const QImage& image) {
+    if (!usable_) {
+        reportUnusable();
+        return;
+    }
     const auto png = image.isNull() ? std::nullopt : encodeImage(image, SaveFormat::png, 1.0);
     if (!png) {
         lastError_ = tr("无法生成图片数据");
@@ -120,11 +167,61 @@ void CaptureHistoryStore::add(const QImage& image) {
     entry.createdAt = clock_();
     entry.width = image.width();
     entry.height = image.height();
-    entries_.append(entry);
-    thumbnails_.insert({entry.id, menuThumbnailSide}, renderThumbnail(image, menuThumbnailSide));
+    append(entry, renderThumbnail(image, menuThumbnailSide));
+}
+
+void CaptureHistoryStore::append(CaptureHistoryEntry entry, QImage menuThumbnail) {
+    thumbnails_.insert({entry.id, menuThumbnailSide}, std::move(menuThumbnail));
+    entries_.append(std::move(entry));
     trim();
     save();
     rebuildItems();
+}
+
+void CaptureHistoryStore::add(QByteArray png, QSize pixelSize, std::function<void(bool)> done) {
+    const auto finish = [done](bool kept) {
+        if (done)
+            done(kept);
+    };
+    if (!usable_ || png.isEmpty() || pixelSize.isEmpty()) {
+        if (!usable_)
+            reportUnusable();
+        else
+            lastError_ = tr("无法生成图片数据");
+        finish(false);
+        return;
+    }
+    CaptureHistoryEntry entry;
+    entry.id = QUuid::createUuid();
+    entry.fileName = historyFileName(entry.id);
+    entry.createdAt = clock_();
+    entry.width = pixelSize.width();
+    entry.height = pixelSize.height();
+    struct Written {
+        std::optional<QString> problem;
+        QImage thumbnail;
+    };
+    const QString path = pathOf(entry.fileName);
+    QtConcurrent::run([path, png = std::move(png)] {
+        Written written{writePrivateFile(path, png), {}};
+        if (!written.problem)
+            written.thumbnail = renderThumbnail(QImage::fromData(png, "PNG"), menuThumbnailSide);
+        return written;
+    }).then(guard_.get(), [this, entry, path, finish, generation = generation_](Written written) {
+        if (written.problem) {
+            lastError_ = *written.problem;
+            qCWarning(lcCapture) << "capture not added to the history:" << *written.problem;
+            finish(false);
+            return;
+        }
+        if (generation != generation_) {
+            QFile::remove(path);
+            finish(false);
+            return;
+        }
+        append(entry, std::move(written.thumbnail));
+        finish(true);
+    });
 }
 
 void CaptureHistoryStore::remove(const QUuid& id) {
@@ -141,6 +238,7 @@ void CaptureHistoryStore::remove(const QUuid& id) {
 }
 
 void CaptureHistoryStore::clear() {
+    ++generation_;
     for (const CaptureHistoryEntry& entry : std::as_const(entries_))
         deleteFile(entry.fileName);
     entries_.clear();
@@ -154,6 +252,7 @@ void CaptureHistoryStore::clear() {
         for (const QString& orphan : orphans)
             deleteFile(orphan);
         QFile::remove(pathOf(unreadableManifestName));
+        QFile::remove(pathOf(setAsideName));
     }
     save();
     rebuildItems();
@@ -198,10 +297,9 @@ std::optional<QImage> CaptureHistoryStore::thumbnail(const Item& item, int side)
         return cached->isNull() ? std::nullopt : std::optional<QImage>(*cached);
     QImageReader reader(item.url.toLocalFile());
     reader.setAllocationLimit(thumbnailDecodeLimitMiB);
-    const QImage image = reader.read();
-    if (image.isNull())
-        return std::nullopt; // not cached: the file may become readable again
-    const QImage rendered = renderThumbnail(image, side);
+    // A file that fails to decode is remembered as such (a null thumbnail): the menu would
+    // otherwise decode it again at every opening.
+    const QImage rendered = renderThumbnail(reader.read(), side);
     thumbnails_.insert(key, rendered);
     if (rendered.isNull())
         return std::nullopt;

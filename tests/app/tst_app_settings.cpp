@@ -53,6 +53,8 @@ const QHash<QString, Reader>& readers() {
         {"playCaptureSound", [](auto& s) { return QVariant(s.playCaptureSound()).toString(); }},
         {"pinClosesEditor", [](auto& s) { return QVariant(s.pinClosesEditor()).toString(); }},
         {"recordMicrophone", [](auto& s) { return QVariant(s.recordMicrophone()).toString(); }},
+        {"recordSystemAudio", [](auto& s) { return QVariant(s.recordSystemAudio()).toString(); }},
+        {"pinAlwaysOnTop", [](auto& s) { return QVariant(s.pinAlwaysOnTop()).toString(); }},
         {"saveFormat", [](auto& s) { return toRaw(s.saveFormat()); }},
         {"primarySaveAction", [](auto& s) { return toRaw(s.primarySaveAction()); }},
         {"doubleClickAction", [](auto& s) { return toRaw(s.doubleClickAction()); }},
@@ -96,6 +98,12 @@ private Q_SLOTS:
         QTest::newRow("pins 750") << "pinLibraryLimit" << QByteArray("750") << "500";
         QTest::newRow("pins absent") << "pinLibraryLimit" << QByteArray() << "100";
         QTest::newRow("pins text") << "pinLibraryLimit" << QByteArray("\"many\"") << "10";
+        QTest::newRow("history absent") << "captureHistoryLimit" << QByteArray() << "10";
+        QTest::newRow("microphone absent") << "recordMicrophone" << QByteArray() << "true";
+        QTest::newRow("system audio absent") << "recordSystemAudio" << QByteArray() << "true";
+        QTest::newRow("system audio off") << "recordSystemAudio" << QByteArray("false") << "false";
+        QTest::newRow("always on top absent") << "pinAlwaysOnTop" << QByteArray() << "true";
+        QTest::newRow("always on top off") << "pinAlwaysOnTop" << QByteArray("false") << "false";
         QTest::newRow("history 0") << "captureHistoryLimit" << QByteArray("0") << "1";
         QTest::newRow("history 99") << "captureHistoryLimit" << QByteArray("99") << "50";
         QTest::newRow("history list") << "captureHistoryLimit" << QByteArray("[3]") << "1";

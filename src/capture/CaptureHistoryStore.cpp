@@ -34,6 +34,21 @@ constexpr qint64 maxManifestBytes = 4 * 1024 * 1024;
 // A capture of a large multi-monitor desktop, decoded at 4 bytes a pixel, fits.
 constexpr int thumbnailDecodeLimitMiB = 512;
 
+// The menu's thumbnail is kept beside its capture, so a start never decodes full-size captures
+// on the interface thread to show the menu.
+QString thumbnailFileName(const QString& fileName) {
+    return QFileInfo(fileName).completeBaseName() + QStringLiteral(".thumb.png");
+}
+
+void writeThumbnailFile(const QString& path, const QImage& thumbnail) {
+    const auto png =
+        thumbnail.isNull() ? std::nullopt : encodeImage(thumbnail, SaveFormat::png, 1.0);
+    if (!png)
+        return;
+    if (auto problem = writePrivateFile(path, *png))
+        qCWarning(lcCapture) << "thumbnail not kept beside its capture:" << *problem;
+}
+
 } // namespace
 
 CaptureHistoryStore::CaptureHistoryStore(QString directory, const AppSettings& settings,
@@ -167,7 +182,9 @@ void CaptureHistoryStore::add(const QImage& image) {
     entry.createdAt = clock_();
     entry.width = image.width();
     entry.height = image.height();
-    append(entry, renderThumbnail(image, menuThumbnailSide));
+    QImage menuThumbnail = renderThumbnail(image, menuThumbnailSide);
+    writeThumbnailFile(pathOf(thumbnailFileName(entry.fileName)), menuThumbnail);
+    append(entry, std::move(menuThumbnail));
 }
 
 void CaptureHistoryStore::append(CaptureHistoryEntry entry, QImage menuThumbnail) {
@@ -202,10 +219,13 @@ void CaptureHistoryStore::add(QByteArray png, QSize pixelSize, std::function<voi
         QImage thumbnail;
     };
     const QString path = pathOf(entry.fileName);
-    QtConcurrent::run([path, png = std::move(png)] {
+    const QString thumbnailPath = pathOf(thumbnailFileName(entry.fileName));
+    QtConcurrent::run([path, thumbnailPath, png = std::move(png)] {
         Written written{writePrivateFile(path, png), {}};
-        if (!written.problem)
+        if (!written.problem) {
             written.thumbnail = renderThumbnail(QImage::fromData(png, "PNG"), menuThumbnailSide);
+            writeThumbnailFile(thumbnailPath, written.thumbnail);
+        }
         return written;
     }).then(guard_.get(), [this, entry, path, finish, generation = generation_](Written written) {
         if (written.problem) {
@@ -215,7 +235,7 @@ void CaptureHistoryStore::add(QByteArray png, QSize pixelSize, std::function<voi
             return;
         }
         if (generation != generation_) {
-            QFile::remove(path);
+            deleteFile(entry.fileName);
             finish(false);
             return;
         }
@@ -295,6 +315,14 @@ std::optional<QImage> CaptureHistoryStore::thumbnail(const Item& item, int side)
     const auto key = qMakePair(item.id, side);
     if (const auto cached = thumbnails_.constFind(key); cached != thumbnails_.cend())
         return cached->isNull() ? std::nullopt : std::optional<QImage>(*cached);
+    if (side == menuThumbnailSide) {
+        QImageReader kept(pathOf(thumbnailFileName(QFileInfo(item.url.toLocalFile()).fileName())));
+        kept.setAllocationLimit(1);
+        if (const QImage image = kept.read(); image.size() == QSize(side, side)) {
+            thumbnails_.insert(key, image);
+            return image;
+        }
+    }
     QImageReader reader(item.url.toLocalFile());
     reader.setAllocationLimit(thumbnailDecodeLimitMiB);
     // A file that fails to decode is remembered as such (a null thumbnail): the menu would
@@ -309,6 +337,7 @@ std::optional<QImage> CaptureHistoryStore::thumbnail(const Item& item, int side)
 void CaptureHistoryStore::deleteFile(const QString& fileName) {
     // Only names the manifest check let through or the folder listing gave reach here.
     QFile::remove(pathOf(fileName));
+    QFile::remove(pathOf(thumbnailFileName(fileName)));
 }
 
 void CaptureHistoryStore::forgetThumbnails(const QUuid& id) {

@@ -280,6 +280,23 @@ private Q_SLOTS:
         QCOMPARE(thumbnail->pixelColor(8, 8), QColor(Qt::red));
     }
 
+    // After a restart the menu's thumbnails come from the small files beside the captures,
+    // which go with them.
+    void thumbnailsAreKeptBesideTheirCaptures() {
+        makeStore()->add(filledImage(1000, 500, Qt::red));
+        auto store = makeStore();
+        const CaptureHistoryStore::Item item = store->items().front();
+        const QString thumbnailFile =
+            item.url.toLocalFile().replace(QStringLiteral(".png"), QStringLiteral(".thumb.png"));
+        QCOMPARE(modeOf(thumbnailFile), mode_t(0600));
+        writeAll(item.url.toLocalFile(), "no longer an image");
+        const auto thumbnail = store->thumbnail(item, CaptureHistoryStore::menuThumbnailSide);
+        QVERIFY(thumbnail.has_value());
+        QCOMPARE(thumbnail->pixelColor(8, 8), QColor(Qt::red));
+        store->remove(item.id);
+        QVERIFY(!QFileInfo::exists(thumbnailFile));
+    }
+
     void clearingWhileAWriteRunsKeepsNothing() {
         auto store = makeStore();
         QByteArray png;

@@ -32,12 +32,12 @@ const QString setAsideName = QStringLiteral("manifest.set-aside.json");
 // Fifty entries take a few kilobytes; anything near this is not our manifest.
 constexpr qint64 maxManifestBytes = 4 * 1024 * 1024;
 // A capture of a large multi-monitor desktop, decoded at 4 bytes a pixel, fits.
-constexpr int thumbnailDecodeLimitMiB = 512;
+constexpr qint64 thumbnailDecodeLimitBytes = qint64(512) * 1024 * 1024;
 
 // The menu's thumbnail is kept beside its capture, so a start never decodes full-size captures
 // on the interface thread to show the menu.
 QString thumbnailFileName(const QString& fileName) {
-    return QFileInfo(fileName).completeBaseName() + QStringLiteral(".thumb.png");
+    return QFileInfo(fileName).completeBaseName() + QStringLiteral(".thumbnail");
 }
 
 void writeThumbnailFile(const QString& path, const QImage& thumbnail) {
@@ -268,7 +268,8 @@ void CaptureHistoryStore::clear() {
         // captures too: clearing the history must not leave them behind.
         const QStringList orphans =
             QDir(directory_)
-                .entryList({QStringLiteral("*.png")}, QDir::Files | QDir::Hidden | QDir::System);
+                .entryList({QStringLiteral("*.png"), QStringLiteral("*.thumbnail")},
+                           QDir::Files | QDir::Hidden | QDir::System);
         for (const QString& orphan : orphans)
             deleteFile(orphan);
         QFile::remove(pathOf(unreadableManifestName));
@@ -316,15 +317,20 @@ std::optional<QImage> CaptureHistoryStore::thumbnail(const Item& item, int side)
     if (const auto cached = thumbnails_.constFind(key); cached != thumbnails_.cend())
         return cached->isNull() ? std::nullopt : std::optional<QImage>(*cached);
     if (side == menuThumbnailSide) {
-        QImageReader kept(pathOf(thumbnailFileName(QFileInfo(item.url.toLocalFile()).fileName())));
-        kept.setAllocationLimit(1);
+        QImageReader kept(pathOf(thumbnailFileName(QFileInfo(item.url.toLocalFile()).fileName())),
+                          "png");
         if (const QImage image = kept.read(); image.size() == QSize(side, side)) {
             thumbnails_.insert(key, image);
             return image;
         }
     }
     QImageReader reader(item.url.toLocalFile());
-    reader.setAllocationLimit(thumbnailDecodeLimitMiB);
+    // Qt's allocation limit is one for the whole process: the size is checked here instead.
+    if (const QSize size = reader.size();
+        !size.isValid() || qint64(size.width()) * size.height() * 4 > thumbnailDecodeLimitBytes) {
+        thumbnails_.insert(key, QImage());
+        return std::nullopt;
+    }
     // A file that fails to decode is remembered as such (a null thumbnail): the menu would
     // otherwise decode it again at every opening.
     const QImage rendered = renderThumbnail(reader.read(), side);

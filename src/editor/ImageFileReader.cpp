@@ -61,22 +61,39 @@ qint64 peakBytes(const QImageReader& reader, QSize size) {
 std::variant<QImage, QString> readWithQt(QFile& file, qint64 maxBytes) {
     QImageReader reader(&file);
     reader.setAutoTransform(true);
-    // Rounded up: a limit of 0 would mean no limit at all to Qt.
-    constexpr qint64 mebibyte = 1024 * 1024;
-    reader.setAllocationLimit(int(std::clamp<qint64>((maxBytes + mebibyte - 1) / mebibyte, 1,
-                                                     std::numeric_limits<int>::max())));
+    // Qt's own allocation limit is one for the whole process (setting it here would change every
+    // other reader's, on every thread): the size the file gives is checked instead, and a file
+    // that will not tell its size is not decoded at all.
     const QSize size = reader.size();
-    if (size.isValid() && peakBytes(reader, size) > maxBytes)
+    if (!size.isValid())
+        return tr("无法读取这个图片。");
+    if (peakBytes(reader, size) > maxBytes)
         return tr("图片太大，无法打开。");
     QImage image = reader.read();
     if (image.isNull())
         return tr("无法读取这个图片。");
+    // A reader whose header lied about the size.
+    if (qint64(image.sizeInBytes()) > maxBytes)
+        return tr("图片太大，无法打开。");
     return normalised(std::move(image));
 }
 
 } // namespace
 
+int allocationLimitMiB(qint64 bytes) {
+    constexpr qint64 mebibyte = 1024 * 1024;
+    return int(std::clamp<qint64>((std::max<qint64>(bytes, 1) + mebibyte - 1) / mebibyte, 1,
+                                  std::numeric_limits<int>::max()));
+}
+
 std::variant<QImage, QString> readImageFile(const QString& path, qint64 maxBytes) {
+    // Set once, for every reader of the process: Qt's default is half of the images this
+    // program opens.
+    static const bool limited = [] {
+        QImageReader::setAllocationLimit(allocationLimitMiB(maximumImageBytes));
+        return true;
+    }();
+    Q_UNUSED(limited);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return tr("无法打开文件“%1”。").arg(QFileInfo(path).fileName());

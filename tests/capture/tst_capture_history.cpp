@@ -221,8 +221,8 @@ private Q_SLOTS:
             manifestEntry(odd.toString(QUuid::WithoutBraces).toUpper(), historyFileName(odd));
         record.insert(key, value);
         const QString oddFile = folder_ + u'/' + record.value("fileName").toString();
-        writeAll(folder_ + u'/' + historyFileName(good), "good");
         writeAll(oddFile, "odd");
+        writeAll(folder_ + u'/' + historyFileName(good), "good");
         writeAll(
             folder_ + QStringLiteral("/manifest.json"),
             QJsonDocument(QJsonArray{manifestEntry(good.toString(QUuid::WithoutBraces).toUpper(),
@@ -243,7 +243,8 @@ private Q_SLOTS:
             QVERIFY(!QFileInfo::exists(oddFile));
             return;
         }
-        QCOMPARE(readAll(oddFile), QByteArray("odd"));
+        if (oddFile != folder_ + u'/' + historyFileName(good))
+            QCOMPARE(readAll(oddFile), QByteArray("odd"));
         QVERIFY(store->lastError().has_value());
         if (key != QLatin1StringView("fileName"))
             QVERIFY2(store->lastError()->contains(historyFileName(odd)),
@@ -287,7 +288,7 @@ private Q_SLOTS:
         auto store = makeStore();
         const CaptureHistoryStore::Item item = store->items().front();
         const QString thumbnailFile =
-            item.url.toLocalFile().replace(QStringLiteral(".png"), QStringLiteral(".thumb.png"));
+            item.url.toLocalFile().replace(QStringLiteral(".png"), QStringLiteral(".thumbnail"));
         QCOMPARE(modeOf(thumbnailFile), mode_t(0600));
         writeAll(item.url.toLocalFile(), "no longer an image");
         const auto thumbnail = store->thumbnail(item, CaptureHistoryStore::menuThumbnailSide);

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <limits>
+
 namespace {
 
 QString writeFile(const QString& name, const QByteArray& bytes) {
@@ -108,6 +110,24 @@ private Q_SLOTS:
         const auto read = readImageFile(path, maxBytes);
         QVERIFY(std::holds_alternative<QImage>(read));
         QCOMPARE(std::get<QImage>(read).size(), QSize(100, 100));
+    }
+
+    void allocationLimitRoundsUp_data() {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<int>("mebibytes");
+        QTest::newRow("nothing") << qint64(0) << 1;
+        QTest::newRow("one byte") << qint64(1) << 1;
+        QTest::newRow("half a mebibyte") << qint64(512 * 1024) << 1;
+        QTest::newRow("one mebibyte") << qint64(1024 * 1024) << 1;
+        QTest::newRow("one byte more") << qint64(1024 * 1024 + 1) << 2;
+        QTest::newRow("the budget") << maximumImageBytes << 512;
+        QTest::newRow("beyond int") << (qint64(1) << 62) << std::numeric_limits<int>::max();
+    }
+
+    void allocationLimitRoundsUp() {
+        QFETCH(qint64, bytes);
+        QFETCH(int, mebibytes);
+        QCOMPARE(allocationLimitMiB(bytes), mebibytes);
     }
 
     void explainsWhatItCannotRead() {

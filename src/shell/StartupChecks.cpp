@@ -17,7 +17,9 @@ std::optional<QString> interfaceLanguage(const UserDefaults& defaults) {
     const auto stored = defaults.stringArray(QLatin1StringView(settingkeys::appleLanguages));
     QString language =
         stored && !stored->isEmpty() ? stored->front() : QLocale::system().uiLanguages().value(0);
-    if (language.isEmpty() || language.startsWith(QLatin1StringView("zh")))
+    // "C" is the POSIX locale of a session without one: no language at all.
+    if (language.isEmpty() || language == QLatin1StringView("C") ||
+        language.startsWith(QLatin1StringView("zh")))
         return std::nullopt;
     return language;
 }

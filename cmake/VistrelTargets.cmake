@@ -4,9 +4,10 @@ function(vistrel_target_defaults target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
     target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS)
     if(VISTREL_SANITIZE)
-        target_compile_options(${target} PRIVATE -fsanitize=address,undefined
+        # GCC's "undefined" leaves out casts of NaN or out-of-range floating numbers to integers.
+        target_compile_options(${target} PRIVATE -fsanitize=address,undefined,float-cast-overflow
                                -fno-sanitize-recover=all -fno-omit-frame-pointer)
-        target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+        target_link_options(${target} PRIVATE -fsanitize=address,undefined,float-cast-overflow)
     endif()
 endfunction()
 

@@ -40,16 +40,25 @@ QString expand(const QString& fileTemplate, const QString& extension, const QDat
     return text;
 }
 
-// Path separators and line breaks become "-"; other control characters are dropped.
+// Path separators and line breaks become "-"; other control characters are dropped; a lone
+// half of a surrogate pair becomes U+FFFD here, as writing it would, so it is measured as the
+// three bytes it takes on disk.
 QString withoutSeparators(const QString& text) {
     QString safe;
     safe.reserve(text.size());
-    for (const QChar c : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
         const char16_t u = c.unicode();
-        if (u == u'/' || u == u':' || u == u'\r' || u == u'\n')
-            safe.append(u'-');
-        else if (u >= 0x20 && u != 0x7f && !(u >= 0x80 && u < 0xa0))
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
             safe.append(c);
+            safe.append(text[++i]);
+        } else if (c.isSurrogate()) {
+            safe.append(QChar::ReplacementCharacter);
+        } else if (u == u'/' || u == u':' || u == u'\r' || u == u'\n') {
+            safe.append(u'-');
+        } else if (u >= 0x20 && u != 0x7f && !(u >= 0x80 && u < 0xa0)) {
+            safe.append(c);
+        }
     }
     return safe;
 }
@@ -60,8 +69,17 @@ QString pathExtension(const QString& name) {
     return dot > 0 ? name.mid(dot + 1) : QString();
 }
 
+// UTF-8 bytes of the character starting at index (surrogates come only in pairs here).
+int utf8Length(const QString& text, qsizetype index) {
+    const char16_t u = text[index].unicode();
+    if (QChar::isHighSurrogate(u))
+        return 4;
+    return u < 0x80 ? 1 : u < 0x800 ? 2 : 3;
+}
+
 // Cuts the part before the extension so the UTF-8 name fits; never splits a character. An
-// extension too long to leave room for any of the name is cut with the rest.
+// extension too long to leave room for any of the name is cut with the rest. One pass, so a
+// huge hand-edited template costs no more than reading it.
 QString fittedToLength(const QString& name) {
     if (name.toUtf8().size() <= maxFileNameBytes)
         return name;
@@ -69,25 +87,33 @@ QString fittedToLength(const QString& name) {
     QString tail = extension.isEmpty() ? QString() : u'.' + extension;
     if (tail.toUtf8().size() >= maxFileNameBytes)
         tail.clear();
-    QString stem = name.left(name.size() - tail.size());
+    const qsizetype stemLength = name.size() - tail.size();
     const qsizetype budget = maxFileNameBytes - tail.toUtf8().size();
-    while (!stem.isEmpty() && stem.toUtf8().size() > budget) {
-        stem.chop(1);
-        if (!stem.isEmpty() && stem.back().isHighSurrogate())
-            stem.chop(1);
+    qsizetype used = 0;
+    qsizetype kept = 0;
+    while (kept < stemLength) {
+        const int bytes = utf8Length(name, kept);
+        if (used + bytes > budget)
+            break;
+        used += bytes;
+        kept += bytes == 4 ? 2 : 1;
     }
-    return stem + tail;
-}
-
-QString finished(const QString& expanded, const QString& extension) {
-    QString name = withoutSeparators(expanded);
-    if (pathExtension(name).isEmpty())
-        name = withoutSeparators(name + u'.' + extension);
-    return fittedToLength(name);
+    return name.left(kept) + tail;
 }
 
 bool isUsable(const QString& name) {
     return !name.isEmpty() && name != QLatin1StringView(".") && name != QLatin1StringView("..");
+}
+
+// Empty when the template leaves nothing usable once unsafe characters are gone: adding the
+// extension to nothing would make a hidden file (".png").
+QString finished(const QString& expanded, const QString& extension) {
+    QString name = withoutSeparators(expanded);
+    if (!isUsable(name))
+        return {};
+    if (pathExtension(name).isEmpty())
+        name = withoutSeparators(name + u'.' + extension);
+    return fittedToLength(name);
 }
 
 } // namespace

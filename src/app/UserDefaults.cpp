@@ -1,14 +1,14 @@
 #include "app/UserDefaults.h"
 
+#include "app/SettingsJson.h"
+#include "platform/PrivateFiles.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonParseError>
 #include <QLoggingCategory>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -18,6 +18,9 @@
 Q_LOGGING_CATEGORY(lcDefaults, "vistrel.settings")
 
 namespace {
+
+// A few kilobytes in use; anything near this is not our settings file.
+constexpr qint64 maxSettingsBytes = 4 * 1024 * 1024;
 
 std::optional<double> numberFrom(const QJsonValue& value) {
     switch (value.type()) {
@@ -74,6 +77,17 @@ void UserDefaults::load() const {
     loadedSize_ = info.exists() ? info.size() : -1;
     values_ = {};
     unreadable_ = false;
+    readFile();
+    // Choices not yet on disk stay what the user made them, whatever the file says meanwhile.
+    for (auto it = unsaved_.cbegin(); it != unsaved_.cend(); ++it) {
+        if (it.value())
+            values_.insert(it.key(), *it.value());
+        else
+            values_.remove(it.key());
+    }
+}
+
+void UserDefaults::readFile() const {
     QFile file(filePath_);
     if (!file.exists())
         return;
@@ -83,9 +97,10 @@ void UserDefaults::load() const {
         qCWarning(lcDefaults) << "cannot read the settings file:" << file.errorString();
         return;
     }
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject()) {
+    // One byte past the limit tells an oversized file without reading all of it.
+    const QByteArray bytes = file.read(maxSettingsBytes + 1);
+    const auto object = bytes.size() <= maxSettingsBytes ? parseSettingsJson(bytes) : std::nullopt;
+    if (!object) {
         // Keep the unreadable file for the user instead of overwriting it on the next write.
         const QString keep = filePath_ + QStringLiteral(".unreadable");
         QFile::remove(keep);
@@ -94,7 +109,7 @@ void UserDefaults::load() const {
                               << "and using defaults";
         return;
     }
-    values_ = document.object();
+    values_ = *object;
 }
 
 void UserDefaults::reloadIfChanged() const {
@@ -109,12 +124,11 @@ void UserDefaults::reloadIfChanged() const {
 }
 
 void UserDefaults::synchronize() {
-    // Values whose write failed exist only here: write them again rather than read over them.
-    if (!lastError_.isEmpty()) {
-        save();
-        return;
-    }
+    // Values whose write failed exist only here: they go over what the file holds now and are
+    // written again.
     load();
+    if (!unsaved_.isEmpty())
+        save();
 }
 
 void UserDefaults::save() {
@@ -125,21 +139,16 @@ void UserDefaults::save() {
         qCWarning(lcDefaults) << "the settings file could not be read; not overwriting it";
         return;
     }
-    QDir().mkpath(QFileInfo(filePath_).absolutePath());
-    QSaveFile file(filePath_);
-    if (!file.open(QIODevice::WriteOnly)) {
-        lastError_ = file.errorString();
-        qCWarning(lcDefaults) << "cannot write the settings file:" << lastError_;
-        return;
-    }
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(QJsonDocument(values_).toJson(QJsonDocument::Indented));
-    if (!file.commit()) {
-        lastError_ = file.errorString();
+    auto problem = ensurePrivateFolder(QFileInfo(filePath_).absolutePath());
+    if (!problem)
+        problem = writePrivateFile(filePath_, settingsJsonText(values_));
+    if (problem) {
+        lastError_ = *problem;
         qCWarning(lcDefaults) << "cannot write the settings file:" << lastError_;
         return;
     }
     lastError_.clear();
+    unsaved_.clear();
     const QFileInfo info(filePath_);
     loadedModified_ = info.lastModified();
     loadedSize_ = info.size();
@@ -213,7 +222,9 @@ std::optional<QStringList> UserDefaults::stringArray(const QString& key) const {
 
 void UserDefaults::setValue(const QString& key, const QVariant& value) {
     reloadIfChanged();
-    values_.insert(key, jsonValue(value));
+    const QJsonValue stored = jsonValue(value);
+    values_.insert(key, stored);
+    unsaved_.insert(key, stored);
     save();
 }
 
@@ -222,5 +233,6 @@ void UserDefaults::remove(const QString& key) {
     if (!values_.contains(key))
         return;
     values_.remove(key);
+    unsaved_.insert(key, std::nullopt);
     save();
 }

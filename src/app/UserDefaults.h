@@ -6,7 +6,9 @@
 #pragma once
 
 #include <QDateTime>
+#include <QHash>
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -37,17 +39,19 @@ public:
 
     void setValue(const QString& key, const QVariant& value);
     void remove(const QString& key);
-    // Reloads from disk; after a failed write it writes again instead, keeping what is in
-    // memory.
+    // Reloads from disk; changes whose write failed are kept over what it holds and written
+    // again.
     void synchronize();
 
-    // Set when the last write failed (a full disk, a read-only folder); the values stay in
-    // memory so nothing the user chose is lost while the program runs.
+    // Set when the last write failed (a full disk, a read-only folder, a file that cannot be
+    // opened); the changes stay in memory, also across reloads, so nothing the user chose is
+    // lost while the program runs.
     [[nodiscard]] QString lastError() const { return lastError_; }
 
 private:
     void reloadIfChanged() const;
     void load() const;
+    void readFile() const;
     void save();
 
     QString filePath_;
@@ -57,5 +61,7 @@ private:
     // The file exists but could not be opened: it is read again before every access and never
     // written over.
     mutable bool unreadable_ = false;
+    // Changes made since the last successful write (nullopt: removed).
+    QHash<QString, std::optional<QJsonValue>> unsaved_;
     QString lastError_;
 };

@@ -21,8 +21,17 @@ constexpr double maxSide = 1 << 20;
 // About three thousand years either way; keeps the date arithmetic in range.
 constexpr double maxSeconds = 1e11;
 
-bool isPixelCount(double value) {
-    return value >= 1 && value <= maxSide && std::floor(value) == value;
+// A hand edit or another program may write 1920.5: the nearest whole count is kept.
+std::optional<int> pixelCount(double value) {
+    const double rounded = std::round(value);
+    if (!(rounded >= 1 && rounded <= maxSide))
+        return std::nullopt;
+    return int(rounded);
+}
+
+bool isPlainFileName(const QString& name) {
+    return !name.isEmpty() && !name.contains(u'/') && !name.contains(QChar(0)) &&
+           name != QLatin1StringView(".") && name != QLatin1StringView("..");
 }
 
 } // namespace
@@ -46,12 +55,12 @@ QByteArray encodeManifest(const QList<CaptureHistoryEntry>& entries) {
     return QJsonDocument(array).toJson(QJsonDocument::Compact);
 }
 
-std::optional<QList<CaptureHistoryEntry>> decodeManifest(const QByteArray& bytes) {
+std::optional<DecodedManifest> decodeManifest(const QByteArray& bytes) {
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !document.isArray())
         return std::nullopt;
-    QList<CaptureHistoryEntry> entries;
+    DecodedManifest decoded;
     QSet<QUuid> seen;
     for (const QJsonValue& value : document.array()) {
         if (!value.isObject())
@@ -69,22 +78,29 @@ std::optional<QList<CaptureHistoryEntry>> decodeManifest(const QByteArray& bytes
         if (uuid.isNull())
             return std::nullopt;
 
-        // Two entries naming one file would let trimming one delete the other's screenshot.
-        if (fileName.toString() != historyFileName(uuid) || seen.contains(uuid))
-            continue;
-        if (!isPixelCount(width.toDouble()) || !isPixelCount(height.toDouble()))
-            continue;
+        // Two entries naming one file would let trimming one delete the other's screenshot; a
+        // name that is the record's own in other letter case still names only its file.
+        const QString name = fileName.toString();
+        const auto pixelWidth = pixelCount(width.toDouble());
+        const auto pixelHeight = pixelCount(height.toDouble());
         const double seconds = createdAt.toDouble();
-        if (std::abs(seconds) > maxSeconds)
+        if (name.compare(historyFileName(uuid), Qt::CaseInsensitive) != 0 || seen.contains(uuid) ||
+            !pixelWidth || !pixelHeight || !(std::abs(seconds) <= maxSeconds)) {
+            decoded.setAside.append(object);
+            // A repeated record's file is its first record's, which is kept.
+            if (!seen.contains(uuid) && isPlainFileName(name) &&
+                !decoded.setAsideFileNames.contains(name))
+                decoded.setAsideFileNames.append(name);
             continue;
+        }
         CaptureHistoryEntry entry;
         entry.id = uuid;
-        entry.fileName = fileName.toString();
+        entry.fileName = name;
         entry.createdAt = referenceDate().addMSecs(qint64(std::llround(seconds * 1000.0)));
-        entry.width = int(width.toDouble());
-        entry.height = int(height.toDouble());
-        entries.append(entry);
+        entry.width = *pixelWidth;
+        entry.height = *pixelHeight;
+        decoded.entries.append(entry);
         seen.insert(uuid);
     }
-    return entries;
+    return decoded;
 }

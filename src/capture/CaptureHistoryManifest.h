@@ -5,8 +5,10 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QJsonArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QUuid>
 
 #include <optional>
@@ -26,8 +28,17 @@ struct CaptureHistoryEntry {
 
 [[nodiscard]] QByteArray encodeManifest(const QList<CaptureHistoryEntry>& entries);
 
+struct DecodedManifest {
+    QList<CaptureHistoryEntry> entries;
+    // Records kept out of the entries, as they stood, for the user to see: a file name other
+    // than the record's own, a repeated id, a size or date out of range.
+    QJsonArray setAside;
+    // The plain file names (no folder) the set-aside records name.
+    QStringList setAsideFileNames;
+};
+
 // None when the bytes are not such an array or an object misses a key or has a key of the
-// wrong type. The manifest is outside input: an entry whose file name is anything but its
-// own historyFileName, or whose size is not a positive pixel count, is dropped, so nothing
-// outside the folder can ever be named for deletion.
-[[nodiscard]] std::optional<QList<CaptureHistoryEntry>> decodeManifest(const QByteArray& bytes);
+// wrong type. The manifest is outside input: what can be kept is (a fractional size is
+// rounded, the file name may differ from historyFileName in case only), the rest is set
+// aside, so nothing outside the folder can ever be named for deletion.
+[[nodiscard]] std::optional<DecodedManifest> decodeManifest(const QByteArray& bytes);

@@ -1,5 +1,6 @@
 #include "capture/CaptureHistoryStore.h"
 
+#include "app/hud/Toast.h"
 #include "capture/CaptureLog.h"
 #include "capture/CaptureThumbnail.h"
 #include "editor/ImageEncoding.h"
@@ -10,7 +11,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QStandardPaths>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
@@ -23,18 +27,36 @@ QString tr(const char* text) {
 const QString manifestName = QStringLiteral("manifest.json");
 // An unreadable manifest is kept under this name instead of being overwritten.
 const QString unreadableManifestName = QStringLiteral("manifest.json.unreadable");
+// Records of the manifest that cannot be used are kept here, with those set aside before.
+const QString setAsideName = QStringLiteral("manifest.set-aside.json");
 // Fifty entries take a few kilobytes; anything near this is not our manifest.
 constexpr qint64 maxManifestBytes = 4 * 1024 * 1024;
 // A capture of a large multi-monitor desktop, decoded at 4 bytes a pixel, fits.
-constexpr int thumbnailDecodeLimitMiB = 512;
+constexpr qint64 thumbnailDecodeLimitBytes = qint64(512) * 1024 * 1024;
+
+// The menu's thumbnail is kept beside its capture, so a start never decodes full-size captures
+// on the interface thread to show the menu.
+QString thumbnailFileName(const QString& fileName) {
+    return QFileInfo(fileName).completeBaseName() + QStringLiteral(".thumbnail");
+}
+
+void writeThumbnailFile(const QString& path, const QImage& thumbnail) {
+    const auto png =
+        thumbnail.isNull() ? std::nullopt : encodeImage(thumbnail, SaveFormat::png, 1.0);
+    if (!png)
+        return;
+    if (auto problem = writePrivateFile(path, *png))
+        qCWarning(lcCapture) << "thumbnail not kept beside its capture:" << *problem;
+}
 
 } // namespace
 
 CaptureHistoryStore::CaptureHistoryStore(QString directory, const AppSettings& settings,
-                                         Clock clock)
+                                         Clock clock, ProblemReporter reportProblem)
     : directory_(std::move(directory))
     , settings_(settings)
-    , clock_(std::move(clock)) {
+    , clock_(std::move(clock))
+    , reportProblem_(std::move(reportProblem)) {
     if (directory_.isEmpty()) {
         lastError_ = tr("找不到存放截图历史的文件夹。");
     } else if (auto problem = ensurePrivateFolder(directory_)) {
@@ -48,7 +70,9 @@ CaptureHistoryStore::CaptureHistoryStore(QString directory, const AppSettings& s
 }
 
 CaptureHistoryStore& CaptureHistoryStore::shared() {
-    static CaptureHistoryStore store(defaultDirectory(), AppSettings::shared());
+    static CaptureHistoryStore store(defaultDirectory(), AppSettings::shared(),
+                                     &QDateTime::currentDateTimeUtc,
+                                     [](const QString& problem) { showToast(problem); });
     return store;
 }
 
@@ -78,10 +102,12 @@ void CaptureHistoryStore::load() {
             const auto decoded =
                 bytes.size() <= maxManifestBytes ? decodeManifest(bytes) : std::nullopt;
             if (decoded) {
-                for (const CaptureHistoryEntry& entry : *decoded) {
+                for (const CaptureHistoryEntry& entry : decoded->entries) {
                     if (QFileInfo(pathOf(entry.fileName)).isFile())
                         entries_.append(entry);
                 }
+                if (!decoded->setAside.isEmpty())
+                    keepSetAsideRecords(*decoded);
             } else {
                 keepUnreadableManifest();
             }
@@ -101,9 +127,45 @@ void CaptureHistoryStore::keepUnreadableManifest() {
     qCWarning(lcCapture) << "unreadable capture history manifest:" << *lastError_;
 }
 
-void CaptureHistoryStore::add(const QImage& image) {
-    if (!usable_)
+void CaptureHistoryStore::keepSetAsideRecords(const DecodedManifest& decoded) {
+    // The next save rewrites the manifest without them: they go beside it first, added to
+    // those set aside before, and their files stay where they are.
+    QJsonArray kept;
+    QFile earlier(pathOf(setAsideName));
+    if (earlier.open(QIODevice::ReadOnly)) {
+        kept = QJsonDocument::fromJson(earlier.read(maxManifestBytes)).array();
+        earlier.close();
+    }
+    for (const QJsonValue& record : decoded.setAside)
+        kept.append(record);
+    const QByteArray bytes = QJsonDocument(kept).toJson(QJsonDocument::Compact);
+    if (bytes.size() > maxManifestBytes || writePrivateFile(pathOf(setAsideName), bytes)) {
+        // Nowhere to keep them: the manifest stays as it is until they can be.
+        usable_ = false;
+        lastError_ = tr("截图历史中有无法使用的记录，且无法另存，截图历史暂不更新。");
+    } else {
+        const QString files = decoded.setAsideFileNames.isEmpty()
+                                  ? tr("（无）")
+                                  : decoded.setAsideFileNames.join(QStringLiteral("、"));
+        lastError_ = tr("截图历史中有 %1 条记录无法使用，已另存到 %2；相关文件保留在原处：%3")
+                         .arg(decoded.setAside.size())
+                         .arg(setAsideName, files);
+    }
+    qCWarning(lcCapture) << "capture history records set aside:" << decoded.setAside.size();
+}
+
+void CaptureHistoryStore::reportUnusable() {
+    if (problemReported_ || !reportProblem_)
         return;
+    problemReported_ = true;
+    reportProblem_(tr("截图历史不可用：%1").arg(lastError_.value_or(QString())));
+}
+
+void CaptureHistoryStore::add(const QImage& image) {
+    if (!usable_) {
+        reportUnusable();
+        return;
+    }
     const auto png = image.isNull() ? std::nullopt : encodeImage(image, SaveFormat::png, 1.0);
     if (!png) {
         lastError_ = tr("无法生成图片数据");
@@ -120,11 +182,66 @@ void CaptureHistoryStore::add(const QImage& image) {
     entry.createdAt = clock_();
     entry.width = image.width();
     entry.height = image.height();
-    entries_.append(entry);
-    thumbnails_.insert({entry.id, menuThumbnailSide}, renderThumbnail(image, menuThumbnailSide));
+    QImage menuThumbnail = renderThumbnail(image, menuThumbnailSide);
+    writeThumbnailFile(pathOf(thumbnailFileName(entry.fileName)), menuThumbnail);
+    append(entry, std::move(menuThumbnail));
+}
+
+void CaptureHistoryStore::append(CaptureHistoryEntry entry, QImage menuThumbnail) {
+    thumbnails_.insert({entry.id, menuThumbnailSide}, std::move(menuThumbnail));
+    entries_.append(std::move(entry));
     trim();
     save();
     rebuildItems();
+}
+
+void CaptureHistoryStore::add(QByteArray png, QSize pixelSize, std::function<void(bool)> done) {
+    const auto finish = [done](bool kept) {
+        if (done)
+            done(kept);
+    };
+    if (!usable_ || png.isEmpty() || pixelSize.isEmpty()) {
+        if (!usable_)
+            reportUnusable();
+        else
+            lastError_ = tr("无法生成图片数据");
+        finish(false);
+        return;
+    }
+    CaptureHistoryEntry entry;
+    entry.id = QUuid::createUuid();
+    entry.fileName = historyFileName(entry.id);
+    entry.createdAt = clock_();
+    entry.width = pixelSize.width();
+    entry.height = pixelSize.height();
+    struct Written {
+        std::optional<QString> problem;
+        QImage thumbnail;
+    };
+    const QString path = pathOf(entry.fileName);
+    const QString thumbnailPath = pathOf(thumbnailFileName(entry.fileName));
+    QtConcurrent::run([path, thumbnailPath, png = std::move(png)] {
+        Written written{writePrivateFile(path, png), {}};
+        if (!written.problem) {
+            written.thumbnail = renderThumbnail(QImage::fromData(png, "PNG"), menuThumbnailSide);
+            writeThumbnailFile(thumbnailPath, written.thumbnail);
+        }
+        return written;
+    }).then(guard_.get(), [this, entry, path, finish, generation = generation_](Written written) {
+        if (written.problem) {
+            lastError_ = *written.problem;
+            qCWarning(lcCapture) << "capture not added to the history:" << *written.problem;
+            finish(false);
+            return;
+        }
+        if (generation != generation_) {
+            deleteFile(entry.fileName);
+            finish(false);
+            return;
+        }
+        append(entry, std::move(written.thumbnail));
+        finish(true);
+    });
 }
 
 void CaptureHistoryStore::remove(const QUuid& id) {
@@ -141,6 +258,7 @@ void CaptureHistoryStore::remove(const QUuid& id) {
 }
 
 void CaptureHistoryStore::clear() {
+    ++generation_;
     for (const CaptureHistoryEntry& entry : std::as_const(entries_))
         deleteFile(entry.fileName);
     entries_.clear();
@@ -150,10 +268,12 @@ void CaptureHistoryStore::clear() {
         // captures too: clearing the history must not leave them behind.
         const QStringList orphans =
             QDir(directory_)
-                .entryList({QStringLiteral("*.png")}, QDir::Files | QDir::Hidden | QDir::System);
+                .entryList({QStringLiteral("*.png"), QStringLiteral("*.thumbnail")},
+                           QDir::Files | QDir::Hidden | QDir::System);
         for (const QString& orphan : orphans)
             deleteFile(orphan);
         QFile::remove(pathOf(unreadableManifestName));
+        QFile::remove(pathOf(setAsideName));
     }
     save();
     rebuildItems();
@@ -196,12 +316,24 @@ std::optional<QImage> CaptureHistoryStore::thumbnail(const Item& item, int side)
     const auto key = qMakePair(item.id, side);
     if (const auto cached = thumbnails_.constFind(key); cached != thumbnails_.cend())
         return cached->isNull() ? std::nullopt : std::optional<QImage>(*cached);
+    if (side == menuThumbnailSide) {
+        QImageReader kept(pathOf(thumbnailFileName(QFileInfo(item.url.toLocalFile()).fileName())),
+                          "png");
+        if (const QImage image = kept.read(); image.size() == QSize(side, side)) {
+            thumbnails_.insert(key, image);
+            return image;
+        }
+    }
     QImageReader reader(item.url.toLocalFile());
-    reader.setAllocationLimit(thumbnailDecodeLimitMiB);
-    const QImage image = reader.read();
-    if (image.isNull())
-        return std::nullopt; // not cached: the file may become readable again
-    const QImage rendered = renderThumbnail(image, side);
+    // Qt's allocation limit is one for the whole process: the size is checked here instead.
+    if (const QSize size = reader.size();
+        !size.isValid() || qint64(size.width()) * size.height() * 4 > thumbnailDecodeLimitBytes) {
+        thumbnails_.insert(key, QImage());
+        return std::nullopt;
+    }
+    // A file that fails to decode is remembered as such (a null thumbnail): the menu would
+    // otherwise decode it again at every opening.
+    const QImage rendered = renderThumbnail(reader.read(), side);
     thumbnails_.insert(key, rendered);
     if (rendered.isNull())
         return std::nullopt;
@@ -211,6 +343,7 @@ std::optional<QImage> CaptureHistoryStore::thumbnail(const Item& item, int side)
 void CaptureHistoryStore::deleteFile(const QString& fileName) {
     // Only names the manifest check let through or the folder listing gave reach here.
     QFile::remove(pathOf(fileName));
+    QFile::remove(pathOf(thumbnailFileName(fileName)));
 }
 
 void CaptureHistoryStore::forgetThumbnails(const QUuid& id) {

@@ -3,7 +3,7 @@
 // and never more than "captureHistoryLimit" of them. Interface thread only.
 //
 // Failures are not reported to the caller: a capture that cannot be stored is simply not
-// added, and lastError() tells why for the log.
+// added, and lastError() tells why; a history that cannot be used at all says so in the HUD.
 #pragma once
 
 #include "app/AppSettings.h"
@@ -12,11 +12,13 @@
 #include <QDateTime>
 #include <QHash>
 #include <QImage>
+#include <QObject>
 #include <QSizeF>
 #include <QUrl>
 #include <QUuid>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class CaptureHistoryStore {
@@ -31,12 +33,17 @@ public:
     };
 
     using Clock = std::function<QDateTime()>;
+    // Shows a problem where the user looks (the HUD).
+    using ProblemReporter = std::function<void(const QString&)>;
 
     // The side the tray menu asks for; its thumbnails are made when a capture is added.
     static constexpr int menuThumbnailSide = 16;
 
+    // A history that cannot be used says so through reportProblem once, at the first capture
+    // it cannot keep.
     CaptureHistoryStore(QString directory, const AppSettings& settings,
-                        Clock clock = &QDateTime::currentDateTimeUtc);
+                        Clock clock = &QDateTime::currentDateTimeUtc,
+                        ProblemReporter reportProblem = {});
 
     // The store in defaultDirectory(), created on first use.
     static CaptureHistoryStore& shared();
@@ -49,6 +56,11 @@ public:
 
     // Stores the image as a new capture, then trims, saves and rebuilds the items.
     void add(const QImage& image);
+    // The same with the PNG bytes the caller already has (the copy made them): the file and its
+    // thumbnail are made on a worker thread, and the capture joins the history back on this
+    // thread once its file is on disk, so the manifest only ever names written files. done,
+    // when given, learns whether the capture was kept.
+    void add(QByteArray png, QSize pixelSize, std::function<void(bool)> done = {});
     // Deletes the capture; an unknown id changes and writes nothing.
     void remove(const QUuid& id);
     // Deletes every capture and every other PNG in the folder, and the manifest.
@@ -70,6 +82,9 @@ public:
 private:
     void load();
     void keepUnreadableManifest();
+    void keepSetAsideRecords(const DecodedManifest& decoded);
+    void reportUnusable();
+    void append(CaptureHistoryEntry entry, QImage menuThumbnail);
     void deleteFile(const QString& fileName);
     void forgetThumbnails(const QUuid& id);
     [[nodiscard]] QString pathOf(const QString& fileName) const;
@@ -77,9 +92,15 @@ private:
     QString directory_;
     const AppSettings& settings_;
     Clock clock_;
+    ProblemReporter reportProblem_;
+    bool problemReported_ = false;
     bool usable_ = false;
     QList<CaptureHistoryEntry> entries_;
     QList<Item> items_;
     mutable QHash<QPair<QUuid, int>, QImage> thumbnails_;
     std::optional<QString> lastError_;
+    // Bumped by clear(): a write that finishes afterwards belongs to a history that is gone.
+    quint64 generation_ = 0;
+    // Continuations of worker writes run only while the store exists.
+    std::unique_ptr<QObject> guard_ = std::make_unique<QObject>();
 };

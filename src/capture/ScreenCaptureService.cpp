@@ -16,6 +16,15 @@ CaptureResult<QImage> grabArea(const ScreenSource& source, const QRect& area) {
     return std::move(grab.image);
 }
 
+// The window as the list shows it now (it may have moved); none once it is closed or hidden.
+std::optional<WindowInfo> listedWindow(const ScreenSource& source, quint32 id) {
+    for (const WindowInfo& window : source.windows()) {
+        if (window.id == id)
+            return window;
+    }
+    return std::nullopt;
+}
+
 // Qt keeps a screen's position in device pixels and scales only its size.
 QRect nativeGeometry(const QScreen& screen) {
     const QRect geometry = screen.geometry();
@@ -69,9 +78,18 @@ ScreenCaptureService::captureDisplay(const DisplayInfo& display) const {
 }
 
 QFuture<CaptureResult<QImage>> ScreenCaptureService::captureWindow(const WindowInfo& window) const {
-    return QtConcurrent::run(
-        QThreadPool::globalInstance(),
-        [source = source_, area = window.frame] { return grabArea(*source, area); });
+    return QtConcurrent::run(QThreadPool::globalInstance(),
+                             [source = source_, id = window.id]() -> CaptureResult<QImage> {
+                                 const auto current = listedWindow(*source, id);
+                                 if (!current)
+                                     return CaptureError::windowNotFound();
+                                 CaptureResult<QImage> grabbed = grabArea(*source, current->frame);
+                                 // Closed while its area was read: the pixels are the desktop
+                                 // under it, not the window.
+                                 if (grabbed.hasValue() && !listedWindow(*source, id))
+                                     return CaptureError::windowNotFound();
+                                 return grabbed;
+                             });
 }
 
 QFuture<CaptureResult<WindowInfo>> ScreenCaptureService::frontmostWindow() const {

@@ -31,7 +31,8 @@ public:
     // The whole display that shows the screen, at its full pixel size.
     [[nodiscard]] QFuture<CaptureResult<QImage>> captureScreen(const QScreen& screen) const;
     [[nodiscard]] QFuture<CaptureResult<QImage>> captureDisplay(const DisplayInfo& display) const;
-    // The window as it shows on screen, with its decorations, at full pixel size.
+    // The window as it shows on screen now, with its decorations, at full pixel size;
+    // windowNotFound once it is no longer on screen, also when it closes while it is read.
     [[nodiscard]] QFuture<CaptureResult<QImage>> captureWindow(const WindowInfo& window) const;
     [[nodiscard]] QFuture<CaptureResult<WindowInfo>> frontmostWindow() const;
     // Front-most first; empty when the list cannot be read.

@@ -59,8 +59,10 @@ std::optional<QUrl> writeDragTempFile(const QByteArray& bytes, const QString& na
     pruneDragTempFolder(folder);
 
     QTemporaryDir copyFolder(folder + QStringLiteral("/XXXXXX"));
-    if (!copyFolder.isValid())
+    if (!copyFolder.isValid()) {
+        qCWarning(lcExport) << "temporary copy not written:" << copyFolder.errorString();
         return std::nullopt;
+    }
     const QString path = copyFolder.filePath(fileName);
     if (const auto problem = writePrivateFile(path, bytes)) {
         qCWarning(lcExport) << "temporary copy not written:" << *problem;
@@ -71,7 +73,8 @@ std::optional<QUrl> writeDragTempFile(const QByteArray& bytes, const QString& na
 }
 
 void pruneDragTempFolder(const QString& folder, const QDateTime& now) {
-    if (ensurePrivateFolder(folder))
+    // Only checked: a folder that is not there holds nothing to prune.
+    if (checkPrivateFolder(folder))
         return;
     const QDateTime limit = now.addSecs(-dragTempLifetimeSeconds);
     QDirIterator entries(folder,

@@ -23,7 +23,8 @@ inline constexpr qint64 dragTempLifetimeSeconds = 86400;
 
 // Removes every entry of the folder (subfolders with their contents, hidden names too) last
 // modified more than a day before now. Entries whose time cannot be read stay; failures are
-// ignored. Does nothing when the folder is not a private folder of ours.
+// ignored. Does nothing when the folder is missing or not a private folder of ours; never
+// creates it.
 void pruneDragTempFolder(const QString& folder,
                          const QDateTime& now = QDateTime::currentDateTimeUtc());
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace {
 
@@ -30,31 +31,69 @@ bool looksLikeHeif(const QString& path, const QByteArray& head) {
                        [&](const char* known) { return brand == known; });
 }
 
-QImage normalised(const QImage& image) {
-    QImage pixels = image.convertToFormat(
-        image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+QImage::Format editingFormat(bool hasAlpha) {
+    return hasAlpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+}
+
+// Converted in place where Qt can (same pixel size), so a large image is not held twice.
+QImage normalised(QImage&& image) {
+    const QImage::Format format = editingFormat(image.hasAlphaChannel());
+    QImage pixels = std::move(image).convertToFormat(format);
     // Qt's reader gives a file named "…@2x.png" a pixel ratio of 2; an opened image is edited
     // and exported pixel for pixel whatever its name.
     pixels.setDevicePixelRatio(1);
     return pixels;
 }
 
+// Bytes the read takes at its peak: the image as the reader makes it, plus a second image
+// when turning it (EXIF orientation) or converting it to the editing format needs a copy.
+qint64 peakBytes(const QImageReader& reader, QSize size) {
+    const qint64 pixels = qint64(size.width()) * size.height();
+    const QImage::Format produced = reader.imageFormat();
+    const int bits =
+        produced == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(produced).bitsPerPixel();
+    const qint64 readBytes = pixels * std::max(bits, 8) / 8;
+    const bool converted = bits != 32;
+    const bool turned = reader.transformation() != QImageIOHandler::TransformationNone;
+    return readBytes + (converted || turned ? pixels * 4 : 0);
+}
+
 std::variant<QImage, QString> readWithQt(QFile& file, qint64 maxBytes) {
     QImageReader reader(&file);
     reader.setAutoTransform(true);
-    reader.setAllocationLimit(static_cast<int>(maxBytes / (1024 * 1024)));
+    // Qt's own allocation limit is one for the whole process (setting it here would change every
+    // other reader's, on every thread): the size the file gives is checked instead, and a file
+    // that will not tell its size is not decoded at all.
     const QSize size = reader.size();
-    if (size.isValid() && qint64(size.width()) * size.height() * 4 > maxBytes)
+    if (!size.isValid())
+        return tr("无法读取这个图片。");
+    if (peakBytes(reader, size) > maxBytes)
         return tr("图片太大，无法打开。");
     QImage image = reader.read();
     if (image.isNull())
         return tr("无法读取这个图片。");
-    return normalised(image);
+    // A reader whose header lied about the size.
+    if (qint64(image.sizeInBytes()) > maxBytes)
+        return tr("图片太大，无法打开。");
+    return normalised(std::move(image));
 }
 
 } // namespace
 
+int allocationLimitMiB(qint64 bytes) {
+    constexpr qint64 mebibyte = 1024 * 1024;
+    return int(std::clamp<qint64>((std::max<qint64>(bytes, 1) + mebibyte - 1) / mebibyte, 1,
+                                  std::numeric_limits<int>::max()));
+}
+
 std::variant<QImage, QString> readImageFile(const QString& path, qint64 maxBytes) {
+    // Set once, for every reader of the process: Qt's default is half of the images this
+    // program opens.
+    static const bool limited = [] {
+        QImageReader::setAllocationLimit(allocationLimitMiB(maximumImageBytes));
+        return true;
+    }();
+    Q_UNUSED(limited);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return tr("无法打开文件“%1”。").arg(QFileInfo(path).fileName());
@@ -65,6 +104,6 @@ std::variant<QImage, QString> readImageFile(const QString& path, qint64 maxBytes
         return tr("图片太大，无法打开。");
     auto decoded = decodeHeif(file.readAll(), maxBytes);
     if (auto* image = std::get_if<QImage>(&decoded))
-        return normalised(*image);
+        return normalised(std::move(*image));
     return decoded;
 }

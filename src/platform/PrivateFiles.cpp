@@ -18,43 +18,81 @@ QString tr(const char* text) {
     return QCoreApplication::translate("PrivateFiles", text);
 }
 
+// Creates the missing folders from the top down, each 0700 whatever the umask says, so no
+// parent we create is readable by others for even a moment.
+std::optional<QString> createFolders(const QString& cleanPath) {
+    QStringList missing;
+    QString current = cleanPath;
+    struct stat info {};
+    while (::lstat(QFile::encodeName(current).constData(), &info) != 0) {
+        if (errno != ENOENT)
+            return tr("无法访问文件夹：%1").arg(systemErrorText(errno));
+        missing.prepend(current);
+        const QString parent = QFileInfo(current).absolutePath();
+        if (parent == current)
+            break;
+        current = parent;
+    }
+    for (const QString& folder : std::as_const(missing)) {
+        if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST)
+            return tr("无法创建文件夹“%1”：%2").arg(folder, systemErrorText(errno));
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
+QString systemErrorText(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
 std::optional<QString> ensurePrivateFolder(const QString& path) {
+    if (auto problem = createFolders(QDir::cleanPath(QDir::current().absoluteFilePath(path))))
+        return problem;
+    return checkPrivateFolder(path);
+}
+
+std::optional<QString> checkPrivateFolder(const QString& path) {
     const QByteArray native = QFile::encodeName(QDir::cleanPath(path));
     struct stat info {};
-    if (::lstat(native.constData(), &info) != 0) {
-        if (errno != ENOENT)
-            return tr("无法访问文件夹：%1").arg(QString::fromLocal8Bit(std::strerror(errno)));
-        const QString parent = QFileInfo(QDir::cleanPath(path)).absolutePath();
-        if (!QDir().mkpath(parent))
-            return tr("无法创建文件夹：%1").arg(parent);
-        if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
-            return tr("无法创建文件夹：%1").arg(QString::fromLocal8Bit(std::strerror(errno)));
-        if (::lstat(native.constData(), &info) != 0)
-            return tr("无法访问文件夹：%1").arg(QString::fromLocal8Bit(std::strerror(errno)));
-    }
+    if (::lstat(native.constData(), &info) != 0)
+        return tr("无法访问文件夹：%1").arg(systemErrorText(errno));
     if (S_ISLNK(info.st_mode) || !S_ISDIR(info.st_mode))
         return tr("“%1”不是文件夹。").arg(path);
     if (info.st_uid != ::getuid())
         return tr("文件夹“%1”属于其他用户。").arg(path);
-    if ((info.st_mode & 077) != 0)
+    if ((info.st_mode & 077) != 0 && ::chmod(native.constData(), 0700) != 0)
         return tr("文件夹“%1”允许其他用户访问。").arg(path);
     return std::nullopt;
 }
 
 std::optional<QString> writePrivateFile(const QString& path, const QByteArray& data) {
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode))
+        return tr("“%1”不是普通文件，没有写入。").arg(QFileInfo(path).fileName());
     QSaveFile file(path);
+    // Without this QSaveFile would write to the target of a link planted in the meantime.
+    file.setDirectWriteFallback(false);
+    errno = 0;
+    const auto reason = [&file] {
+        // QSaveFile has no text of its own for some failures of the calls underneath (it says
+        // "Unknown error"); the system's reason is still in errno then.
+        const int error = errno;
+        const QString text = file.errorString();
+        if (error != 0 && (text.isEmpty() || text == QLatin1StringView("Unknown error")))
+            return systemErrorText(error);
+        return text;
+    };
     if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
+        return reason();
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (file.write(data) != data.size()) {
-        const QString reason = file.errorString();
+        const QString problem = reason();
         file.cancelWriting();
-        return reason;
+        return problem;
     }
     if (!file.commit())
-        return file.errorString();
+        return reason();
     return std::nullopt;
 }
 

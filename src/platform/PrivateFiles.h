@@ -6,14 +6,23 @@
 
 #include <optional>
 
-// Creates the folder (and missing parents) with mode 0700, then checks that it is a real
-// folder (not a link), owned by this user, with no group or other permissions. Returns the
-// reason in the user's words when the folder is not safe to use; its contents are left alone.
+// Creates the folder and every missing parent with mode 0700, then checks it with
+// checkPrivateFolder. Returns the reason in the user's words when the folder is not safe to
+// use; its contents are left alone.
 [[nodiscard]] std::optional<QString> ensurePrivateFolder(const QString& path);
 
-// Writes the file atomically with mode 0600; returns the reason when it fails.
+// Checks an existing folder without creating anything: a link, something other than a folder
+// or a folder of another user is refused; a folder of ours that others may open is tightened
+// to 0700 (the umask may have made it so).
+[[nodiscard]] std::optional<QString> checkPrivateFolder(const QString& path);
+
+// Writes the file atomically with mode 0600; returns the reason when it fails. A symbolic
+// link or anything but a plain file in the file's place is refused, never written through.
 [[nodiscard]] std::optional<QString> writePrivateFile(const QString& path, const QByteArray& data);
 
 // $XDG_RUNTIME_DIR/vistrel, or the user's cache folder when there is no runtime folder;
 // never a fixed name in the shared /tmp. Not created here.
 [[nodiscard]] QString privateRuntimeFolder();
+
+// The system's reason for the last failed call (errno), in its own words.
+[[nodiscard]] QString systemErrorText(int error);

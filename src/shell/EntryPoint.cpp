@@ -10,6 +10,7 @@
 #include "shell/CommandLine.h"
 #include "shell/HandOver.h"
 #include "shell/SingleInstance.h"
+#include "shell/StartupChecks.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -121,6 +122,8 @@ int runApplication(int& argc, char* argv[], const QStringList& arguments) {
         QCoreApplication::quit();
     });
 
+    installInterfaceLanguage(UserDefaults::shared());
+    warnAboutSession();
     AppDelegate delegate(HotKeyStore::shared(), createGlobalKeyGrabber(), UserDefaults::shared(),
                          NotificationCenter::shared(), pendingControllers());
     QObject::connect(&instance, &SingleInstance::commandLineReceived, &delegate,

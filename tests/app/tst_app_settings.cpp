@@ -53,6 +53,8 @@ const QHash<QString, Reader>& readers() {
         {"playCaptureSound", [](auto& s) { return QVariant(s.playCaptureSound()).toString(); }},
         {"pinClosesEditor", [](auto& s) { return QVariant(s.pinClosesEditor()).toString(); }},
         {"recordMicrophone", [](auto& s) { return QVariant(s.recordMicrophone()).toString(); }},
+        {"recordSystemAudio", [](auto& s) { return QVariant(s.recordSystemAudio()).toString(); }},
+        {"pinAlwaysOnTop", [](auto& s) { return QVariant(s.pinAlwaysOnTop()).toString(); }},
         {"saveFormat", [](auto& s) { return toRaw(s.saveFormat()); }},
         {"primarySaveAction", [](auto& s) { return toRaw(s.primarySaveAction()); }},
         {"doubleClickAction", [](auto& s) { return toRaw(s.doubleClickAction()); }},
@@ -96,6 +98,12 @@ private Q_SLOTS:
         QTest::newRow("pins 750") << "pinLibraryLimit" << QByteArray("750") << "500";
         QTest::newRow("pins absent") << "pinLibraryLimit" << QByteArray() << "100";
         QTest::newRow("pins text") << "pinLibraryLimit" << QByteArray("\"many\"") << "10";
+        QTest::newRow("history absent") << "captureHistoryLimit" << QByteArray() << "10";
+        QTest::newRow("microphone absent") << "recordMicrophone" << QByteArray() << "true";
+        QTest::newRow("system audio absent") << "recordSystemAudio" << QByteArray() << "true";
+        QTest::newRow("system audio off") << "recordSystemAudio" << QByteArray("false") << "false";
+        QTest::newRow("always on top absent") << "pinAlwaysOnTop" << QByteArray() << "true";
+        QTest::newRow("always on top off") << "pinAlwaysOnTop" << QByteArray("false") << "false";
         QTest::newRow("history 0") << "captureHistoryLimit" << QByteArray("0") << "1";
         QTest::newRow("history 99") << "captureHistoryLimit" << QByteArray("99") << "50";
         QTest::newRow("history list") << "captureHistoryLimit" << QByteArray("[3]") << "1";
@@ -105,6 +113,15 @@ private Q_SLOTS:
         QTest::newRow("quality null") << "imageQuality" << QByteArray("null") << "0.1";
         QTest::newRow("quality text") << "imageQuality" << QByteArray("\"high\"") << "0.1";
         QTest::newRow("quality 0.55") << "imageQuality" << QByteArray("0.55") << "0.55";
+        // Numbers JSON cannot hold, as Python's json module and hand edits write them.
+        QTest::newRow("quality 1e999") << "imageQuality" << QByteArray("1e999") << "1";
+        QTest::newRow("quality -1e999") << "imageQuality" << QByteArray("-1e999") << "0.1";
+        QTest::newRow("quality Infinity") << "imageQuality" << QByteArray("Infinity") << "1";
+        QTest::newRow("quality -Infinity") << "imageQuality" << QByteArray("-Infinity") << "0.1";
+        QTest::newRow("quality NaN") << "imageQuality" << QByteArray("NaN") << "0.1";
+        QTest::newRow("quality 1e-999") << "imageQuality" << QByteArray("1e-999") << "0.1";
+        QTest::newRow("delay 1e999") << "delaySeconds" << QByteArray("1e999") << "2147483647";
+        QTest::newRow("delay NaN") << "delaySeconds" << QByteArray("NaN") << "1";
         QTest::newRow("bool absent false") << "alsoCopyOnSave" << QByteArray() << "false";
         QTest::newRow("bool absent true") << "playCaptureSound" << QByteArray() << "true";
         QTest::newRow("bool true") << "alsoCopyOnSave" << QByteArray("true") << "true";
@@ -200,6 +217,90 @@ private Q_SLOTS:
         defaults.setValue(QStringLiteral("captureHistoryLimit"), stored);
         QCOMPARE(settings.imageQuality(), quality);
         QCOMPARE(settings.captureHistoryLimit(), historyLimit);
+    }
+
+    // One number out of JSON's range spoils only its own key, before and after the next write.
+    void anUnholdableNumberSpoilsOnlyItsKey() {
+        QVERIFY(writeSettingsFile(R"({"delaySeconds":9,"imageQuality":1e999})"));
+        {
+            UserDefaults defaults(settingsPath());
+            const AppSettings settings(defaults);
+            QCOMPARE(settings.delaySeconds(), 9);
+            QCOMPARE(settings.imageQuality(), 1.0);
+            defaults.setValue(QStringLiteral("alsoCopyOnSave"), true);
+            QVERIFY(defaults.lastError().isEmpty());
+        }
+        UserDefaults reopened(settingsPath());
+        const AppSettings settings(reopened);
+        QCOMPARE(settings.delaySeconds(), 9);
+        QCOMPARE(settings.imageQuality(), 1.0);
+        QVERIFY(settings.alsoCopyOnSave());
+        QFile file(settingsPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(QJsonDocument::fromJson(file.readAll()).isObject()); // still plain JSON
+    }
+
+    void stringsKeepEveryCharacter_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("leading U+FEFF") << QStringLiteral("\uFEFFx");
+        QTest::newRow("only U+FEFF") << QStringLiteral("\uFEFF");
+        QTest::newRow("U+FEFF inside") << QStringLiteral("a\uFEFF\uFEFFb");
+        QTest::newRow("controls and quotes") << QStringLiteral("\"\\\u0001\t/\u001f");
+        QTest::newRow("NUL") << QString(QChar(0)) + QStringLiteral("x");
+        QTest::newRow("emoji and CJK") << QStringLiteral("\U0001F600截图");
+    }
+
+    // Written by us and read back after a restart, as key and as value.
+    void stringsKeepEveryCharacter() {
+        QFETCH(QString, text);
+        {
+            UserDefaults defaults(settingsPath());
+            defaults.setValue(QStringLiteral("fileNameTemplate"), text);
+            defaults.setValue(text, 7);
+        }
+        UserDefaults reopened(settingsPath());
+        QCOMPARE(reopened.string(QStringLiteral("fileNameTemplate")), text);
+        QCOMPARE(reopened.integer(text), 7);
+    }
+
+    // U+FEFF starts a different key: the plain one is what the settings read, before and after
+    // a write.
+    void aKeyStartingWithUFEFFIsAnotherKey() {
+        QVERIFY(writeSettingsFile("{\"delaySeconds\":1,\"\xEF\xBB\xBF"
+                                  "delaySeconds\":9}"));
+        {
+            UserDefaults defaults(settingsPath());
+            QCOMPARE(AppSettings(defaults).delaySeconds(), 1);
+            defaults.setValue(QStringLiteral("alsoCopyOnSave"), true);
+        }
+        UserDefaults reopened(settingsPath());
+        QCOMPARE(AppSettings(reopened).delaySeconds(), 1);
+        QCOMPARE(reopened.integer(QStringLiteral("\uFEFFdelaySeconds")), 9);
+    }
+
+    void malformedTextIsRefusedWhole_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("unclosed") << QByteArray("{\"delaySeconds\": 9");
+        QTest::newRow("trailing text") << QByteArray("{\"delaySeconds\": 9} x");
+        QTest::newRow("bad escape") << QByteArray("{\"delaySeconds\": 9, \"a\": \"\\q\"}");
+        QTest::newRow("short unicode escape")
+            << QByteArray("{\"delaySeconds\": 9, \"a\": \"\\u12\"}");
+        QTest::newRow("raw line break in a string")
+            << QByteArray("{\"a\": \"x\ny\", \"delaySeconds\": 9}");
+        QTest::newRow("leading plus") << QByteArray("{\"delaySeconds\": +9}");
+        QTest::newRow("an array") << QByteArray("[9]");
+        QTest::newRow("deep nesting") << "{\"delaySeconds\": 9, \"a\": " + QByteArray(100000, '[');
+        QTest::newRow("too large")
+            << "{\"delaySeconds\": 9, \"a\": \"" + QByteArray(5 * 1024 * 1024, 'x') + "\"}";
+    }
+
+    void malformedTextIsRefusedWhole() {
+        QFETCH(QByteArray, text);
+        QFile::remove(settingsPath() + QStringLiteral(".unreadable"));
+        QVERIFY(writeSettingsFile(text));
+        UserDefaults defaults(settingsPath());
+        QCOMPARE(AppSettings(defaults).delaySeconds(), 3);
+        QVERIFY(QFileInfo::exists(settingsPath() + QStringLiteral(".unreadable")));
     }
 
     void settersSurviveReopening() {
@@ -299,11 +400,17 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(QJsonDocument::fromJson(file.readAll()).object().value("delaySeconds").toInt(), 9);
 
-        // Once the file can be read again, it is, and writes go on from its contents.
+        // Once the file can be read again, it is, and writes go on from its contents; the choice
+        // made meanwhile was kept through every reload and is written with the next change.
         const AppSettings settings(*defaults);
         QCOMPARE(settings.delaySeconds(), 9);
+        QVERIFY(settings.alsoCopyOnSave());
         defaults->setValue(QStringLiteral("captureHistoryLimit"), 20);
-        QCOMPARE(UserDefaults(settingsPath()).integer(QStringLiteral("delaySeconds")), 9);
+        UserDefaults reread(settingsPath());
+        const AppSettings reopened(reread);
+        QCOMPARE(reopened.delaySeconds(), 9);
+        QVERIFY(reopened.alsoCopyOnSave());
+        QCOMPARE(reopened.captureHistoryLimit(), 20);
     }
 
     void hasDirectoryBookmark() {

@@ -48,11 +48,22 @@ private Q_SLOTS:
         QTest::newRow("control characters dropped")
             << QStringLiteral("a\u0000b\u0007c\u007f") << "png" << berlin << "abc.png";
         QTest::newRow("dots only") << ".."
-                                   << "png" << berlin << "...png";
+                                   << "png" << berlin << "Vistrel-2024-03-05-140709.png";
         QTest::newRow("single dot, no extension") << "."
                                                   << "" << berlin << "Vistrel-2024-03-05-140709..";
         QTest::newRow("parent folder attempt") << "../../etc/passwd"
                                                << "png" << berlin << "..-..-etc-passwd";
+        QTest::newRow("nothing left once stripped, never a hidden file")
+            << QStringLiteral("\u0001\u0007\u007f") << "png" << berlin
+            << "Vistrel-2024-03-05-140709.png";
+        QTest::newRow("only a point left once stripped")
+            << QStringLiteral("\u0001.\u0007") << "png" << berlin
+            << "Vistrel-2024-03-05-140709.png";
+        QTest::newRow("lone surrogate halves become U+FFFD")
+            << QString(QChar(0xD800)) + "a" + QChar(0xDC00) << "png" << berlin
+            << QStringLiteral("\uFFFDa\uFFFD.png");
+        QTest::newRow("a pair stays")
+            << QStringLiteral("\U0001F600") << "png" << berlin << QStringLiteral("\U0001F600.png");
         QTest::newRow("dollar text stays") << "${NOPE}$"
                                            << "png" << berlin << "${NOPE}$.png";
     }
@@ -74,6 +85,7 @@ private Q_SLOTS:
         QTest::newRow("ascii") << QString(400, u'a');
         QTest::newRow("chinese") << QString(300, QChar(0x622A));
         QTest::newRow("emoji") << QString::fromUtf8("\xF0\x9F\x98\x80").repeated(100);
+        QTest::newRow("a megabyte") << QString(1 << 20, u'a');
     }
 
     void longNamesKeepTheirExtension() {
@@ -86,6 +98,15 @@ private Q_SLOTS:
         QVERIFY(name.endsWith(QStringLiteral(".heic")));
         QVERIFY(stem.startsWith(name.chopped(5)));
         QVERIFY(!name.back().isSurrogate() && !name.chopped(5).back().isHighSurrogate());
+    }
+
+    // Each lone half takes three bytes once written: the name must fit as it lands on disk.
+    void loneSurrogatesAreMeasuredAsWritten() {
+        const QDateTime date(QDate(2024, 3, 5), QTime(13, 7, 9), Qt::UTC);
+        const QString name = ::makeFileName(QString(204, QChar(0xDC01)), QStringLiteral("png"),
+                                            date, appDisplayName(), QTimeZone::utc());
+        QVERIFY(name.toUtf8().size() <= 255);
+        QCOMPARE(name, QString(83, QChar::ReplacementCharacter) + QStringLiteral(".png"));
     }
 
     // A point near the start leaves an "extension" longer than any file name may be.

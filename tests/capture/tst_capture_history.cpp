@@ -1,6 +1,7 @@
 #include "capture/CaptureHistoryStore.h"
 #include "capture/CaptureThumbnail.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,6 +9,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
+
+#include <algorithm>
 
 #include <sys/stat.h>
 
@@ -143,8 +146,6 @@ private Q_SLOTS:
                                        << "../../../../victim.png";
         QTest::newRow("another capture's name") << "%OTHER%"
                                                 << "%OTHER%";
-        QTest::newRow("lower-case name") << "%LOWER%"
-                                         << "%LOWER%";
     }
 
     void rejectsTamperedFileNames() {
@@ -180,6 +181,135 @@ private Q_SLOTS:
         QCOMPARE(readAll(targetPath), QByteArray("keep me"));
         store->remove(store->items().front().id);
         QVERIFY(QFileInfo::exists(targetPath));
+    }
+
+    // A record that fails a check is never forgotten silently: what can be kept is, the rest
+    // goes beside the manifest and its file stays, named in the error.
+    void recordsThatFailACheck_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QJsonValue>("value");
+        QTest::addColumn<bool>("kept");
+        QTest::addColumn<QSizeF>("size");
+        QTest::newRow("fractional width")
+            << "width" << QJsonValue(1920.5) << true << QSizeF(1921, 3);
+        QTest::newRow("fractional height") << "height" << QJsonValue(2.4) << true << QSizeF(4, 2);
+        QTest::newRow("lower-case file name")
+            << "fileName" << QJsonValue("%LOWER%") << true << QSizeF(4, 3);
+        QTest::newRow("zero width") << "width" << QJsonValue(0) << false << QSizeF();
+        QTest::newRow("width beyond any screen")
+            << "width" << QJsonValue(1e12) << false << QSizeF();
+        QTest::newRow("date beyond any calendar")
+            << "createdAt" << QJsonValue(1e300) << false << QSizeF();
+        QTest::newRow("another record's file")
+            << "fileName" << QJsonValue("%GOOD%") << false << QSizeF();
+    }
+
+    void recordsThatFailACheck() {
+        QFETCH(QString, key);
+        QFETCH(QJsonValue, value);
+        QFETCH(bool, kept);
+        QFETCH(QSizeF, size);
+        QVERIFY(QDir().mkpath(folder_));
+        const QUuid good = QUuid::createUuid();
+        const QUuid odd = QUuid::createUuid();
+        const QString lower = odd.toString(QUuid::WithoutBraces) + QStringLiteral(".png");
+        if (value.toString() == QLatin1StringView("%LOWER%"))
+            value = lower;
+        if (value.toString() == QLatin1StringView("%GOOD%"))
+            value = historyFileName(good);
+        QJsonObject record =
+            manifestEntry(odd.toString(QUuid::WithoutBraces).toUpper(), historyFileName(odd));
+        record.insert(key, value);
+        const QString oddFile = folder_ + u'/' + record.value("fileName").toString();
+        writeAll(oddFile, "odd");
+        writeAll(folder_ + u'/' + historyFileName(good), "good");
+        writeAll(
+            folder_ + QStringLiteral("/manifest.json"),
+            QJsonDocument(QJsonArray{manifestEntry(good.toString(QUuid::WithoutBraces).toUpper(),
+                                                   historyFileName(good)),
+                                     record})
+                .toJson());
+
+        auto store = makeStore();
+        store->add(filledImage(5, 5)); // rewrites the manifest
+        const auto found = std::find_if(store->items().begin(), store->items().end(),
+                                        [&](const auto& item) { return item.id == odd; });
+        QCOMPARE(found != store->items().end(), kept);
+        QCOMPARE(readAll(folder_ + u'/' + historyFileName(good)), QByteArray("good"));
+        if (kept) {
+            QCOMPARE(found->pixelSize, size);
+            QCOMPARE(makeStore()->items().size(), 3);
+            store->remove(odd);
+            QVERIFY(!QFileInfo::exists(oddFile));
+            return;
+        }
+        if (oddFile != folder_ + u'/' + historyFileName(good))
+            QCOMPARE(readAll(oddFile), QByteArray("odd"));
+        QVERIFY(store->lastError().has_value());
+        if (key != QLatin1StringView("fileName"))
+            QVERIFY2(store->lastError()->contains(historyFileName(odd)),
+                     qPrintable(*store->lastError()));
+        const QJsonArray setAside =
+            QJsonDocument::fromJson(readAll(folder_ + QStringLiteral("/manifest.set-aside.json")))
+                .array();
+        QCOMPARE(setAside, QJsonArray{record});
+        store->clear();
+        QVERIFY(pngsIn(folder_).isEmpty());
+        QVERIFY(!QFileInfo::exists(folder_ + QStringLiteral("/manifest.set-aside.json")));
+    }
+
+    void addsEncodedBytesOnceTheyAreWritten() {
+        auto store = makeStore();
+        QByteArray png;
+        QBuffer buffer(&png);
+        QVERIFY(filledImage(64, 32, Qt::red).save(&buffer, "PNG"));
+        std::optional<bool> kept;
+        store->add(png, QSize(64, 32), [&](bool result) { kept = result; });
+        QVERIFY(store->items().isEmpty()); // the file is still being written
+        QTRY_VERIFY(kept.has_value());
+        QVERIFY(*kept);
+        QCOMPARE(store->items().size(), 1);
+        const CaptureHistoryStore::Item item = store->items().front();
+        QCOMPARE(item.pixelSize, QSizeF(64, 32));
+        QCOMPARE(readAll(item.url.toLocalFile()), png);
+        QCOMPARE(modeOf(item.url.toLocalFile()), mode_t(0600));
+        QCOMPARE(makeStore()->items().size(), 1);
+        // Its menu thumbnail was made with the file.
+        QVERIFY(QFile::remove(item.url.toLocalFile()));
+        const auto thumbnail = store->thumbnail(item, CaptureHistoryStore::menuThumbnailSide);
+        QVERIFY(thumbnail.has_value());
+        QCOMPARE(thumbnail->pixelColor(8, 8), QColor(Qt::red));
+    }
+
+    // After a restart the menu's thumbnails come from the small files beside the captures,
+    // which go with them.
+    void thumbnailsAreKeptBesideTheirCaptures() {
+        makeStore()->add(filledImage(1000, 500, Qt::red));
+        auto store = makeStore();
+        const CaptureHistoryStore::Item item = store->items().front();
+        const QString thumbnailFile =
+            item.url.toLocalFile().replace(QStringLiteral(".png"), QStringLiteral(".thumbnail"));
+        QCOMPARE(modeOf(thumbnailFile), mode_t(0600));
+        writeAll(item.url.toLocalFile(), "no longer an image");
+        const auto thumbnail = store->thumbnail(item, CaptureHistoryStore::menuThumbnailSide);
+        QVERIFY(thumbnail.has_value());
+        QCOMPARE(thumbnail->pixelColor(8, 8), QColor(Qt::red));
+        store->remove(item.id);
+        QVERIFY(!QFileInfo::exists(thumbnailFile));
+    }
+
+    void clearingWhileAWriteRunsKeepsNothing() {
+        auto store = makeStore();
+        QByteArray png;
+        QBuffer buffer(&png);
+        QVERIFY(filledImage(64, 32).save(&buffer, "PNG"));
+        std::optional<bool> kept;
+        store->add(png, QSize(64, 32), [&](bool result) { kept = result; });
+        store->clear();
+        QTRY_VERIFY(kept.has_value());
+        QVERIFY(!*kept);
+        QVERIFY(store->items().isEmpty());
+        QVERIFY(pngsIn(folder_).isEmpty());
     }
 
     void duplicateEntriesNameTheirFileOnce() {
@@ -225,11 +355,39 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(elsewhere));
         QVERIFY(QDir().mkpath(QFileInfo(folder_).absolutePath()));
         QVERIFY(QFile::link(elsewhere, folder_));
+        QStringList shown;
+        CaptureHistoryStore store(folder_, *settings_, &QDateTime::currentDateTimeUtc,
+                                  [&](const QString& problem) { shown.append(problem); });
+        QVERIFY(shown.isEmpty()); // nothing the user did yet
+        store.add(filledImage(10, 10));
+        store.add(filledImage(10, 10));
+        QVERIFY(store.items().isEmpty());
+        QVERIFY(store.lastError().has_value());
+        QVERIFY(QDir(elsewhere).isEmpty());
+        QCOMPARE(shown.size(), 1); // once, not at every capture
+        QVERIFY(shown.front().contains(*store.lastError()));
+    }
+
+    // The umask makes the data folders 0755: the history tightens its own and works.
+    void aWideFolderOfOursIsTightened() {
+        QVERIFY(QDir().mkpath(folder_));
+        QVERIFY(::chmod(QFile::encodeName(folder_).constData(), 0755) == 0);
         auto store = makeStore();
         store->add(filledImage(10, 10));
-        QVERIFY(store->items().isEmpty());
+        QCOMPARE(store->items().size(), 1);
+        QCOMPARE(modeOf(folder_), mode_t(0700));
+    }
+
+    // A link planted in the manifest's place is replaced by nothing: no write goes through it.
+    void neverWritesThroughALinkedManifest() {
+        const QString outside = QDir::homePath() + QStringLiteral("/outside.json");
+        writeAll(outside, "[]");
+        QVERIFY(QDir().mkpath(folder_));
+        QVERIFY(QFile::link(outside, folder_ + QStringLiteral("/manifest.json")));
+        auto store = makeStore();
+        store->add(filledImage(10, 10));
+        QCOMPARE(readAll(outside), QByteArray("[]"));
         QVERIFY(store->lastError().has_value());
-        QVERIFY(QDir(elsewhere).isEmpty());
     }
 
     void writesTheManifestForm() {

@@ -135,7 +135,6 @@ private Q_SLOTS:
     void refusesAnUnsafeFolderAndLeavesItAlone_data() {
         QTest::addColumn<QString>("kind");
         QTest::newRow("symlink to another folder") << QStringLiteral("link");
-        QTest::newRow("group-readable folder") << QStringLiteral("open");
         QTest::newRow("folder of another user") << QStringLiteral("foreign");
     }
 
@@ -148,7 +147,7 @@ private Q_SLOTS:
         QCOMPARE(ensurePrivateFolder(privateRuntimeFolder()), std::nullopt);
         const QString planted = kind == QLatin1StringView("link") ? outside : folder;
         QVERIFY(QDir().mkpath(planted));
-        const mode_t plantedMode = kind == QLatin1StringView("open") ? 0750 : 0700;
+        const mode_t plantedMode = 0700;
         ::chmod(QFile::encodeName(planted).constData(), plantedMode);
         if (kind == QLatin1StringView("foreign"))
             QVERIFY(::chown(QFile::encodeName(planted).constData(), 65534, 65534) == 0);
@@ -163,6 +162,27 @@ private Q_SLOTS:
         QCOMPARE(QDir(planted).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("old.png")});
         QCOMPARE(modeOf(planted), plantedMode);
+    }
+
+    // The umask makes fresh folders 0755; a prune at the start of a session must neither
+    // create the folders nor leave temporary copies off afterwards.
+    void pruneOnAFreshSessionThenWrite() {
+        const mode_t savedMask = ::umask(022);
+        pruneDragTempFolder(dragTempFolder());
+        QVERIFY(!QFileInfo::exists(privateRuntimeFolder()));
+
+        const auto url = writeDragTempFile("x", QStringLiteral("a.png"));
+        ::umask(savedMask);
+        QVERIFY(url);
+        QCOMPARE(modeOf(privateRuntimeFolder()), mode_t(0700));
+        QCOMPARE(modeOf(dragTempFolder()), mode_t(0700));
+    }
+
+    void aWideFolderOfOursIsTightenedAndUsed() {
+        QVERIFY(QDir().mkpath(dragTempFolder()));
+        QVERIFY(::chmod(QFile::encodeName(dragTempFolder()).constData(), 0755) == 0);
+        QVERIFY(writeDragTempFile("x", QStringLiteral("a.png")));
+        QCOMPARE(modeOf(dragTempFolder()), mode_t(0700));
     }
 
     void defaultNameHasTheLocalDateAndTime() {

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <limits>
+
 namespace {
 
 QString writeFile(const QString& name, const QByteArray& bytes) {
@@ -80,6 +82,52 @@ private Q_SLOTS:
                                             << QStringLiteral("图片太大，无法打开。");
         QTest::newRow("heic over the limit") << "big.heic" << heic << qint64(100 * 100 * 4 - 1)
                                              << QStringLiteral("图片太大，无法打开。");
+        // libheif holds its YCbCr planes and its RGB image at once, then we hold ours.
+        QTest::newRow("heic under its decoding peak")
+            << "peak.heic" << heic << qint64(100 * 100 * 8 - 1)
+            << QStringLiteral("图片太大，无法打开。");
+        // A grey image is read at a byte a pixel, then converted into a second image.
+        QImage grey(100, 100, QImage::Format_Grayscale8);
+        grey.fill(128);
+        QTest::newRow("grey png counted with its conversion")
+            << "grey.png" << encoded(grey, SaveFormat::png) << qint64(100 * 100 * 4)
+            << QStringLiteral("图片太大，无法打开。");
+    }
+
+    // The image is converted in place: exactly its own size is enough.
+    void opensAtExactlyItsBudget_data() {
+        QTest::addColumn<SaveFormat>("format");
+        QTest::addColumn<qint64>("maxBytes");
+        QTest::newRow("png") << SaveFormat::png << qint64(100 * 100 * 4);
+        QTest::newRow("heic") << SaveFormat::heic << qint64(100 * 100 * 8);
+    }
+
+    void opensAtExactlyItsBudget() {
+        QFETCH(SaveFormat, format);
+        QFETCH(qint64, maxBytes);
+        const QString path = writeFile(QStringLiteral("exact.") + toRaw(format),
+                                       encoded(sampleImage({100, 100}, true), format));
+        const auto read = readImageFile(path, maxBytes);
+        QVERIFY(std::holds_alternative<QImage>(read));
+        QCOMPARE(std::get<QImage>(read).size(), QSize(100, 100));
+    }
+
+    void allocationLimitRoundsUp_data() {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<int>("mebibytes");
+        QTest::newRow("nothing") << qint64(0) << 1;
+        QTest::newRow("one byte") << qint64(1) << 1;
+        QTest::newRow("half a mebibyte") << qint64(512 * 1024) << 1;
+        QTest::newRow("one mebibyte") << qint64(1024 * 1024) << 1;
+        QTest::newRow("one byte more") << qint64(1024 * 1024 + 1) << 2;
+        QTest::newRow("the budget") << maximumImageBytes << 512;
+        QTest::newRow("beyond int") << (qint64(1) << 62) << std::numeric_limits<int>::max();
+    }
+
+    void allocationLimitRoundsUp() {
+        QFETCH(qint64, bytes);
+        QFETCH(int, mebibytes);
+        QCOMPARE(allocationLimitMiB(bytes), mebibytes);
     }
 
     void explainsWhatItCannotRead() {

@@ -22,9 +22,14 @@ class PrivateFilesTest : public QObject {
 
 private Q_SLOTS:
     void createsFolderAndFileWithPrivateModes() {
+        // The usual umask would make missing parents 0755.
+        const mode_t savedMask = ::umask(022);
         const QString folder = QDir::homePath() + QStringLiteral("/a/b/private");
         QCOMPARE(ensurePrivateFolder(folder), std::nullopt);
+        ::umask(savedMask);
         QCOMPARE(modeOf(folder), mode_t(0700));
+        QCOMPARE(modeOf(QDir::homePath() + QStringLiteral("/a/b")), mode_t(0700));
+        QCOMPARE(modeOf(QDir::homePath() + QStringLiteral("/a")), mode_t(0700));
         QCOMPARE(ensurePrivateFolder(folder), std::nullopt); // again: still fine
 
         const QString file = folder + QStringLiteral("/shot.png");
@@ -38,7 +43,6 @@ private Q_SLOTS:
     void refusesUnsafeFolders_data() {
         QTest::addColumn<QString>("kind");
         QTest::newRow("symlink to a folder") << "link";
-        QTest::newRow("group-readable folder") << "open";
         QTest::newRow("a file") << "file";
     }
 
@@ -54,15 +58,82 @@ private Q_SLOTS:
         QDir().mkpath(base);
         if (kind == QLatin1StringView("link")) {
             QVERIFY(QFile::link(target, path));
-        } else if (kind == QLatin1StringView("open")) {
-            QDir().mkpath(path);
-            ::chmod(QFile::encodeName(path).constData(), 0755);
         } else {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
         QVERIFY(ensurePrivateFolder(path).has_value());
         QVERIFY(QFileInfo::exists(target + QStringLiteral("/keep.txt")));
+    }
+
+    void tightensAWideFolderOfOurs_data() {
+        QTest::addColumn<bool>("create");
+        QTest::newRow("ensure") << true;
+        QTest::newRow("check") << false;
+    }
+
+    void tightensAWideFolderOfOurs() {
+        QFETCH(bool, create);
+        const QString path = QDir::homePath() + QStringLiteral("/wide");
+        QVERIFY(QDir().mkpath(path));
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), 0755) == 0);
+        QCOMPARE(create ? ensurePrivateFolder(path) : checkPrivateFolder(path), std::nullopt);
+        QCOMPARE(modeOf(path), mode_t(0700));
+    }
+
+    void checkingNeverCreates() {
+        const QString path = QDir::homePath() + QStringLiteral("/missing/inner");
+        QVERIFY(checkPrivateFolder(path).has_value());
+        QVERIFY(!QFileInfo::exists(QDir::homePath() + QStringLiteral("/missing")));
+    }
+
+    void refusesToWriteThroughWhatIsNotAPlainFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("link to a file") << "link";
+        QTest::newRow("dangling link") << "dangling";
+        QTest::newRow("folder") << "folder";
+    }
+
+    void refusesToWriteThroughWhatIsNotAPlainFile() {
+        QFETCH(QString, kind);
+        const QString folder = QDir::homePath() + QStringLiteral("/planted-") + kind;
+        QCOMPARE(ensurePrivateFolder(folder), std::nullopt);
+        const QString target = QDir::homePath() + QStringLiteral("/target-") + kind;
+        const QString path = folder + QStringLiteral("/manifest.json");
+        if (kind == QLatin1StringView("folder")) {
+            QVERIFY(QDir().mkdir(path));
+        } else {
+            if (kind == QLatin1StringView("link")) {
+                QFile file(target);
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write("theirs");
+            }
+            QVERIFY(QFile::link(target, path));
+        }
+
+        QVERIFY(writePrivateFile(path, "ours").has_value());
+
+        QFile file(target);
+        if (kind == QLatin1StringView("link")) {
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), QByteArray("theirs"));
+        } else {
+            QVERIFY(!file.exists());
+        }
+        QCOMPARE(QFileInfo(path).isSymLink(), kind != QLatin1StringView("folder"));
+    }
+
+    void aFailedWriteGivesTheSystemsReason() {
+        const QString folder = QDir::homePath() + QStringLiteral("/read-only");
+        QCOMPARE(ensurePrivateFolder(folder), std::nullopt);
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0500) == 0);
+        const auto problem = writePrivateFile(folder + QStringLiteral("/x.png"), "x");
+        ::chmod(QFile::encodeName(folder).constData(), 0700);
+        if (::geteuid() == 0)
+            QSKIP("root writes into read-only folders");
+        QVERIFY(problem.has_value());
+        QVERIFY2(!problem->isEmpty() && !problem->contains(QStringLiteral("Unknown error")),
+                 qPrintable(*problem));
     }
 
     void runtimeFolderIsNeverSharedTmp() {

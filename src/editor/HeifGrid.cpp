@@ -1,0 +1,169 @@
+#include "editor/HeifGrid.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QList>
+
+#include <cstdint>
+
+namespace {
+
+// Apple's 48-megapixel photos are 192 tiles of 512 by 512.
+constexpr qsizetype maxTiles = 4096;
+
+// Bounds-checked big-endian reads over one box's contents.
+class Cursor {
+public:
+    explicit Cursor(QByteArrayView bytes)
+        : bytes_(bytes) {}
+
+    [[nodiscard]] bool ok() const { return ok_; }
+    [[nodiscard]] bool atEnd() const { return position_ >= bytes_.size(); }
+
+    std::uint64_t read(int size) {
+        if (!ok_ || bytes_.size() - position_ < size) {
+            ok_ = false;
+            return 0;
+        }
+        std::uint64_t value = 0;
+        for (int i = 0; i < size; ++i)
+            value = (value << 8) | std::uint8_t(bytes_[position_++]);
+        return value;
+    }
+
+    // The next box: its type and contents; nothing at the end or when it runs past the end.
+    std::optional<std::pair<QByteArray, QByteArrayView>> nextBox() {
+        if (atEnd())
+            return std::nullopt;
+        const qsizetype start = position_;
+        std::uint64_t size = read(4);
+        const QByteArray type = bytes_
+                                    .sliced(std::min(position_, bytes_.size()),
+                                            std::min<qsizetype>(4, bytes_.size() - position_))
+                                    .toByteArray();
+        read(4);
+        if (size == 1)
+            size = read(8);
+        else if (size == 0)
+            size = std::uint64_t(bytes_.size() - start);
+        const qsizetype header = position_ - start;
+        if (!ok_ || size < std::uint64_t(header) || size > std::uint64_t(bytes_.size() - start)) {
+            ok_ = false;
+            return std::nullopt;
+        }
+        position_ = start + qsizetype(size);
+        return std::pair{type, bytes_.sliced(start + header, qsizetype(size) - header)};
+    }
+
+private:
+    QByteArrayView bytes_;
+    qsizetype position_ = 0;
+    bool ok_ = true;
+};
+
+struct Meta {
+    std::uint32_t primary = 0;
+    QList<std::uint32_t> tiles;
+    QList<std::pair<std::uint64_t, std::uint64_t>> sizes; // ipco's "ispe" by index - 1
+    QHash<std::uint32_t, QList<int>> properties;          // item to ipco indices
+};
+
+void readReferences(QByteArrayView iref, Meta& meta) {
+    Cursor cursor(iref);
+    const int idSize = cursor.read(1) == 0 ? 2 : 4;
+    cursor.read(3);
+    while (auto box = cursor.nextBox()) {
+        Cursor reference(box->second);
+        const auto from = std::uint32_t(reference.read(idSize));
+        const auto count = reference.read(2);
+        if (box->first != "dimg" || from != meta.primary)
+            continue;
+        for (std::uint64_t i = 0; i < count && reference.ok(); ++i)
+            meta.tiles.append(std::uint32_t(reference.read(idSize)));
+    }
+}
+
+void readProperties(QByteArrayView iprp, Meta& meta) {
+    Cursor cursor(iprp);
+    while (auto box = cursor.nextBox()) {
+        if (box->first == "ipco") {
+            Cursor properties(box->second);
+            while (auto property = properties.nextBox()) {
+                Cursor contents(property->second);
+                contents.read(4);
+                const auto width = contents.read(4);
+                const auto height = contents.read(4);
+                meta.sizes.append(property->first == "ispe" && contents.ok()
+                                      ? std::pair{width, height}
+                                      : std::pair<std::uint64_t, std::uint64_t>{0, 0});
+            }
+        } else if (box->first == "ipma") {
+            Cursor associations(box->second);
+            const auto version = associations.read(1);
+            const bool wideIndex = (associations.read(3) & 1) != 0;
+            const auto entries = associations.read(4);
+            for (std::uint64_t i = 0; i < entries && associations.ok(); ++i) {
+                const auto item = std::uint32_t(associations.read(version < 1 ? 2 : 4));
+                const auto count = associations.read(1);
+                QList<int>& indices = meta.properties[item];
+                for (std::uint64_t j = 0; j < count && associations.ok(); ++j) {
+                    const auto index = associations.read(wideIndex ? 2 : 1);
+                    indices.append(int(index & (wideIndex ? 0x7fff : 0x7f)));
+                }
+            }
+        }
+    }
+}
+
+std::optional<Meta> readMeta(QByteArrayView file) {
+    Cursor top(file);
+    while (auto box = top.nextBox()) {
+        if (box->first != "meta")
+            continue;
+        Meta meta;
+        Cursor children(box->second.sliced(std::min<qsizetype>(4, box->second.size())));
+        QByteArrayView iref;
+        while (auto child = children.nextBox()) {
+            if (child->first == "pitm") {
+                Cursor pitm(child->second);
+                meta.primary = std::uint32_t(pitm.read(1) == 0 ? (pitm.read(3), pitm.read(2))
+                                                               : (pitm.read(3), pitm.read(4)));
+            } else if (child->first == "iref") {
+                iref = child->second;
+            } else if (child->first == "iprp") {
+                readProperties(child->second, meta);
+            }
+        }
+        // The references are read last: they are filtered by the primary item.
+        readReferences(iref, meta);
+        return meta;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QString> checkGridTiles(QByteArrayView file, qint64 maxBytes, qint64 bytesPerPixel) {
+    const auto meta = readMeta(file);
+    if (!meta || meta->tiles.isEmpty())
+        return std::nullopt;
+    const QString tooLarge = QCoreApplication::translate("ImageFiles", "图片太大，无法打开。");
+    if (meta->tiles.size() > maxTiles)
+        return tooLarge;
+    const qint64 budgetPixels = maxBytes / bytesPerPixel;
+    qint64 pixels = 0;
+    for (const std::uint32_t tile : meta->tiles) {
+        for (const int index : meta->properties.value(tile)) {
+            if (index < 1 || index > meta->sizes.size())
+                continue;
+            const auto [width, height] = meta->sizes[index - 1];
+            // Each side fits in 32 bits, so one product cannot overflow; the sum is checked as
+            // it grows.
+            pixels +=
+                qint64(std::min<std::uint64_t>(width * height, std::uint64_t(budgetPixels) + 1));
+            if (pixels > budgetPixels)
+                return tooLarge;
+        }
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,16 @@
+// A look at a HEIF file's own structure before libheif decodes it. A grid image is decoded
+// tile by tile, and a small file can name one large tile thousands of times or hide tiles far
+// larger than the grid it makes up: libheif finds out only after the work and the memory are
+// spent. Reading the item references and sizes first keeps the decode within the budget.
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <optional>
+
+// Why the primary image's tiles (each reference counted, as each is decoded) would take more
+// than maxBytes at bytesPerPixel, or more tiles than any real photo has; nothing when they fit,
+// when the primary image is no grid, or when the structure cannot be read (libheif judges that).
+[[nodiscard]] std::optional<QString> checkGridTiles(QByteArrayView file, qint64 maxBytes,
+                                                    qint64 bytesPerPixel);

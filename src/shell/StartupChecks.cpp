@@ -1,0 +1,64 @@
+#include "shell/StartupChecks.h"
+
+#include "app/SettingKeys.h"
+#include "app/hud/Toast.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QLoggingCategory>
+#include <QTimer>
+#include <QTranslator>
+
+Q_LOGGING_CATEGORY(lcStartup, "vistrel.shell")
+
+std::optional<QString> interfaceLanguage(const UserDefaults& defaults) {
+    const auto stored = defaults.stringArray(QLatin1StringView(settingkeys::appleLanguages));
+    QString language =
+        stored && !stored->isEmpty() ? stored->front() : QLocale::system().uiLanguages().value(0);
+    // "C" is the POSIX locale of a session without one: no language at all.
+    if (language.isEmpty() || language == QLatin1StringView("C") ||
+        language.startsWith(QLatin1StringView("zh")))
+        return std::nullopt;
+    return language;
+}
+
+bool installInterfaceLanguage(const UserDefaults& defaults) {
+    const auto language = interfaceLanguage(defaults);
+    if (!language)
+        return false;
+    // Lives as long as the application: it is asked for every text shown.
+    static QTranslator translator;
+    const QLocale locale(*language);
+    const QStringList folders{QCoreApplication::applicationDirPath() +
+                                  QStringLiteral("/../share/vistrel/translations"),
+                              QStringLiteral(":/translations")};
+    for (const QString& folder : folders) {
+        if (translator.load(locale, QStringLiteral("vistrel"), QStringLiteral("_"), folder)) {
+            QCoreApplication::installTranslator(&translator);
+            return true;
+        }
+    }
+    qCInfo(lcStartup) << "no translation for" << *language << "- the interface stays Chinese";
+    return false;
+}
+
+std::optional<QString> sessionProblem(const EnvironmentLookup& environment) {
+    const bool wayland = environment("XDG_SESSION_TYPE")
+                                 .compare(QLatin1StringView("wayland"), Qt::CaseInsensitive) == 0 ||
+                         !environment("WAYLAND_DISPLAY").isEmpty();
+    if (!wayland)
+        return std::nullopt;
+    return QCoreApplication::translate(
+        "StartupChecks", "Vistrel 需要 X11 会话：在 Wayland "
+                         "会话中截图会是黑色或不完整的。请注销后选择 X11（Xorg）会话再使用。");
+}
+
+void warnAboutSession() {
+    const auto problem = sessionProblem();
+    if (!problem)
+        return;
+    qCWarning(lcStartup) << "Wayland session: screen captures need an X11 session";
+    QTimer::singleShot(0, qApp, [message = *problem] { showToast(message); });
+}

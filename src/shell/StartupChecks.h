@@ -1,0 +1,31 @@
+// What the program settles once at start, before its first window: the interface language the
+// user chose, and whether this session lets it capture the screen at all.
+#pragma once
+
+#include "app/UserDefaults.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// The language the interface should speak: the first of "AppleLanguages", or the system's
+// when none is stored. Chinese ("zh…") needs no translation: the texts are written in it.
+[[nodiscard]] std::optional<QString> interfaceLanguage(const UserDefaults& defaults);
+
+// Installs the translation of the stored interface language (from the program's translations
+// folder or its resources) on the running application; false when there is none, and the
+// interface stays Chinese.
+bool installInterfaceLanguage(const UserDefaults& defaults);
+
+using EnvironmentLookup = std::function<QString(const char*)>;
+
+// Why captures would come out black or partial in this session (Wayland, where X11 clients
+// see only XWayland's own windows), in the user's words; nothing under X11.
+[[nodiscard]] std::optional<QString> sessionProblem(const EnvironmentLookup& environment =
+                                                        [](const char* name) {
+                                                            return qEnvironmentVariable(name);
+                                                        });
+
+// Logs the session problem, if any, and shows it in the HUD once the event loop runs.
+void warnAboutSession();

@@ -1,0 +1,109 @@
+#include "editor/HeifGrid.h"
+
+#include <QTest>
+
+namespace {
+
+QByteArray be(quint64 value, int size) {
+    QByteArray bytes;
+    for (int i = size - 1; i >= 0; --i)
+        bytes.append(char((value >> (8 * i)) & 0xff));
+    return bytes;
+}
+
+QByteArray box(const char* type, const QByteArray& payload) {
+    return be(quint64(8 + payload.size()), 4) + QByteArray(type, 4) + payload;
+}
+
+QByteArray fullBox(const char* type, int version, int flags, const QByteArray& payload) {
+    return box(type, be(quint64(version), 1) + be(quint64(flags), 3) + payload);
+}
+
+struct Tile {
+    quint32 id;
+    quint32 width;
+    quint32 height;
+};
+
+// A HEIF "meta" box whose primary item 1 is a grid referencing the tile ids in order (a tile
+// may be named many times); each distinct tile gets an "ispe" of its own size. Item 99 also
+// references every tile, as a thumbnail grid might.
+QByteArray gridFile(const QList<Tile>& tiles, const QList<quint32>& references, int irefVersion = 0,
+                    int ipmaVersion = 0, bool wideIndex = false) {
+    const int idSize = irefVersion == 0 ? 2 : 4;
+    QByteArray dimg = be(1, idSize) + be(quint64(references.size()), 2);
+    for (const quint32 id : references)
+        dimg += be(id, idSize);
+    QByteArray other = be(99, idSize) + be(quint64(references.size()), 2);
+    for (const quint32 id : references)
+        other += be(id, idSize);
+    const QByteArray iref = fullBox("iref", irefVersion, 0, box("dimg", other) + box("dimg", dimg));
+
+    QByteArray ipco;
+    QByteArray ipma = be(quint64(tiles.size()), 4);
+    int index = 0;
+    for (const Tile& tile : tiles) {
+        ipco += box("hvcC", QByteArray(4, '\0'));
+        ipco += fullBox("ispe", 0, 0, be(tile.width, 4) + be(tile.height, 4));
+        index += 2;
+        ipma += be(tile.id, ipmaVersion < 1 ? 2 : 4) + be(2, 1);
+        ipma +=
+            wideIndex ? be(quint64(0x8000 | (index - 1)), 2) : be(quint64(0x80 | (index - 1)), 1);
+        ipma += wideIndex ? be(quint64(index), 2) : be(quint64(index), 1);
+    }
+    const QByteArray iprp =
+        box("iprp", box("ipco", ipco) + fullBox("ipma", ipmaVersion, wideIndex ? 1 : 0, ipma));
+    const QByteArray meta = fullBox("meta", 0, 0, fullBox("pitm", 0, 0, be(1, 2)) + iref + iprp);
+    return box("ftyp", QByteArray("heic") + be(0, 4) + "mif1heic") + meta;
+}
+
+QList<quint32> repeated(quint32 id, int count) {
+    return QList<quint32>(count, id);
+}
+
+constexpr qint64 budget = qint64(512) * 1024 * 1024;
+constexpr qint64 bytesPerPixel = 8;
+
+} // namespace
+
+class HeifGridTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void checkGridTiles_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("refused");
+        const QList<Tile> fourTiles{{2, 512, 512}, {3, 512, 512}, {4, 512, 512}, {5, 512, 512}};
+        QTest::newRow("no meta") << box("ftyp", "heic") << false;
+        QTest::newRow("a 2x2 grid") << gridFile(fourTiles, {2, 3, 4, 5}) << false;
+        QTest::newRow("32-bit ids and wide property indices")
+            << gridFile(fourTiles, {2, 3, 4, 5}, 1, 1, true) << false;
+        // 16 x 32 references to one 512 x 512 tile: a 1.5 KB file, a gigabyte of decoding.
+        QTest::newRow("one tile named 512 times")
+            << gridFile({{2, 512, 512}}, repeated(2, 512)) << true;
+        QTest::newRow("the same in 32-bit ids")
+            << gridFile({{2, 512, 512}}, repeated(2, 512), 1, 1, true) << true;
+        QTest::newRow("tiles far larger than any grid")
+            << gridFile({{2, 16384, 16384}, {3, 16384, 16384}}, {2, 3}) << true;
+        QTest::newRow("more tiles than any photo has")
+            << gridFile({{2, 1, 1}}, repeated(2, 5000)) << true;
+        QTest::newRow("largest sides") << gridFile({{2, 0xffffffff, 0xffffffff}}, {2}) << true;
+        const QByteArray big = gridFile({{2, 512, 512}}, repeated(2, 512));
+        QTest::newRow("cut short") << big.left(big.size() - 20) << false;
+        QByteArray lying = big;
+        lying.replace(0, 4, be(0xfffffff0, 4));
+        QTest::newRow("first box claims more than the file") << lying << false;
+    }
+
+    void checkGridTiles() {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, refused);
+        const auto problem = ::checkGridTiles(file, budget, bytesPerPixel);
+        QCOMPARE(problem.has_value(), refused);
+        if (refused)
+            QCOMPARE(*problem, QStringLiteral("图片太大，无法打开。"));
+    }
+};
+
+QTEST_GUILESS_MAIN(HeifGridTest)
+#include "tst_heif_grid.moc"

@@ -1,0 +1,74 @@
+#include "shell/StartupChecks.h"
+
+#include "support/SettingsFile.h"
+
+#include <QHash>
+#include <QTest>
+
+class StartupChecksTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void sessionProblem_data() {
+        QTest::addColumn<QString>("sessionType");
+        QTest::addColumn<QString>("waylandDisplay");
+        QTest::addColumn<bool>("problem");
+        QTest::newRow("x11") << "x11"
+                             << "" << false;
+        QTest::newRow("nothing said") << ""
+                                      << "" << false;
+        QTest::newRow("tty with a display") << "tty"
+                                            << "" << false;
+        QTest::newRow("wayland") << "wayland"
+                                 << "" << true;
+        QTest::newRow("Wayland in capitals") << "Wayland"
+                                             << "" << true;
+        QTest::newRow("only a Wayland display") << ""
+                                                << "wayland-0" << true;
+        QTest::newRow("x11 type with a Wayland display") << "x11"
+                                                         << "wayland-1" << true;
+    }
+
+    void sessionProblem() {
+        QFETCH(QString, sessionType);
+        QFETCH(QString, waylandDisplay);
+        QFETCH(bool, problem);
+        const QHash<QString, QString> environment{{"XDG_SESSION_TYPE", sessionType},
+                                                  {"WAYLAND_DISPLAY", waylandDisplay}};
+        const auto found = ::sessionProblem(
+            [&](const char* name) { return environment.value(QString::fromLatin1(name)); });
+        QCOMPARE(found.has_value(), problem);
+        if (problem)
+            QVERIFY(found->contains(QStringLiteral("X11")));
+    }
+
+    void interfaceLanguage_data() {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("language"); // empty: none to load
+        QTest::newRow("japanese") << QByteArray(R"({"AppleLanguages":["ja"]})") << "ja";
+        QTest::newRow("german first") << QByteArray(R"({"AppleLanguages":["de","ja"]})") << "de";
+        QTest::newRow("simplified chinese")
+            << QByteArray(R"({"AppleLanguages":["zh-Hans"]})") << "";
+        QTest::newRow("traditional chinese")
+            << QByteArray(R"({"AppleLanguages":["zh-Hant"]})") << "";
+    }
+
+    void interfaceLanguage() {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, language);
+        QVERIFY(writeSettingsFile(stored));
+        UserDefaults defaults(settingsPath());
+        QCOMPARE(::interfaceLanguage(defaults).value_or(QString()), language);
+    }
+
+    // No translation ships for it yet: nothing is installed and the texts stay Chinese.
+    void aLanguageWithoutTranslationsStaysChinese() {
+        QVERIFY(writeSettingsFile(R"({"AppleLanguages":["ja"]})"));
+        UserDefaults defaults(settingsPath());
+        QVERIFY(!installInterfaceLanguage(defaults));
+        QCOMPARE(QCoreApplication::translate("StartupChecks", "截图"), QStringLiteral("截图"));
+    }
+};
+
+QTEST_GUILESS_MAIN(StartupChecksTest)
+#include "tst_startup_checks.moc"

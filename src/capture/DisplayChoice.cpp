@@ -1,5 +1,7 @@
 #include "capture/DisplayChoice.h"
 
+#include <QScreen>
+
 #include <algorithm>
 
 std::optional<DisplayInfo> displayAt(const QList<DisplayInfo>& displays,
@@ -26,4 +28,11 @@ std::optional<DisplayInfo> displayMatching(const QList<DisplayInfo>& displays, c
             return display;
     }
     return std::nullopt;
+}
+
+QRect nativeGeometry(const QScreen& screen) {
+    // Qt keeps a screen's position in device pixels and scales only its size.
+    const QRect geometry = screen.geometry();
+    const qreal ratio = screen.devicePixelRatio();
+    return QRect(geometry.topLeft(), (QSizeF(geometry.size()) * ratio).toSize());
 }

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+class QScreen;
+
 // The first display containing the point, else (also without a point) the primary display,
 // else the first; none when there are no displays.
 [[nodiscard]] std::optional<DisplayInfo> displayAt(const QList<DisplayInfo>& displays,
@@ -15,3 +17,6 @@
 [[nodiscard]] std::optional<DisplayInfo> displayMatching(const QList<DisplayInfo>& displays,
                                                          const QString& name,
                                                          const QRect& nativeGeometry);
+
+// The screen's area on the desktop in device pixels, as the window list and grabs see it.
+[[nodiscard]] QRect nativeGeometry(const QScreen& screen);

@@ -25,13 +25,6 @@ std::optional<WindowInfo> listedWindow(const ScreenSource& source, quint32 id) {
     return std::nullopt;
 }
 
-// Qt keeps a screen's position in device pixels and scales only its size.
-QRect nativeGeometry(const QScreen& screen) {
-    const QRect geometry = screen.geometry();
-    const qreal ratio = screen.devicePixelRatio();
-    return QRect(geometry.topLeft(), (QSizeF(geometry.size()) * ratio).toSize());
-}
-
 } // namespace
 
 ScreenCaptureService::ScreenCaptureService(std::shared_ptr<const ScreenSource> source)

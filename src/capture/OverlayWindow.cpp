@@ -1,0 +1,35 @@
+#include "capture/OverlayWindow.h"
+
+#include <QResizeEvent>
+#include <QScreen>
+#include <QWindow>
+
+OverlayWindow::OverlayWindow()
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setWindowTitle(QStringLiteral("Vistrel"));
+}
+
+void OverlayWindow::cover(QScreen& screen) {
+    // The native window must know its screen before it is mapped, or a window manager may
+    // place the full-screen window on the screen of the pointer's last click instead.
+    create();
+    windowHandle()->setScreen(&screen);
+    setGeometry(screen.geometry());
+    showFullScreen();
+    raise();
+    activateWindow();
+}
+
+void OverlayWindow::setBackdrop(QWidget* backdrop) {
+    backdrop_ = backdrop;
+    backdrop->setParent(this);
+    backdrop->setGeometry(rect());
+}
+
+void OverlayWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (backdrop_)
+        backdrop_->setGeometry(rect());
+}

@@ -1,0 +1,29 @@
+// The frameless full-screen window of one capture. It holds the selection view and, later,
+// the in-place editor as child widgets, so nothing of a capture ever competes for stacking or
+// focus with another window of ours.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class QScreen;
+
+class OverlayWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    OverlayWindow();
+
+    // Shows the window over exactly this screen, above everything else on it.
+    void cover(QScreen& screen);
+
+    // The child that fills the whole window at every size (the selection view).
+    void setBackdrop(QWidget* backdrop);
+    [[nodiscard]] QWidget* backdrop() const { return backdrop_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QPointer<QWidget> backdrop_;
+};

@@ -1,0 +1,71 @@
+// The geometry of choosing an area on the overlay, free of any widget: the rubber band, the
+// eight handles, moving and resizing within the screen, and where the toolbar and the
+// labels go. Everything is in points of the covered screen, Qt's y-down coordinates:
+// "top" is the edge with the smaller y.
+#pragma once
+
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+// The eight grips of a committed selection, in the order hit tests visit them.
+enum class SelectionHandle { topLeft, top, topRight, right, bottomRight, bottom, bottomLeft, left };
+
+inline constexpr std::array allSelectionHandles{
+    SelectionHandle::topLeft,    SelectionHandle::top,         SelectionHandle::topRight,
+    SelectionHandle::right,      SelectionHandle::bottomRight, SelectionHandle::bottom,
+    SelectionHandle::bottomLeft, SelectionHandle::left,
+};
+
+namespace selection_metrics {
+// How far from a handle's point a press still takes the handle.
+inline constexpr qreal handleReach = 10;
+inline constexpr qreal handleDiameter = 10;
+// The smallest selection a resize leaves.
+inline constexpr qreal minimumResizeSide = 8;
+// A free rectangle smaller than this in either direction is a click, not a selection.
+inline constexpr qreal minimumCreateSide = 4;
+// Travel after which a press on a window becomes a free rectangle.
+inline constexpr qreal windowPressTravel = 3;
+inline constexpr qreal toolbarGap = 8;
+inline constexpr qreal labelInset = 8;
+inline constexpr qreal labelMargin = 4;
+} // namespace selection_metrics
+
+// The handle's point on the rectangle.
+[[nodiscard]] QPointF handlePoint(SelectionHandle handle, const QRectF& rect);
+
+// The first handle, in table order, whose point lies within reach of p.
+[[nodiscard]] std::optional<SelectionHandle> handleAt(const QRectF& rect, const QPointF& p);
+
+// The rectangle spanned by two corners, whichever way round they are.
+[[nodiscard]] QRectF spannedRect(const QPointF& a, const QPointF& b);
+
+// The origin rectangle shifted by the offset, then pushed back inside the bounds at its size.
+[[nodiscard]] QRectF movedRect(const QRectF& origin, const QPointF& offset, const QRectF& bounds);
+
+// The origin rectangle with the handle's edges moved to p and clamped into the bounds; never
+// narrower or shorter than 8 points and never inside out. Horizontally the dragged edge stops
+// at the minimum; vertically the other edge gives way. A minimum-size result that would reach
+// past the bounds is shifted back in.
+[[nodiscard]] QRectF resizedRect(SelectionHandle handle, const QRectF& origin, const QPointF& p,
+                                 const QRectF& bounds);
+
+// The action toolbar's frame: centred under the selection, above it when there is no room
+// below, and 8 points inside the bounds.
+[[nodiscard]] QRectF toolbarFrame(const QRectF& selection, const QSizeF& toolbarSize,
+                                  const QRectF& bounds);
+
+// A label pill of the given size placed against a rectangle: inside its top-left corner, or
+// inside its bottom when that would not fit on screen, and 4 points inside the bounds.
+[[nodiscard]] QRectF labelFrame(const QRectF& against, const QSizeF& pillSize,
+                                const QRectF& bounds);
+
+// "640 × 480": whole points, truncated.
+[[nodiscard]] QString sizeLabelText(const QSizeF& size);
+// "120, 80  ·  640 × 480": a window's global frame, whole points, truncated.
+[[nodiscard]] QString windowLabelText(const QRectF& frame);

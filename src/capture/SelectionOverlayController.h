@@ -1,0 +1,69 @@
+// One capture's overlay: the frozen screenshot of a screen in a frameless full-screen window
+// with the selection view, the windows the user can pick, Escape and Return, and every choice
+// passed on to the receiver as a SelectionAction. The overlay takes the keyboard while it is
+// up and gives it back when it is dismissed or destroyed, or when the receiver throws.
+//
+// Once the user picks an editing tool the capture turns the overlay dormant: it stays on
+// screen as the in-place editor's backdrop and passes nothing on; keys then belong to the
+// editor. A dismissed overlay is not shown again.
+#pragma once
+
+#include "capture/SelectionAction.h"
+#include "platform/ScreenSource.h"
+
+#include <QFuture>
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+class KeyboardGrab;
+class OverlayWindow;
+class QScreen;
+class ScreenCaptureService;
+class SelectionView;
+
+class SelectionOverlayController : public QObject {
+    Q_OBJECT
+
+public:
+    using ActionHandler = std::function<void(const SelectionAction&)>;
+    // The on-screen windows, front-most first; asked once per overlay.
+    using WindowList = std::function<QFuture<QList<WindowInfo>>()>;
+
+    explicit SelectionOverlayController(const ScreenCaptureService& service,
+                                        QObject* parent = nullptr);
+    explicit SelectionOverlayController(WindowList windowList, QObject* parent = nullptr);
+    // Dismisses the overlay when it is still up.
+    ~SelectionOverlayController() override;
+
+    // Covers the screen with its full-resolution screenshot and reports to onAction. The
+    // receiver may dismiss the overlay; it should destroy the controller only later
+    // (deleteLater), as the report is still on the controller's stack.
+    void show(QScreen& screen, QImage image, ActionHandler onAction);
+    void makeDormant();
+    void dismiss();
+
+    [[nodiscard]] OverlayWindow* window() const { return window_; }
+    [[nodiscard]] SelectionView* view() const { return view_; }
+    [[nodiscard]] bool isDormant() const { return isDormant_; }
+    [[nodiscard]] bool holdsKeyboard() const;
+
+protected:
+    // The key monitor: Escape and Return on the overlay's window, before any child sees them.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void forward(const SelectionAction& action);
+    [[nodiscard]] bool isOwnKeyEvent(QObject* watched) const;
+
+    WindowList windowList_;
+    QPointer<OverlayWindow> window_;
+    QPointer<SelectionView> view_;
+    ActionHandler onAction_;
+    bool isDormant_ = false;
+    bool monitorInstalled_ = false;
+    std::unique_ptr<KeyboardGrab> keyboardGrab_;
+};

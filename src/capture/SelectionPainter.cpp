@@ -1,0 +1,116 @@
+#include "capture/SelectionPainter.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+constexpr qreal veilAlpha = 0.45;
+constexpr qreal borderWidth = 1.5;
+constexpr qreal hoverFillAlpha = 0.08;
+constexpr qreal hoverBorderWidth = 2;
+constexpr qreal crosshairAlpha = 0.35;
+constexpr qreal crosshairWidth = 0.5;
+constexpr qreal labelAlpha = 0.78;
+constexpr qreal labelRadius = 5;
+constexpr qreal labelPaddingX = 6;
+
+QColor withAlpha(QColor color, qreal alpha) {
+    color.setAlphaF(static_cast<float>(alpha));
+    return color;
+}
+
+void drawHandles(QPainter& painter, const QRectF& selection) {
+    const qreal half = selection_metrics::handleDiameter / 2;
+    painter.setPen(QPen(selectionAccentColor(), borderWidth));
+    painter.setBrush(Qt::white);
+    for (const SelectionHandle handle : allSelectionHandles) {
+        const QPointF p = handlePoint(handle, selection);
+        painter.drawEllipse(QRectF(p.x() - half, p.y() - half, 2 * half, 2 * half));
+    }
+}
+
+void drawLabel(QPainter& painter, const SelectionLabel& label) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(withAlpha(Qt::black, labelAlpha));
+    painter.drawRoundedRect(label.pill, labelRadius, labelRadius);
+    painter.setFont(selectionLabelFont());
+    painter.setPen(Qt::white);
+    painter.drawText(label.pill.adjusted(labelPaddingX, 0, -labelPaddingX, 0),
+                     Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, label.text);
+}
+
+} // namespace
+
+QColor selectionAccentColor() {
+    return QColor(0, 122, 255);
+}
+
+SelectionPainter::SelectionPainter(QImage screenshot, const QSizeF& bounds)
+    : screenshot_(std::move(screenshot))
+    , bounds_(bounds) {}
+
+void SelectionPainter::prepare(qreal ratio) {
+    if (ratio == ratio_ && !veiled_.isNull())
+        return;
+    ratio_ = ratio;
+    const QSize pixels = (bounds_ * ratio).toSize();
+    // Opaque, so each paint is a plain copy into the window's buffer.
+    QImage clear = screenshot_.size() == pixels
+                       ? screenshot_.convertToFormat(QImage::Format_RGB32)
+                       : screenshot_.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                             .convertToFormat(QImage::Format_RGB32);
+    QImage veiled = clear;
+    {
+        QPainter veil(&veiled);
+        veil.fillRect(veiled.rect(), withAlpha(Qt::black, veilAlpha));
+    }
+    clear_ = QPixmap::fromImage(std::move(clear));
+    clear_.setDevicePixelRatio(ratio);
+    veiled_ = QPixmap::fromImage(std::move(veiled));
+    veiled_.setDevicePixelRatio(ratio);
+}
+
+void SelectionPainter::blit(QPainter& painter, const QRect& target, const QPixmap& source) const {
+    const QRectF sourceRect(QPointF(target.topLeft()) * ratio_, QSizeF(target.size()) * ratio_);
+    painter.drawPixmap(QRectF(target), source, sourceRect);
+}
+
+void SelectionPainter::paint(QPainter& painter, const QRegion& exposed,
+                             const SelectionScene& scene) const {
+    for (const QRect& rect : exposed)
+        blit(painter, rect, veiled_);
+
+    if (scene.cutout) {
+        const QRegion clearArea = exposed.intersected(scene.cutout->toAlignedRect());
+        painter.save();
+        painter.setClipRect(*scene.cutout, Qt::IntersectClip);
+        for (const QRect& rect : clearArea)
+            blit(painter, rect, clear_);
+        painter.restore();
+    }
+
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (scene.cutout) {
+        painter.setPen(QPen(selectionAccentColor(), borderWidth));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(*scene.cutout);
+    }
+    if (scene.hover) {
+        painter.setPen(QPen(selectionAccentColor(), hoverBorderWidth));
+        painter.setBrush(withAlpha(selectionAccentColor(), hoverFillAlpha));
+        painter.drawRect(*scene.hover);
+    }
+    if (scene.handles)
+        drawHandles(painter, *scene.handles);
+    if (scene.label)
+        drawLabel(painter, *scene.label);
+    if (scene.crosshair) {
+        painter.setPen(QPen(withAlpha(Qt::white, crosshairAlpha), crosshairWidth));
+        const QRectF bounds(QPointF(0, 0), bounds_);
+        painter.drawLine(QPointF(bounds.left(), scene.crosshair->y()),
+                         QPointF(bounds.right(), scene.crosshair->y()));
+        painter.drawLine(QPointF(scene.crosshair->x(), bounds.top()),
+                         QPointF(scene.crosshair->x(), bounds.bottom()));
+    }
+}

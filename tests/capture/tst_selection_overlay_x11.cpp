@@ -1,0 +1,140 @@
+#include "capture/OverlayWindow.h"
+#include "capture/ScreenCaptureService.h"
+#include "capture/SelectionOverlayController.h"
+#include "support/ForeignWindow.h"
+#include "support/KeyboardGrabProbe.h"
+#include "support/SelectionFixture.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+
+#include <stdexcept>
+
+using namespace selection_fixture;
+
+namespace {
+
+bool xrandr(const QStringList& arguments) {
+    return runTool(QStringLiteral("xrandr"), arguments);
+}
+
+// Two monitors side by side on the session's 3840 × 2160 screen, set up before the
+// application starts so that Qt knows them from the beginning.
+struct TwoMonitors {
+    TwoMonitors() {
+        ok = xrandr({QStringLiteral("--setmonitor"), QStringLiteral("vistrel-left"),
+                     QStringLiteral("1920/254x2160/286+0+0"), QStringLiteral("screen")}) &&
+             xrandr({QStringLiteral("--setmonitor"), QStringLiteral("vistrel-right"),
+                     QStringLiteral("1280/254x1024/286+1920+0"), QStringLiteral("none")});
+    }
+    ~TwoMonitors() {
+        (void)xrandr({QStringLiteral("--delmonitor"), QStringLiteral("vistrel-left")});
+        (void)xrandr({QStringLiteral("--delmonitor"), QStringLiteral("vistrel-right")});
+    }
+    bool ok = false;
+};
+
+QScreen* screenUnderPointer() {
+    return QGuiApplication::screenAt(QCursor::pos());
+}
+
+QImage flatImage(const QSize& size, QColor color) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(color);
+    return image;
+}
+
+bool near(QColor a, QColor b) {
+    return qAbs(a.red() - b.red()) <= 3 && qAbs(a.green() - b.green()) <= 3 &&
+           qAbs(a.blue() - b.blue()) <= 3;
+}
+
+} // namespace
+
+class SelectionOverlayX11Test : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void coversTheScreenUnderThePointer() {
+        QVERIFY(
+            runTool(QStringLiteral("xdotool"),
+                    {QStringLiteral("mousemove"), QStringLiteral("2500"), QStringLiteral("300")}));
+        QTRY_VERIFY(screenUnderPointer() && screenUnderPointer()->name() == "vistrel-right");
+        QScreen& screen = *screenUnderPointer();
+
+        SelectionOverlayController controller(
+            [] { return QtFuture::makeReadyFuture(QList<WindowInfo>{}); });
+        controller.show(screen, flatImage(QSize(1280, 1024), QColor(0, 200, 0)),
+                        [](const SelectionAction&) {});
+        QVERIFY(QTest::qWaitForWindowExposed(controller.window()));
+        QTRY_COMPARE(controller.window()->geometry(), QRect(1920, 0, 1280, 1024));
+
+        // What the X server shows: the veiled image on the right monitor only.
+        const ScreenCaptureService service;
+        const auto covered = [&](QPoint p) {
+            const CaptureResult<QImage> shot =
+                service.captureDisplay(DisplayInfo{0, {}, QRect(0, 0, 3840, 2160), true}).result();
+            return shot.hasValue() ? QColor(shot.value().pixel(p)) : QColor();
+        };
+        QTRY_VERIFY(near(covered({1930, 10}), QColor(0, 110, 0)));
+        QVERIFY(near(covered({3190, 1014}), QColor(0, 110, 0)));
+        QVERIFY(!near(covered({1900, 10}), QColor(0, 110, 0)));
+        QVERIFY(!near(covered({2500, 1100}), QColor(0, 110, 0)));
+    }
+
+    void keyboardIsGivenBackAfterEveryWayOut_data() {
+        QTest::addColumn<QString>("way");
+        for (const char* way : {"escape key dismisses", "receiver throws", "dormant then dismissed",
+                                "controller destroyed"})
+            QTest::newRow(way) << QString::fromLatin1(way);
+    }
+    void keyboardIsGivenBackAfterEveryWayOut() {
+        QFETCH(QString, way);
+        QVERIFY(!keyboardGrabbedByAnotherClient());
+        auto controller = std::make_unique<SelectionOverlayController>(
+            [] { return QtFuture::makeReadyFuture(QList<WindowInfo>{}); });
+        const bool throws = way == "receiver throws";
+        int reports = 0;
+        controller->show(*QGuiApplication::primaryScreen(),
+                         flatImage(QSize(1920, 2160), Qt::darkCyan), [&](const SelectionAction&) {
+                             ++reports;
+                             if (throws)
+                                 throw std::runtime_error("handler failed");
+                             controller->dismiss();
+                         });
+        QTRY_VERIFY(controller->holdsKeyboard());
+        QVERIFY(keyboardGrabbedByAnotherClient());
+
+        if (way == "escape key dismisses") {
+            // A real key press from the server, wherever the focus was.
+            QVERIFY(runTool(QStringLiteral("xdotool"),
+                            {QStringLiteral("key"), QStringLiteral("Escape")}));
+            QTRY_COMPARE(reports, 1);
+        } else if (throws) {
+            drag(controller->view(), {{10, 10}, {200, 200}});
+            QVERIFY_THROWS_EXCEPTION(
+                std::runtime_error,
+                controller->view()->toolbar()->actionClicked(toRaw(ModernToolbarAction::check)));
+        } else if (way == "dormant then dismissed") {
+            controller->makeDormant();
+            QVERIFY(controller->holdsKeyboard());
+            controller->dismiss();
+        } else {
+            controller.reset();
+        }
+        QTRY_VERIFY(!keyboardGrabbedByAnotherClient());
+    }
+};
+
+int main(int argc, char** argv) {
+    const TwoMonitors monitors;
+    if (!monitors.ok)
+        return 1;
+    QApplication app(argc, argv);
+    SelectionOverlayX11Test test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_selection_overlay_x11.moc"

@@ -20,6 +20,17 @@ QColor withAlpha(QColor color, qreal alpha) {
     return color;
 }
 
+// Four straight bands centred on the edges: a stroked path of a screen-sized rectangle costs
+// a rasterised outline on every paint, the bands are plain fills.
+void drawBorder(QPainter& painter, const QRectF& r, qreal width) {
+    const qreal half = width / 2;
+    const QColor color = selectionAccentColor();
+    painter.fillRect(QRectF(r.left() - half, r.top() - half, r.width() + width, width), color);
+    painter.fillRect(QRectF(r.left() - half, r.bottom() - half, r.width() + width, width), color);
+    painter.fillRect(QRectF(r.left() - half, r.top() + half, width, r.height() - width), color);
+    painter.fillRect(QRectF(r.right() - half, r.top() + half, width, r.height() - width), color);
+}
+
 void drawHandles(QPainter& painter, const QRectF& selection) {
     const qreal half = selection_metrics::handleDiameter / 2;
     painter.setPen(QPen(selectionAccentColor(), borderWidth));
@@ -78,32 +89,35 @@ void SelectionPainter::blit(QPainter& painter, const QRect& target, const QPixma
 
 void SelectionPainter::paint(QPainter& painter, const QRegion& exposed,
                              const SelectionScene& scene) const {
-    for (const QRect& rect : exposed)
-        blit(painter, rect, veiled_);
-
-    if (scene.cutout) {
-        const QRegion clearArea = exposed.intersected(scene.cutout->toAlignedRect());
+    // One rectangle at a time under a plain rectangular clip: under a clip of many rectangles
+    // the raster engine blends span by span, on worker threads, many times slower than a copy.
+    for (const QRect& rect : exposed) {
         painter.save();
-        painter.setClipRect(*scene.cutout, Qt::IntersectClip);
-        for (const QRect& rect : clearArea)
-            blit(painter, rect, clear_);
+        painter.setClipRect(rect);
+        paintPart(painter, rect, scene);
         painter.restore();
+    }
+}
+
+void SelectionPainter::paintPart(QPainter& painter, const QRect& area,
+                                 const SelectionScene& scene) const {
+    blit(painter, area, veiled_);
+    if (scene.cutout) {
+        // The partly covered pixels at a fractional edge lie under the border.
+        const QRect clearArea = area.intersected(scene.cutout->toAlignedRect());
+        if (!clearArea.isEmpty())
+            blit(painter, clearArea, clear_);
+        drawBorder(painter, *scene.cutout, borderWidth);
+    }
+    if (scene.hover) {
+        painter.fillRect(*scene.hover, withAlpha(selectionAccentColor(), hoverFillAlpha));
+        drawBorder(painter, *scene.hover, hoverBorderWidth);
     }
 
     painter.setRenderHint(QPainter::Antialiasing);
-    if (scene.cutout) {
-        painter.setPen(QPen(selectionAccentColor(), borderWidth));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(*scene.cutout);
-    }
-    if (scene.hover) {
-        painter.setPen(QPen(selectionAccentColor(), hoverBorderWidth));
-        painter.setBrush(withAlpha(selectionAccentColor(), hoverFillAlpha));
-        painter.drawRect(*scene.hover);
-    }
-    if (scene.handles)
+    if (scene.handles && area.intersects(scene.handles->toAlignedRect().adjusted(-8, -8, 8, 8)))
         drawHandles(painter, *scene.handles);
-    if (scene.label)
+    if (scene.label && area.intersects(scene.label->pill.toAlignedRect()))
         drawLabel(painter, *scene.label);
     if (scene.crosshair) {
         painter.setPen(QPen(withAlpha(Qt::white, crosshairAlpha), crosshairWidth));

@@ -24,6 +24,7 @@ public:
 
 private:
     void blit(QPainter& painter, const QRect& target, const QPixmap& source) const;
+    void paintPart(QPainter& painter, const QRect& area, const SelectionScene& scene) const;
 
     QImage screenshot_;
     QSizeF bounds_;

@@ -84,6 +84,22 @@ void SelectionOverlayController::dismiss() {
     window->deleteLater();
 }
 
+void SelectionOverlayController::orderOut() {
+    keyboardGrab_.reset();
+    if (window_)
+        window_->hide();
+}
+
+void SelectionOverlayController::restore() {
+    if (!window_ || !view_)
+        return;
+    window_->showFullScreen();
+    window_->raise();
+    window_->activateWindow();
+    view_->setFocus(Qt::ActiveWindowFocusReason);
+    keyboardGrab_ = std::make_unique<KeyboardGrab>(window_->windowHandle());
+}
+
 void SelectionOverlayController::forward(const SelectionAction& action) {
     // A receiver that throws must not leave the desktop without a keyboard.
     QPointer<SelectionOverlayController> self = this;

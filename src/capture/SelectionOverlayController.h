@@ -8,7 +8,9 @@
 // editor. A dismissed overlay is not shown again.
 #pragma once
 
+#include "capture/OverlayWindow.h"
 #include "capture/SelectionAction.h"
+#include "capture/SelectionView.h"
 #include "platform/ScreenSource.h"
 
 #include <QFuture>
@@ -20,10 +22,8 @@
 #include <memory>
 
 class KeyboardGrab;
-class OverlayWindow;
 class QScreen;
 class ScreenCaptureService;
-class SelectionView;
 
 class SelectionOverlayController : public QObject {
     Q_OBJECT
@@ -45,6 +45,10 @@ public:
     void show(QScreen& screen, QImage image, ActionHandler onAction);
     void makeDormant();
     void dismiss();
+    // Around a save panel: the window leaves the screen and gives the keyboard back, then
+    // comes back as it was, with the keyboard and the view focused.
+    void orderOut();
+    void restore();
 
     [[nodiscard]] OverlayWindow* window() const { return window_; }
     [[nodiscard]] SelectionView* view() const { return view_; }

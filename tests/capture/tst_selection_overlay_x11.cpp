@@ -87,7 +87,7 @@ private Q_SLOTS:
     void keyboardIsGivenBackAfterEveryWayOut_data() {
         QTest::addColumn<QString>("way");
         for (const char* way : {"escape key dismisses", "receiver throws", "dormant then dismissed",
-                                "controller destroyed"})
+                                "ordered out, back, then dismissed", "controller destroyed"})
             QTest::newRow(way) << QString::fromLatin1(way);
     }
     void keyboardIsGivenBackAfterEveryWayOut() {
@@ -117,6 +117,14 @@ private Q_SLOTS:
             QVERIFY_THROWS_EXCEPTION(
                 std::runtime_error,
                 controller->view()->toolbar()->actionClicked(toRaw(ModernToolbarAction::check)));
+        } else if (way == "ordered out, back, then dismissed") {
+            controller->orderOut();
+            QTRY_VERIFY(!keyboardGrabbedByAnotherClient());
+            controller->restore();
+            QTRY_VERIFY(controller->holdsKeyboard());
+            QVERIFY(keyboardGrabbedByAnotherClient());
+            QVERIFY(controller->window()->isVisible());
+            controller->dismiss();
         } else if (way == "dormant then dismissed") {
             controller->makeDormant();
             QVERIFY(controller->holdsKeyboard());

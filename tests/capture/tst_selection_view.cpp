@@ -100,6 +100,25 @@ private Q_SLOTS:
         QVERIFY(t.reported.isEmpty());
     }
 
+    void hoverHighlightsTheFrontMostWindowWithItsFrame() {
+        ViewUnderTest t;
+        t.view->setWindows(windows());
+        moveTo(t.view.get(), {399, 299});
+        QCOMPARE(t.view->scene().hover, QRectF(100, 100, 300, 200));
+        QCOMPARE(t.view->scene().label->text, QStringLiteral("100, 100  ·  300 × 200"));
+        QCOMPARE(t.view->scene().crosshair, QPointF(399, 299));
+        moveTo(t.view.get(), {750, 30});
+        QVERIFY(!t.view->scene().hover && !t.view->scene().label);
+
+        // Committed, the size label counts points of the screen, not pixels of the 2× image.
+        drag(t.view.get(), {{700, 20}, {760.9, 80}});
+        QCOMPARE(t.view->scene().label->text, QStringLiteral("60 × 60"));
+        QVERIFY(!t.view->scene().crosshair && !t.view->scene().hover);
+        // Pointer moves no longer change anything.
+        moveTo(t.view.get(), {200, 200});
+        QVERIFY(!t.view->scene().hover);
+    }
+
     void pressBeforeTheWindowListArrivedIsAPlainPress() {
         ViewUnderTest t;
         drag(t.view.get(), {{200, 200}});

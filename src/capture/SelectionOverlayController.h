@@ -33,6 +33,7 @@ public:
     // The on-screen windows, front-most first; asked once per overlay.
     using WindowList = std::function<QFuture<QList<WindowInfo>>()>;
 
+    // The service is kept by reference: its owner (the capture controller) outlives overlays.
     explicit SelectionOverlayController(const ScreenCaptureService& service,
                                         QObject* parent = nullptr);
     explicit SelectionOverlayController(WindowList windowList, QObject* parent = nullptr);

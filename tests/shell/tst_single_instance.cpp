@@ -3,6 +3,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QScopeGuard>
@@ -21,6 +22,18 @@ constexpr int startTimeout = 30'000;
 
 QDBusConnectionInterface* sessionBus() {
     return QDBusConnection::sessionBus().interface();
+}
+
+// Whether the process has a handler for the signal: the SigCgt mask of /proc/<pid>/status.
+bool catchesSignal(pid_t pid, int signalNumber) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signalNumber - 1)) & 1U;
+    }
+    return false;
 }
 
 bool nameOwned() {
@@ -91,7 +104,8 @@ private Q_SLOTS:
 
         const Finished area = runToEnd({QStringLiteral("capture-area")});
         QVERIFY2(area.exitCode == 0, area.output.constData());
-        QTRY_VERIFY_WITH_TIMEOUT(first.output.contains("asked for area or window capture"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(first.output.contains("asked for area or window capture"),
+                                 startTimeout);
 
         const Finished plain = runToEnd({});
         QVERIFY2(plain.exitCode == 0, plain.output.constData());
@@ -146,11 +160,12 @@ private Q_SLOTS:
             QCOMPARE(first.process.exitStatus(), QProcess::NormalExit);
             QVERIFY2(first.process.exitCode() == 0, first.output.constData());
         }
-        QTRY_VERIFY(!nameOwned());
+        QTRY_VERIFY_WITH_TIMEOUT(!nameOwned(), startTimeout);
         Running next;
         next.process.start(program, {QStringLiteral("settings")});
         QTRY_VERIFY_WITH_TIMEOUT(nameOwned(), startTimeout);
-        QTRY_VERIFY(next.output.contains("asked for the settings window"));
+        QTRY_VERIFY_WITH_TIMEOUT(next.output.contains("asked for the settings window"),
+                                 startTimeout);
     }
 
     // The running program hangs, then dies while a second start waits for its answer: the
@@ -192,7 +207,11 @@ private Q_SLOTS:
         QProcess second;
         second.setProcessChannelMode(QProcess::MergedChannels);
         second.start(program, {QStringLiteral("capture-area")});
-        QTest::qWait(2000);
+        // A loaded machine may take seconds to reach the wait; a signal before the handler is
+        // in place would simply kill the process.
+        QTRY_VERIFY_WITH_TIMEOUT(catchesSignal(pid_t(second.processId()), signalNumber),
+                                 startTimeout);
+        QTest::qWait(500);
         QCOMPARE(second.state(), QProcess::Running);
         ::kill(pid_t(second.processId()), signalNumber);
         // Well before the answer's own time limit of ten seconds.
@@ -211,9 +230,9 @@ private Q_SLOTS:
             const Finished area = runToEnd({QStringLiteral("capture-area")}, withoutDisplay());
             QVERIFY2(area.exitCode == 0, area.output.constData());
             QTRY_VERIFY_WITH_TIMEOUT(first.output.contains("asked for area or window capture"),
-                                     5000);
+                                     startTimeout);
         }
-        QTRY_VERIFY(!nameOwned());
+        QTRY_VERIFY_WITH_TIMEOUT(!nameOwned(), startTimeout);
         // With nobody running, this start would have to run Vistrel, which needs the display.
         const Finished alone = runToEnd({QStringLiteral("capture-area")}, withoutDisplay());
         QCOMPARE(alone.exitCode, 1);

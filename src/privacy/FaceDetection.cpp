@@ -31,8 +31,8 @@ Classifiers* classifiersIn(const QString& folder) {
         const QString path = dir.filePath(QLatin1String(name));
         return QFile::exists(path) && classifier.load(QFile::encodeName(path).toStdString());
     };
-    if (!load(fresh->frontal, "haarcascade_frontalface_alt2.xml") ||
-        !load(fresh->profile, "haarcascade_profileface.xml"))
+    if (!load(fresh->frontal, "lbpcascade_frontalface_improved.xml") ||
+        !load(fresh->profile, "lbpcascade_profileface.xml"))
         return nullptr;
     loaded = std::move(fresh);
     return loaded.get();
@@ -57,14 +57,14 @@ void addUnlessSeen(QList<QRect>& faces, const QRect& face) {
 std::vector<cv::Rect> detect(cv::CascadeClassifier& classifier, const cv::Mat& grey) {
     std::vector<cv::Rect> found;
     const int smallest = std::max(20, std::min(grey.cols, grey.rows) / 40);
-    classifier.detectMultiScale(grey, found, 1.1, 5, 0, cv::Size(smallest, smallest));
+    classifier.detectMultiScale(grey, found, 1.2, 4, 0, cv::Size(smallest, smallest));
     return found;
 }
 
 } // namespace
 
 QString defaultCascadeFolder() {
-    return QStringLiteral("/usr/share/opencv4/haarcascades");
+    return QStringLiteral("/usr/share/opencv4/lbpcascades");
 }
 
 bool detectFaces(const QImage& image, const QString& cascadeFolder, QList<QRect>& faces,

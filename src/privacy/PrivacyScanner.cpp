@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QPainter>
 #include <QSet>
+#include <QtConcurrent>
 
 #include <algorithm>
 
@@ -140,12 +141,21 @@ ScanResult scan(const QImage& image, const Detectors& detectors) {
         return result;
     const double width = image.width();
     const double height = image.height();
-    const Downscaled copy = downscaled(image, kDetectionSide);
+    // Faces on one thread while the text engines read the blocks of the image on theirs.
     QList<QRect> faces;
-    if (detectors.faces(copy.image, faces, result.faceError))
-        addFaces(faces, copy.image.size(), width, height, result.findings);
+    QFuture<bool> faceCheck = QtConcurrent::run([&] {
+        const QImage copy = downscaled(image, kDetectionSide).image;
+        const bool ran = detectors.faces(copy, faces, result.faceError);
+        if (ran)
+            addFaces(faces, copy.size(), width, height, result.findings);
+        return ran;
+    });
     QList<RecognisedLine> lines;
-    if (detectors.lines(image, lines, result.textError)) {
+    QString textError;
+    const bool textRan = detectors.lines(image, lines, textError);
+    faceCheck.waitForFinished();
+    result.textError = textError;
+    if (textRan) {
         for (const RecognisedLine& line : lines)
             addLine(line, width, height, result.findings);
     }

@@ -101,6 +101,7 @@ PrivacyReviewView::PrivacyReviewView(QList<PrivacyReviewItem> items, QWidget* pa
     rows->addStretch();
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(list);
     layout->addWidget(scroll, 1);

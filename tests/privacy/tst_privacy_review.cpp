@@ -1,5 +1,7 @@
 #include "annotation/EditorCanvasView.h"
 #include "app/UserDefaults.h"
+#include "app/hud/ToastPanel.h"
+#include "app/hud/ToastPresenter.h"
 #include "privacy/PrivacyReviewController.h"
 #include "privacy/PrivacyReviewView.h"
 #include "support/SettingsFile.h"
@@ -191,6 +193,30 @@ private Q_SLOTS:
         QVERIFY(notice->isVisible());
         QVERIFY(notice->text().contains(QStringLiteral("人脸")));
         QVERIFY(notice->text().contains(QStringLiteral("缺少人脸模型")));
+    }
+
+    void laterCheckKeepsItsProgressMessage() {
+        Editor editor;
+        auto firstGate = std::make_shared<QSemaphore>();
+        auto secondGate = std::make_shared<QSemaphore>();
+        const auto gated = [](std::shared_ptr<QSemaphore> gate) {
+            return [gate](const QImage&) {
+                gate->acquire();
+                return ScanResult{};
+            };
+        };
+        ToastPresenter& toasts = ToastPresenter::shared();
+        PrivacyReviewController::start(*editor.canvas, std::nullopt, gated(firstGate));
+        QPointer<ToastPanel> first = toasts.progressPanel();
+        QVERIFY(first);
+        PrivacyReviewController::start(*editor.canvas, std::nullopt, gated(secondGate));
+        QPointer<ToastPanel> second = toasts.progressPanel();
+        QVERIFY(second && second != first);
+        firstGate->release();
+        QTest::qWait(300);
+        QCOMPARE(toasts.progressPanel(), second.data());
+        secondGate->release();
+        QTRY_VERIFY(!toasts.progressPanel());
     }
 
     void thumbnailOfASpotAtTheEdge() {

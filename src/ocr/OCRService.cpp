@@ -88,7 +88,36 @@ void recognize(QPromise<OCRResult>& promise, const QImage& image) {
     promise.addResult(makeResult(boxes, image.width()));
 }
 
+QList<RecognisedLine> recognizeRegionLines(const QImage& grey, const QRect& block,
+                                           double maxScale) {
+    const PreparedRegion prepared = prepareRegion(grey, block, maxScale);
+    QList<RecognisedLine> lines = threadEngine().recognizeLines(prepared.image);
+    for (RecognisedLine& line : lines) {
+        line.rect = prepared.toSource(line.rect);
+        for (QRectF& box : line.characterBoxes) {
+            if (!box.isNull())
+                box = prepared.toSource(prepared.inkWithin(box.toRect()));
+        }
+    }
+    return lines;
+}
+
 } // namespace
+
+QList<RecognisedLine> recognizeLines(const QImage& image) {
+    if (image.isNull() || image.width() < 3 || image.height() < 3)
+        return {};
+    const QImage grey = flattenedGrey(image);
+    const QList<QRect> regions = findTextRegions(grey);
+    const double maxScale = double(kLargestSide) / std::max(image.width(), image.height());
+    QList<RecognisedLine> lines;
+    for (const QList<RecognisedLine>& regionLines :
+         QtConcurrent::blockingMapped(&enginePool(), regions, [&](const QRect& region) {
+             return recognizeRegionLines(grey, region, maxScale);
+         }))
+        lines += regionLines;
+    return lines;
+}
 
 QFuture<OCRResult> recognizeText(const QImage& image) {
     return QtConcurrent::run(

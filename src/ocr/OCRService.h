@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ocr/OCRResult.h"
+#include "ocr/RecognisedLine.h"
 
 #include <QFuture>
 #include <QImage>
@@ -13,6 +14,11 @@ namespace OCRService {
 // finishes with the result, or with an OCRError when the engine cannot start. Cancelling the
 // future stops the work early. An image without text gives an empty result, not an error.
 [[nodiscard]] QFuture<OCRResult> recognizeText(const QImage& image);
+
+// The text lines of `image` with the box of every character, in y-down pixels of the image;
+// blocks are read in parallel and the call waits for them, so it belongs on a worker thread.
+// Throws OCRError when the engine cannot start.
+[[nodiscard]] QList<RecognisedLine> recognizeLines(const QImage& image);
 
 // Images are enlarged or reduced for the engine so that neither side passes this.
 inline constexpr int kLargestSide = 3600;

@@ -139,3 +139,54 @@ QList<RecognisedWord> TesseractEngine::recognize(const QImage& grey,
     api_->Clear();
     return words;
 }
+
+namespace {
+
+bool isWide(QChar c) {
+    return c.unicode() >= 0x2E80;
+}
+
+// Words of Latin text are parted by a space; Chinese characters follow each other directly.
+void appendWordBreak(RecognisedLine& line, const QString& next) {
+    if (line.text.isEmpty() || next.isEmpty() || (isWide(line.text.back()) && isWide(next.front())))
+        return;
+    line.text.append(u' ');
+    line.characterBoxes.append(QRectF());
+}
+
+} // namespace
+
+QList<RecognisedLine> TesseractEngine::recognizeLines(const QImage& grey) {
+    limitOpenMPToThisThread();
+    Q_ASSERT(grey.format() == QImage::Format_Grayscale8);
+    api_->SetImage(grey.constBits(), grey.width(), grey.height(), 1, int(grey.bytesPerLine()));
+    api_->SetSourceResolution(96);
+    QList<RecognisedLine> lines;
+    if (api_->Recognize(nullptr) != 0) {
+        api_->Clear();
+        return lines;
+    }
+    std::unique_ptr<tesseract::ResultIterator, IteratorDeleter> it(api_->GetIterator());
+    if (it) {
+        do {
+            if (it->IsAtBeginningOf(tesseract::RIL_TEXTLINE) || lines.isEmpty())
+                lines.append(RecognisedLine{});
+            RecognisedLine& line = lines.last();
+            const TextPtr text(it->GetUTF8Text(tesseract::RIL_SYMBOL));
+            int left = 0, top = 0, right = 0, bottom = 0;
+            if (!text || !it->BoundingBox(tesseract::RIL_SYMBOL, &left, &top, &right, &bottom))
+                continue;
+            const QString symbol = QString::fromUtf8(text.get());
+            if (it->IsAtBeginningOf(tesseract::RIL_WORD))
+                appendWordBreak(line, symbol);
+            const QRectF box(left, top, right - left, bottom - top);
+            line.text.append(symbol);
+            for (qsizetype i = 0; i < symbol.size(); ++i)
+                line.characterBoxes.append(box);
+            line.rect = line.rect.isNull() ? box : line.rect.united(box);
+        } while (it->Next(tesseract::RIL_SYMBOL));
+    }
+    api_->Clear();
+    lines.removeIf([](const RecognisedLine& line) { return line.text.trimmed().isEmpty(); });
+    return lines;
+}

@@ -2,6 +2,7 @@
 // and reused for every image its thread recognises. Not thread-safe: one per thread.
 #pragma once
 
+#include "ocr/RecognisedLine.h"
 #include "ocr/RecognisedWord.h"
 
 #include <QImage>
@@ -28,6 +29,9 @@ public:
     // `isCancelled` is asked while the engine works; the words read so far are dropped then.
     [[nodiscard]] QList<RecognisedWord> recognize(const QImage& grey,
                                                   const std::function<bool()>& isCancelled);
+
+    // The lines of the same kind of image, each with a box for every character.
+    [[nodiscard]] QList<RecognisedLine> recognizeLines(const QImage& grey);
 
     // The words the engine is told to expect besides its dictionary.
     [[nodiscard]] static QStringList customWords();

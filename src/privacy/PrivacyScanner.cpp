@@ -1,0 +1,166 @@
+#include "privacy/PrivacyScanner.h"
+
+#include "ocr/OCRError.h"
+#include "ocr/OCRService.h"
+#include "privacy/FaceDetection.h"
+#include "privacy/SensitiveText.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+#include <QSet>
+#include <QtConcurrent>
+
+#include <algorithm>
+
+using Kind = PrivacyFinding::Kind;
+
+namespace PrivacyScanner {
+namespace {
+
+constexpr int kDetectionSide = 2048;
+constexpr double kSmallestSide = 4;
+
+bool isLargeEnough(const YUpRect& rect) {
+    return rect.width() >= kSmallestSide && rect.height() >= kSmallestSide;
+}
+
+std::optional<YUpRect> usable(const std::optional<YUpRect>& rect) {
+    if (rect && isLargeEnough(*rect))
+        return rect;
+    return std::nullopt;
+}
+
+void addFaces(const QList<QRect>& faces, const QSize& analysed, double width, double height,
+              QList<PrivacyFinding>& findings) {
+    // Boxes of the detection copy scale to the full image by the ratio of the sides, as the
+    // copy's sides were truncated.
+    const double sx = width / analysed.width();
+    const double sy = height / analysed.height();
+    for (const QRect& face : faces) {
+        const YUpRect box = toYUp(
+            QRectF(face.x() * sx, face.y() * sy, face.width() * sx, face.height() * sy), height);
+        if (const std::optional<YUpRect> rect = faceRect(box, width, height))
+            findings.append({QUuid::createUuid(), Kind::face, *rect,
+                             QCoreApplication::translate("PrivacyScanner", "人脸")});
+    }
+}
+
+void addLine(const RecognisedLine& line, double width, double height,
+             QList<PrivacyFinding>& findings) {
+    if (line.text.isEmpty())
+        return;
+    const std::optional<YUpRect> lineRect =
+        usable(clippedRect(toYUp(line.rect, height), width, height));
+    if (!lineRect)
+        return;
+    // The same thing found twice at one place of a line is reported once.
+    QSet<QString> seen;
+    for (const TextMatch& match : textMatches(line.text)) {
+        const QString key =
+            toRaw(match.kind) + u'|' +
+            (match.range ? QStringLiteral("%1+%2").arg(match.range->start).arg(match.range->length)
+                         : match.value);
+        if (seen.contains(key))
+            continue;
+        seen.insert(key);
+        YUpRect rect = *lineRect;
+        if (match.range) {
+            const QRectF box = line.boxOf(match.range->start, match.range->length);
+            if (!box.isNull()) {
+                if (const std::optional<YUpRect> own =
+                        usable(clippedRect(toYUp(box, height), width, height)))
+                    rect = *own;
+            }
+        }
+        findings.append({QUuid::createUuid(), match.kind, rect, match.value});
+    }
+}
+
+} // namespace
+
+Downscaled downscaled(const QImage& image, int maxSide) {
+    const int longer = std::max(image.width(), image.height());
+    if (longer <= maxSide)
+        return {image, 1.0};
+    const double scale = double(maxSide) / longer;
+    const QSize size(std::max(1, int(image.width() * scale)),
+                     std::max(1, int(image.height() * scale)));
+    QImage copy = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (copy.isNull())
+        return {image, 1.0};
+    return {copy, scale};
+}
+
+std::optional<YUpRect> clippedRect(const YUpRect& rect, double width, double height) {
+    const std::optional<YUpRect> inside = intersection(rect, YUpRect{0, 0, width, height});
+    if (!inside || inside->isEmpty())
+        return std::nullopt;
+    return integral(*inside);
+}
+
+std::optional<YUpRect> faceRect(const YUpRect& box, double width, double height) {
+    const std::optional<YUpRect> clipped = clippedRect(box, width, height);
+    if (!clipped)
+        return std::nullopt;
+    const double dx = clipped->width() * 0.08;
+    const double dy = clipped->height() * 0.08;
+    return usable(clippedRect(
+        {clipped->minX - dx, clipped->minY - dy, clipped->maxX + dx, clipped->maxY + dy}, width,
+        height));
+}
+
+void sortFindings(QList<PrivacyFinding>& findings) {
+    std::stable_sort(findings.begin(), findings.end(),
+                     [](const PrivacyFinding& a, const PrivacyFinding& b) {
+                         const QString ka = toRaw(a.kind);
+                         const QString kb = toRaw(b.kind);
+                         if (ka != kb)
+                             return ka < kb;
+                         return a.rect.maxY > b.rect.maxY;
+                     });
+}
+
+Detectors systemDetectors() {
+    return {[](const QImage& image, QList<QRect>& faces, QString& error) {
+                return detectFaces(image, defaultCascadeFolder(), faces, error);
+            },
+            [](const QImage& image, QList<RecognisedLine>& lines, QString& error) {
+                try {
+                    lines = OCRService::recognizeLines(image);
+                    return true;
+                } catch (const OCRError& failure) {
+                    error = failure.message();
+                    return false;
+                }
+            }};
+}
+
+ScanResult scan(const QImage& image, const Detectors& detectors) {
+    ScanResult result;
+    if (image.isNull())
+        return result;
+    const double width = image.width();
+    const double height = image.height();
+    // Faces on one thread while the text engines read the blocks of the image on theirs.
+    QList<QRect> faces;
+    QFuture<bool> faceCheck = QtConcurrent::run([&] {
+        const QImage copy = downscaled(image, kDetectionSide).image;
+        const bool ran = detectors.faces(copy, faces, result.faceError);
+        if (ran)
+            addFaces(faces, copy.size(), width, height, result.findings);
+        return ran;
+    });
+    QList<RecognisedLine> lines;
+    QString textError;
+    const bool textRan = detectors.lines(image, lines, textError);
+    faceCheck.waitForFinished();
+    result.textError = textError;
+    if (textRan) {
+        for (const RecognisedLine& line : lines)
+            addLine(line, width, height, result.findings);
+    }
+    sortFindings(result.findings);
+    return result;
+}
+
+} // namespace PrivacyScanner

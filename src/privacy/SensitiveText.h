@@ -1,0 +1,61 @@
+// What in one recognised line of text is personal data, and how a found value is shown
+// without revealing it. Pure functions, safe on any thread.
+//
+// Ranges count UTF-16 code units of the line (QString positions), so a range can be handed
+// straight to the recognised line's character boxes.
+#pragma once
+
+#include "privacy/PrivacyFinding.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+struct TextRange {
+    qsizetype start = 0;
+    qsizetype length = 0;
+
+    [[nodiscard]] qsizetype end() const { return start + length; }
+    // Both non-empty and each starts before the other ends.
+    [[nodiscard]] bool overlaps(const TextRange& other) const;
+    friend bool operator==(const TextRange&, const TextRange&) = default;
+};
+
+namespace PrivacyScanner {
+
+struct TextMatch {
+    PrivacyFinding::Kind kind = PrivacyFinding::Kind::name;
+    QString value;
+    std::optional<TextRange> range;
+
+    friend bool operator==(const TextMatch&, const TextMatch&) = default;
+};
+
+struct NameMatch {
+    QString name;
+    TextRange range;
+};
+
+// E-mail addresses, phone numbers, identity cards, bank cards and names, in that order; every
+// occurrence of each, never two that overlap.
+[[nodiscard]] QList<TextMatch> textMatches(const QString& line);
+
+// Labelled names ("姓名：张三") first, then short Chinese names standing alone; names that
+// overlap a `used` range are left out, and each name is reported once.
+[[nodiscard]] QList<NameMatch> nameMatches(const QString& line, const QList<TextRange>& used);
+
+// The 18-character resident identity-card number: check character and a real birth date.
+[[nodiscard]] bool isValidIDCardNumber(const QString& text);
+// The mod-10 check of card numbers; anything but ASCII digits fails.
+[[nodiscard]] bool passesLuhnCheck(const QString& digits);
+[[nodiscard]] bool containsCJKIdeograph(const QString& text);
+[[nodiscard]] bool overlapsAny(const TextRange& range, const QList<TextRange>& ranges);
+
+// "无", "暂无", "none", "test", … compared in lower case.
+[[nodiscard]] bool isNameStopWord(const QString& candidate);
+
+// The value as the review list shows it: initials, the ends of numbers, a masked mailbox.
+[[nodiscard]] QString maskedValue(const QString& value, PrivacyFinding::Kind kind);
+
+} // namespace PrivacyScanner

@@ -1,0 +1,238 @@
+#include "annotation/EditorCanvasView.h"
+#include "app/UserDefaults.h"
+#include "app/hud/ToastPanel.h"
+#include "app/hud/ToastPresenter.h"
+#include "privacy/PrivacyReviewController.h"
+#include "privacy/PrivacyReviewView.h"
+#include "support/SettingsFile.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSemaphore>
+#include <QTest>
+
+using Kind = PrivacyFinding::Kind;
+using PrivacyScanner::ScanResult;
+
+namespace {
+
+QList<PrivacyFinding> fiveFindings() {
+    QList<PrivacyFinding> findings;
+    const QList<Kind> kinds{Kind::bankCard, Kind::email, Kind::face, Kind::name, Kind::phone};
+    for (int i = 0; i < 5; ++i)
+        findings.append({QUuid::createUuid(), kinds[i],
+                         YUpRect{10.0 + 50 * i, 20, 50.0 + 50 * i, 60},
+                         QStringLiteral("13812345678")});
+    return findings;
+}
+
+// A canvas over a 300 by 200 document with its own settings.
+struct Editor {
+    Editor()
+        : document(makeImage())
+        , defaults(settingsPath())
+        , canvas(std::make_unique<EditorCanvasView>(document, defaults)) {}
+
+    static QImage makeImage() {
+        QImage image(300, 200, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        return image;
+    }
+
+    QList<YUpRect> mosaics() const {
+        QList<YUpRect> rects;
+        for (const Annotation& a : document.annotations()) {
+            if (a.kind() == Annotation::Kind::mosaic)
+                rects.append(a.bounds());
+        }
+        return rects;
+    }
+
+    EditorDocument document;
+    UserDefaults defaults;
+    std::unique_ptr<EditorCanvasView> canvas;
+};
+
+PrivacyReviewController* waitForPanel() {
+    if (!QTest::qWaitFor([] { return !PrivacyReviewController::openControllers().isEmpty(); }))
+        return nullptr;
+    return PrivacyReviewController::openControllers().last();
+}
+
+PrivacyReviewController::Scanner returning(ScanResult result) {
+    return [result](const QImage&) { return result; };
+}
+
+} // namespace
+
+class TestPrivacyReview : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() {
+        for (PrivacyReviewController* controller : PrivacyReviewController::openControllers())
+            controller->close();
+        QTest::qWait(1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QMessageBox*>(widget))
+                delete widget;
+        }
+    }
+
+    void twoOfFiveTickedApplyExactlyThose() {
+        Editor editor;
+        const QList<PrivacyFinding> findings = fiveFindings();
+        PrivacyReviewController::start(*editor.canvas, std::nullopt, returning({findings, {}, {}}));
+        PrivacyReviewController* controller = waitForPanel();
+        QVERIFY(controller);
+        PrivacyReviewView* view = controller->view();
+        QCOMPARE(view->items().size(), 5);
+        QCOMPARE(view->items()[3].maskedValue, QStringLiteral("1*********8"));
+        for (int i : {0, 2, 4})
+            view->findChild<QCheckBox*>(findings[i].id.toString(QUuid::WithoutBraces))->click();
+        QCOMPARE(view->applySelectedButton()->text(), QStringLiteral("只打码选中（2）"));
+        const int undoBefore = int(editor.document.undoStack().size());
+        QTest::mouseClick(view->applySelectedButton(), Qt::LeftButton);
+        QCOMPARE(editor.mosaics(), (QList<YUpRect>{findings[1].rect, findings[3].rect}));
+        QCOMPARE(int(editor.document.undoStack().size()), undoBefore + 1);
+        QTRY_VERIFY(PrivacyReviewController::openControllers().isEmpty());
+    }
+
+    void keysAndButtonsThatApplyNothingOrAll_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("applied");
+        QTest::newRow("Escape ignores") << int(Qt::Key_Escape) << 0;
+        QTest::newRow("Return covers all") << int(Qt::Key_Return) << 5;
+    }
+
+    void keysAndButtonsThatApplyNothingOrAll() {
+        QFETCH(int, key);
+        QFETCH(int, applied);
+        Editor editor;
+        PrivacyReviewController::start(*editor.canvas, std::nullopt,
+                                       returning({fiveFindings(), {}, {}}));
+        PrivacyReviewController* controller = waitForPanel();
+        QVERIFY(controller);
+        // Nothing ticked: the button for the ticked ones is off, the others still work.
+        for (const PrivacyReviewItem& item : controller->view()->items())
+            controller->view()->setTicked(item.id, false);
+        QVERIFY(!controller->view()->applySelectedButton()->isEnabled());
+        QTest::keyClick(controller->window(), Qt::Key(key));
+        QCOMPARE(int(editor.mosaics().size()), applied);
+        QTRY_VERIFY(PrivacyReviewController::openControllers().isEmpty());
+    }
+
+    void changedImageGetsNothing() {
+        Editor editor;
+        PrivacyReviewController::start(*editor.canvas, std::nullopt,
+                                       returning({fiveFindings(), {}, {}}));
+        PrivacyReviewController* controller = waitForPanel();
+        QVERIFY(controller);
+        editor.document.rotate(true);
+        QTest::mouseClick(controller->view()->applyAllButton(), Qt::LeftButton);
+        QVERIFY(editor.mosaics().isEmpty());
+        QVERIFY(PrivacyReviewController::openControllers().contains(controller));
+        QVERIFY(!controller->view()->applyAllButton()->isEnabled());
+        QVERIFY(controller->view()->findChild<QLabel*>(QStringLiteral("notice"))->isVisible());
+    }
+
+    void closedEditorGetsNoPanel() {
+        auto editor = std::make_unique<Editor>();
+        auto gate = std::make_shared<QSemaphore>();
+        PrivacyReviewController::start(*editor->canvas, std::nullopt, [gate](const QImage&) {
+            gate->acquire();
+            return ScanResult{fiveFindings(), {}, {}};
+        });
+        editor.reset();
+        gate->release();
+        QTest::qWait(300);
+        QVERIFY(PrivacyReviewController::openControllers().isEmpty());
+    }
+
+    void closingTheEditorClosesItsPanel() {
+        auto editor = std::make_unique<Editor>();
+        PrivacyReviewController::start(*editor->canvas, std::nullopt,
+                                       returning({fiveFindings(), {}, {}}));
+        QVERIFY(waitForPanel());
+        editor.reset();
+        QTRY_VERIFY(PrivacyReviewController::openControllers().isEmpty());
+    }
+
+    void failedScanIsReportedNotNothingFound() {
+        Editor editor;
+        PrivacyReviewController::start(
+            *editor.canvas, std::nullopt,
+            returning({{}, QStringLiteral("缺少人脸模型"), QStringLiteral("缺少文字模型")}));
+        const auto findAlert = []() -> QMessageBox* {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
+                    return box;
+            }
+            return nullptr;
+        };
+        QTRY_VERIFY(findAlert());
+        const QMessageBox* alert = findAlert();
+        QCOMPARE(alert->text(), QStringLiteral("隐私检查失败"));
+        QVERIFY(alert->informativeText().contains(QStringLiteral("缺少文字模型")));
+        QVERIFY(PrivacyReviewController::openControllers().isEmpty());
+    }
+
+    void oneMissingCheckIsNamedInThePanel() {
+        Editor editor;
+        PrivacyReviewController::start(
+            *editor.canvas, std::nullopt,
+            returning({fiveFindings(), QStringLiteral("缺少人脸模型"), {}}));
+        PrivacyReviewController* controller = waitForPanel();
+        QVERIFY(controller);
+        const auto* notice = controller->view()->findChild<QLabel*>(QStringLiteral("notice"));
+        QVERIFY(notice->isVisible());
+        QVERIFY(notice->text().contains(QStringLiteral("人脸")));
+        QVERIFY(notice->text().contains(QStringLiteral("缺少人脸模型")));
+    }
+
+    void laterCheckKeepsItsProgressMessage() {
+        Editor editor;
+        auto firstGate = std::make_shared<QSemaphore>();
+        auto secondGate = std::make_shared<QSemaphore>();
+        const auto gated = [](std::shared_ptr<QSemaphore> gate) {
+            return [gate](const QImage&) {
+                gate->acquire();
+                return ScanResult{};
+            };
+        };
+        ToastPresenter& toasts = ToastPresenter::shared();
+        PrivacyReviewController::start(*editor.canvas, std::nullopt, gated(firstGate));
+        QPointer<ToastPanel> first = toasts.progressPanel();
+        QVERIFY(first);
+        PrivacyReviewController::start(*editor.canvas, std::nullopt, gated(secondGate));
+        QPointer<ToastPanel> second = toasts.progressPanel();
+        QVERIFY(second && second != first);
+        firstGate->release();
+        QTest::qWait(300);
+        QCOMPARE(toasts.progressPanel(), second.data());
+        secondGate->release();
+        QTRY_VERIFY(!toasts.progressPanel());
+    }
+
+    void thumbnailOfASpotAtTheEdge() {
+        QImage image(100, 80, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        const PrivacyFinding finding{QUuid::createUuid(), Kind::face, YUpRect{80, 60, 120, 100},
+                                     QStringLiteral("人脸")};
+        const PrivacyReviewItem item = PrivacyReviewItem::fromFinding(finding, image);
+        QVERIFY(item.thumbnail);
+        // The 20 by 20 part inside, shown 40 high.
+        QCOMPARE(item.thumbnail->size(), QSize(40, 40));
+        const PrivacyFinding outside{QUuid::createUuid(), Kind::face, YUpRect{200, 200, 240, 240},
+                                     QStringLiteral("人脸")};
+        QVERIFY(!PrivacyReviewItem::fromFinding(outside, image).thumbnail);
+    }
+};
+
+QTEST_MAIN(TestPrivacyReview)
+#include "tst_privacy_review.moc"

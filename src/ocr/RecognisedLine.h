@@ -5,6 +5,8 @@
 #include <QRectF>
 #include <QString>
 
+#include <algorithm>
+
 struct RecognisedLine {
     QString text;
     // Pixels of the whole input image, y-down.

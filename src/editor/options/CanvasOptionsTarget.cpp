@@ -99,6 +99,9 @@ void CanvasOptionsTarget::setSelectedWatermarkAngle(double value) {
 void CanvasOptionsTarget::setSelectedWatermarkSize(double value) {
     m_canvas.setSelectedWatermarkSize(value);
 }
+void CanvasOptionsTarget::updateSelectedAnnotation(const std::function<void(Annotation&)>& change) {
+    m_canvas.updateSelectedAnnotation(change);
+}
 
 void CanvasOptionsTarget::restyleTextEditor() {
     if (onRestyleTextEditor)

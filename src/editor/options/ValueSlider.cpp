@@ -15,7 +15,11 @@ ValueSlider::ValueSlider(double value, double minimum, double maximum, double st
     const bool finite = std::isfinite(value);
     if (!finite)
         m_value = minimum;
-    setRange(position(std::min(minimum, m_value)), position(std::max(maximum, m_value)));
+    // Outward, so the ends hold the value even between two steps; the slack absorbs the
+    // binary error of steps such as 0.01.
+    constexpr double slack = 1e-9;
+    setRange(static_cast<int>(std::floor(std::min(minimum, m_value) / m_step + slack)),
+             static_cast<int>(std::ceil(std::max(maximum, m_value) / m_step - slack)));
     setValue(position(m_value));
     // Only the user's moves report; the set-up above must not.
     connect(this, &QSlider::valueChanged, this, [this](int position) {

@@ -245,6 +245,19 @@ private Q_SLOTS:
         QVERIFY(fixture.panel.colorChip());
     }
 
+    void showingAgainRebuildsFromCurrentValues() {
+        PanelFixture fixture;
+        fixture.show(T::rectangle);
+        QWidget* before = fixture.panel.controls();
+        fixture.target.style.lineWidth = 9;
+        fixture.show(T::rectangle);
+        QVERIFY(fixture.panel.controls() != before);
+        ValueSlider* size = panelSlider(fixture.panel, "大小");
+        QCOMPARE(size->valueLabel->text(), QString("9"));
+        QVERIFY(size->isVisible());
+        QVERIFY(fixture.panel.colorChip()->isVisible());
+    }
+
     void singleWatermarkDropsTheTileStyle() {
         PanelFixture fixture;
         fixture.panel.onStructureChange = [&] { fixture.show(T::watermark); };

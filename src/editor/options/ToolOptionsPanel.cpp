@@ -182,6 +182,8 @@ void ToolOptionsPanel::rebuild(OptionsKind kind, const std::optional<Annotation>
     context.showsMoreMenu = showsMoreMenu;
     for (const OptionsSection section : optionsSections(kind, context))
         addSection(section, selected);
+    // A widget added to a panel already on screen stays hidden until told otherwise.
+    m_row->show();
     m_row->adjustSize();
 }
 

@@ -26,6 +26,21 @@ QFont buttonFont(int pixelSize, QFont::Weight weight) {
     return font;
 }
 
+// A rounded push button that reads on the dark panel.
+QPushButton* makeCommandButton(const QString& title, int pixelSize, QFont::Weight weight,
+                               QWidget* parent) {
+    auto* button = new QPushButton(title, parent);
+    button->setFont(buttonFont(pixelSize, weight));
+    button->setFixedHeight(buttonHeight);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setStyleSheet(QStringLiteral(
+        "QPushButton { background: rgba(255, 255, 255, 38); color: white; border: none;"
+        " border-radius: 6px; padding: 0 10px; }"
+        "QPushButton:hover { background: rgba(255, 255, 255, 56); }"
+        "QPushButton:pressed { background: rgba(255, 255, 255, 80); }"));
+    return button;
+}
+
 int regionShapeIndex(RegionShape shape, int segments) {
     switch (shape) {
     case RegionShape::rectangle:
@@ -98,10 +113,7 @@ void ToolOptionsPanel::addPill(const QStringList& labels, int selectedIndex,
 }
 
 void ToolOptionsPanel::addCommandButton(const QString& title, void (ToolOptionsPanel::*handler)()) {
-    auto* button = new QPushButton(title, m_row);
-    button->setFont(buttonFont(11, QFont::Medium));
-    button->setFixedHeight(buttonHeight);
-    button->setFocusPolicy(Qt::NoFocus);
+    QPushButton* button = makeCommandButton(title, 11, QFont::Medium, m_row);
     connect(button, &QPushButton::clicked, this, current(handler));
     addWidget(button);
 }
@@ -238,10 +250,7 @@ void ToolOptionsPanel::addSection(OptionsSection section,
         addCommandButton(tr("取消"), &ToolOptionsPanel::cancelCrop);
         break;
     case S::more: {
-        auto* button = new QPushButton(QStringLiteral("•••"), m_row);
-        button->setFont(buttonFont(10, QFont::DemiBold));
-        button->setFixedHeight(buttonHeight);
-        button->setFocusPolicy(Qt::NoFocus);
+        QPushButton* button = makeCommandButton(QStringLiteral("•••"), 10, QFont::DemiBold, m_row);
         button->setToolTip(tr("更多"));
         button->setObjectName(QStringLiteral("moreButton"));
         connect(button, &QPushButton::clicked, this,

@@ -9,6 +9,7 @@
 // any widget it belongs to its Qt parent. Main thread only.
 #pragma once
 
+#include "editor/options/ColorChipButton.h"
 #include "editor/options/ToolOptionsAction.h"
 #include "editor/options/ToolOptionsLayout.h"
 
@@ -18,7 +19,6 @@
 #include <functional>
 #include <optional>
 
-class ColorChipButton;
 class QHBoxLayout;
 class QLineEdit;
 class QMenu;

@@ -1,0 +1,53 @@
+#include "editor/options/ValueSlider.h"
+
+#include <QLabel>
+
+#include <algorithm>
+#include <cmath>
+
+ValueSlider::ValueSlider(double value, double minimum, double maximum, double step, QWidget* parent)
+    : QSlider(Qt::Horizontal, parent)
+    , m_step(step > 0 ? step : 1)
+    , m_value(value) {
+    setAttribute(Qt::WA_MacSmallSize);
+    setFixedWidth(sliderWidth);
+    setTracking(true);
+    const bool finite = std::isfinite(value);
+    if (!finite)
+        m_value = minimum;
+    // Outward, so the ends hold the value even between two steps; the slack absorbs the
+    // binary error of steps such as 0.01.
+    constexpr double slack = 1e-9;
+    setRange(static_cast<int>(std::floor(std::min(minimum, m_value) / m_step + slack)),
+             static_cast<int>(std::ceil(std::max(maximum, m_value) / m_step - slack)));
+    setValue(position(m_value));
+    // Only the user's moves report; the set-up above must not.
+    connect(this, &QSlider::valueChanged, this, [this](int position) {
+        m_value = position * m_step;
+        updateLabel();
+        if (onValue)
+            onValue(m_value);
+    });
+}
+
+int ValueSlider::position(double value) const {
+    return static_cast<int>(std::lround(value / m_step));
+}
+
+void ValueSlider::moveTo(double value) {
+    setValue(position(value));
+}
+
+void ValueSlider::updateLabel() {
+    if (!valueLabel)
+        return;
+    valueLabel->setText(valueFormatter ? valueFormatter(m_value) : integerValueText(m_value));
+}
+
+QString integerValueText(double value) {
+    return QString::number(static_cast<long long>(std::llround(value)));
+}
+
+QString percentValueText(double value) {
+    return integerValueText(value * 100) + u'%';
+}

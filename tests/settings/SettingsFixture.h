@@ -36,5 +36,5 @@ struct SettingsFixture {
     NotificationCenter notifications;
     HotKeyStore hotKeys{defaults, notifications};
     FakeLoginItem loginItem;
-    SettingsServices services{settings, hotKeys, notifications, loginItem};
+    SettingsServices services{settings, hotKeys, notifications, loginItem, nullptr, nullptr, {}, {}};
 };

@@ -76,6 +76,7 @@ SettingsWindow::SettingsWindow(SettingsServices& services, SettingsPage page, QW
     sidebar_->setFixedWidth(sidebarWidth);
     sidebar_->setFrameShape(QFrame::NoFrame);
     sidebar_->setIconSize(QSize(16, 16));
+    sidebar_->setSpacing(3);
     for (const SettingsPage entry : allPages) {
         auto* row = new QListWidgetItem(QIcon::fromTheme(iconName(entry)), pageTitle(entry));
         row->setData(Qt::UserRole, static_cast<int>(entry));

@@ -14,6 +14,10 @@ SettingsWindowController::~SettingsWindowController() {
     delete window_;
 }
 
+SettingsWindow* SettingsWindowController::window() const {
+    return window_;
+}
+
 void SettingsWindowController::show(SettingsPage page) {
     if (window_) {
         services_.notifications.post(QString::fromLatin1(notifications::settingsPageRequested),

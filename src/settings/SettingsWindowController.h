@@ -19,7 +19,7 @@ public:
     void show(SettingsPage page) override;
 
     // The open window; none while no settings window exists.
-    [[nodiscard]] SettingsWindow* window() const { return window_; }
+    [[nodiscard]] SettingsWindow* window() const;
 
 private:
     SettingsServices services_;

@@ -5,8 +5,8 @@
 #include "editor/toolbar/ToolbarIcons.h"
 #include "settings/SeparatorMarkButton.h"
 
-#include <QCheckBox>
 #include "settings/SettingsForm.h"
+#include <QCheckBox>
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -138,8 +138,8 @@ QWidget* CaptureToolbarSettingsView::makeRow(ScreenshotToolbarItem item) {
     auto* icon = new QLabel(row);
     icon->setFixedSize(20, 16);
     const QColor glyphColour = palette().color(QPalette::WindowText);
-    QPixmap glyph = ToolbarIconCache::shared().pixmap(toolbarItemIcon(item), glyphColour,
-                                                       devicePixelRatioF());
+    QPixmap glyph =
+        ToolbarIconCache::shared().pixmap(toolbarItemIcon(item), glyphColour, devicePixelRatioF());
     icon->setPixmap(glyph.scaledToHeight(16 * glyph.devicePixelRatio(), Qt::SmoothTransformation));
     icon->setAlignment(Qt::AlignCenter);
     auto* title = new QLabel(toolbarItemTitle(item), row);
@@ -152,8 +152,7 @@ QWidget* CaptureToolbarSettingsView::makeRow(ScreenshotToolbarItem item) {
     show->setEnabled(choice_.canHide(item));
     connect(show, &QCheckBox::toggled, this, [this, item](bool shown) {
         choice_.setShown(item, shown);
-        QMetaObject::invokeMethod(this, &CaptureToolbarSettingsView::refresh,
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &CaptureToolbarSettingsView::refresh, Qt::QueuedConnection);
     });
 
     auto* separator = new SeparatorMarkButton(row);
@@ -162,8 +161,7 @@ QWidget* CaptureToolbarSettingsView::makeRow(ScreenshotToolbarItem item) {
     separator->setHiddenBar(choice_.lastVisibleItem() == item);
     connect(separator, &QAbstractButton::clicked, this, [this, item] {
         choice_.toggleSeparator(item);
-        QMetaObject::invokeMethod(this, &CaptureToolbarSettingsView::refresh,
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &CaptureToolbarSettingsView::refresh, Qt::QueuedConnection);
     });
 
     layout->addWidget(handle);

@@ -90,22 +90,23 @@ void GeneralSettingsView::buildGeneralSection(QVBoxLayout& page) {
     connect(language_, &QComboBox::activated, this, &GeneralSettingsView::changeLanguage);
 
     UserDefaults& defaults = services_.settings.defaults();
-    primarySaveAction_ = makeChoicePicker(
-        defaults, QLatin1StringView(settingkeys::primarySaveAction.name),
-        toRaw(settingkeys::primarySaveAction.fallback),
-        {{QStringLiteral("clipboard"), tr("保存到剪贴板")}, {QStringLiteral("local"), tr("保存到本地")}},
-        parent);
+    primarySaveAction_ =
+        makeChoicePicker(defaults, QLatin1StringView(settingkeys::primarySaveAction.name),
+                         toRaw(settingkeys::primarySaveAction.fallback),
+                         {{QStringLiteral("clipboard"), tr("保存到剪贴板")},
+                          {QStringLiteral("local"), tr("保存到本地")}},
+                         parent);
     addLabelledRow(*section, tr("回车键默认动作"), primarySaveAction_);
-    doubleClickAction_ = makeChoicePicker(
-        defaults, QLatin1StringView(settingkeys::doubleClickAction.name),
-        toRaw(settingkeys::doubleClickAction.fallback),
-        {{QStringLiteral("clipboard"), tr("保存到剪贴板")},
-         {QStringLiteral("saveFile"), tr("保存到文件")},
-         {QStringLiteral("clipboardAndFile"), tr("保存到剪贴板与文件")},
-         {QStringLiteral("ocr"), tr("识别文字")},
-         {QStringLiteral("translate"), tr("识别并翻译")},
-         {QStringLiteral("none"), tr("无操作")}},
-        parent);
+    doubleClickAction_ =
+        makeChoicePicker(defaults, QLatin1StringView(settingkeys::doubleClickAction.name),
+                         toRaw(settingkeys::doubleClickAction.fallback),
+                         {{QStringLiteral("clipboard"), tr("保存到剪贴板")},
+                          {QStringLiteral("saveFile"), tr("保存到文件")},
+                          {QStringLiteral("clipboardAndFile"), tr("保存到剪贴板与文件")},
+                          {QStringLiteral("ocr"), tr("识别文字")},
+                          {QStringLiteral("translate"), tr("识别并翻译")},
+                          {QStringLiteral("none"), tr("无操作")}},
+                         parent);
     addLabelledRow(*section, tr("双击动作"), doubleClickAction_);
     section->addWidget(makeBoolSwitch(services_.settings, settingkeys::playCaptureSound,
                                       tr("截图完成时播放声音"), parent));
@@ -114,8 +115,7 @@ void GeneralSettingsView::buildGeneralSection(QVBoxLayout& page) {
 void GeneralSettingsView::buildHistorySection(QVBoxLayout& page) {
     QWidget* parent = page.parentWidget();
     QVBoxLayout* section = addSection(page, tr("最近截图"), parent);
-    historyLimit_ =
-        makeIntStepper(services_.settings, settingkeys::captureHistoryLimit, 1, parent);
+    historyLimit_ = makeIntStepper(services_.settings, settingkeys::captureHistoryLimit, 1, parent);
     addLabelledRow(*section, tr("保留数量"), historyLimit_);
     connect(historyLimit_, &QSpinBox::valueChanged, this, [this] {
         if (CaptureHistoryStore* history = services_.history) {
@@ -130,8 +130,8 @@ void GeneralSettingsView::buildHistorySection(QVBoxLayout& page) {
         if (services_.history)
             services_.history->clear();
     });
-    section->addWidget(caption(
-        tr("截图完成后自动在本机保存一份副本，误覆盖剪贴板也能从托盘菜单找回。"), parent));
+    section->addWidget(
+        caption(tr("截图完成后自动在本机保存一份副本，误覆盖剪贴板也能从托盘菜单找回。"), parent));
 }
 
 void GeneralSettingsView::buildPinSection(QVBoxLayout& page) {
@@ -143,12 +143,12 @@ void GeneralSettingsView::buildPinSection(QVBoxLayout& page) {
                                       tr("Pin 窗口始终置顶"), parent));
     pinLimit_ = makeIntStepper(services_.settings, settingkeys::pinLibraryLimit, 10, parent);
     addLabelledRow(*section, tr("已关闭 Pin 保留数量"), pinLimit_);
-    section->addWidget(
-        caption(tr("仅自动清理最旧的已关闭图片，打开的 Pin 不受影响。原图按需读取，以减少内存占用。"),
-                parent));
     section->addWidget(caption(
-        tr("单击可继续编辑，拖动可移动，滚轮可缩放，双击可关闭；关闭后可从 Pin 图库恢复。"),
+        tr("仅自动清理最旧的已关闭图片，打开的 Pin 不受影响。原图按需读取，以减少内存占用。"),
         parent));
+    section->addWidget(
+        caption(tr("单击可继续编辑，拖动可移动，滚轮可缩放，双击可关闭；关闭后可从 Pin 图库恢复。"),
+                parent));
 }
 
 void GeneralSettingsView::buildPermissionSection(QVBoxLayout& page) {
@@ -157,8 +157,8 @@ void GeneralSettingsView::buildPermissionSection(QVBoxLayout& page) {
     const bool granted = ScreenCaptureService::hasAccess();
     auto* state = new QLabel(granted ? tr("已授权") : tr("未授权"), parent);
     QPalette colours = state->palette();
-    colours.setColor(QPalette::WindowText, granted ? QColor(0x2e, 0x9e, 0x44)
-                                                   : QColor(0xe6, 0x7e, 0x22));
+    colours.setColor(QPalette::WindowText,
+                     granted ? QColor(0x2e, 0x9e, 0x44) : QColor(0xe6, 0x7e, 0x22));
     state->setPalette(colours);
     addLabelledRow(*section, tr("屏幕录制权限"), state);
     section->addWidget(caption(tr("在 X11 桌面中，截图与录屏无需单独授权；"
@@ -203,8 +203,8 @@ void GeneralSettingsView::changeLanguage(int index) {
 void GeneralSettingsView::relaunch() {
     if (services_.relaunch && services_.relaunch())
         return;
-    auto* failure = new QMessageBox(QMessageBox::Warning, tr("重启失败"),
-                                    tr("重启失败"), QMessageBox::Ok, this);
+    auto* failure = new QMessageBox(QMessageBox::Warning, tr("重启失败"), tr("重启失败"),
+                                    QMessageBox::Ok, this);
     failure->setInformativeText(tr("请手动退出并重新打开 Vistrel。"));
     failure->setAttribute(Qt::WA_DeleteOnClose);
     failure->open();

@@ -4,8 +4,8 @@
 #include "app/HotKeyStore.h"
 #include "settings/ShortcutRecorderView.h"
 
-#include <QButtonGroup>
 #include "settings/SettingsForm.h"
+#include <QButtonGroup>
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -25,9 +25,8 @@ QCheckBox* makeBoolSwitch(AppSettings& settings, const settingkeys::BoolKey& key
     auto* toggle = new QCheckBox(text, parent);
     toggle->setChecked(settings.read(key));
     const QString name = QLatin1StringView(key.name);
-    QObject::connect(toggle, &QCheckBox::toggled, toggle, [&settings, name](bool on) {
-        settings.defaults().setValue(name, on);
-    });
+    QObject::connect(toggle, &QCheckBox::toggled, toggle,
+                     [&settings, name](bool on) { settings.defaults().setValue(name, on); });
     return toggle;
 }
 
@@ -39,8 +38,7 @@ QSpinBox* makeIntStepper(AppSettings& settings, const settingkeys::IntKey& key, 
     stepper->setValue(settings.read(key));
     const QString name = QLatin1StringView(key.name);
     // Connected before any other handler, so those read the new value.
-    QObject::connect(stepper, &QSpinBox::valueChanged, stepper, [&settings, name](int value) {
-        settings.defaults().setValue(name, value);
-    });
+    QObject::connect(stepper, &QSpinBox::valueChanged, stepper,
+                     [&settings, name](int value) { settings.defaults().setValue(name, value); });
     return stepper;
 }

@@ -132,8 +132,8 @@ void SaveSettingsView::buildSaveSection(QVBoxLayout& page) {
     qualityLayout->addWidget(qualityPercent_);
     section->addWidget(qualityRow_);
     connect(quality_, &QSlider::valueChanged, this, [this](int steps) {
-        services_.settings.defaults().setValue(
-            QLatin1StringView(settingkeys::imageQuality.name), steps * qualityStep);
+        services_.settings.defaults().setValue(QLatin1StringView(settingkeys::imageQuality.name),
+                                               steps * qualityStep);
         refresh();
     });
 

@@ -98,10 +98,11 @@ SettingsWindow::SettingsWindow(SettingsServices& services, SettingsPage page, QW
         if (index >= 0 && index < static_cast<int>(allPages.size()))
             setPage(allPages[static_cast<std::size_t>(index)]);
     });
-    services_.notifications.observe(QString::fromLatin1(notifications::settingsPageRequested),
-                                    this, [this](const QVariant& object) {
+    services_.notifications.observe(QString::fromLatin1(notifications::settingsPageRequested), this,
+                                    [this](const QVariant& object) {
                                         if (object.canConvert<SettingsPage>() &&
-                                            object.metaType() == QMetaType::fromType<SettingsPage>())
+                                            object.metaType() ==
+                                                QMetaType::fromType<SettingsPage>())
                                             setPage(object.value<SettingsPage>());
                                     });
     pageView_ = makePageView();

@@ -31,9 +31,8 @@ public:
     // The shortcut a key press records: nullopt when the key is not taken (a key without
     // Ctrl, Alt, Shift or Super other than Escape, or a key with no stored code). Backspace
     // and Delete give the disabled shortcut whatever the modifiers.
-    [[nodiscard]] static std::optional<HotKeyShortcut> shortcutForKey(int qtKey,
-                                                                      Qt::KeyboardModifiers mods,
-                                                                      quint32 nativeKeysym = 0);
+    [[nodiscard]] static std::optional<HotKeyShortcut>
+    shortcutForKey(int qtKey, Qt::KeyboardModifiers mods, quint32 nativeKeysym = 0);
 
 Q_SIGNALS:
     // Recording started or ended; while it runs the program's own global keys must not

@@ -23,8 +23,8 @@ ToolbarLayoutChoice::ToolbarLayoutChoice(AppSettings& settings)
     , separators_(settings.screenshotToolbarSeparators()) {}
 
 int ToolbarLayoutChoice::visibleCount() const {
-    return static_cast<int>(std::count_if(items_.begin(), items_.end(),
-                                          [this](auto item) { return isShown(item); }));
+    return static_cast<int>(
+        std::count_if(items_.begin(), items_.end(), [this](auto item) { return isShown(item); }));
 }
 
 std::optional<ScreenshotToolbarItem> ToolbarLayoutChoice::lastVisibleItem() const {

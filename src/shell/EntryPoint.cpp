@@ -127,8 +127,7 @@ int runApplication(int& argc, char* argv[], const QStringList& arguments) {
     warnAboutSession();
     SettingsWiring settingsWindow(instance);
     AppDelegate delegate(HotKeyStore::shared(), createGlobalKeyGrabber(), UserDefaults::shared(),
-                         NotificationCenter::shared(),
-                         pendingControllers(settingsWindow.entry()));
+                         NotificationCenter::shared(), pendingControllers(settingsWindow.entry()));
     QObject::connect(&instance, &SingleInstance::commandLineReceived, &delegate,
                      [&delegate](const QStringList& handed) { perform(delegate, handed); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, [&instance, &delegate] {

@@ -20,8 +20,7 @@ bool relaunch(const RelaunchSteps& steps) {
     return true;
 }
 
-RelaunchSteps relaunchSteps(SingleInstance& instance, GlobalHotKeys* keys,
-                            const QString& program) {
+RelaunchSteps relaunchSteps(SingleInstance& instance, GlobalHotKeys* keys, const QString& program) {
     return {
         [keys] {
             if (keys)

@@ -26,8 +26,8 @@ SettingsEntries& SettingsWiring::settings() {
             &CaptureHistoryStore::shared(),
             keys,
             [this, keys] {
-                return relaunch(relaunchSteps(instance_, keys,
-                                              QCoreApplication::applicationFilePath()));
+                return relaunch(
+                    relaunchSteps(instance_, keys, QCoreApplication::applicationFilePath()));
             },
             &chooseFolderWithDialog,
         });

@@ -36,5 +36,6 @@ struct SettingsFixture {
     NotificationCenter notifications;
     HotKeyStore hotKeys{defaults, notifications};
     FakeLoginItem loginItem;
-    SettingsServices services{settings, hotKeys, notifications, loginItem, nullptr, nullptr, {}, {}};
+    SettingsServices services{settings, hotKeys, notifications, loginItem, nullptr, nullptr,
+                              {},       {}};
 };

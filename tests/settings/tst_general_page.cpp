@@ -20,7 +20,9 @@ struct GeneralPage {
     bool relaunchSucceeds = true;
     std::unique_ptr<GeneralSettingsView> view;
 
-    GeneralPage() { fixture.services.relaunch = [this] { return ++relaunches, relaunchSucceeds; }; }
+    GeneralPage() {
+        fixture.services.relaunch = [this] { return ++relaunches, relaunchSucceeds; };
+    }
 
     GeneralSettingsView& open() {
         view = std::make_unique<GeneralSettingsView>(fixture.services);
@@ -134,7 +136,8 @@ private Q_SLOTS:
         page.alertButton(QStringLiteral("立即重启"))->click();
         QCOMPARE(page.relaunches, 1);
         QMessageBox* failure = nullptr;
-        QTRY_VERIFY((failure = view.findChild<QMessageBox*>(), failure && failure->text() == QStringLiteral("重启失败")));
+        QTRY_VERIFY((failure = view.findChild<QMessageBox*>(),
+                     failure && failure->text() == QStringLiteral("重启失败")));
         QCOMPARE(failure->informativeText(), QStringLiteral("请手动退出并重新打开 Vistrel。"));
         QCOMPARE(page.stored("appLanguage"), std::optional(QStringLiteral("ja")));
     }
@@ -147,11 +150,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("written");
 
         QTest::newRow("Return: default") << "primarySaveAction" << QString() << 0 << 1 << "local";
-        QTest::newRow("Return: unknown shows none")
-            << "primarySaveAction" << "elsewhere" << -1 << 0 << "clipboard";
-        QTest::newRow("double-click: OCR") << "doubleClickAction" << "ocr" << 3 << 5 << "none";
+        QTest::newRow("Return: unknown shows none") << "primarySaveAction"
+                                                    << "elsewhere" << -1 << 0 << "clipboard";
+        QTest::newRow("double-click: OCR") << "doubleClickAction"
+                                           << "ocr" << 3 << 5 << "none";
         QTest::newRow("double-click: unknown shows none")
-            << "doubleClickAction" << "Clipboard" << -1 << 2 << "clipboardAndFile";
+            << "doubleClickAction"
+            << "Clipboard" << -1 << 2 << "clipboardAndFile";
     }
 
     void actionPickersStoreRawValues() {
@@ -189,8 +194,9 @@ private Q_SLOTS:
         QFETCH(int, step);
         GeneralPage page;
         GeneralSettingsView& view = page.open();
-        QSpinBox* stepper = key == QLatin1StringView("pinLibraryLimit") ? view.pinLimitStepper()
-                                                                        : view.historyLimitStepper();
+        QSpinBox* stepper = key == QLatin1StringView("pinLibraryLimit")
+                                ? view.pinLimitStepper()
+                                : view.historyLimitStepper();
         QCOMPARE(stepper->minimum(), minimum);
         QCOMPARE(stepper->maximum(), maximum);
         stepper->stepDown();

@@ -46,7 +46,8 @@ struct HotkeysPage {
     std::unique_ptr<HotkeysSettingsView> view;
 
     explicit HotkeysPage(HotKeySection section = HotKeySection::screenshot)
-        : manager(std::make_unique<FakeGrabber>(grabbed, defaultShortcut(HotKeyAction::fullScreenCapture).keyCode),
+        : manager(std::make_unique<FakeGrabber>(
+                      grabbed, defaultShortcut(HotKeyAction::fullScreenCapture).keyCode),
                   fixture.defaults)
         , globalHotKeys(fixture.hotKeys, manager) {
         globalHotKeys.registerAll();
@@ -76,7 +77,8 @@ private Q_SLOTS:
         QTest::addColumn<HotKeySection>("section");
         QTest::addColumn<QString>("header");
         QTest::addColumn<int>("rows");
-        QTest::newRow("screenshot") << HotKeySection::screenshot << QStringLiteral("截图快捷键") << 5;
+        QTest::newRow("screenshot")
+            << HotKeySection::screenshot << QStringLiteral("截图快捷键") << 5;
         QTest::newRow("recording") << HotKeySection::recording << QStringLiteral("录制快捷键") << 3;
         QTest::newRow("editor") << HotKeySection::editor << QStringLiteral("编辑器快捷键") << 9;
         QTest::newRow("general") << HotKeySection::general << QStringLiteral("通用") << 2;
@@ -155,11 +157,12 @@ private Q_SLOTS:
 
     void refusedKeysAreMarked() {
         HotkeysPage page;
-        QVERIFY(!page.view->refusedMark(HotKeyAction::fullScreenCapture)->isHidden() );
+        QVERIFY(!page.view->refusedMark(HotKeyAction::fullScreenCapture)->isHidden());
         QVERIFY(page.view->refusedMark(HotKeyAction::areaCapture)->isHidden());
 
         // Another key for it is accepted, and the mark goes once the keys are bound again.
-        page.record(HotKeyAction::fullScreenCapture, Qt::Key_W, Qt::ControlModifier | Qt::AltModifier);
+        page.record(HotKeyAction::fullScreenCapture, Qt::Key_W,
+                    Qt::ControlModifier | Qt::AltModifier);
         page.globalHotKeys.registerAll();
         QVERIFY(page.view->refusedMark(HotKeyAction::fullScreenCapture)->isHidden());
     }

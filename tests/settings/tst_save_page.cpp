@@ -28,8 +28,8 @@ struct SavePage {
     }
 
     SaveSettingsView& open() {
-        view = std::make_unique<SaveSettingsView>(fixture.services, nullptr,
-                                                  [] { return fixedNow; });
+        view =
+            std::make_unique<SaveSettingsView>(fixture.services, nullptr, [] { return fixedNow; });
         view->show();
         return *view;
     }
@@ -108,8 +108,10 @@ private Q_SLOTS:
         QTest::newRow("default") << QString() << defaultName;
         QTest::newRow("empty previews the default") << "" << defaultName;
         QTest::newRow("blank previews the default") << "   " << defaultName;
-        QTest::newRow("slash and colon") << "a/b:${HH}.${suffix}" << "a-b-05.png";
-        QTest::newRow("no extension") << "shot-${YYYY}" << "shot-2026.png";
+        QTest::newRow("slash and colon") << "a/b:${HH}.${suffix}"
+                                         << "a-b-05.png";
+        QTest::newRow("no extension") << "shot-${YYYY}"
+                                      << "shot-2026.png";
     }
 
     void previewFollowsTheTemplate() {
@@ -144,13 +146,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("nameKey");
         QTest::addColumn<QString>("below");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("screenshots: home") << 0 << "saveDirectoryBookmark" << "saveDirectoryName"
-                                           << "" << "~";
-        QTest::newRow("recordings: below home")
-            << 1 << "videoSaveDirectoryBookmark" << "videoSaveDirectoryName" << "/Movies/clips"
-            << "~/Movies/clips";
+        QTest::newRow("screenshots: home") << 0 << "saveDirectoryBookmark"
+                                           << "saveDirectoryName"
+                                           << ""
+                                           << "~";
+        QTest::newRow("recordings: below home") << 1 << "videoSaveDirectoryBookmark"
+                                                << "videoSaveDirectoryName"
+                                                << "/Movies/clips"
+                                                << "~/Movies/clips";
         QTest::newRow("sounds: below home") << 2 << "audioSaveDirectoryBookmark"
-                                            << "audioSaveDirectoryName" << "/Sounds" << "~/Sounds";
+                                            << "audioSaveDirectoryName"
+                                            << "/Sounds"
+                                            << "~/Sounds";
     }
 
     void foldersAreChosenAndShown() {

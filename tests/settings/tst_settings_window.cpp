@@ -1,11 +1,11 @@
 #include "settings/SettingsWindow.h"
 #include "settings/SettingsWindowController.h"
 
+#include "settings/CaptureToolbarSettingsView.h"
+#include "settings/GeneralSettingsView.h"
 #include "settings/HotkeysSettingsView.h"
 #include "settings/PlaceholderSettingsView.h"
 #include "settings/SaveSettingsView.h"
-#include "settings/GeneralSettingsView.h"
-#include "settings/CaptureToolbarSettingsView.h"
 
 #include "SettingsFixture.h"
 

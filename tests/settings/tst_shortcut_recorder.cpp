@@ -65,8 +65,8 @@ private Q_SLOTS:
 
         const quint32 none = HotKeyShortcut::noKey;
         const auto ctrl = Qt::KeyboardModifiers(Qt::ControlModifier);
-        QTest::newRow("Backspace clears") << int(Qt::Key_Backspace) << Qt::KeyboardModifiers()
-                                          << true << none << 0U;
+        QTest::newRow("Backspace clears")
+            << int(Qt::Key_Backspace) << Qt::KeyboardModifiers() << true << none << 0U;
         QTest::newRow("Ctrl+Backspace clears too")
             << int(Qt::Key_Backspace) << ctrl << true << none << 0U;
         QTest::newRow("Shift+Delete clears")
@@ -74,20 +74,20 @@ private Q_SLOTS:
             << 0U;
         QTest::newRow("Shift+A is taken")
             << int(Qt::Key_A) << Qt::KeyboardModifiers(Qt::ShiftModifier) << true << 0U << shift;
-        QTest::newRow("Ctrl+Alt+A") << int(Qt::Key_A)
-                                    << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier)
-                                    << true << 0U << (command | option);
+        QTest::newRow("Ctrl+Alt+A")
+            << int(Qt::Key_A) << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier)
+            << true << 0U << (command | option);
         QTest::newRow("Super+F1") << int(Qt::Key_F1) << Qt::KeyboardModifiers(Qt::MetaModifier)
                                   << true << 122U << control;
-        QTest::newRow("Ctrl+Tab stays in the field") << int(Qt::Key_Tab) << ctrl << true << 48U
-                                                     << command;
-        QTest::newRow("Escape alone") << int(Qt::Key_Escape) << Qt::KeyboardModifiers() << true
-                                      << 53U << 0U;
+        QTest::newRow("Ctrl+Tab stays in the field")
+            << int(Qt::Key_Tab) << ctrl << true << 48U << command;
+        QTest::newRow("Escape alone")
+            << int(Qt::Key_Escape) << Qt::KeyboardModifiers() << true << 53U << 0U;
         QTest::newRow("Ctrl+Escape") << int(Qt::Key_Escape) << ctrl << true << 53U << command;
-        QTest::newRow("a letter alone") << int(Qt::Key_A) << Qt::KeyboardModifiers() << false
-                                        << 0U << 0U;
-        QTest::newRow("CapsLock alone") << int(Qt::Key_CapsLock) << Qt::KeyboardModifiers()
-                                        << false << 0U << 0U;
+        QTest::newRow("a letter alone")
+            << int(Qt::Key_A) << Qt::KeyboardModifiers() << false << 0U << 0U;
+        QTest::newRow("CapsLock alone")
+            << int(Qt::Key_CapsLock) << Qt::KeyboardModifiers() << false << 0U << 0U;
         QTest::newRow("keypad key alone")
             << int(Qt::Key_5) << Qt::KeyboardModifiers(Qt::KeypadModifier) << false << 0U << 0U;
         QTest::newRow("Ctrl alone") << int(Qt::Key_Control) << ctrl << false << 0U << 0U;

@@ -30,7 +30,8 @@ struct Store {
     // What a fresh read of the file gives, as another part of the program would see it.
     [[nodiscard]] QStringList stored(const char* key) const {
         UserDefaults reread(defaults.filePath());
-        return reread.stringArray(QLatin1StringView(key)).value_or(QStringList{QStringLiteral("<absent>")});
+        return reread.stringArray(QLatin1StringView(key))
+            .value_or(QStringList{QStringLiteral("<absent>")});
     }
 };
 
@@ -47,7 +48,8 @@ private Q_SLOTS:
     void defaultsGiveTheDefaultPreviewKey() {
         Store store;
         const ToolbarLayoutChoice choice(store.settings);
-        QCOMPARE(choice.previewKey(), defaultOrder + QStringLiteral("||arrow,emoji,select,step,translate"));
+        QCOMPARE(choice.previewKey(),
+                 defaultOrder + QStringLiteral("||arrow,emoji,select,step,translate"));
         QCOMPARE(choice.visibleCount(), 20);
         QCOMPARE(choice.lastVisibleItem(), std::optional(I::check));
     }
@@ -63,8 +65,8 @@ private Q_SLOTS:
             << QList<int>{3} << 0 << QStringLiteral("line,select,rectangle,ellipse,arrow");
         QTest::newRow("two rows keep their order")
             << QList<int>{4, 1} << 0 << QStringLiteral("rectangle,arrow,select,ellipse,line");
-        QTest::newRow("to the end") << QList<int>{0} << 20
-                                    << QStringLiteral("rectangle,ellipse,line,arrow,freehand");
+        QTest::newRow("to the end")
+            << QList<int>{0} << 20 << QStringLiteral("rectangle,ellipse,line,arrow,freehand");
         QTest::newRow("onto itself changes nothing")
             << QList<int>{2} << 2 << QStringLiteral("select,rectangle,ellipse,line,arrow");
     }

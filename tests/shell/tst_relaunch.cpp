@@ -62,8 +62,8 @@ private Q_SLOTS:
         Recorded failed;
         failed.startSucceeds = false;
         QVERIFY(!relaunch(fakeSteps(failed)));
-        QCOMPARE(failed.steps, (QStringList{"release keys", "release name", "start",
-                                            "claim name", "bind keys"}));
+        QCOMPARE(failed.steps,
+                 (QStringList{"release keys", "release name", "start", "claim name", "bind keys"}));
     }
 
     // This test plays the running program: it owns the name, stores a new language and
@@ -92,8 +92,9 @@ private Q_SLOTS:
         QVERIFY(later.waitForFinished(startTimeout));
         QCOMPARE(later.exitCode(), 0);
         QCOMPARE(ownerPid(), newProgram);
-        QCOMPARE(UserDefaults(UserDefaults::shared().filePath()).string(QStringLiteral("appLanguage")),
-                 std::optional(QStringLiteral("en")));
+        QCOMPARE(
+            UserDefaults(UserDefaults::shared().filePath()).string(QStringLiteral("appLanguage")),
+            std::optional(QStringLiteral("en")));
         QCOMPARE(instance.claim(), SingleInstance::Claim::taken);
 
         stop.dismiss();

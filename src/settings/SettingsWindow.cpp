@@ -35,10 +35,7 @@ QString iconName(SettingsPage page) {
     return {};
 }
 
-constexpr std::array allPages{SettingsPage::general,     SettingsPage::captureToolbar,
-                              SettingsPage::save,        SettingsPage::hotkeys,
-                              SettingsPage::translation, SettingsPage::recording,
-                              SettingsPage::sponsor,     SettingsPage::about};
+constexpr auto allPages = allCases<SettingsPage>();
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "settings/SettingsWindowController.h"
 
 #include "app/NotificationCenter.h"
+#include "settings/SettingsLog.h"
 #include "settings/SettingsWindow.h"
 
 #include <QGuiApplication>
@@ -19,6 +20,9 @@ SettingsWindow* SettingsWindowController::window() const {
 }
 
 void SettingsWindowController::show(SettingsPage page) {
+    qCInfo(lcSettingsWindow).noquote()
+        << (window_ ? "settings window brought forward on page" : "settings window opened on page")
+        << toRaw(page);
     if (window_) {
         services_.notifications.post(QString::fromLatin1(notifications::settingsPageRequested),
                                      QVariant::fromValue(page));

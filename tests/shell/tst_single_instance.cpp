@@ -111,7 +111,7 @@ private Q_SLOTS:
                 QProcess::execute(QStringLiteral("xdotool"),
                                   {QStringLiteral("key"), QStringLiteral("ctrl+alt+comma")});
                 QTest::qWait(100);
-                return first.output.contains("asked for the settings window");
+                return first.output.contains("settings window opened on page general");
             }(),
             startTimeout);
     }
@@ -150,7 +150,7 @@ private Q_SLOTS:
         Running next;
         next.process.start(program, {QStringLiteral("settings")});
         QTRY_VERIFY_WITH_TIMEOUT(nameOwned(), startTimeout);
-        QTRY_VERIFY(next.output.contains("asked for the settings window"));
+        QTRY_VERIFY(next.output.contains("settings window opened on page general"));
     }
 
     // The running program hangs, then dies while a second start waits for its answer: the

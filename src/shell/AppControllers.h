@@ -20,5 +20,5 @@ struct AppControllers {
 };
 
 // Stand-ins for the controllers that are not built yet: each logs what it was asked for and
-// does nothing else.
-[[nodiscard]] AppControllers pendingControllers();
+// does nothing else. The settings window is real.
+[[nodiscard]] AppControllers pendingControllers(std::function<SettingsEntries&()> settings);

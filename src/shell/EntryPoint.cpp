@@ -9,6 +9,7 @@
 #include "shell/AppDelegate.h"
 #include "shell/CommandLine.h"
 #include "shell/HandOver.h"
+#include "shell/SettingsWiring.h"
 #include "shell/SingleInstance.h"
 #include "shell/StartupChecks.h"
 
@@ -124,8 +125,9 @@ int runApplication(int& argc, char* argv[], const QStringList& arguments) {
 
     installInterfaceLanguage(UserDefaults::shared());
     warnAboutSession();
+    SettingsWiring settingsWindow(instance);
     AppDelegate delegate(HotKeyStore::shared(), createGlobalKeyGrabber(), UserDefaults::shared(),
-                         NotificationCenter::shared(), pendingControllers());
+                         NotificationCenter::shared(), pendingControllers(settingsWindow.entry()));
     QObject::connect(&instance, &SingleInstance::commandLineReceived, &delegate,
                      [&delegate](const QStringList& handed) { perform(delegate, handed); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, [&instance, &delegate] {

@@ -34,14 +34,9 @@ public:
     void stopRecording() override {}
 };
 
-class PendingSettings final : public SettingsEntries {
-public:
-    void show(SettingsPage) override { logAsked("the settings window"); }
-};
-
 } // namespace
 
-AppControllers pendingControllers() {
+AppControllers pendingControllers(std::function<SettingsEntries&()> settings) {
     return {
         [] { return std::make_unique<PendingCapture>(); },
         [](CaptureEntries&) { return std::make_unique<PendingMenuBar>(); },
@@ -49,9 +44,6 @@ AppControllers pendingControllers() {
             static PendingRecording recording;
             return recording;
         },
-        []() -> SettingsEntries& {
-            static PendingSettings settings;
-            return settings;
-        },
+        std::move(settings),
     };
 }

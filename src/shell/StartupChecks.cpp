@@ -13,13 +13,23 @@
 
 Q_LOGGING_CATEGORY(lcStartup, "vistrel.shell")
 
+namespace {
+
+// The texts are written in simplified Chinese; traditional Chinese has a translation of its own.
+bool isSimplifiedChinese(const QString& language) {
+    const QLocale locale(language);
+    return locale.language() == QLocale::Chinese &&
+           locale.script() != QLocale::TraditionalChineseScript;
+}
+
+} // namespace
+
 std::optional<QString> interfaceLanguage(const UserDefaults& defaults) {
     const auto stored = defaults.stringArray(QLatin1StringView(settingkeys::appleLanguages));
     QString language =
         stored && !stored->isEmpty() ? stored->front() : QLocale::system().uiLanguages().value(0);
     // "C" is the POSIX locale of a session without one: no language at all.
-    if (language.isEmpty() || language == QLatin1StringView("C") ||
-        language.startsWith(QLatin1StringView("zh")))
+    if (language.isEmpty() || language == QLatin1StringView("C") || isSimplifiedChinese(language))
         return std::nullopt;
     return language;
 }

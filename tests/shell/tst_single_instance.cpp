@@ -125,7 +125,7 @@ private Q_SLOTS:
                 QProcess::execute(QStringLiteral("xdotool"),
                                   {QStringLiteral("key"), QStringLiteral("ctrl+alt+comma")});
                 QTest::qWait(100);
-                return first.output.contains("asked for the settings window");
+                return first.output.contains("settings window opened on page general");
             }(),
             startTimeout);
     }
@@ -164,7 +164,7 @@ private Q_SLOTS:
         Running next;
         next.process.start(program, {QStringLiteral("settings")});
         QTRY_VERIFY_WITH_TIMEOUT(nameOwned(), startTimeout);
-        QTRY_VERIFY_WITH_TIMEOUT(next.output.contains("asked for the settings window"),
+        QTRY_VERIFY_WITH_TIMEOUT(next.output.contains("settings window opened on page general"),
                                  startTimeout);
     }
 

@@ -49,8 +49,10 @@ private Q_SLOTS:
         QTest::newRow("german first") << QByteArray(R"({"AppleLanguages":["de","ja"]})") << "de";
         QTest::newRow("simplified chinese")
             << QByteArray(R"({"AppleLanguages":["zh-Hans"]})") << "";
-        QTest::newRow("traditional chinese")
-            << QByteArray(R"({"AppleLanguages":["zh-Hant"]})") << "";
+        QTest::newRow("mainland chinese") << QByteArray(R"({"AppleLanguages":["zh-CN"]})") << "";
+        QTest::newRow("traditional chinese has its translation")
+            << QByteArray(R"({"AppleLanguages":["zh-Hant"]})") << "zh-Hant";
+        QTest::newRow("taiwan") << QByteArray(R"({"AppleLanguages":["zh-TW"]})") << "zh-TW";
     }
 
     void interfaceLanguage() {

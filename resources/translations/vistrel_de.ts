@@ -1,0 +1,859 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="zh_CN">
+<context>
+    <name>CaptureError</name>
+    <message>
+        <source>截图失败：%1</source>
+        <translation>Aufnahme fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>需要“屏幕录制”权限。请到 系统设置 → 隐私与安全性 → 屏幕录制 中允许 Vistrel，然后重新启动 App。</source>
+        <translation>Die Berechtigung zur Bildschirmaufnahme wird benötigt. Bitte Vistrel in den Bildschirmfreigabe-Einstellungen des Desktops erlauben und das Programm neu starten.</translation>
+    </message>
+    <message>
+        <source>找不到对应的显示器。</source>
+        <translation>Der passende Bildschirm wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>没有找到可截取的窗口。</source>
+        <translation>Kein Fenster zum Aufnehmen gefunden.</translation>
+    </message>
+    <message>
+        <source>截图超时，请检查屏幕录制权限后重试。</source>
+        <translation>Zeitüberschreitung bei der Aufnahme. Bitte die Berechtigung zur Bildschirmaufnahme prüfen und erneut versuchen.</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureHistoryStore</name>
+    <message>
+        <source>找不到存放截图历史的文件夹。</source>
+        <translation>Der Ordner für den Aufnahmeverlauf wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>无法读取截图历史，原文件已保存为 %1。</source>
+        <translation>Der Aufnahmeverlauf kann nicht gelesen werden; die Originaldatei wurde als %1 gesichert.</translation>
+    </message>
+    <message>
+        <source>无法读取截图历史。</source>
+        <translation>Der Aufnahmeverlauf kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>无法生成图片数据</source>
+        <translation>Die Bilddaten konnten nicht erzeugt werden</translation>
+    </message>
+    <message>
+        <source>截图历史中有无法使用的记录，且无法另存，截图历史暂不更新。</source>
+        <translation>Der Aufnahmeverlauf enthält unbrauchbare Einträge, die nicht beiseitegelegt werden konnten; der Verlauf wird vorerst nicht aktualisiert.</translation>
+    </message>
+    <message>
+        <source>（无）</source>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>截图历史中有 %1 条记录无法使用，已另存到 %2；相关文件保留在原处：%3</source>
+        <translation>%1 Einträge des Aufnahmeverlaufs waren unbrauchbar und wurden unter %2 gesichert; ihre Dateien bleiben, wo sie waren: %3</translation>
+    </message>
+    <message>
+        <source>截图历史不可用：%1</source>
+        <translation>Der Aufnahmeverlauf ist nicht verfügbar: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureToolbarSettingsView</name>
+    <message>
+        <source>恢复默认</source>
+        <translation>Standard wiederherstellen</translation>
+    </message>
+    <message>
+        <source>拖动调整顺序；开关控制显示；点击行尾的分割线可添加或移除分隔。所有按钮都可以隐藏，取消与完成仍可用 Esc / Return 触发。仅影响区域截图和截图后的内联工具条，独立编辑器不受影响。</source>
+        <translation>Ziehen zum Sortieren; Schalter blenden Einträge ein oder aus; ein Klick auf den Strich am Zeilenende fügt ein Trennzeichen hinzu oder entfernt es. Jede Schaltfläche lässt sich ausblenden – Abbrechen und Fertig gehen weiter mit Esc / Return. Gilt nur für die Leisten der Bereichsaufnahme, nicht für das Editorfenster.</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Vorschau</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLineAdaptor</name>
+    <message>
+        <source>只接受同一用户的请求。</source>
+        <translation>Nur Anfragen desselben Benutzers werden angenommen.</translation>
+    </message>
+    <message>
+        <source>命令行过长。</source>
+        <translation>Die Befehlszeile ist zu lang.</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettingsView</name>
+    <message>
+        <source>跟随系统</source>
+        <translation>Wie System</translation>
+    </message>
+    <message>
+        <source>通用</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>开机启动</source>
+        <translation>Beim Anmelden starten</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>保存到剪贴板</source>
+        <translation>In die Zwischenablage</translation>
+    </message>
+    <message>
+        <source>保存到本地</source>
+        <translation>Lokal speichern</translation>
+    </message>
+    <message>
+        <source>回车键默认动作</source>
+        <translation>Aktion der Eingabetaste</translation>
+    </message>
+    <message>
+        <source>保存到文件</source>
+        <translation>In eine Datei speichern</translation>
+    </message>
+    <message>
+        <source>保存到剪贴板与文件</source>
+        <translation>In die Zwischenablage und in eine Datei</translation>
+    </message>
+    <message>
+        <source>识别文字</source>
+        <translation>Text erkennen</translation>
+    </message>
+    <message>
+        <source>识别并翻译</source>
+        <translation>Erkennen und übersetzen</translation>
+    </message>
+    <message>
+        <source>无操作</source>
+        <translation>Nichts tun</translation>
+    </message>
+    <message>
+        <source>双击动作</source>
+        <translation>Doppelklick-Aktion</translation>
+    </message>
+    <message>
+        <source>截图完成时播放声音</source>
+        <translation>Ton abspielen, wenn eine Aufnahme fertig ist</translation>
+    </message>
+    <message>
+        <source>最近截图</source>
+        <translation>Letzte Aufnahmen</translation>
+    </message>
+    <message>
+        <source>保留数量</source>
+        <translation>Anzahl behalten</translation>
+    </message>
+    <message>
+        <source>清空最近截图</source>
+        <translation>Letzte Aufnahmen löschen</translation>
+    </message>
+    <message>
+        <source>截图完成后自动在本机保存一份副本，误覆盖剪贴板也能从托盘菜单找回。</source>
+        <translation>Von jeder Aufnahme bleibt eine Kopie auf diesem Rechner, die auch nach dem Überschreiben der Zwischenablage über das Tray-Menü zu finden ist.</translation>
+    </message>
+    <message>
+        <source>Pin 窗口</source>
+        <translation>Angeheftete Fenster</translation>
+    </message>
+    <message>
+        <source>Pin 后关闭编辑器</source>
+        <translation>Editor nach dem Anheften schließen</translation>
+    </message>
+    <message>
+        <source>Pin 窗口始终置顶</source>
+        <translation>Angeheftete Fenster immer im Vordergrund</translation>
+    </message>
+    <message>
+        <source>已关闭 Pin 保留数量</source>
+        <translation>Geschlossene Fenster behalten</translation>
+    </message>
+    <message>
+        <source>仅自动清理最旧的已关闭图片，打开的 Pin 不受影响。原图按需读取，以减少内存占用。</source>
+        <translation>Nur die ältesten geschlossenen Bilder werden automatisch entfernt; offene angeheftete Fenster bleiben unberührt. Originale werden bei Bedarf gelesen, um Speicher zu sparen.</translation>
+    </message>
+    <message>
+        <source>单击可继续编辑，拖动可移动，滚轮可缩放，双击可关闭；关闭后可从 Pin 图库恢复。</source>
+        <translation>Klicken zum Bearbeiten, ziehen zum Verschieben, scrollen zum Zoomen, doppelklicken zum Schließen; geschlossene Fenster lassen sich aus der Bibliothek wiederherstellen.</translation>
+    </message>
+    <message>
+        <source>权限</source>
+        <translation>Berechtigungen</translation>
+    </message>
+    <message>
+        <source>已授权</source>
+        <translation>Erteilt</translation>
+    </message>
+    <message>
+        <source>未授权</source>
+        <translation>Nicht erteilt</translation>
+    </message>
+    <message>
+        <source>屏幕录制权限</source>
+        <translation>Berechtigung zur Bildschirmaufnahme</translation>
+    </message>
+    <message>
+        <source>在 X11 桌面中，截图与录屏无需单独授权；Wayland 会话暂不支持截图。</source>
+        <translation>Auf einem X11-Desktop brauchen Bildschirmfotos und -aufnahmen keine eigene Erlaubnis; Wayland-Sitzungen werden noch nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>需要重新启动 App 生效</source>
+        <translation>Neustart erforderlich</translation>
+    </message>
+    <message>
+        <source>语言设置会在重新启动后生效。</source>
+        <translation>Die Sprache gilt nach einem Neustart.</translation>
+    </message>
+    <message>
+        <source>立即重启</source>
+        <translation>Jetzt neu starten</translation>
+    </message>
+    <message>
+        <source>稍后</source>
+        <translation>Später</translation>
+    </message>
+    <message>
+        <source>重启失败</source>
+        <translation>Neustart fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>请手动退出并重新打开 Vistrel。</source>
+        <translation>Bitte Vistrel selbst beenden und wieder öffnen.</translation>
+    </message>
+</context>
+<context>
+    <name>HandOver</name>
+    <message>
+        <source>正在运行的 Vistrel 没有响应：%1</source>
+        <translation>Das laufende Vistrel antwortet nicht: %1</translation>
+    </message>
+    <message>
+        <source>无法联系正在运行的 Vistrel：它反复启动又退出。</source>
+        <translation>Das laufende Vistrel ist nicht erreichbar: Es startet und beendet sich immer wieder.</translation>
+    </message>
+</context>
+<context>
+    <name>HotKeyAction</name>
+    <message>
+        <source>区域截图</source>
+        <translation>Bereichsaufnahme</translation>
+    </message>
+    <message>
+        <source>窗口截图</source>
+        <translation>Fensteraufnahme</translation>
+    </message>
+    <message>
+        <source>全屏截图</source>
+        <translation>Ganzer Bildschirm</translation>
+    </message>
+    <message>
+        <source>延迟截图（最前置窗口）</source>
+        <translation>Verzögerte Aufnahme (vorderstes Fenster)</translation>
+    </message>
+    <message>
+        <source>延迟截图（全屏）</source>
+        <translation>Verzögerte Aufnahme (ganzer Bildschirm)</translation>
+    </message>
+    <message>
+        <source>开始 / 结束录屏（全屏）</source>
+        <translation>Bildschirmaufnahme starten / beenden (ganzer Bildschirm)</translation>
+    </message>
+    <message>
+        <source>开始 / 结束录屏（区域）</source>
+        <translation>Bildschirmaufnahme starten / beenden (Bereich)</translation>
+    </message>
+    <message>
+        <source>开始 / 结束录音</source>
+        <translation>Tonaufnahme starten / beenden</translation>
+    </message>
+    <message>
+        <source>保存图片</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>复制到剪贴板</source>
+        <translation>In die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>识别文字</source>
+        <translation>Text erkennen</translation>
+    </message>
+    <message>
+        <source>识别并翻译</source>
+        <translation>Erkennen und übersetzen</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Pin 到屏幕</source>
+        <translation>Auf Bildschirm anheften</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>打开设置</source>
+        <translation>Einstellungen öffnen</translation>
+    </message>
+    <message>
+        <source>从剪贴板标注</source>
+        <translation>Aus der Zwischenablage beschriften</translation>
+    </message>
+</context>
+<context>
+    <name>HotkeysSettingsView</name>
+    <message>
+        <source>截图</source>
+        <translation>Bildschirmfoto</translation>
+    </message>
+    <message>
+        <source>录制</source>
+        <translation>Aufnahme</translation>
+    </message>
+    <message>
+        <source>编辑器</source>
+        <translation>Editor</translation>
+    </message>
+    <message>
+        <source>通用</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>截图快捷键</source>
+        <translation>Tastenkürzel für Bildschirmfotos</translation>
+    </message>
+    <message>
+        <source>录制快捷键</source>
+        <translation>Aufnahme-Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>编辑器快捷键</source>
+        <translation>Editor-Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>恢复当前页默认快捷键</source>
+        <translation>Standardkürzel dieses Abschnitts wiederherstellen</translation>
+    </message>
+    <message>
+        <source>点击快捷键后按下新的组合键即可修改；按 Backspace 或 Delete 清除快捷键。编辑器快捷键仅在本程序的编辑窗口中生效。</source>
+        <translation>Auf ein Kürzel klicken und die neue Kombination drücken; Backspace oder Entf löscht es. Editor-Kürzel gelten nur in den Editorfenstern dieses Programms.</translation>
+    </message>
+    <message>
+        <source>已被占用</source>
+        <translation>Belegt</translation>
+    </message>
+    <message>
+        <source>此快捷键已被其他程序占用，未能注册为全局快捷键。</source>
+        <translation>Ein anderes Programm belegt dieses Tastenkürzel; es konnte nicht global registriert werden.</translation>
+    </message>
+    <message>
+        <source>恢复默认</source>
+        <translation>Standard wiederherstellen</translation>
+    </message>
+</context>
+<context>
+    <name>ImageExportError</name>
+    <message>
+        <source>无法导出 %1 格式</source>
+        <translation>%1 kann nicht exportiert werden</translation>
+    </message>
+    <message>
+        <source>无法生成图片数据</source>
+        <translation>Die Bilddaten konnten nicht erzeugt werden</translation>
+    </message>
+    <message>
+        <source>当前系统不支持导出 WebP，请改用 PNG、JPEG、HEIC 或 PDF。</source>
+        <translation>Dieses System kann kein WebP exportieren. Bitte PNG, JPEG, HEIC oder PDF verwenden.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageFiles</name>
+    <message>
+        <source>无法读取这个 HEIC 图片。</source>
+        <translation>Dieses HEIC-Bild kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>图片太大，无法打开。</source>
+        <translation>Das Bild ist zu groß zum Öffnen.</translation>
+    </message>
+</context>
+<context>
+    <name>ModernToolbar</name>
+    <message>
+        <source>选择</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>椭圆</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>直线</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>箭头</source>
+        <translation>Pfeil</translation>
+    </message>
+    <message>
+        <source>画笔</source>
+        <translation>Stift</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>高亮</source>
+        <translation>Hervorheben</translation>
+    </message>
+    <message>
+        <source>聚光</source>
+        <translation>Spotlight</translation>
+    </message>
+    <message>
+        <source>马赛克</source>
+        <translation>Mosaik</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>水印</source>
+        <translation>Wasserzeichen</translation>
+    </message>
+    <message>
+        <source>裁剪</source>
+        <translation>Zuschneiden</translation>
+    </message>
+    <message>
+        <source>表情</source>
+        <translation>Emoji</translation>
+    </message>
+    <message>
+        <source>选择标注（绘制时按住 Ctrl 点击也可选中）</source>
+        <translation>Anmerkungen auswählen (auch Strg-Klick beim Zeichnen)</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>保存到本地</source>
+        <translation>Lokal speichern</translation>
+    </message>
+    <message>
+        <source>Pin 到屏幕</source>
+        <translation>Auf Bildschirm anheften</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>识别文字</source>
+        <translation>Text erkennen</translation>
+    </message>
+    <message>
+        <source>识别并翻译</source>
+        <translation>Erkennen und übersetzen</translation>
+    </message>
+    <message>
+        <source>向左旋转 90°</source>
+        <translation>90° nach links drehen</translation>
+    </message>
+    <message>
+        <source>向右旋转 90°</source>
+        <translation>90° nach rechts drehen</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>适应窗口</source>
+        <translation>An Fenster anpassen</translation>
+    </message>
+</context>
+<context>
+    <name>MovieWriter</name>
+    <message>
+        <source>无法创建影片文件（%1）</source>
+        <translation>Die Filmdatei kann nicht erstellt werden (%1)</translation>
+    </message>
+    <message>
+        <source>无法打开视频编码器（%1）</source>
+        <translation>Der Video-Encoder kann nicht geöffnet werden (%1)</translation>
+    </message>
+    <message>
+        <source>无法打开音频编码器（%1）</source>
+        <translation>Der Audio-Encoder kann nicht geöffnet werden (%1)</translation>
+    </message>
+    <message>
+        <source>无法写入影片文件（%1）</source>
+        <translation>Die Filmdatei kann nicht geschrieben werden (%1)</translation>
+    </message>
+    <message>
+        <source>编码失败（%1）</source>
+        <translation>Kodierung fehlgeschlagen (%1)</translation>
+    </message>
+    <message>
+        <source>无法转换画面（%1）</source>
+        <translation>Das Bild kann nicht umgewandelt werden (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>OCRService</name>
+    <message>
+        <source>文字识别引擎无法启动：缺少中文或英文识别数据</source>
+        <translation>Die Texterkennung kann nicht starten: Chinesische oder englische Erkennungsdaten fehlen</translation>
+    </message>
+</context>
+<context>
+    <name>OfflineTranslation</name>
+    <message>
+        <source>离线翻译中断，请重试。</source>
+        <translation>Die Offline-Übersetzung wurde unterbrochen. Bitte erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>尚未安装这对语言的离线翻译包。请安装 %1 后重试。</source>
+        <translation>Das Offline-Übersetzungspaket für dieses Sprachpaar ist nicht installiert. Bitte %1 installieren und erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>离线翻译不支持这对语言。</source>
+        <translation>Die Offline-Übersetzung unterstützt dieses Sprachpaar nicht.</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceholderSettingsView</name>
+    <message>
+        <source>此页的设置即将推出。</source>
+        <translation>Die Einstellungen dieser Seite folgen bald.</translation>
+    </message>
+</context>
+<context>
+    <name>PulseSoundCapture</name>
+    <message>
+        <source>无法连接声音服务器。</source>
+        <translation>Keine Verbindung zum Soundserver.</translation>
+    </message>
+    <message>
+        <source>无法录制系统声音。</source>
+        <translation>Der Systemton kann nicht aufgenommen werden.</translation>
+    </message>
+    <message>
+        <source>无法录制麦克风。</source>
+        <translation>Das Mikrofon kann nicht aufgenommen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>RecorderError</name>
+    <message>
+        <source>录制失败：%1</source>
+        <translation>Aufnahme fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>录制已在进行中。</source>
+        <translation>Es läuft bereits eine Aufnahme.</translation>
+    </message>
+    <message>
+        <source>没有采集到画面，录制未生成文件。</source>
+        <translation>Es wurden keine Bilder aufgenommen; die Aufnahme hat keine Datei erzeugt.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveSettingsView</name>
+    <message>
+        <source>截图保存目录</source>
+        <translation>Bildschirmfotos</translation>
+    </message>
+    <message>
+        <source>录屏保存目录</source>
+        <translation>Bildschirmaufnahmen</translation>
+    </message>
+    <message>
+        <source>录音保存目录</source>
+        <translation>Tonaufnahmen</translation>
+    </message>
+    <message>
+        <source>应用名</source>
+        <translation>Programmname</translation>
+    </message>
+    <message>
+        <source>文件扩展名</source>
+        <translation>Dateiendung</translation>
+    </message>
+    <message>
+        <source>日期（年-月-日）</source>
+        <translation>Datum (Jahr-Monat-Tag)</translation>
+    </message>
+    <message>
+        <source>时间（时分秒）</source>
+        <translation>Uhrzeit (Stunde Minute Sekunde)</translation>
+    </message>
+    <message>
+        <source>四位年份</source>
+        <translation>Jahr, vierstellig</translation>
+    </message>
+    <message>
+        <source>两位月份</source>
+        <translation>Monat, zweistellig</translation>
+    </message>
+    <message>
+        <source>两位日期</source>
+        <translation>Tag, zweistellig</translation>
+    </message>
+    <message>
+        <source>小时（00–23）</source>
+        <translation>Stunde (00–23)</translation>
+    </message>
+    <message>
+        <source>两位分钟</source>
+        <translation>Minuten, zweistellig</translation>
+    </message>
+    <message>
+        <source>两位秒钟</source>
+        <translation>Sekunden, zweistellig</translation>
+    </message>
+    <message>
+        <source>带分隔符的时间（时-分-秒）</source>
+        <translation>Uhrzeit mit Trennzeichen (Stunde-Minute-Sekunde)</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>保存格式</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>图片质量</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>保存到文件时同时复制到剪贴板</source>
+        <translation>Beim Speichern auch in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>保存格式会用于截图保存、编辑器保存以及 Pin 窗口的“保存…”命令。录屏与录音默认仍保存到“文稿”，可分别在下方修改。</source>
+        <translation>Das Format gilt für gespeicherte Aufnahmen, den Editor und den Befehl „Speichern…“ der angehefteten Fenster. Bildschirm- und Tonaufnahmen landen in „Dokumente“, sofern unten nicht anders gewählt.</translation>
+    </message>
+    <message>
+        <source>保存目录</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>文件名格式</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>恢复默认</source>
+        <translation>Standard wiederherstellen</translation>
+    </message>
+    <message>
+        <source>可用变量</source>
+        <translation>Verfügbare Platzhalter</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Ordner wählen</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenRecorder</name>
+    <message>
+        <source>写入失败</source>
+        <translation>Schreiben fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSource</name>
+    <message>
+        <source>没有可用的 X11 显示。</source>
+        <translation>Keine X11-Anzeige verfügbar.</translation>
+    </message>
+</context>
+<context>
+    <name>SeparatorMarkButton</name>
+    <message>
+        <source>移除分割线</source>
+        <translation>Trennlinie entfernen</translation>
+    </message>
+    <message>
+        <source>添加分割线</source>
+        <translation>Trennlinie hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>通用</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>工具条</source>
+        <translation>Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>快捷键</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>翻译</source>
+        <translation>Übersetzung</translation>
+    </message>
+    <message>
+        <source>录制</source>
+        <translation>Aufnahme</translation>
+    </message>
+    <message>
+        <source>赞助</source>
+        <translation>Unterstützen</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutRecorderView</name>
+    <message>
+        <source>按下快捷键…</source>
+        <translation>Tastenkürzel drücken…</translation>
+    </message>
+    <message>
+        <source>未设置</source>
+        <translation>Nicht gesetzt</translation>
+    </message>
+</context>
+<context>
+    <name>StartupChecks</name>
+    <message>
+        <source>Vistrel 需要 X11 会话：在 Wayland 会话中截图会是黑色或不完整的。请注销后选择 X11（Xorg）会话再使用。</source>
+        <translation>Vistrel braucht eine X11-Sitzung: In einer Wayland-Sitzung werden Aufnahmen schwarz oder unvollständig. Bitte abmelden und eine X11-(Xorg-)Sitzung wählen.</translation>
+    </message>
+</context>
+<context>
+    <name>TranslationEngine</name>
+    <message>
+        <source>系统</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>百度</source>
+        <translation>Baidu</translation>
+    </message>
+</context>
+<context>
+    <name>TranslationServiceError</name>
+    <message>
+        <source>百度翻译错误 %1：%2</source>
+        <translation>Baidu-Übersetzungsfehler %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 的 API Key 含有无效字符，请到 设置 › 翻译 中重新填写。</source>
+        <translation>Der API-Schlüssel für %1 enthält ungültige Zeichen. Bitte unter Einstellungen › Übersetzung neu eingeben.</translation>
+    </message>
+    <message>
+        <source>DeepL 不支持该目标语言。</source>
+        <translation>DeepL unterstützt diese Zielsprache nicht.</translation>
+    </message>
+    <message>
+        <source>翻译失败（HTTP %1）：%2</source>
+        <translation>Übersetzung fehlgeschlagen (HTTP %1): %2</translation>
+    </message>
+    <message>
+        <source>翻译服务的回复过大，已放弃读取。</source>
+        <translation>Die Antwort des Übersetzungsdienstes war zu groß und wurde verworfen.</translation>
+    </message>
+    <message>
+        <source>请求超时。</source>
+        <translation>Zeitüberschreitung bei der Anfrage.</translation>
+    </message>
+    <message>
+        <source>尚未填写 %1 的 API Key，请到 设置 › 翻译 中填写。</source>
+        <translation>Für %1 ist noch kein API-Schlüssel eingetragen. Bitte unter Einstellungen › Übersetzung eingeben.</translation>
+    </message>
+    <message>
+        <source>翻译服务没有返回内容，请重试。</source>
+        <translation>Der Übersetzungsdienst hat nichts geliefert. Bitte erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>无法读取钥匙串</source>
+        <translation>Der Schlüsselbund kann nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>UserDefaults</name>
+    <message>
+        <source>无法读取设置文件“%1”，更改未保存。</source>
+        <translation>Die Einstellungsdatei „%1“ kann nicht gelesen werden; Änderungen wurden nicht gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>X11ImageGrabber</name>
+    <message>
+        <source>截取的区域不在屏幕上。</source>
+        <translation>Der Bereich liegt auf keinem Bildschirm.</translation>
+    </message>
+    <message>
+        <source>不支持这块屏幕的颜色格式。</source>
+        <translation>Das Farbformat dieses Bildschirms wird nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>X 服务器没有返回屏幕图像。</source>
+        <translation>Der X-Server hat kein Bildschirmbild geliefert.</translation>
+    </message>
+</context>
+<context>
+    <name>X11ScreenSource</name>
+    <message>
+        <source>与 X 服务器的连接已断开。</source>
+        <translation>Die Verbindung zum X-Server wurde getrennt.</translation>
+    </message>
+</context>
+</TS>

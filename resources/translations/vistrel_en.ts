@@ -1,0 +1,859 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>CaptureError</name>
+    <message>
+        <source>截图失败：%1</source>
+        <translation>Capture failed: %1</translation>
+    </message>
+    <message>
+        <source>需要“屏幕录制”权限。请到 系统设置 → 隐私与安全性 → 屏幕录制 中允许 Vistrel，然后重新启动 App。</source>
+        <translation>Screen recording permission is needed. Please allow Vistrel in your desktop&apos;s screen sharing settings, then restart the app.</translation>
+    </message>
+    <message>
+        <source>找不到对应的显示器。</source>
+        <translation>The matching display cannot be found.</translation>
+    </message>
+    <message>
+        <source>没有找到可截取的窗口。</source>
+        <translation>No window to capture was found.</translation>
+    </message>
+    <message>
+        <source>截图超时，请检查屏幕录制权限后重试。</source>
+        <translation>The capture timed out. Please check the screen recording permission and try again.</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureHistoryStore</name>
+    <message>
+        <source>找不到存放截图历史的文件夹。</source>
+        <translation>The folder for the capture history cannot be found.</translation>
+    </message>
+    <message>
+        <source>无法读取截图历史，原文件已保存为 %1。</source>
+        <translation>Cannot read the capture history; the original file was kept as %1.</translation>
+    </message>
+    <message>
+        <source>无法读取截图历史。</source>
+        <translation>Cannot read the capture history.</translation>
+    </message>
+    <message>
+        <source>无法生成图片数据</source>
+        <translation>Could not create the image data</translation>
+    </message>
+    <message>
+        <source>截图历史中有无法使用的记录，且无法另存，截图历史暂不更新。</source>
+        <translation>The capture history holds unusable entries that could not be set aside; the history is not updated for now.</translation>
+    </message>
+    <message>
+        <source>（无）</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>截图历史中有 %1 条记录无法使用，已另存到 %2；相关文件保留在原处：%3</source>
+        <translation>%1 entries of the capture history were unusable and were saved to %2; their files stay where they were: %3</translation>
+    </message>
+    <message>
+        <source>截图历史不可用：%1</source>
+        <translation>The capture history is unavailable: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureToolbarSettingsView</name>
+    <message>
+        <source>恢复默认</source>
+        <translation>Restore Default</translation>
+    </message>
+    <message>
+        <source>拖动调整顺序；开关控制显示；点击行尾的分割线可添加或移除分隔。所有按钮都可以隐藏，取消与完成仍可用 Esc / Return 触发。仅影响区域截图和截图后的内联工具条，独立编辑器不受影响。</source>
+        <translation>Drag to reorder; the switches show or hide items; click the bar at the end of a row to add or remove a separator. Every button can be hidden: Cancel and Done still work with Esc / Return. This affects only the area capture and in-place toolbars, not the editor window.</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Preview</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLineAdaptor</name>
+    <message>
+        <source>只接受同一用户的请求。</source>
+        <translation>Only requests from the same user are accepted.</translation>
+    </message>
+    <message>
+        <source>命令行过长。</source>
+        <translation>The command line is too long.</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettingsView</name>
+    <message>
+        <source>跟随系统</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>通用</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>开机启动</source>
+        <translation>Start at login</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>保存到剪贴板</source>
+        <translation>Copy to clipboard</translation>
+    </message>
+    <message>
+        <source>保存到本地</source>
+        <translation>Save locally</translation>
+    </message>
+    <message>
+        <source>回车键默认动作</source>
+        <translation>Return key action</translation>
+    </message>
+    <message>
+        <source>保存到文件</source>
+        <translation>Save to file</translation>
+    </message>
+    <message>
+        <source>保存到剪贴板与文件</source>
+        <translation>Copy to clipboard and save to file</translation>
+    </message>
+    <message>
+        <source>识别文字</source>
+        <translation>Recognize Text</translation>
+    </message>
+    <message>
+        <source>识别并翻译</source>
+        <translation>Recognize and Translate</translation>
+    </message>
+    <message>
+        <source>无操作</source>
+        <translation>Do nothing</translation>
+    </message>
+    <message>
+        <source>双击动作</source>
+        <translation>Double-click action</translation>
+    </message>
+    <message>
+        <source>截图完成时播放声音</source>
+        <translation>Play a sound when a capture is taken</translation>
+    </message>
+    <message>
+        <source>最近截图</source>
+        <translation>Recent Captures</translation>
+    </message>
+    <message>
+        <source>保留数量</source>
+        <translation>Keep</translation>
+    </message>
+    <message>
+        <source>清空最近截图</source>
+        <translation>Clear Recent Captures</translation>
+    </message>
+    <message>
+        <source>截图完成后自动在本机保存一份副本，误覆盖剪贴板也能从托盘菜单找回。</source>
+        <translation>A copy of each capture is kept on this computer, so it can be found again from the tray menu even after the clipboard is overwritten.</translation>
+    </message>
+    <message>
+        <source>Pin 窗口</source>
+        <translation>Pin Windows</translation>
+    </message>
+    <message>
+        <source>Pin 后关闭编辑器</source>
+        <translation>Close the editor after pinning</translation>
+    </message>
+    <message>
+        <source>Pin 窗口始终置顶</source>
+        <translation>Keep pin windows on top</translation>
+    </message>
+    <message>
+        <source>已关闭 Pin 保留数量</source>
+        <translation>Closed pins to keep</translation>
+    </message>
+    <message>
+        <source>仅自动清理最旧的已关闭图片，打开的 Pin 不受影响。原图按需读取，以减少内存占用。</source>
+        <translation>Only the oldest closed images are removed automatically; open pins are not affected. Originals are read when needed to save memory.</translation>
+    </message>
+    <message>
+        <source>单击可继续编辑，拖动可移动，滚轮可缩放，双击可关闭；关闭后可从 Pin 图库恢复。</source>
+        <translation>Click to edit again, drag to move, scroll to zoom, double-click to close; closed pins can be restored from the pin library.</translation>
+    </message>
+    <message>
+        <source>权限</source>
+        <translation>Permissions</translation>
+    </message>
+    <message>
+        <source>已授权</source>
+        <translation>Granted</translation>
+    </message>
+    <message>
+        <source>未授权</source>
+        <translation>Not granted</translation>
+    </message>
+    <message>
+        <source>屏幕录制权限</source>
+        <translation>Screen recording permission</translation>
+    </message>
+    <message>
+        <source>在 X11 桌面中，截图与录屏无需单独授权；Wayland 会话暂不支持截图。</source>
+        <translation>On an X11 desktop, capturing and recording the screen needs no separate permission; Wayland sessions are not supported yet.</translation>
+    </message>
+    <message>
+        <source>需要重新启动 App 生效</source>
+        <translation>Restart to apply</translation>
+    </message>
+    <message>
+        <source>语言设置会在重新启动后生效。</source>
+        <translation>The language applies after a restart.</translation>
+    </message>
+    <message>
+        <source>立即重启</source>
+        <translation>Restart Now</translation>
+    </message>
+    <message>
+        <source>稍后</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>重启失败</source>
+        <translation>Restart failed</translation>
+    </message>
+    <message>
+        <source>请手动退出并重新打开 Vistrel。</source>
+        <translation>Please quit and reopen Vistrel yourself.</translation>
+    </message>
+</context>
+<context>
+    <name>HandOver</name>
+    <message>
+        <source>正在运行的 Vistrel 没有响应：%1</source>
+        <translation>The running Vistrel does not answer: %1</translation>
+    </message>
+    <message>
+        <source>无法联系正在运行的 Vistrel：它反复启动又退出。</source>
+        <translation>Cannot reach the running Vistrel: it keeps starting and quitting.</translation>
+    </message>
+</context>
+<context>
+    <name>HotKeyAction</name>
+    <message>
+        <source>区域截图</source>
+        <translation>Area Capture</translation>
+    </message>
+    <message>
+        <source>窗口截图</source>
+        <translation>Window Capture</translation>
+    </message>
+    <message>
+        <source>全屏截图</source>
+        <translation>Full-Screen Capture</translation>
+    </message>
+    <message>
+        <source>延迟截图（最前置窗口）</source>
+        <translation>Delayed Capture (Front Window)</translation>
+    </message>
+    <message>
+        <source>延迟截图（全屏）</source>
+        <translation>Delayed Capture (Full Screen)</translation>
+    </message>
+    <message>
+        <source>开始 / 结束录屏（全屏）</source>
+        <translation>Start / Stop Screen Recording (Full Screen)</translation>
+    </message>
+    <message>
+        <source>开始 / 结束录屏（区域）</source>
+        <translation>Start / Stop Screen Recording (Area)</translation>
+    </message>
+    <message>
+        <source>开始 / 结束录音</source>
+        <translation>Start / Stop Sound Recording</translation>
+    </message>
+    <message>
+        <source>保存图片</source>
+        <translation>Save Image</translation>
+    </message>
+    <message>
+        <source>复制到剪贴板</source>
+        <translation>Copy to Clipboard</translation>
+    </message>
+    <message>
+        <source>识别文字</source>
+        <translation>Recognize Text</translation>
+    </message>
+    <message>
+        <source>识别并翻译</source>
+        <translation>Recognize and Translate</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Pin 到屏幕</source>
+        <translation>Pin to Screen</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>打开设置</source>
+        <translation>Open Settings</translation>
+    </message>
+    <message>
+        <source>从剪贴板标注</source>
+        <translation>Annotate from Clipboard</translation>
+    </message>
+</context>
+<context>
+    <name>HotkeysSettingsView</name>
+    <message>
+        <source>截图</source>
+        <translation>Screenshot</translation>
+    </message>
+    <message>
+        <source>录制</source>
+        <translation>Recording</translation>
+    </message>
+    <message>
+        <source>编辑器</source>
+        <translation>Editor</translation>
+    </message>
+    <message>
+        <source>通用</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>截图快捷键</source>
+        <translation>Screenshot Shortcuts</translation>
+    </message>
+    <message>
+        <source>录制快捷键</source>
+        <translation>Recording Shortcuts</translation>
+    </message>
+    <message>
+        <source>编辑器快捷键</source>
+        <translation>Editor Shortcuts</translation>
+    </message>
+    <message>
+        <source>恢复当前页默认快捷键</source>
+        <translation>Restore This Section&apos;s Defaults</translation>
+    </message>
+    <message>
+        <source>点击快捷键后按下新的组合键即可修改；按 Backspace 或 Delete 清除快捷键。编辑器快捷键仅在本程序的编辑窗口中生效。</source>
+        <translation>Click a shortcut, then type the new combination; Backspace or Delete clears it. Editor shortcuts work only in this program&apos;s editor windows.</translation>
+    </message>
+    <message>
+        <source>已被占用</source>
+        <translation>In use</translation>
+    </message>
+    <message>
+        <source>此快捷键已被其他程序占用，未能注册为全局快捷键。</source>
+        <translation>Another program holds this shortcut, so it could not be registered as a global shortcut.</translation>
+    </message>
+    <message>
+        <source>恢复默认</source>
+        <translation>Restore Default</translation>
+    </message>
+</context>
+<context>
+    <name>ImageExportError</name>
+    <message>
+        <source>无法导出 %1 格式</source>
+        <translation>Cannot export %1</translation>
+    </message>
+    <message>
+        <source>无法生成图片数据</source>
+        <translation>Could not create the image data</translation>
+    </message>
+    <message>
+        <source>当前系统不支持导出 WebP，请改用 PNG、JPEG、HEIC 或 PDF。</source>
+        <translation>This system cannot export WebP. Please use PNG, JPEG, HEIC or PDF instead.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageFiles</name>
+    <message>
+        <source>无法读取这个 HEIC 图片。</source>
+        <translation>Cannot read this HEIC image.</translation>
+    </message>
+    <message>
+        <source>图片太大，无法打开。</source>
+        <translation>The image is too large to open.</translation>
+    </message>
+</context>
+<context>
+    <name>ModernToolbar</name>
+    <message>
+        <source>选择</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>椭圆</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>直线</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>箭头</source>
+        <translation>Arrow</translation>
+    </message>
+    <message>
+        <source>画笔</source>
+        <translation>Pen</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>高亮</source>
+        <translation>Highlight</translation>
+    </message>
+    <message>
+        <source>聚光</source>
+        <translation>Spotlight</translation>
+    </message>
+    <message>
+        <source>马赛克</source>
+        <translation>Mosaic</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>水印</source>
+        <translation>Watermark</translation>
+    </message>
+    <message>
+        <source>裁剪</source>
+        <translation>Crop</translation>
+    </message>
+    <message>
+        <source>表情</source>
+        <translation>Emoji</translation>
+    </message>
+    <message>
+        <source>选择标注（绘制时按住 Ctrl 点击也可选中）</source>
+        <translation>Select annotations (or Ctrl-click while drawing)</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>保存到本地</source>
+        <translation>Save locally</translation>
+    </message>
+    <message>
+        <source>Pin 到屏幕</source>
+        <translation>Pin to Screen</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>识别文字</source>
+        <translation>Recognize Text</translation>
+    </message>
+    <message>
+        <source>识别并翻译</source>
+        <translation>Recognize and Translate</translation>
+    </message>
+    <message>
+        <source>向左旋转 90°</source>
+        <translation>Rotate Left 90°</translation>
+    </message>
+    <message>
+        <source>向右旋转 90°</source>
+        <translation>Rotate Right 90°</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Zoom Out</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>适应窗口</source>
+        <translation>Fit to Window</translation>
+    </message>
+</context>
+<context>
+    <name>MovieWriter</name>
+    <message>
+        <source>无法创建影片文件（%1）</source>
+        <translation>Cannot create the movie file (%1)</translation>
+    </message>
+    <message>
+        <source>无法打开视频编码器（%1）</source>
+        <translation>Cannot open the video encoder (%1)</translation>
+    </message>
+    <message>
+        <source>无法打开音频编码器（%1）</source>
+        <translation>Cannot open the audio encoder (%1)</translation>
+    </message>
+    <message>
+        <source>无法写入影片文件（%1）</source>
+        <translation>Cannot write the movie file (%1)</translation>
+    </message>
+    <message>
+        <source>编码失败（%1）</source>
+        <translation>Encoding failed (%1)</translation>
+    </message>
+    <message>
+        <source>无法转换画面（%1）</source>
+        <translation>Cannot convert the frame (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>OCRService</name>
+    <message>
+        <source>文字识别引擎无法启动：缺少中文或英文识别数据</source>
+        <translation>The text recognition engine cannot start: the Chinese or English recognition data is missing</translation>
+    </message>
+</context>
+<context>
+    <name>OfflineTranslation</name>
+    <message>
+        <source>离线翻译中断，请重试。</source>
+        <translation>Offline translation was interrupted. Please try again.</translation>
+    </message>
+    <message>
+        <source>尚未安装这对语言的离线翻译包。请安装 %1 后重试。</source>
+        <translation>The offline translation package for this language pair is not installed. Please install %1 and try again.</translation>
+    </message>
+    <message>
+        <source>离线翻译不支持这对语言。</source>
+        <translation>Offline translation does not support this language pair.</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceholderSettingsView</name>
+    <message>
+        <source>此页的设置即将推出。</source>
+        <translation>The settings of this page are coming soon.</translation>
+    </message>
+</context>
+<context>
+    <name>PulseSoundCapture</name>
+    <message>
+        <source>无法连接声音服务器。</source>
+        <translation>Cannot connect to the sound server.</translation>
+    </message>
+    <message>
+        <source>无法录制系统声音。</source>
+        <translation>Cannot record the system sound.</translation>
+    </message>
+    <message>
+        <source>无法录制麦克风。</source>
+        <translation>Cannot record the microphone.</translation>
+    </message>
+</context>
+<context>
+    <name>RecorderError</name>
+    <message>
+        <source>录制失败：%1</source>
+        <translation>Recording failed: %1</translation>
+    </message>
+    <message>
+        <source>录制已在进行中。</source>
+        <translation>A recording is already running.</translation>
+    </message>
+    <message>
+        <source>没有采集到画面，录制未生成文件。</source>
+        <translation>No frames were captured, so the recording produced no file.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveSettingsView</name>
+    <message>
+        <source>截图保存目录</source>
+        <translation>Screenshots</translation>
+    </message>
+    <message>
+        <source>录屏保存目录</source>
+        <translation>Screen recordings</translation>
+    </message>
+    <message>
+        <source>录音保存目录</source>
+        <translation>Sound recordings</translation>
+    </message>
+    <message>
+        <source>应用名</source>
+        <translation>Application name</translation>
+    </message>
+    <message>
+        <source>文件扩展名</source>
+        <translation>File extension</translation>
+    </message>
+    <message>
+        <source>日期（年-月-日）</source>
+        <translation>Date (year-month-day)</translation>
+    </message>
+    <message>
+        <source>时间（时分秒）</source>
+        <translation>Time (hour minute second)</translation>
+    </message>
+    <message>
+        <source>四位年份</source>
+        <translation>Year, four digits</translation>
+    </message>
+    <message>
+        <source>两位月份</source>
+        <translation>Month, two digits</translation>
+    </message>
+    <message>
+        <source>两位日期</source>
+        <translation>Day, two digits</translation>
+    </message>
+    <message>
+        <source>小时（00–23）</source>
+        <translation>Hour (00–23)</translation>
+    </message>
+    <message>
+        <source>两位分钟</source>
+        <translation>Minutes, two digits</translation>
+    </message>
+    <message>
+        <source>两位秒钟</source>
+        <translation>Seconds, two digits</translation>
+    </message>
+    <message>
+        <source>带分隔符的时间（时-分-秒）</source>
+        <translation>Time with separators (hour-minute-second)</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>保存格式</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>图片质量</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>保存到文件时同时复制到剪贴板</source>
+        <translation>Also copy to the clipboard when saving to a file</translation>
+    </message>
+    <message>
+        <source>保存格式会用于截图保存、编辑器保存以及 Pin 窗口的“保存…”命令。录屏与录音默认仍保存到“文稿”，可分别在下方修改。</source>
+        <translation>The format is used when saving captures, in the editor and by the pin windows&apos; &quot;Save…&quot; command. Screen and sound recordings go to Documents unless you change their folders below.</translation>
+    </message>
+    <message>
+        <source>保存目录</source>
+        <translation>Folders</translation>
+    </message>
+    <message>
+        <source>文件名格式</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>恢复默认</source>
+        <translation>Restore Default</translation>
+    </message>
+    <message>
+        <source>可用变量</source>
+        <translation>Available tokens</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Choose Folder</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenRecorder</name>
+    <message>
+        <source>写入失败</source>
+        <translation>Write failed</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSource</name>
+    <message>
+        <source>没有可用的 X11 显示。</source>
+        <translation>No X11 display is available.</translation>
+    </message>
+</context>
+<context>
+    <name>SeparatorMarkButton</name>
+    <message>
+        <source>移除分割线</source>
+        <translation>Remove separator</translation>
+    </message>
+    <message>
+        <source>添加分割线</source>
+        <translation>Add separator</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>通用</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>工具条</source>
+        <translation>Toolbar</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>快捷键</source>
+        <translation>Shortcuts</translation>
+    </message>
+    <message>
+        <source>翻译</source>
+        <translation>Translation</translation>
+    </message>
+    <message>
+        <source>录制</source>
+        <translation>Recording</translation>
+    </message>
+    <message>
+        <source>赞助</source>
+        <translation>Sponsor</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutRecorderView</name>
+    <message>
+        <source>按下快捷键…</source>
+        <translation>Type shortcut…</translation>
+    </message>
+    <message>
+        <source>未设置</source>
+        <translation>Not set</translation>
+    </message>
+</context>
+<context>
+    <name>StartupChecks</name>
+    <message>
+        <source>Vistrel 需要 X11 会话：在 Wayland 会话中截图会是黑色或不完整的。请注销后选择 X11（Xorg）会话再使用。</source>
+        <translation>Vistrel needs an X11 session: in a Wayland session captures come out black or incomplete. Please log out and choose an X11 (Xorg) session.</translation>
+    </message>
+</context>
+<context>
+    <name>TranslationEngine</name>
+    <message>
+        <source>系统</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>百度</source>
+        <translation>Baidu</translation>
+    </message>
+</context>
+<context>
+    <name>TranslationServiceError</name>
+    <message>
+        <source>百度翻译错误 %1：%2</source>
+        <translation>Baidu Translate error %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 的 API Key 含有无效字符，请到 设置 › 翻译 中重新填写。</source>
+        <translation>The %1 API key contains invalid characters. Please enter it again in Settings › Translation.</translation>
+    </message>
+    <message>
+        <source>DeepL 不支持该目标语言。</source>
+        <translation>DeepL does not support this target language.</translation>
+    </message>
+    <message>
+        <source>翻译失败（HTTP %1）：%2</source>
+        <translation>Translation failed (HTTP %1): %2</translation>
+    </message>
+    <message>
+        <source>翻译服务的回复过大，已放弃读取。</source>
+        <translation>The translation service&apos;s reply was too large and was dropped.</translation>
+    </message>
+    <message>
+        <source>请求超时。</source>
+        <translation>The request timed out.</translation>
+    </message>
+    <message>
+        <source>尚未填写 %1 的 API Key，请到 设置 › 翻译 中填写。</source>
+        <translation>No %1 API key yet. Please enter it in Settings › Translation.</translation>
+    </message>
+    <message>
+        <source>翻译服务没有返回内容，请重试。</source>
+        <translation>The translation service returned nothing. Please try again.</translation>
+    </message>
+    <message>
+        <source>无法读取钥匙串</source>
+        <translation>Cannot read the keyring</translation>
+    </message>
+</context>
+<context>
+    <name>UserDefaults</name>
+    <message>
+        <source>无法读取设置文件“%1”，更改未保存。</source>
+        <translation>Cannot read the settings file &quot;%1&quot;; changes were not saved.</translation>
+    </message>
+</context>
+<context>
+    <name>X11ImageGrabber</name>
+    <message>
+        <source>截取的区域不在屏幕上。</source>
+        <translation>The captured area is not on any screen.</translation>
+    </message>
+    <message>
+        <source>不支持这块屏幕的颜色格式。</source>
+        <translation>This screen&apos;s colour format is not supported.</translation>
+    </message>
+    <message>
+        <source>X 服务器没有返回屏幕图像。</source>
+        <translation>The X server returned no screen image.</translation>
+    </message>
+</context>
+<context>
+    <name>X11ScreenSource</name>
+    <message>
+        <source>与 X 服务器的连接已断开。</source>
+        <translation>The connection to the X server was lost.</translation>
+    </message>
+</context>
+</TS>

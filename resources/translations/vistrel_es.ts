@@ -1,0 +1,859 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="zh_CN">
+<context>
+    <name>CaptureError</name>
+    <message>
+        <source>截图失败：%1</source>
+        <translation>Error en la captura: %1</translation>
+    </message>
+    <message>
+        <source>需要“屏幕录制”权限。请到 系统设置 → 隐私与安全性 → 屏幕录制 中允许 Vistrel，然后重新启动 App。</source>
+        <translation>Se necesita el permiso de grabación de pantalla. Permite Vistrel en los ajustes de compartir pantalla del escritorio y reinicia la aplicación.</translation>
+    </message>
+    <message>
+        <source>找不到对应的显示器。</source>
+        <translation>No se encuentra la pantalla correspondiente.</translation>
+    </message>
+    <message>
+        <source>没有找到可截取的窗口。</source>
+        <translation>No se encontró ninguna ventana para capturar.</translation>
+    </message>
+    <message>
+        <source>截图超时，请检查屏幕录制权限后重试。</source>
+        <translation>La captura agotó el tiempo. Comprueba el permiso de grabación de pantalla y vuelve a intentarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureHistoryStore</name>
+    <message>
+        <source>找不到存放截图历史的文件夹。</source>
+        <translation>No se encuentra la carpeta del historial de capturas.</translation>
+    </message>
+    <message>
+        <source>无法读取截图历史，原文件已保存为 %1。</source>
+        <translation>No se puede leer el historial de capturas; el archivo original se guardó como %1.</translation>
+    </message>
+    <message>
+        <source>无法读取截图历史。</source>
+        <translation>No se puede leer el historial de capturas.</translation>
+    </message>
+    <message>
+        <source>无法生成图片数据</source>
+        <translation>No se pudieron crear los datos de la imagen</translation>
+    </message>
+    <message>
+        <source>截图历史中有无法使用的记录，且无法另存，截图历史暂不更新。</source>
+        <translation>El historial de capturas tiene entradas inutilizables que no se pudieron apartar; el historial no se actualiza por ahora.</translation>
+    </message>
+    <message>
+        <source>（无）</source>
+        <translation>(ninguno)</translation>
+    </message>
+    <message>
+        <source>截图历史中有 %1 条记录无法使用，已另存到 %2；相关文件保留在原处：%3</source>
+        <translation>%1 entradas del historial de capturas no eran utilizables y se guardaron en %2; sus archivos siguen donde estaban: %3</translation>
+    </message>
+    <message>
+        <source>截图历史不可用：%1</source>
+        <translation>El historial de capturas no está disponible: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureToolbarSettingsView</name>
+    <message>
+        <source>恢复默认</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>拖动调整顺序；开关控制显示；点击行尾的分割线可添加或移除分隔。所有按钮都可以隐藏，取消与完成仍可用 Esc / Return 触发。仅影响区域截图和截图后的内联工具条，独立编辑器不受影响。</source>
+        <translation>Arrastra para reordenar; los interruptores muestran u ocultan elementos; haz clic en la barra al final de la fila para añadir o quitar un separador. Todos los botones pueden ocultarse: Cancelar y Hecho siguen funcionando con Esc / Intro. Solo afecta a las barras de la captura de área, no a la ventana del editor.</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Vista previa</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLineAdaptor</name>
+    <message>
+        <source>只接受同一用户的请求。</source>
+        <translation>Solo se aceptan solicitudes del mismo usuario.</translation>
+    </message>
+    <message>
+        <source>命令行过长。</source>
+        <translation>La línea de órdenes es demasiado larga.</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettingsView</name>
+    <message>
+        <source>跟随系统</source>
+        <translation>Según el sistema</translation>
+    </message>
+    <message>
+        <source>通用</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>开机启动</source>
+        <translation>Abrir al iniciar sesión</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>保存到剪贴板</source>
+        <translation>Copiar al portapapeles</translation>
+    </message>
+    <message>
+        <source>保存到本地</source>
+        <translation>Guardar localmente</translation>
+    </message>
+    <message>
+        <source>回车键默认动作</source>
+        <translation>Acción de la tecla Intro</translation>
+    </message>
+    <message>
+        <source>保存到文件</source>
+        <translation>Guardar en archivo</translation>
+    </message>
+    <message>
+        <source>保存到剪贴板与文件</source>
+        <translation>Copiar al portapapeles y guardar en archivo</translation>
+    </message>
+    <message>
+        <source>识别文字</source>
+        <translation>Reconocer texto</translation>
+    </message>
+    <message>
+        <source>识别并翻译</source>
+        <translation>Reconocer y traducir</translation>
+    </message>
+    <message>
+        <source>无操作</source>
+        <translation>No hacer nada</translation>
+    </message>
+    <message>
+        <source>双击动作</source>
+        <translation>Acción del doble clic</translation>
+    </message>
+    <message>
+        <source>截图完成时播放声音</source>
+        <translation>Reproducir un sonido al terminar una captura</translation>
+    </message>
+    <message>
+        <source>最近截图</source>
+        <translation>Capturas recientes</translation>
+    </message>
+    <message>
+        <source>保留数量</source>
+        <translation>Cantidad guardada</translation>
+    </message>
+    <message>
+        <source>清空最近截图</source>
+        <translation>Borrar capturas recientes</translation>
+    </message>
+    <message>
+        <source>截图完成后自动在本机保存一份副本，误覆盖剪贴板也能从托盘菜单找回。</source>
+        <translation>Se guarda una copia de cada captura en este equipo, así que puede recuperarse desde el menú de la bandeja aunque se sobrescriba el portapapeles.</translation>
+    </message>
+    <message>
+        <source>Pin 窗口</source>
+        <translation>Ventanas fijadas</translation>
+    </message>
+    <message>
+        <source>Pin 后关闭编辑器</source>
+        <translation>Cerrar el editor después de fijar</translation>
+    </message>
+    <message>
+        <source>Pin 窗口始终置顶</source>
+        <translation>Mantener las ventanas fijadas encima</translation>
+    </message>
+    <message>
+        <source>已关闭 Pin 保留数量</source>
+        <translation>Fijadas cerradas que se guardan</translation>
+    </message>
+    <message>
+        <source>仅自动清理最旧的已关闭图片，打开的 Pin 不受影响。原图按需读取，以减少内存占用。</source>
+        <translation>Solo se eliminan automáticamente las imágenes cerradas más antiguas; las fijadas abiertas no se ven afectadas. Los originales se leen cuando hace falta para ahorrar memoria.</translation>
+    </message>
+    <message>
+        <source>单击可继续编辑，拖动可移动，滚轮可缩放，双击可关闭；关闭后可从 Pin 图库恢复。</source>
+        <translation>Haz clic para editar, arrastra para mover, usa la rueda para ampliar y doble clic para cerrar; las fijadas cerradas se recuperan desde la biblioteca.</translation>
+    </message>
+    <message>
+        <source>权限</source>
+        <translation>Permisos</translation>
+    </message>
+    <message>
+        <source>已授权</source>
+        <translation>Concedido</translation>
+    </message>
+    <message>
+        <source>未授权</source>
+        <translation>No concedido</translation>
+    </message>
+    <message>
+        <source>屏幕录制权限</source>
+        <translation>Permiso de grabación de pantalla</translation>
+    </message>
+    <message>
+        <source>在 X11 桌面中，截图与录屏无需单独授权；Wayland 会话暂不支持截图。</source>
+        <translation>En un escritorio X11, capturar y grabar la pantalla no necesita permiso aparte; las sesiones Wayland aún no son compatibles.</translation>
+    </message>
+    <message>
+        <source>需要重新启动 App 生效</source>
+        <translation>Reinicia para aplicar</translation>
+    </message>
+    <message>
+        <source>语言设置会在重新启动后生效。</source>
+        <translation>El idioma se aplica tras reiniciar.</translation>
+    </message>
+    <message>
+        <source>立即重启</source>
+        <translation>Reiniciar ahora</translation>
+    </message>
+    <message>
+        <source>稍后</source>
+        <translation>Más tarde</translation>
+    </message>
+    <message>
+        <source>重启失败</source>
+        <translation>Error al reiniciar</translation>
+    </message>
+    <message>
+        <source>请手动退出并重新打开 Vistrel。</source>
+        <translation>Cierra y vuelve a abrir Vistrel manualmente.</translation>
+    </message>
+</context>
+<context>
+    <name>HandOver</name>
+    <message>
+        <source>正在运行的 Vistrel 没有响应：%1</source>
+        <translation>Vistrel no responde: %1</translation>
+    </message>
+    <message>
+        <source>无法联系正在运行的 Vistrel：它反复启动又退出。</source>
+        <translation>No se puede contactar con Vistrel: se inicia y se cierra una y otra vez.</translation>
+    </message>
+</context>
+<context>
+    <name>HotKeyAction</name>
+    <message>
+        <source>区域截图</source>
+        <translation>Captura de área</translation>
+    </message>
+    <message>
+        <source>窗口截图</source>
+        <translation>Captura de ventana</translation>
+    </message>
+    <message>
+        <source>全屏截图</source>
+        <translation>Captura de pantalla completa</translation>
+    </message>
+    <message>
+        <source>延迟截图（最前置窗口）</source>
+        <translation>Captura con retardo (ventana frontal)</translation>
+    </message>
+    <message>
+        <source>延迟截图（全屏）</source>
+        <translation>Captura con retardo (pantalla completa)</translation>
+    </message>
+    <message>
+        <source>开始 / 结束录屏（全屏）</source>
+        <translation>Iniciar / detener grabación (pantalla completa)</translation>
+    </message>
+    <message>
+        <source>开始 / 结束录屏（区域）</source>
+        <translation>Iniciar / detener grabación (área)</translation>
+    </message>
+    <message>
+        <source>开始 / 结束录音</source>
+        <translation>Iniciar / detener grabación de sonido</translation>
+    </message>
+    <message>
+        <source>保存图片</source>
+        <translation>Guardar imagen</translation>
+    </message>
+    <message>
+        <source>复制到剪贴板</source>
+        <translation>Copiar al portapapeles</translation>
+    </message>
+    <message>
+        <source>识别文字</source>
+        <translation>Reconocer texto</translation>
+    </message>
+    <message>
+        <source>识别并翻译</source>
+        <translation>Reconocer y traducir</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Pin 到屏幕</source>
+        <translation>Fijar en pantalla</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Hecho</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>打开设置</source>
+        <translation>Abrir ajustes</translation>
+    </message>
+    <message>
+        <source>从剪贴板标注</source>
+        <translation>Anotar desde el portapapeles</translation>
+    </message>
+</context>
+<context>
+    <name>HotkeysSettingsView</name>
+    <message>
+        <source>截图</source>
+        <translation>Captura</translation>
+    </message>
+    <message>
+        <source>录制</source>
+        <translation>Grabación</translation>
+    </message>
+    <message>
+        <source>编辑器</source>
+        <translation>Editor</translation>
+    </message>
+    <message>
+        <source>通用</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>截图快捷键</source>
+        <translation>Atajos de captura</translation>
+    </message>
+    <message>
+        <source>录制快捷键</source>
+        <translation>Atajos de grabación</translation>
+    </message>
+    <message>
+        <source>编辑器快捷键</source>
+        <translation>Atajos del editor</translation>
+    </message>
+    <message>
+        <source>恢复当前页默认快捷键</source>
+        <translation>Restablecer los atajos de esta sección</translation>
+    </message>
+    <message>
+        <source>点击快捷键后按下新的组合键即可修改；按 Backspace 或 Delete 清除快捷键。编辑器快捷键仅在本程序的编辑窗口中生效。</source>
+        <translation>Haz clic en un atajo y pulsa la nueva combinación; Retroceso o Supr lo borra. Los atajos del editor solo funcionan en las ventanas de edición de este programa.</translation>
+    </message>
+    <message>
+        <source>已被占用</source>
+        <translation>En uso</translation>
+    </message>
+    <message>
+        <source>此快捷键已被其他程序占用，未能注册为全局快捷键。</source>
+        <translation>Otro programa usa este atajo, así que no se pudo registrar como atajo global.</translation>
+    </message>
+    <message>
+        <source>恢复默认</source>
+        <translation>Restablecer</translation>
+    </message>
+</context>
+<context>
+    <name>ImageExportError</name>
+    <message>
+        <source>无法导出 %1 格式</source>
+        <translation>No se puede exportar %1</translation>
+    </message>
+    <message>
+        <source>无法生成图片数据</source>
+        <translation>No se pudieron crear los datos de la imagen</translation>
+    </message>
+    <message>
+        <source>当前系统不支持导出 WebP，请改用 PNG、JPEG、HEIC 或 PDF。</source>
+        <translation>Este sistema no puede exportar WebP. Usa PNG, JPEG, HEIC o PDF.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageFiles</name>
+    <message>
+        <source>无法读取这个 HEIC 图片。</source>
+        <translation>No se puede leer esta imagen HEIC.</translation>
+    </message>
+    <message>
+        <source>图片太大，无法打开。</source>
+        <translation>La imagen es demasiado grande para abrirla.</translation>
+    </message>
+</context>
+<context>
+    <name>ModernToolbar</name>
+    <message>
+        <source>选择</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rectángulo</translation>
+    </message>
+    <message>
+        <source>椭圆</source>
+        <translation>Elipse</translation>
+    </message>
+    <message>
+        <source>直线</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>箭头</source>
+        <translation>Flecha</translation>
+    </message>
+    <message>
+        <source>画笔</source>
+        <translation>Lápiz</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>高亮</source>
+        <translation>Resaltar</translation>
+    </message>
+    <message>
+        <source>聚光</source>
+        <translation>Foco</translation>
+    </message>
+    <message>
+        <source>马赛克</source>
+        <translation>Mosaico</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>水印</source>
+        <translation>Marca de agua</translation>
+    </message>
+    <message>
+        <source>裁剪</source>
+        <translation>Recortar</translation>
+    </message>
+    <message>
+        <source>表情</source>
+        <translation>Emoji</translation>
+    </message>
+    <message>
+        <source>选择标注（绘制时按住 Ctrl 点击也可选中）</source>
+        <translation>Seleccionar anotaciones (o Ctrl-clic mientras dibujas)</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>保存到本地</source>
+        <translation>Guardar localmente</translation>
+    </message>
+    <message>
+        <source>Pin 到屏幕</source>
+        <translation>Fijar en pantalla</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Hecho</translation>
+    </message>
+    <message>
+        <source>识别文字</source>
+        <translation>Reconocer texto</translation>
+    </message>
+    <message>
+        <source>识别并翻译</source>
+        <translation>Reconocer y traducir</translation>
+    </message>
+    <message>
+        <source>向左旋转 90°</source>
+        <translation>Girar 90° a la izquierda</translation>
+    </message>
+    <message>
+        <source>向右旋转 90°</source>
+        <translation>Girar 90° a la derecha</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Reducir</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>适应窗口</source>
+        <translation>Ajustar a la ventana</translation>
+    </message>
+</context>
+<context>
+    <name>MovieWriter</name>
+    <message>
+        <source>无法创建影片文件（%1）</source>
+        <translation>No se puede crear el archivo de vídeo (%1)</translation>
+    </message>
+    <message>
+        <source>无法打开视频编码器（%1）</source>
+        <translation>No se puede abrir el codificador de vídeo (%1)</translation>
+    </message>
+    <message>
+        <source>无法打开音频编码器（%1）</source>
+        <translation>No se puede abrir el codificador de audio (%1)</translation>
+    </message>
+    <message>
+        <source>无法写入影片文件（%1）</source>
+        <translation>No se puede escribir el archivo de vídeo (%1)</translation>
+    </message>
+    <message>
+        <source>编码失败（%1）</source>
+        <translation>Error de codificación (%1)</translation>
+    </message>
+    <message>
+        <source>无法转换画面（%1）</source>
+        <translation>No se puede convertir el fotograma (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>OCRService</name>
+    <message>
+        <source>文字识别引擎无法启动：缺少中文或英文识别数据</source>
+        <translation>El motor de reconocimiento de texto no puede iniciarse: faltan los datos de chino o inglés</translation>
+    </message>
+</context>
+<context>
+    <name>OfflineTranslation</name>
+    <message>
+        <source>离线翻译中断，请重试。</source>
+        <translation>La traducción sin conexión se interrumpió. Vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>尚未安装这对语言的离线翻译包。请安装 %1 后重试。</source>
+        <translation>El paquete de traducción sin conexión para este par de idiomas no está instalado. Instala %1 y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>离线翻译不支持这对语言。</source>
+        <translation>La traducción sin conexión no admite este par de idiomas.</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceholderSettingsView</name>
+    <message>
+        <source>此页的设置即将推出。</source>
+        <translation>Los ajustes de esta página llegarán pronto.</translation>
+    </message>
+</context>
+<context>
+    <name>PulseSoundCapture</name>
+    <message>
+        <source>无法连接声音服务器。</source>
+        <translation>No se puede conectar con el servidor de sonido.</translation>
+    </message>
+    <message>
+        <source>无法录制系统声音。</source>
+        <translation>No se puede grabar el sonido del sistema.</translation>
+    </message>
+    <message>
+        <source>无法录制麦克风。</source>
+        <translation>No se puede grabar el micrófono.</translation>
+    </message>
+</context>
+<context>
+    <name>RecorderError</name>
+    <message>
+        <source>录制失败：%1</source>
+        <translation>Error en la grabación: %1</translation>
+    </message>
+    <message>
+        <source>录制已在进行中。</source>
+        <translation>Ya hay una grabación en curso.</translation>
+    </message>
+    <message>
+        <source>没有采集到画面，录制未生成文件。</source>
+        <translation>No se capturó ningún fotograma, así que la grabación no generó archivo.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveSettingsView</name>
+    <message>
+        <source>截图保存目录</source>
+        <translation>Capturas</translation>
+    </message>
+    <message>
+        <source>录屏保存目录</source>
+        <translation>Grabaciones de pantalla</translation>
+    </message>
+    <message>
+        <source>录音保存目录</source>
+        <translation>Grabaciones de sonido</translation>
+    </message>
+    <message>
+        <source>应用名</source>
+        <translation>Nombre de la aplicación</translation>
+    </message>
+    <message>
+        <source>文件扩展名</source>
+        <translation>Extensión del archivo</translation>
+    </message>
+    <message>
+        <source>日期（年-月-日）</source>
+        <translation>Fecha (año-mes-día)</translation>
+    </message>
+    <message>
+        <source>时间（时分秒）</source>
+        <translation>Hora (hora minuto segundo)</translation>
+    </message>
+    <message>
+        <source>四位年份</source>
+        <translation>Año, cuatro dígitos</translation>
+    </message>
+    <message>
+        <source>两位月份</source>
+        <translation>Mes, dos dígitos</translation>
+    </message>
+    <message>
+        <source>两位日期</source>
+        <translation>Día, dos dígitos</translation>
+    </message>
+    <message>
+        <source>小时（00–23）</source>
+        <translation>Hora (00–23)</translation>
+    </message>
+    <message>
+        <source>两位分钟</source>
+        <translation>Minutos, dos dígitos</translation>
+    </message>
+    <message>
+        <source>两位秒钟</source>
+        <translation>Segundos, dos dígitos</translation>
+    </message>
+    <message>
+        <source>带分隔符的时间（时-分-秒）</source>
+        <translation>Hora con separadores (hora-minuto-segundo)</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>保存格式</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>图片质量</source>
+        <translation>Calidad</translation>
+    </message>
+    <message>
+        <source>保存到文件时同时复制到剪贴板</source>
+        <translation>Copiar también al portapapeles al guardar en archivo</translation>
+    </message>
+    <message>
+        <source>保存格式会用于截图保存、编辑器保存以及 Pin 窗口的“保存…”命令。录屏与录音默认仍保存到“文稿”，可分别在下方修改。</source>
+        <translation>El formato se usa al guardar capturas, en el editor y en la orden «Guardar…» de las ventanas fijadas. Las grabaciones de pantalla y de sonido van a Documentos salvo que cambies sus carpetas abajo.</translation>
+    </message>
+    <message>
+        <source>保存目录</source>
+        <translation>Carpetas</translation>
+    </message>
+    <message>
+        <source>文件名格式</source>
+        <translation>Nombre de archivo</translation>
+    </message>
+    <message>
+        <source>恢复默认</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>可用变量</source>
+        <translation>Variables disponibles</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Elegir carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenRecorder</name>
+    <message>
+        <source>写入失败</source>
+        <translation>Error de escritura</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSource</name>
+    <message>
+        <source>没有可用的 X11 显示。</source>
+        <translation>No hay ninguna pantalla X11 disponible.</translation>
+    </message>
+</context>
+<context>
+    <name>SeparatorMarkButton</name>
+    <message>
+        <source>移除分割线</source>
+        <translation>Quitar separador</translation>
+    </message>
+    <message>
+        <source>添加分割线</source>
+        <translation>Añadir separador</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>通用</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>工具条</source>
+        <translation>Barra de herramientas</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>快捷键</source>
+        <translation>Atajos</translation>
+    </message>
+    <message>
+        <source>翻译</source>
+        <translation>Traducción</translation>
+    </message>
+    <message>
+        <source>录制</source>
+        <translation>Grabación</translation>
+    </message>
+    <message>
+        <source>赞助</source>
+        <translation>Patrocinar</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Ajustes</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutRecorderView</name>
+    <message>
+        <source>按下快捷键…</source>
+        <translation>Pulsa el atajo…</translation>
+    </message>
+    <message>
+        <source>未设置</source>
+        <translation>Sin asignar</translation>
+    </message>
+</context>
+<context>
+    <name>StartupChecks</name>
+    <message>
+        <source>Vistrel 需要 X11 会话：在 Wayland 会话中截图会是黑色或不完整的。请注销后选择 X11（Xorg）会话再使用。</source>
+        <translation>Vistrel necesita una sesión X11: en una sesión Wayland las capturas salen negras o incompletas. Cierra la sesión y elige una sesión X11 (Xorg).</translation>
+    </message>
+</context>
+<context>
+    <name>TranslationEngine</name>
+    <message>
+        <source>系统</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>百度</source>
+        <translation>Baidu</translation>
+    </message>
+</context>
+<context>
+    <name>TranslationServiceError</name>
+    <message>
+        <source>百度翻译错误 %1：%2</source>
+        <translation>Error de Baidu Traductor %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 的 API Key 含有无效字符，请到 设置 › 翻译 中重新填写。</source>
+        <translation>La clave API de %1 contiene caracteres no válidos. Vuelve a introducirla en Ajustes › Traducción.</translation>
+    </message>
+    <message>
+        <source>DeepL 不支持该目标语言。</source>
+        <translation>DeepL no admite este idioma de destino.</translation>
+    </message>
+    <message>
+        <source>翻译失败（HTTP %1）：%2</source>
+        <translation>Error de traducción (HTTP %1): %2</translation>
+    </message>
+    <message>
+        <source>翻译服务的回复过大，已放弃读取。</source>
+        <translation>La respuesta del servicio de traducción era demasiado grande y se descartó.</translation>
+    </message>
+    <message>
+        <source>请求超时。</source>
+        <translation>La solicitud agotó el tiempo.</translation>
+    </message>
+    <message>
+        <source>尚未填写 %1 的 API Key，请到 设置 › 翻译 中填写。</source>
+        <translation>Aún no hay clave API de %1. Introdúcela en Ajustes › Traducción.</translation>
+    </message>
+    <message>
+        <source>翻译服务没有返回内容，请重试。</source>
+        <translation>El servicio de traducción no devolvió nada. Vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>无法读取钥匙串</source>
+        <translation>No se puede leer el llavero</translation>
+    </message>
+</context>
+<context>
+    <name>UserDefaults</name>
+    <message>
+        <source>无法读取设置文件“%1”，更改未保存。</source>
+        <translation>No se puede leer el archivo de ajustes «%1»; los cambios no se guardaron.</translation>
+    </message>
+</context>
+<context>
+    <name>X11ImageGrabber</name>
+    <message>
+        <source>截取的区域不在屏幕上。</source>
+        <translation>El área capturada no está en ninguna pantalla.</translation>
+    </message>
+    <message>
+        <source>不支持这块屏幕的颜色格式。</source>
+        <translation>El formato de color de esta pantalla no es compatible.</translation>
+    </message>
+    <message>
+        <source>X 服务器没有返回屏幕图像。</source>
+        <translation>El servidor X no devolvió ninguna imagen de la pantalla.</translation>
+    </message>
+</context>
+<context>
+    <name>X11ScreenSource</name>
+    <message>
+        <source>与 X 服务器的连接已断开。</source>
+        <translation>Se perdió la conexión con el servidor X.</translation>
+    </message>
+</context>
+</TS>

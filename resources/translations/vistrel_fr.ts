@@ -1,0 +1,859 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="zh_CN">
+<context>
+    <name>CaptureError</name>
+    <message>
+        <source>截图失败：%1</source>
+        <translation>Échec de la capture : %1</translation>
+    </message>
+    <message>
+        <source>需要“屏幕录制”权限。请到 系统设置 → 隐私与安全性 → 屏幕录制 中允许 Vistrel，然后重新启动 App。</source>
+        <translation>L&apos;autorisation d&apos;enregistrement de l&apos;écran est nécessaire. Autorisez Vistrel dans les réglages de partage d&apos;écran du bureau, puis redémarrez l&apos;application.</translation>
+    </message>
+    <message>
+        <source>找不到对应的显示器。</source>
+        <translation>L&apos;écran correspondant est introuvable.</translation>
+    </message>
+    <message>
+        <source>没有找到可截取的窗口。</source>
+        <translation>Aucune fenêtre à capturer n&apos;a été trouvée.</translation>
+    </message>
+    <message>
+        <source>截图超时，请检查屏幕录制权限后重试。</source>
+        <translation>La capture a expiré. Vérifiez l&apos;autorisation d&apos;enregistrement de l&apos;écran puis réessayez.</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureHistoryStore</name>
+    <message>
+        <source>找不到存放截图历史的文件夹。</source>
+        <translation>Le dossier de l&apos;historique des captures est introuvable.</translation>
+    </message>
+    <message>
+        <source>无法读取截图历史，原文件已保存为 %1。</source>
+        <translation>Impossible de lire l&apos;historique des captures ; le fichier d&apos;origine a été conservé sous %1.</translation>
+    </message>
+    <message>
+        <source>无法读取截图历史。</source>
+        <translation>Impossible de lire l&apos;historique des captures.</translation>
+    </message>
+    <message>
+        <source>无法生成图片数据</source>
+        <translation>Impossible de créer les données de l&apos;image</translation>
+    </message>
+    <message>
+        <source>截图历史中有无法使用的记录，且无法另存，截图历史暂不更新。</source>
+        <translation>L&apos;historique des captures contient des entrées inutilisables qui n&apos;ont pas pu être mises de côté ; l&apos;historique n&apos;est plus mis à jour pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>（无）</source>
+        <translation>(aucun)</translation>
+    </message>
+    <message>
+        <source>截图历史中有 %1 条记录无法使用，已另存到 %2；相关文件保留在原处：%3</source>
+        <translation>%1 entrées de l&apos;historique des captures étaient inutilisables et ont été enregistrées dans %2 ; leurs fichiers restent à leur place : %3</translation>
+    </message>
+    <message>
+        <source>截图历史不可用：%1</source>
+        <translation>L&apos;historique des captures est indisponible : %1</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureToolbarSettingsView</name>
+    <message>
+        <source>恢复默认</source>
+        <translation>Rétablir par défaut</translation>
+    </message>
+    <message>
+        <source>拖动调整顺序；开关控制显示；点击行尾的分割线可添加或移除分隔。所有按钮都可以隐藏，取消与完成仍可用 Esc / Return 触发。仅影响区域截图和截图后的内联工具条，独立编辑器不受影响。</source>
+        <translation>Faites glisser pour réordonner ; les interrupteurs affichent ou masquent les éléments ; cliquez sur la barre en fin de ligne pour ajouter ou retirer un séparateur. Tous les boutons peuvent être masqués : Annuler et Terminer restent accessibles avec Échap / Entrée. Seules les barres de la capture de zone sont concernées, pas la fenêtre de l&apos;éditeur.</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Aperçu</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLineAdaptor</name>
+    <message>
+        <source>只接受同一用户的请求。</source>
+        <translation>Seules les requêtes du même utilisateur sont acceptées.</translation>
+    </message>
+    <message>
+        <source>命令行过长。</source>
+        <translation>La ligne de commande est trop longue.</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettingsView</name>
+    <message>
+        <source>跟随系统</source>
+        <translation>Comme le système</translation>
+    </message>
+    <message>
+        <source>通用</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>开机启动</source>
+        <translation>Lancer à l&apos;ouverture de session</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>保存到剪贴板</source>
+        <translation>Copier dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>保存到本地</source>
+        <translation>Enregistrer localement</translation>
+    </message>
+    <message>
+        <source>回车键默认动作</source>
+        <translation>Action de la touche Entrée</translation>
+    </message>
+    <message>
+        <source>保存到文件</source>
+        <translation>Enregistrer dans un fichier</translation>
+    </message>
+    <message>
+        <source>保存到剪贴板与文件</source>
+        <translation>Copier et enregistrer dans un fichier</translation>
+    </message>
+    <message>
+        <source>识别文字</source>
+        <translation>Reconnaître le texte</translation>
+    </message>
+    <message>
+        <source>识别并翻译</source>
+        <translation>Reconnaître et traduire</translation>
+    </message>
+    <message>
+        <source>无操作</source>
+        <translation>Ne rien faire</translation>
+    </message>
+    <message>
+        <source>双击动作</source>
+        <translation>Action du double-clic</translation>
+    </message>
+    <message>
+        <source>截图完成时播放声音</source>
+        <translation>Jouer un son à la fin d&apos;une capture</translation>
+    </message>
+    <message>
+        <source>最近截图</source>
+        <translation>Captures récentes</translation>
+    </message>
+    <message>
+        <source>保留数量</source>
+        <translation>Nombre conservé</translation>
+    </message>
+    <message>
+        <source>清空最近截图</source>
+        <translation>Effacer les captures récentes</translation>
+    </message>
+    <message>
+        <source>截图完成后自动在本机保存一份副本，误覆盖剪贴板也能从托盘菜单找回。</source>
+        <translation>Une copie de chaque capture est gardée sur cet ordinateur : elle reste accessible depuis le menu de la barre d&apos;état même si le presse-papiers a été remplacé.</translation>
+    </message>
+    <message>
+        <source>Pin 窗口</source>
+        <translation>Fenêtres épinglées</translation>
+    </message>
+    <message>
+        <source>Pin 后关闭编辑器</source>
+        <translation>Fermer l&apos;éditeur après l&apos;épinglage</translation>
+    </message>
+    <message>
+        <source>Pin 窗口始终置顶</source>
+        <translation>Garder les fenêtres épinglées au premier plan</translation>
+    </message>
+    <message>
+        <source>已关闭 Pin 保留数量</source>
+        <translation>Épingles fermées conservées</translation>
+    </message>
+    <message>
+        <source>仅自动清理最旧的已关闭图片，打开的 Pin 不受影响。原图按需读取，以减少内存占用。</source>
+        <translation>Seules les images fermées les plus anciennes sont supprimées automatiquement ; les épingles ouvertes ne sont pas concernées. Les originaux sont lus à la demande pour économiser la mémoire.</translation>
+    </message>
+    <message>
+        <source>单击可继续编辑，拖动可移动，滚轮可缩放，双击可关闭；关闭后可从 Pin 图库恢复。</source>
+        <translation>Cliquez pour modifier, faites glisser pour déplacer, faites défiler pour zoomer, double-cliquez pour fermer ; les épingles fermées se restaurent depuis la bibliothèque.</translation>
+    </message>
+    <message>
+        <source>权限</source>
+        <translation>Autorisations</translation>
+    </message>
+    <message>
+        <source>已授权</source>
+        <translation>Accordée</translation>
+    </message>
+    <message>
+        <source>未授权</source>
+        <translation>Non accordée</translation>
+    </message>
+    <message>
+        <source>屏幕录制权限</source>
+        <translation>Autorisation d&apos;enregistrement de l&apos;écran</translation>
+    </message>
+    <message>
+        <source>在 X11 桌面中，截图与录屏无需单独授权；Wayland 会话暂不支持截图。</source>
+        <translation>Sur un bureau X11, capturer et enregistrer l&apos;écran ne demande aucune autorisation ; les sessions Wayland ne sont pas encore prises en charge.</translation>
+    </message>
+    <message>
+        <source>需要重新启动 App 生效</source>
+        <translation>Redémarrage nécessaire</translation>
+    </message>
+    <message>
+        <source>语言设置会在重新启动后生效。</source>
+        <translation>La langue s&apos;applique après un redémarrage.</translation>
+    </message>
+    <message>
+        <source>立即重启</source>
+        <translation>Redémarrer maintenant</translation>
+    </message>
+    <message>
+        <source>稍后</source>
+        <translation>Plus tard</translation>
+    </message>
+    <message>
+        <source>重启失败</source>
+        <translation>Échec du redémarrage</translation>
+    </message>
+    <message>
+        <source>请手动退出并重新打开 Vistrel。</source>
+        <translation>Quittez puis rouvrez Vistrel vous-même.</translation>
+    </message>
+</context>
+<context>
+    <name>HandOver</name>
+    <message>
+        <source>正在运行的 Vistrel 没有响应：%1</source>
+        <translation>Vistrel ne répond pas : %1</translation>
+    </message>
+    <message>
+        <source>无法联系正在运行的 Vistrel：它反复启动又退出。</source>
+        <translation>Impossible de joindre Vistrel : il démarre et quitte sans cesse.</translation>
+    </message>
+</context>
+<context>
+    <name>HotKeyAction</name>
+    <message>
+        <source>区域截图</source>
+        <translation>Capture de zone</translation>
+    </message>
+    <message>
+        <source>窗口截图</source>
+        <translation>Capture de fenêtre</translation>
+    </message>
+    <message>
+        <source>全屏截图</source>
+        <translation>Capture plein écran</translation>
+    </message>
+    <message>
+        <source>延迟截图（最前置窗口）</source>
+        <translation>Capture différée (fenêtre au premier plan)</translation>
+    </message>
+    <message>
+        <source>延迟截图（全屏）</source>
+        <translation>Capture différée (plein écran)</translation>
+    </message>
+    <message>
+        <source>开始 / 结束录屏（全屏）</source>
+        <translation>Démarrer / arrêter l&apos;enregistrement (plein écran)</translation>
+    </message>
+    <message>
+        <source>开始 / 结束录屏（区域）</source>
+        <translation>Démarrer / arrêter l&apos;enregistrement (zone)</translation>
+    </message>
+    <message>
+        <source>开始 / 结束录音</source>
+        <translation>Démarrer / arrêter l&apos;enregistrement audio</translation>
+    </message>
+    <message>
+        <source>保存图片</source>
+        <translation>Enregistrer l&apos;image</translation>
+    </message>
+    <message>
+        <source>复制到剪贴板</source>
+        <translation>Copier dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>识别文字</source>
+        <translation>Reconnaître le texte</translation>
+    </message>
+    <message>
+        <source>识别并翻译</source>
+        <translation>Reconnaître et traduire</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Annuler l&apos;action</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Pin 到屏幕</source>
+        <translation>Épingler à l&apos;écran</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Terminer</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>打开设置</source>
+        <translation>Ouvrir les réglages</translation>
+    </message>
+    <message>
+        <source>从剪贴板标注</source>
+        <translation>Annoter depuis le presse-papiers</translation>
+    </message>
+</context>
+<context>
+    <name>HotkeysSettingsView</name>
+    <message>
+        <source>截图</source>
+        <translation>Capture</translation>
+    </message>
+    <message>
+        <source>录制</source>
+        <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <source>编辑器</source>
+        <translation>Éditeur</translation>
+    </message>
+    <message>
+        <source>通用</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>截图快捷键</source>
+        <translation>Raccourcis de capture</translation>
+    </message>
+    <message>
+        <source>录制快捷键</source>
+        <translation>Raccourcis d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>编辑器快捷键</source>
+        <translation>Raccourcis de l&apos;éditeur</translation>
+    </message>
+    <message>
+        <source>恢复当前页默认快捷键</source>
+        <translation>Rétablir les raccourcis par défaut de cette section</translation>
+    </message>
+    <message>
+        <source>点击快捷键后按下新的组合键即可修改；按 Backspace 或 Delete 清除快捷键。编辑器快捷键仅在本程序的编辑窗口中生效。</source>
+        <translation>Cliquez sur un raccourci puis tapez la nouvelle combinaison ; Retour arrière ou Suppr l&apos;efface. Les raccourcis de l&apos;éditeur ne fonctionnent que dans ses fenêtres.</translation>
+    </message>
+    <message>
+        <source>已被占用</source>
+        <translation>Déjà utilisé</translation>
+    </message>
+    <message>
+        <source>此快捷键已被其他程序占用，未能注册为全局快捷键。</source>
+        <translation>Un autre programme utilise ce raccourci : il n&apos;a pas pu être enregistré comme raccourci global.</translation>
+    </message>
+    <message>
+        <source>恢复默认</source>
+        <translation>Rétablir par défaut</translation>
+    </message>
+</context>
+<context>
+    <name>ImageExportError</name>
+    <message>
+        <source>无法导出 %1 格式</source>
+        <translation>Impossible d&apos;exporter en %1</translation>
+    </message>
+    <message>
+        <source>无法生成图片数据</source>
+        <translation>Impossible de créer les données de l&apos;image</translation>
+    </message>
+    <message>
+        <source>当前系统不支持导出 WebP，请改用 PNG、JPEG、HEIC 或 PDF。</source>
+        <translation>Ce système ne peut pas exporter en WebP. Utilisez PNG, JPEG, HEIC ou PDF.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageFiles</name>
+    <message>
+        <source>无法读取这个 HEIC 图片。</source>
+        <translation>Impossible de lire cette image HEIC.</translation>
+    </message>
+    <message>
+        <source>图片太大，无法打开。</source>
+        <translation>L&apos;image est trop grande pour être ouverte.</translation>
+    </message>
+</context>
+<context>
+    <name>ModernToolbar</name>
+    <message>
+        <source>选择</source>
+        <translation>Sélection</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>椭圆</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>直线</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>箭头</source>
+        <translation>Flèche</translation>
+    </message>
+    <message>
+        <source>画笔</source>
+        <translation>Crayon</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>高亮</source>
+        <translation>Surligner</translation>
+    </message>
+    <message>
+        <source>聚光</source>
+        <translation>Projecteur</translation>
+    </message>
+    <message>
+        <source>马赛克</source>
+        <translation>Mosaïque</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>Numéro</translation>
+    </message>
+    <message>
+        <source>水印</source>
+        <translation>Filigrane</translation>
+    </message>
+    <message>
+        <source>裁剪</source>
+        <translation>Recadrer</translation>
+    </message>
+    <message>
+        <source>表情</source>
+        <translation>Emoji</translation>
+    </message>
+    <message>
+        <source>选择标注（绘制时按住 Ctrl 点击也可选中）</source>
+        <translation>Sélectionner des annotations (ou Ctrl-clic pendant le dessin)</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Annuler l&apos;action</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>保存到本地</source>
+        <translation>Enregistrer localement</translation>
+    </message>
+    <message>
+        <source>Pin 到屏幕</source>
+        <translation>Épingler à l&apos;écran</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Terminer</translation>
+    </message>
+    <message>
+        <source>识别文字</source>
+        <translation>Reconnaître le texte</translation>
+    </message>
+    <message>
+        <source>识别并翻译</source>
+        <translation>Reconnaître et traduire</translation>
+    </message>
+    <message>
+        <source>向左旋转 90°</source>
+        <translation>Rotation à gauche de 90°</translation>
+    </message>
+    <message>
+        <source>向右旋转 90°</source>
+        <translation>Rotation à droite de 90°</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>适应窗口</source>
+        <translation>Ajuster à la fenêtre</translation>
+    </message>
+</context>
+<context>
+    <name>MovieWriter</name>
+    <message>
+        <source>无法创建影片文件（%1）</source>
+        <translation>Impossible de créer le fichier vidéo (%1)</translation>
+    </message>
+    <message>
+        <source>无法打开视频编码器（%1）</source>
+        <translation>Impossible d&apos;ouvrir l&apos;encodeur vidéo (%1)</translation>
+    </message>
+    <message>
+        <source>无法打开音频编码器（%1）</source>
+        <translation>Impossible d&apos;ouvrir l&apos;encodeur audio (%1)</translation>
+    </message>
+    <message>
+        <source>无法写入影片文件（%1）</source>
+        <translation>Impossible d&apos;écrire le fichier vidéo (%1)</translation>
+    </message>
+    <message>
+        <source>编码失败（%1）</source>
+        <translation>Échec de l&apos;encodage (%1)</translation>
+    </message>
+    <message>
+        <source>无法转换画面（%1）</source>
+        <translation>Impossible de convertir l&apos;image (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>OCRService</name>
+    <message>
+        <source>文字识别引擎无法启动：缺少中文或英文识别数据</source>
+        <translation>Le moteur de reconnaissance de texte ne peut pas démarrer : les données chinoises ou anglaises manquent</translation>
+    </message>
+</context>
+<context>
+    <name>OfflineTranslation</name>
+    <message>
+        <source>离线翻译中断，请重试。</source>
+        <translation>La traduction hors ligne a été interrompue. Réessayez.</translation>
+    </message>
+    <message>
+        <source>尚未安装这对语言的离线翻译包。请安装 %1 后重试。</source>
+        <translation>Le paquet de traduction hors ligne pour cette paire de langues n&apos;est pas installé. Installez %1 puis réessayez.</translation>
+    </message>
+    <message>
+        <source>离线翻译不支持这对语言。</source>
+        <translation>La traduction hors ligne ne prend pas en charge cette paire de langues.</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceholderSettingsView</name>
+    <message>
+        <source>此页的设置即将推出。</source>
+        <translation>Les réglages de cette page arrivent bientôt.</translation>
+    </message>
+</context>
+<context>
+    <name>PulseSoundCapture</name>
+    <message>
+        <source>无法连接声音服务器。</source>
+        <translation>Impossible de se connecter au serveur de son.</translation>
+    </message>
+    <message>
+        <source>无法录制系统声音。</source>
+        <translation>Impossible d&apos;enregistrer le son du système.</translation>
+    </message>
+    <message>
+        <source>无法录制麦克风。</source>
+        <translation>Impossible d&apos;enregistrer le microphone.</translation>
+    </message>
+</context>
+<context>
+    <name>RecorderError</name>
+    <message>
+        <source>录制失败：%1</source>
+        <translation>Échec de l&apos;enregistrement : %1</translation>
+    </message>
+    <message>
+        <source>录制已在进行中。</source>
+        <translation>Un enregistrement est déjà en cours.</translation>
+    </message>
+    <message>
+        <source>没有采集到画面，录制未生成文件。</source>
+        <translation>Aucune image n&apos;a été capturée : l&apos;enregistrement n&apos;a produit aucun fichier.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveSettingsView</name>
+    <message>
+        <source>截图保存目录</source>
+        <translation>Captures</translation>
+    </message>
+    <message>
+        <source>录屏保存目录</source>
+        <translation>Enregistrements d&apos;écran</translation>
+    </message>
+    <message>
+        <source>录音保存目录</source>
+        <translation>Enregistrements audio</translation>
+    </message>
+    <message>
+        <source>应用名</source>
+        <translation>Nom de l&apos;application</translation>
+    </message>
+    <message>
+        <source>文件扩展名</source>
+        <translation>Extension du fichier</translation>
+    </message>
+    <message>
+        <source>日期（年-月-日）</source>
+        <translation>Date (année-mois-jour)</translation>
+    </message>
+    <message>
+        <source>时间（时分秒）</source>
+        <translation>Heure (heure minute seconde)</translation>
+    </message>
+    <message>
+        <source>四位年份</source>
+        <translation>Année, quatre chiffres</translation>
+    </message>
+    <message>
+        <source>两位月份</source>
+        <translation>Mois, deux chiffres</translation>
+    </message>
+    <message>
+        <source>两位日期</source>
+        <translation>Jour, deux chiffres</translation>
+    </message>
+    <message>
+        <source>小时（00–23）</source>
+        <translation>Heure (00–23)</translation>
+    </message>
+    <message>
+        <source>两位分钟</source>
+        <translation>Minutes, deux chiffres</translation>
+    </message>
+    <message>
+        <source>两位秒钟</source>
+        <translation>Secondes, deux chiffres</translation>
+    </message>
+    <message>
+        <source>带分隔符的时间（时-分-秒）</source>
+        <translation>Heure avec séparateurs (heure-minute-seconde)</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>保存格式</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>图片质量</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>保存到文件时同时复制到剪贴板</source>
+        <translation>Copier aussi dans le presse-papiers lors de l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>保存格式会用于截图保存、编辑器保存以及 Pin 窗口的“保存…”命令。录屏与录音默认仍保存到“文稿”，可分别在下方修改。</source>
+        <translation>Le format sert à l&apos;enregistrement des captures, dans l&apos;éditeur et pour la commande « Enregistrer… » des fenêtres épinglées. Les enregistrements d&apos;écran et de son vont dans Documents, sauf si vous changez leurs dossiers ci-dessous.</translation>
+    </message>
+    <message>
+        <source>保存目录</source>
+        <translation>Dossiers</translation>
+    </message>
+    <message>
+        <source>文件名格式</source>
+        <translation>Nom de fichier</translation>
+    </message>
+    <message>
+        <source>恢复默认</source>
+        <translation>Rétablir par défaut</translation>
+    </message>
+    <message>
+        <source>可用变量</source>
+        <translation>Variables disponibles</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Choisir un dossier</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenRecorder</name>
+    <message>
+        <source>写入失败</source>
+        <translation>Échec de l&apos;écriture</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSource</name>
+    <message>
+        <source>没有可用的 X11 显示。</source>
+        <translation>Aucun affichage X11 disponible.</translation>
+    </message>
+</context>
+<context>
+    <name>SeparatorMarkButton</name>
+    <message>
+        <source>移除分割线</source>
+        <translation>Retirer le séparateur</translation>
+    </message>
+    <message>
+        <source>添加分割线</source>
+        <translation>Ajouter un séparateur</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>通用</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>工具条</source>
+        <translation>Barre d&apos;outils</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>快捷键</source>
+        <translation>Raccourcis</translation>
+    </message>
+    <message>
+        <source>翻译</source>
+        <translation>Traduction</translation>
+    </message>
+    <message>
+        <source>录制</source>
+        <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <source>赞助</source>
+        <translation>Soutenir</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Réglages</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutRecorderView</name>
+    <message>
+        <source>按下快捷键…</source>
+        <translation>Tapez le raccourci…</translation>
+    </message>
+    <message>
+        <source>未设置</source>
+        <translation>Non défini</translation>
+    </message>
+</context>
+<context>
+    <name>StartupChecks</name>
+    <message>
+        <source>Vistrel 需要 X11 会话：在 Wayland 会话中截图会是黑色或不完整的。请注销后选择 X11（Xorg）会话再使用。</source>
+        <translation>Vistrel a besoin d&apos;une session X11 : dans une session Wayland, les captures sont noires ou incomplètes. Déconnectez-vous et choisissez une session X11 (Xorg).</translation>
+    </message>
+</context>
+<context>
+    <name>TranslationEngine</name>
+    <message>
+        <source>系统</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <source>百度</source>
+        <translation>Baidu</translation>
+    </message>
+</context>
+<context>
+    <name>TranslationServiceError</name>
+    <message>
+        <source>百度翻译错误 %1：%2</source>
+        <translation>Erreur de Baidu Traduction %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 的 API Key 含有无效字符，请到 设置 › 翻译 中重新填写。</source>
+        <translation>La clé API de %1 contient des caractères non valides. Saisissez-la à nouveau dans Réglages › Traduction.</translation>
+    </message>
+    <message>
+        <source>DeepL 不支持该目标语言。</source>
+        <translation>DeepL ne prend pas en charge cette langue cible.</translation>
+    </message>
+    <message>
+        <source>翻译失败（HTTP %1）：%2</source>
+        <translation>Échec de la traduction (HTTP %1) : %2</translation>
+    </message>
+    <message>
+        <source>翻译服务的回复过大，已放弃读取。</source>
+        <translation>La réponse du service de traduction était trop volumineuse et a été abandonnée.</translation>
+    </message>
+    <message>
+        <source>请求超时。</source>
+        <translation>La requête a expiré.</translation>
+    </message>
+    <message>
+        <source>尚未填写 %1 的 API Key，请到 设置 › 翻译 中填写。</source>
+        <translation>Aucune clé API pour %1. Saisissez-la dans Réglages › Traduction.</translation>
+    </message>
+    <message>
+        <source>翻译服务没有返回内容，请重试。</source>
+        <translation>Le service de traduction n&apos;a rien renvoyé. Réessayez.</translation>
+    </message>
+    <message>
+        <source>无法读取钥匙串</source>
+        <translation>Impossible de lire le trousseau</translation>
+    </message>
+</context>
+<context>
+    <name>UserDefaults</name>
+    <message>
+        <source>无法读取设置文件“%1”，更改未保存。</source>
+        <translation>Impossible de lire le fichier de réglages « %1 » ; les modifications n&apos;ont pas été enregistrées.</translation>
+    </message>
+</context>
+<context>
+    <name>X11ImageGrabber</name>
+    <message>
+        <source>截取的区域不在屏幕上。</source>
+        <translation>La zone capturée n&apos;est sur aucun écran.</translation>
+    </message>
+    <message>
+        <source>不支持这块屏幕的颜色格式。</source>
+        <translation>Le format de couleur de cet écran n&apos;est pas pris en charge.</translation>
+    </message>
+    <message>
+        <source>X 服务器没有返回屏幕图像。</source>
+        <translation>Le serveur X n&apos;a renvoyé aucune image de l&apos;écran.</translation>
+    </message>
+</context>
+<context>
+    <name>X11ScreenSource</name>
+    <message>
+        <source>与 X 服务器的连接已断开。</source>
+        <translation>La connexion au serveur X a été perdue.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,859 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="zh_CN">
+<context>
+    <name>CaptureError</name>
+    <message>
+        <source>截图失败：%1</source>
+        <translation>キャプチャに失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>需要“屏幕录制”权限。请到 系统设置 → 隐私与安全性 → 屏幕录制 中允许 Vistrel，然后重新启动 App。</source>
+        <translation>「画面収録」の許可が必要です。デスクトップの画面共有の設定で Vistrel を許可してから、アプリを再起動してください。</translation>
+    </message>
+    <message>
+        <source>找不到对应的显示器。</source>
+        <translation>対応するディスプレイが見つかりません。</translation>
+    </message>
+    <message>
+        <source>没有找到可截取的窗口。</source>
+        <translation>キャプチャできるウインドウが見つかりません。</translation>
+    </message>
+    <message>
+        <source>截图超时，请检查屏幕录制权限后重试。</source>
+        <translation>キャプチャがタイムアウトしました。画面収録の許可を確認してから再試行してください。</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureHistoryStore</name>
+    <message>
+        <source>找不到存放截图历史的文件夹。</source>
+        <translation>キャプチャ履歴を保存するフォルダが見つかりません。</translation>
+    </message>
+    <message>
+        <source>无法读取截图历史，原文件已保存为 %1。</source>
+        <translation>キャプチャ履歴を読み込めません。元のファイルは %1 として保存されました。</translation>
+    </message>
+    <message>
+        <source>无法读取截图历史。</source>
+        <translation>キャプチャ履歴を読み込めません。</translation>
+    </message>
+    <message>
+        <source>无法生成图片数据</source>
+        <translation>画像データを作成できません</translation>
+    </message>
+    <message>
+        <source>截图历史中有无法使用的记录，且无法另存，截图历史暂不更新。</source>
+        <translation>キャプチャ履歴に使用できない記録があり、別に保存できなかったため、履歴は当面更新されません。</translation>
+    </message>
+    <message>
+        <source>（无）</source>
+        <translation>（なし）</translation>
+    </message>
+    <message>
+        <source>截图历史中有 %1 条记录无法使用，已另存到 %2；相关文件保留在原处：%3</source>
+        <translation>キャプチャ履歴の %1 件の記録が使用できないため %2 に保存しました。関連ファイルは元の場所に残っています: %3</translation>
+    </message>
+    <message>
+        <source>截图历史不可用：%1</source>
+        <translation>キャプチャ履歴を使用できません: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureToolbarSettingsView</name>
+    <message>
+        <source>恢复默认</source>
+        <translation>デフォルトに戻す</translation>
+    </message>
+    <message>
+        <source>拖动调整顺序；开关控制显示；点击行尾的分割线可添加或移除分隔。所有按钮都可以隐藏，取消与完成仍可用 Esc / Return 触发。仅影响区域截图和截图后的内联工具条，独立编辑器不受影响。</source>
+        <translation>ドラッグで並べ替え、スイッチで表示を切り替え、行末の区切り線をクリックして区切りを追加・削除します。すべてのボタンを隠せます。キャンセルと完了は Esc / Return で実行できます。範囲キャプチャとキャプチャ後のツールバーにだけ適用され、エディタウインドウには影響しません。</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>プレビュー</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLineAdaptor</name>
+    <message>
+        <source>只接受同一用户的请求。</source>
+        <translation>同じユーザーからの要求だけを受け付けます。</translation>
+    </message>
+    <message>
+        <source>命令行过长。</source>
+        <translation>コマンドラインが長すぎます。</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettingsView</name>
+    <message>
+        <source>跟随系统</source>
+        <translation>システムに従う</translation>
+    </message>
+    <message>
+        <source>通用</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>开机启动</source>
+        <translation>ログイン時に起動</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>保存到剪贴板</source>
+        <translation>クリップボードに保存</translation>
+    </message>
+    <message>
+        <source>保存到本地</source>
+        <translation>ローカルに保存</translation>
+    </message>
+    <message>
+        <source>回车键默认动作</source>
+        <translation>Return キーの動作</translation>
+    </message>
+    <message>
+        <source>保存到文件</source>
+        <translation>ファイルに保存</translation>
+    </message>
+    <message>
+        <source>保存到剪贴板与文件</source>
+        <translation>クリップボードとファイルに保存</translation>
+    </message>
+    <message>
+        <source>识别文字</source>
+        <translation>テキストを認識</translation>
+    </message>
+    <message>
+        <source>识别并翻译</source>
+        <translation>認識して翻訳</translation>
+    </message>
+    <message>
+        <source>无操作</source>
+        <translation>何もしない</translation>
+    </message>
+    <message>
+        <source>双击动作</source>
+        <translation>ダブルクリック時の動作</translation>
+    </message>
+    <message>
+        <source>截图完成时播放声音</source>
+        <translation>キャプチャ完了時にサウンドを再生</translation>
+    </message>
+    <message>
+        <source>最近截图</source>
+        <translation>最近のキャプチャ</translation>
+    </message>
+    <message>
+        <source>保留数量</source>
+        <translation>保持する数</translation>
+    </message>
+    <message>
+        <source>清空最近截图</source>
+        <translation>最近のキャプチャを消去</translation>
+    </message>
+    <message>
+        <source>截图完成后自动在本机保存一份副本，误覆盖剪贴板也能从托盘菜单找回。</source>
+        <translation>キャプチャのたびにこのコンピュータにコピーを残すので、クリップボードを上書きしてもトレイメニューから取り戻せます。</translation>
+    </message>
+    <message>
+        <source>Pin 窗口</source>
+        <translation>ピンウインドウ</translation>
+    </message>
+    <message>
+        <source>Pin 后关闭编辑器</source>
+        <translation>ピン留め後にエディタを閉じる</translation>
+    </message>
+    <message>
+        <source>Pin 窗口始终置顶</source>
+        <translation>ピンウインドウを常に最前面に表示</translation>
+    </message>
+    <message>
+        <source>已关闭 Pin 保留数量</source>
+        <translation>閉じたピンの保持数</translation>
+    </message>
+    <message>
+        <source>仅自动清理最旧的已关闭图片，打开的 Pin 不受影响。原图按需读取，以减少内存占用。</source>
+        <translation>自動で削除されるのは最も古い閉じた画像だけで、開いているピンには影響しません。元画像は必要なときに読み込み、メモリ使用量を抑えます。</translation>
+    </message>
+    <message>
+        <source>单击可继续编辑，拖动可移动，滚轮可缩放，双击可关闭；关闭后可从 Pin 图库恢复。</source>
+        <translation>クリックで再編集、ドラッグで移動、スクロールで拡大縮小、ダブルクリックで閉じます。閉じたピンはピンライブラリから復元できます。</translation>
+    </message>
+    <message>
+        <source>权限</source>
+        <translation>アクセス許可</translation>
+    </message>
+    <message>
+        <source>已授权</source>
+        <translation>許可済み</translation>
+    </message>
+    <message>
+        <source>未授权</source>
+        <translation>未許可</translation>
+    </message>
+    <message>
+        <source>屏幕录制权限</source>
+        <translation>画面収録の許可</translation>
+    </message>
+    <message>
+        <source>在 X11 桌面中，截图与录屏无需单独授权；Wayland 会话暂不支持截图。</source>
+        <translation>X11 デスクトップでは画面のキャプチャや収録に個別の許可は不要です。Wayland セッションにはまだ対応していません。</translation>
+    </message>
+    <message>
+        <source>需要重新启动 App 生效</source>
+        <translation>再起動すると反映されます</translation>
+    </message>
+    <message>
+        <source>语言设置会在重新启动后生效。</source>
+        <translation>言語の設定は再起動後に反映されます。</translation>
+    </message>
+    <message>
+        <source>立即重启</source>
+        <translation>今すぐ再起動</translation>
+    </message>
+    <message>
+        <source>稍后</source>
+        <translation>後で</translation>
+    </message>
+    <message>
+        <source>重启失败</source>
+        <translation>再起動に失敗しました</translation>
+    </message>
+    <message>
+        <source>请手动退出并重新打开 Vistrel。</source>
+        <translation>Vistrel を手動で終了してから開き直してください。</translation>
+    </message>
+</context>
+<context>
+    <name>HandOver</name>
+    <message>
+        <source>正在运行的 Vistrel 没有响应：%1</source>
+        <translation>実行中の Vistrel が応答しません: %1</translation>
+    </message>
+    <message>
+        <source>无法联系正在运行的 Vistrel：它反复启动又退出。</source>
+        <translation>実行中の Vistrel に接続できません: 起動と終了を繰り返しています。</translation>
+    </message>
+</context>
+<context>
+    <name>HotKeyAction</name>
+    <message>
+        <source>区域截图</source>
+        <translation>範囲キャプチャ</translation>
+    </message>
+    <message>
+        <source>窗口截图</source>
+        <translation>ウインドウキャプチャ</translation>
+    </message>
+    <message>
+        <source>全屏截图</source>
+        <translation>全画面キャプチャ</translation>
+    </message>
+    <message>
+        <source>延迟截图（最前置窗口）</source>
+        <translation>遅延キャプチャ（最前面のウインドウ）</translation>
+    </message>
+    <message>
+        <source>延迟截图（全屏）</source>
+        <translation>遅延キャプチャ（全画面）</translation>
+    </message>
+    <message>
+        <source>开始 / 结束录屏（全屏）</source>
+        <translation>画面収録の開始 / 終了（全画面）</translation>
+    </message>
+    <message>
+        <source>开始 / 结束录屏（区域）</source>
+        <translation>画面収録の開始 / 終了（範囲）</translation>
+    </message>
+    <message>
+        <source>开始 / 结束录音</source>
+        <translation>録音の開始 / 終了</translation>
+    </message>
+    <message>
+        <source>保存图片</source>
+        <translation>画像を保存</translation>
+    </message>
+    <message>
+        <source>复制到剪贴板</source>
+        <translation>クリップボードにコピー</translation>
+    </message>
+    <message>
+        <source>识别文字</source>
+        <translation>テキストを認識</translation>
+    </message>
+    <message>
+        <source>识别并翻译</source>
+        <translation>認識して翻訳</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>取り消す</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>やり直す</translation>
+    </message>
+    <message>
+        <source>Pin 到屏幕</source>
+        <translation>画面にピン留め</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>打开设置</source>
+        <translation>設定を開く</translation>
+    </message>
+    <message>
+        <source>从剪贴板标注</source>
+        <translation>クリップボードから注釈</translation>
+    </message>
+</context>
+<context>
+    <name>HotkeysSettingsView</name>
+    <message>
+        <source>截图</source>
+        <translation>スクリーンショット</translation>
+    </message>
+    <message>
+        <source>录制</source>
+        <translation>収録</translation>
+    </message>
+    <message>
+        <source>编辑器</source>
+        <translation>エディタ</translation>
+    </message>
+    <message>
+        <source>通用</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>截图快捷键</source>
+        <translation>スクリーンショットのショートカット</translation>
+    </message>
+    <message>
+        <source>录制快捷键</source>
+        <translation>収録のショートカット</translation>
+    </message>
+    <message>
+        <source>编辑器快捷键</source>
+        <translation>エディタのショートカット</translation>
+    </message>
+    <message>
+        <source>恢复当前页默认快捷键</source>
+        <translation>このページの既定のショートカットに戻す</translation>
+    </message>
+    <message>
+        <source>点击快捷键后按下新的组合键即可修改；按 Backspace 或 Delete 清除快捷键。编辑器快捷键仅在本程序的编辑窗口中生效。</source>
+        <translation>ショートカットをクリックして新しい組み合わせを押すと変更できます。Backspace または Delete で消去します。エディタのショートカットはこのプログラムの編集ウインドウでのみ有効です。</translation>
+    </message>
+    <message>
+        <source>已被占用</source>
+        <translation>使用中</translation>
+    </message>
+    <message>
+        <source>此快捷键已被其他程序占用，未能注册为全局快捷键。</source>
+        <translation>このショートカットは他のプログラムが使用中のため、グローバルショートカットとして登録できませんでした。</translation>
+    </message>
+    <message>
+        <source>恢复默认</source>
+        <translation>デフォルトに戻す</translation>
+    </message>
+</context>
+<context>
+    <name>ImageExportError</name>
+    <message>
+        <source>无法导出 %1 格式</source>
+        <translation>%1 形式で書き出せません</translation>
+    </message>
+    <message>
+        <source>无法生成图片数据</source>
+        <translation>画像データを作成できません</translation>
+    </message>
+    <message>
+        <source>当前系统不支持导出 WebP，请改用 PNG、JPEG、HEIC 或 PDF。</source>
+        <translation>このシステムは WebP の書き出しに対応していません。PNG、JPEG、HEIC または PDF を使用してください。</translation>
+    </message>
+</context>
+<context>
+    <name>ImageFiles</name>
+    <message>
+        <source>无法读取这个 HEIC 图片。</source>
+        <translation>この HEIC 画像を読み込めません。</translation>
+    </message>
+    <message>
+        <source>图片太大，无法打开。</source>
+        <translation>画像が大きすぎて開けません。</translation>
+    </message>
+</context>
+<context>
+    <name>ModernToolbar</name>
+    <message>
+        <source>选择</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>長方形</translation>
+    </message>
+    <message>
+        <source>椭圆</source>
+        <translation>楕円</translation>
+    </message>
+    <message>
+        <source>直线</source>
+        <translation>直線</translation>
+    </message>
+    <message>
+        <source>箭头</source>
+        <translation>矢印</translation>
+    </message>
+    <message>
+        <source>画笔</source>
+        <translation>ペン</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>高亮</source>
+        <translation>ハイライト</translation>
+    </message>
+    <message>
+        <source>聚光</source>
+        <translation>スポットライト</translation>
+    </message>
+    <message>
+        <source>马赛克</source>
+        <translation>モザイク</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>番号</translation>
+    </message>
+    <message>
+        <source>水印</source>
+        <translation>透かし</translation>
+    </message>
+    <message>
+        <source>裁剪</source>
+        <translation>切り抜き</translation>
+    </message>
+    <message>
+        <source>表情</source>
+        <translation>絵文字</translation>
+    </message>
+    <message>
+        <source>选择标注（绘制时按住 Ctrl 点击也可选中）</source>
+        <translation>注釈を選択（描画中に Ctrl キーを押しながらクリックでも選択）</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>取り消す</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>やり直す</translation>
+    </message>
+    <message>
+        <source>保存到本地</source>
+        <translation>ローカルに保存</translation>
+    </message>
+    <message>
+        <source>Pin 到屏幕</source>
+        <translation>画面にピン留め</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>识别文字</source>
+        <translation>テキストを認識</translation>
+    </message>
+    <message>
+        <source>识别并翻译</source>
+        <translation>認識して翻訳</translation>
+    </message>
+    <message>
+        <source>向左旋转 90°</source>
+        <translation>左に 90° 回転</translation>
+    </message>
+    <message>
+        <source>向右旋转 90°</source>
+        <translation>右に 90° 回転</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>适应窗口</source>
+        <translation>ウインドウに合わせる</translation>
+    </message>
+</context>
+<context>
+    <name>MovieWriter</name>
+    <message>
+        <source>无法创建影片文件（%1）</source>
+        <translation>動画ファイルを作成できません（%1）</translation>
+    </message>
+    <message>
+        <source>无法打开视频编码器（%1）</source>
+        <translation>ビデオエンコーダを開けません（%1）</translation>
+    </message>
+    <message>
+        <source>无法打开音频编码器（%1）</source>
+        <translation>オーディオエンコーダを開けません（%1）</translation>
+    </message>
+    <message>
+        <source>无法写入影片文件（%1）</source>
+        <translation>動画ファイルに書き込めません（%1）</translation>
+    </message>
+    <message>
+        <source>编码失败（%1）</source>
+        <translation>エンコードに失敗しました（%1）</translation>
+    </message>
+    <message>
+        <source>无法转换画面（%1）</source>
+        <translation>フレームを変換できません（%1）</translation>
+    </message>
+</context>
+<context>
+    <name>OCRService</name>
+    <message>
+        <source>文字识别引擎无法启动：缺少中文或英文识别数据</source>
+        <translation>文字認識エンジンを起動できません: 中国語または英語の認識データがありません</translation>
+    </message>
+</context>
+<context>
+    <name>OfflineTranslation</name>
+    <message>
+        <source>离线翻译中断，请重试。</source>
+        <translation>オフライン翻訳が中断されました。再試行してください。</translation>
+    </message>
+    <message>
+        <source>尚未安装这对语言的离线翻译包。请安装 %1 后重试。</source>
+        <translation>この言語ペアのオフライン翻訳パッケージがインストールされていません。%1 をインストールしてから再試行してください。</translation>
+    </message>
+    <message>
+        <source>离线翻译不支持这对语言。</source>
+        <translation>オフライン翻訳はこの言語ペアに対応していません。</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceholderSettingsView</name>
+    <message>
+        <source>此页的设置即将推出。</source>
+        <translation>このページの設定は近日公開予定です。</translation>
+    </message>
+</context>
+<context>
+    <name>PulseSoundCapture</name>
+    <message>
+        <source>无法连接声音服务器。</source>
+        <translation>サウンドサーバーに接続できません。</translation>
+    </message>
+    <message>
+        <source>无法录制系统声音。</source>
+        <translation>システムサウンドを録音できません。</translation>
+    </message>
+    <message>
+        <source>无法录制麦克风。</source>
+        <translation>マイクを録音できません。</translation>
+    </message>
+</context>
+<context>
+    <name>RecorderError</name>
+    <message>
+        <source>录制失败：%1</source>
+        <translation>収録に失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>录制已在进行中。</source>
+        <translation>すでに収録中です。</translation>
+    </message>
+    <message>
+        <source>没有采集到画面，录制未生成文件。</source>
+        <translation>フレームが取得されなかったため、収録ファイルは作成されませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>SaveSettingsView</name>
+    <message>
+        <source>截图保存目录</source>
+        <translation>スクリーンショットの保存先</translation>
+    </message>
+    <message>
+        <source>录屏保存目录</source>
+        <translation>画面収録の保存先</translation>
+    </message>
+    <message>
+        <source>录音保存目录</source>
+        <translation>録音の保存先</translation>
+    </message>
+    <message>
+        <source>应用名</source>
+        <translation>アプリ名</translation>
+    </message>
+    <message>
+        <source>文件扩展名</source>
+        <translation>ファイル拡張子</translation>
+    </message>
+    <message>
+        <source>日期（年-月-日）</source>
+        <translation>日付（年-月-日）</translation>
+    </message>
+    <message>
+        <source>时间（时分秒）</source>
+        <translation>時刻（時分秒）</translation>
+    </message>
+    <message>
+        <source>四位年份</source>
+        <translation>年（4 桁）</translation>
+    </message>
+    <message>
+        <source>两位月份</source>
+        <translation>月（2 桁）</translation>
+    </message>
+    <message>
+        <source>两位日期</source>
+        <translation>日（2 桁）</translation>
+    </message>
+    <message>
+        <source>小时（00–23）</source>
+        <translation>時（00–23）</translation>
+    </message>
+    <message>
+        <source>两位分钟</source>
+        <translation>分（2 桁）</translation>
+    </message>
+    <message>
+        <source>两位秒钟</source>
+        <translation>秒（2 桁）</translation>
+    </message>
+    <message>
+        <source>带分隔符的时间（时-分-秒）</source>
+        <translation>区切り付きの時刻（時-分-秒）</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>保存格式</source>
+        <translation>保存形式</translation>
+    </message>
+    <message>
+        <source>图片质量</source>
+        <translation>画質</translation>
+    </message>
+    <message>
+        <source>保存到文件时同时复制到剪贴板</source>
+        <translation>ファイルに保存するときクリップボードにもコピー</translation>
+    </message>
+    <message>
+        <source>保存格式会用于截图保存、编辑器保存以及 Pin 窗口的“保存…”命令。录屏与录音默认仍保存到“文稿”，可分别在下方修改。</source>
+        <translation>保存形式はスクリーンショットの保存、エディタでの保存、ピンウインドウの「保存…」コマンドで使われます。画面収録と録音は既定で「書類」に保存され、下で個別に変更できます。</translation>
+    </message>
+    <message>
+        <source>保存目录</source>
+        <translation>保存先フォルダ</translation>
+    </message>
+    <message>
+        <source>文件名格式</source>
+        <translation>ファイル名の形式</translation>
+    </message>
+    <message>
+        <source>恢复默认</source>
+        <translation>デフォルトに戻す</translation>
+    </message>
+    <message>
+        <source>可用变量</source>
+        <translation>使用できる変数</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>フォルダを選択</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenRecorder</name>
+    <message>
+        <source>写入失败</source>
+        <translation>書き込みに失敗しました</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSource</name>
+    <message>
+        <source>没有可用的 X11 显示。</source>
+        <translation>利用できる X11 ディスプレイがありません。</translation>
+    </message>
+</context>
+<context>
+    <name>SeparatorMarkButton</name>
+    <message>
+        <source>移除分割线</source>
+        <translation>区切り線を削除</translation>
+    </message>
+    <message>
+        <source>添加分割线</source>
+        <translation>区切り線を追加</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>通用</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>工具条</source>
+        <translation>ツールバー</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>快捷键</source>
+        <translation>ショートカット</translation>
+    </message>
+    <message>
+        <source>翻译</source>
+        <translation>翻訳</translation>
+    </message>
+    <message>
+        <source>录制</source>
+        <translation>収録</translation>
+    </message>
+    <message>
+        <source>赞助</source>
+        <translation>スポンサー</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutRecorderView</name>
+    <message>
+        <source>按下快捷键…</source>
+        <translation>ショートカットを入力…</translation>
+    </message>
+    <message>
+        <source>未设置</source>
+        <translation>未設定</translation>
+    </message>
+</context>
+<context>
+    <name>StartupChecks</name>
+    <message>
+        <source>Vistrel 需要 X11 会话：在 Wayland 会话中截图会是黑色或不完整的。请注销后选择 X11（Xorg）会话再使用。</source>
+        <translation>Vistrel には X11 セッションが必要です。Wayland セッションではキャプチャが黒くなったり欠けたりします。ログアウトして X11（Xorg）セッションを選んでください。</translation>
+    </message>
+</context>
+<context>
+    <name>TranslationEngine</name>
+    <message>
+        <source>系统</source>
+        <translation>システム</translation>
+    </message>
+    <message>
+        <source>百度</source>
+        <translation>Baidu</translation>
+    </message>
+</context>
+<context>
+    <name>TranslationServiceError</name>
+    <message>
+        <source>百度翻译错误 %1：%2</source>
+        <translation>Baidu 翻訳エラー %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 的 API Key 含有无效字符，请到 设置 › 翻译 中重新填写。</source>
+        <translation>%1 の API キーに無効な文字が含まれています。設定 › 翻訳 で入力し直してください。</translation>
+    </message>
+    <message>
+        <source>DeepL 不支持该目标语言。</source>
+        <translation>DeepL はこの翻訳先言語に対応していません。</translation>
+    </message>
+    <message>
+        <source>翻译失败（HTTP %1）：%2</source>
+        <translation>翻訳に失敗しました（HTTP %1）: %2</translation>
+    </message>
+    <message>
+        <source>翻译服务的回复过大，已放弃读取。</source>
+        <translation>翻訳サービスの応答が大きすぎるため、読み込みを中止しました。</translation>
+    </message>
+    <message>
+        <source>请求超时。</source>
+        <translation>要求がタイムアウトしました。</translation>
+    </message>
+    <message>
+        <source>尚未填写 %1 的 API Key，请到 设置 › 翻译 中填写。</source>
+        <translation>%1 の API キーがまだ入力されていません。設定 › 翻訳 で入力してください。</translation>
+    </message>
+    <message>
+        <source>翻译服务没有返回内容，请重试。</source>
+        <translation>翻訳サービスから応答がありませんでした。再試行してください。</translation>
+    </message>
+    <message>
+        <source>无法读取钥匙串</source>
+        <translation>キーリングを読み込めません</translation>
+    </message>
+</context>
+<context>
+    <name>UserDefaults</name>
+    <message>
+        <source>无法读取设置文件“%1”，更改未保存。</source>
+        <translation>設定ファイル「%1」を読み込めません。変更は保存されませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>X11ImageGrabber</name>
+    <message>
+        <source>截取的区域不在屏幕上。</source>
+        <translation>キャプチャ範囲が画面上にありません。</translation>
+    </message>
+    <message>
+        <source>不支持这块屏幕的颜色格式。</source>
+        <translation>この画面のカラー形式には対応していません。</translation>
+    </message>
+    <message>
+        <source>X 服务器没有返回屏幕图像。</source>
+        <translation>X サーバーから画面イメージが返されませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>X11ScreenSource</name>
+    <message>
+        <source>与 X 服务器的连接已断开。</source>
+        <translation>X サーバーとの接続が切断されました。</translation>
+    </message>
+</context>
+</TS>

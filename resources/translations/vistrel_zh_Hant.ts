@@ -1,0 +1,859 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_Hant" sourcelanguage="zh_CN">
+<context>
+    <name>CaptureError</name>
+    <message>
+        <source>截图失败：%1</source>
+        <translation>截圖失敗：%1</translation>
+    </message>
+    <message>
+        <source>需要“屏幕录制”权限。请到 系统设置 → 隐私与安全性 → 屏幕录制 中允许 Vistrel，然后重新启动 App。</source>
+        <translation>需要“螢幕錄製”許可權。請到 系統設定 → 隱私與安全性 → 螢幕錄製 中允許 Vistrel，然後重新啟動 App。</translation>
+    </message>
+    <message>
+        <source>找不到对应的显示器。</source>
+        <translation>找不到對應的顯示器。</translation>
+    </message>
+    <message>
+        <source>没有找到可截取的窗口。</source>
+        <translation>沒有找到可擷取的視窗。</translation>
+    </message>
+    <message>
+        <source>截图超时，请检查屏幕录制权限后重试。</source>
+        <translation>截圖超時，請檢查螢幕錄製許可權後重試。</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureHistoryStore</name>
+    <message>
+        <source>找不到存放截图历史的文件夹。</source>
+        <translation>找不到存放截圖歷史的資料夾。</translation>
+    </message>
+    <message>
+        <source>无法读取截图历史，原文件已保存为 %1。</source>
+        <translation>無法讀取截圖歷史，原檔案已儲存為 %1。</translation>
+    </message>
+    <message>
+        <source>无法读取截图历史。</source>
+        <translation>無法讀取截圖歷史。</translation>
+    </message>
+    <message>
+        <source>无法生成图片数据</source>
+        <translation>無法生成圖片資料</translation>
+    </message>
+    <message>
+        <source>截图历史中有无法使用的记录，且无法另存，截图历史暂不更新。</source>
+        <translation>截圖歷史中有無法使用的記錄，且無法另存，截圖歷史暫不更新。</translation>
+    </message>
+    <message>
+        <source>（无）</source>
+        <translation>（無）</translation>
+    </message>
+    <message>
+        <source>截图历史中有 %1 条记录无法使用，已另存到 %2；相关文件保留在原处：%3</source>
+        <translation>截圖歷史中有 %1 條記錄無法使用，已另存到 %2；相關檔案保留在原處：%3</translation>
+    </message>
+    <message>
+        <source>截图历史不可用：%1</source>
+        <translation>截圖歷史不可用：%1</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureToolbarSettingsView</name>
+    <message>
+        <source>恢复默认</source>
+        <translation>恢復預設</translation>
+    </message>
+    <message>
+        <source>拖动调整顺序；开关控制显示；点击行尾的分割线可添加或移除分隔。所有按钮都可以隐藏，取消与完成仍可用 Esc / Return 触发。仅影响区域截图和截图后的内联工具条，独立编辑器不受影响。</source>
+        <translation>拖動調整順序；開關控制顯示；點選行尾的分割線可新增或移除分隔。所有按鈕都可以隱藏，取消與完成仍可用 Esc / Return 觸發。僅影響區域截圖和截圖後的內聯工具條，獨立編輯器不受影響。</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>預覽</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLineAdaptor</name>
+    <message>
+        <source>只接受同一用户的请求。</source>
+        <translation>只接受同一使用者的請求。</translation>
+    </message>
+    <message>
+        <source>命令行过长。</source>
+        <translation>命令列過長。</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettingsView</name>
+    <message>
+        <source>跟随系统</source>
+        <translation>跟隨系統</translation>
+    </message>
+    <message>
+        <source>通用</source>
+        <translation>通用</translation>
+    </message>
+    <message>
+        <source>开机启动</source>
+        <translation>開機啟動</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>保存到剪贴板</source>
+        <translation>儲存到剪貼簿</translation>
+    </message>
+    <message>
+        <source>保存到本地</source>
+        <translation>儲存到本地</translation>
+    </message>
+    <message>
+        <source>回车键默认动作</source>
+        <translation>回車鍵預設動作</translation>
+    </message>
+    <message>
+        <source>保存到文件</source>
+        <translation>儲存到檔案</translation>
+    </message>
+    <message>
+        <source>保存到剪贴板与文件</source>
+        <translation>儲存到剪貼簿與檔案</translation>
+    </message>
+    <message>
+        <source>识别文字</source>
+        <translation>識別文字</translation>
+    </message>
+    <message>
+        <source>识别并翻译</source>
+        <translation>識別並翻譯</translation>
+    </message>
+    <message>
+        <source>无操作</source>
+        <translation>無操作</translation>
+    </message>
+    <message>
+        <source>双击动作</source>
+        <translation>雙擊動作</translation>
+    </message>
+    <message>
+        <source>截图完成时播放声音</source>
+        <translation>截圖完成時播放聲音</translation>
+    </message>
+    <message>
+        <source>最近截图</source>
+        <translation>最近截圖</translation>
+    </message>
+    <message>
+        <source>保留数量</source>
+        <translation>保留數量</translation>
+    </message>
+    <message>
+        <source>清空最近截图</source>
+        <translation>清空最近截圖</translation>
+    </message>
+    <message>
+        <source>截图完成后自动在本机保存一份副本，误覆盖剪贴板也能从托盘菜单找回。</source>
+        <translation>截圖完成後自動在本機儲存一份副本，誤覆蓋剪貼簿也能從托盤選單找回。</translation>
+    </message>
+    <message>
+        <source>Pin 窗口</source>
+        <translation>Pin 視窗</translation>
+    </message>
+    <message>
+        <source>Pin 后关闭编辑器</source>
+        <translation>Pin 後關閉編輯器</translation>
+    </message>
+    <message>
+        <source>Pin 窗口始终置顶</source>
+        <translation>Pin 視窗始終置頂</translation>
+    </message>
+    <message>
+        <source>已关闭 Pin 保留数量</source>
+        <translation>已關閉 Pin 保留數量</translation>
+    </message>
+    <message>
+        <source>仅自动清理最旧的已关闭图片，打开的 Pin 不受影响。原图按需读取，以减少内存占用。</source>
+        <translation>僅自動清理最舊的已關閉圖片，開啟的 Pin 不受影響。原圖按需讀取，以減少記憶體佔用。</translation>
+    </message>
+    <message>
+        <source>单击可继续编辑，拖动可移动，滚轮可缩放，双击可关闭；关闭后可从 Pin 图库恢复。</source>
+        <translation>單擊可繼續編輯，拖動可移動，滾輪可縮放，雙擊可關閉；關閉後可從 Pin 相簿恢復。</translation>
+    </message>
+    <message>
+        <source>权限</source>
+        <translation>許可權</translation>
+    </message>
+    <message>
+        <source>已授权</source>
+        <translation>已授權</translation>
+    </message>
+    <message>
+        <source>未授权</source>
+        <translation>未授權</translation>
+    </message>
+    <message>
+        <source>屏幕录制权限</source>
+        <translation>螢幕錄製許可權</translation>
+    </message>
+    <message>
+        <source>在 X11 桌面中，截图与录屏无需单独授权；Wayland 会话暂不支持截图。</source>
+        <translation>在 X11 桌面中，截圖與錄屏無需單獨授權；Wayland 會話暫不支援截圖。</translation>
+    </message>
+    <message>
+        <source>需要重新启动 App 生效</source>
+        <translation>需要重新啟動 App 生效</translation>
+    </message>
+    <message>
+        <source>语言设置会在重新启动后生效。</source>
+        <translation>語言設定會在重新啟動後生效。</translation>
+    </message>
+    <message>
+        <source>立即重启</source>
+        <translation>立即重啟</translation>
+    </message>
+    <message>
+        <source>稍后</source>
+        <translation>稍後</translation>
+    </message>
+    <message>
+        <source>重启失败</source>
+        <translation>重啟失敗</translation>
+    </message>
+    <message>
+        <source>请手动退出并重新打开 Vistrel。</source>
+        <translation>請手動退出並重新開啟 Vistrel。</translation>
+    </message>
+</context>
+<context>
+    <name>HandOver</name>
+    <message>
+        <source>正在运行的 Vistrel 没有响应：%1</source>
+        <translation>正在執行的 Vistrel 沒有響應：%1</translation>
+    </message>
+    <message>
+        <source>无法联系正在运行的 Vistrel：它反复启动又退出。</source>
+        <translation>無法聯絡正在執行的 Vistrel：它反覆啟動又退出。</translation>
+    </message>
+</context>
+<context>
+    <name>HotKeyAction</name>
+    <message>
+        <source>区域截图</source>
+        <translation>區域截圖</translation>
+    </message>
+    <message>
+        <source>窗口截图</source>
+        <translation>視窗截圖</translation>
+    </message>
+    <message>
+        <source>全屏截图</source>
+        <translation>全屏截圖</translation>
+    </message>
+    <message>
+        <source>延迟截图（最前置窗口）</source>
+        <translation>延遲截圖（最前置視窗）</translation>
+    </message>
+    <message>
+        <source>延迟截图（全屏）</source>
+        <translation>延遲截圖（全屏）</translation>
+    </message>
+    <message>
+        <source>开始 / 结束录屏（全屏）</source>
+        <translation>開始 / 結束錄屏（全屏）</translation>
+    </message>
+    <message>
+        <source>开始 / 结束录屏（区域）</source>
+        <translation>開始 / 結束錄屏（區域）</translation>
+    </message>
+    <message>
+        <source>开始 / 结束录音</source>
+        <translation>開始 / 結束錄音</translation>
+    </message>
+    <message>
+        <source>保存图片</source>
+        <translation>儲存圖片</translation>
+    </message>
+    <message>
+        <source>复制到剪贴板</source>
+        <translation>複製到剪貼簿</translation>
+    </message>
+    <message>
+        <source>识别文字</source>
+        <translation>識別文字</translation>
+    </message>
+    <message>
+        <source>识别并翻译</source>
+        <translation>識別並翻譯</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>撤銷</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Pin 到屏幕</source>
+        <translation>Pin 到螢幕</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>打开设置</source>
+        <translation>開啟設定</translation>
+    </message>
+    <message>
+        <source>从剪贴板标注</source>
+        <translation>從剪貼簿標註</translation>
+    </message>
+</context>
+<context>
+    <name>HotkeysSettingsView</name>
+    <message>
+        <source>截图</source>
+        <translation>截圖</translation>
+    </message>
+    <message>
+        <source>录制</source>
+        <translation>錄製</translation>
+    </message>
+    <message>
+        <source>编辑器</source>
+        <translation>編輯器</translation>
+    </message>
+    <message>
+        <source>通用</source>
+        <translation>通用</translation>
+    </message>
+    <message>
+        <source>截图快捷键</source>
+        <translation>截圖快捷鍵</translation>
+    </message>
+    <message>
+        <source>录制快捷键</source>
+        <translation>錄製快捷鍵</translation>
+    </message>
+    <message>
+        <source>编辑器快捷键</source>
+        <translation>編輯器快捷鍵</translation>
+    </message>
+    <message>
+        <source>恢复当前页默认快捷键</source>
+        <translation>恢復當前頁預設快捷鍵</translation>
+    </message>
+    <message>
+        <source>点击快捷键后按下新的组合键即可修改；按 Backspace 或 Delete 清除快捷键。编辑器快捷键仅在本程序的编辑窗口中生效。</source>
+        <translation>點選快捷鍵後按下新的組合鍵即可修改；按 Backspace 或 Delete 清除快捷鍵。編輯器快捷鍵僅在本程式的編輯視窗中生效。</translation>
+    </message>
+    <message>
+        <source>已被占用</source>
+        <translation>已被佔用</translation>
+    </message>
+    <message>
+        <source>此快捷键已被其他程序占用，未能注册为全局快捷键。</source>
+        <translation>此快捷鍵已被其他程式佔用，未能註冊為全域性快捷鍵。</translation>
+    </message>
+    <message>
+        <source>恢复默认</source>
+        <translation>恢復預設</translation>
+    </message>
+</context>
+<context>
+    <name>ImageExportError</name>
+    <message>
+        <source>无法导出 %1 格式</source>
+        <translation>無法匯出 %1 格式</translation>
+    </message>
+    <message>
+        <source>无法生成图片数据</source>
+        <translation>無法生成圖片資料</translation>
+    </message>
+    <message>
+        <source>当前系统不支持导出 WebP，请改用 PNG、JPEG、HEIC 或 PDF。</source>
+        <translation>當前系統不支援匯出 WebP，請改用 PNG、JPEG、HEIC 或 PDF。</translation>
+    </message>
+</context>
+<context>
+    <name>ImageFiles</name>
+    <message>
+        <source>无法读取这个 HEIC 图片。</source>
+        <translation>無法讀取這個 HEIC 圖片。</translation>
+    </message>
+    <message>
+        <source>图片太大，无法打开。</source>
+        <translation>圖片太大，無法開啟。</translation>
+    </message>
+</context>
+<context>
+    <name>ModernToolbar</name>
+    <message>
+        <source>选择</source>
+        <translation>選擇</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>椭圆</source>
+        <translation>橢圓</translation>
+    </message>
+    <message>
+        <source>直线</source>
+        <translation>直線</translation>
+    </message>
+    <message>
+        <source>箭头</source>
+        <translation>箭頭</translation>
+    </message>
+    <message>
+        <source>画笔</source>
+        <translation>畫筆</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>高亮</source>
+        <translation>高亮</translation>
+    </message>
+    <message>
+        <source>聚光</source>
+        <translation>聚光</translation>
+    </message>
+    <message>
+        <source>马赛克</source>
+        <translation>馬賽克</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>序號</translation>
+    </message>
+    <message>
+        <source>水印</source>
+        <translation>水印</translation>
+    </message>
+    <message>
+        <source>裁剪</source>
+        <translation>裁剪</translation>
+    </message>
+    <message>
+        <source>表情</source>
+        <translation>表情</translation>
+    </message>
+    <message>
+        <source>选择标注（绘制时按住 Ctrl 点击也可选中）</source>
+        <translation>選擇標註（繪製時按住 Ctrl 點選也可選中）</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>撤銷</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>保存到本地</source>
+        <translation>儲存到本地</translation>
+    </message>
+    <message>
+        <source>Pin 到屏幕</source>
+        <translation>Pin 到螢幕</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>识别文字</source>
+        <translation>識別文字</translation>
+    </message>
+    <message>
+        <source>识别并翻译</source>
+        <translation>識別並翻譯</translation>
+    </message>
+    <message>
+        <source>向左旋转 90°</source>
+        <translation>向左旋轉 90°</translation>
+    </message>
+    <message>
+        <source>向右旋转 90°</source>
+        <translation>向右旋轉 90°</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>适应窗口</source>
+        <translation>適應視窗</translation>
+    </message>
+</context>
+<context>
+    <name>MovieWriter</name>
+    <message>
+        <source>无法创建影片文件（%1）</source>
+        <translation>無法建立影片檔案（%1）</translation>
+    </message>
+    <message>
+        <source>无法打开视频编码器（%1）</source>
+        <translation>無法開啟影片編碼器（%1）</translation>
+    </message>
+    <message>
+        <source>无法打开音频编码器（%1）</source>
+        <translation>無法開啟音訊編碼器（%1）</translation>
+    </message>
+    <message>
+        <source>无法写入影片文件（%1）</source>
+        <translation>無法寫入影片檔案（%1）</translation>
+    </message>
+    <message>
+        <source>编码失败（%1）</source>
+        <translation>編碼失敗（%1）</translation>
+    </message>
+    <message>
+        <source>无法转换画面（%1）</source>
+        <translation>無法轉換畫面（%1）</translation>
+    </message>
+</context>
+<context>
+    <name>OCRService</name>
+    <message>
+        <source>文字识别引擎无法启动：缺少中文或英文识别数据</source>
+        <translation>文字識別引擎無法啟動：缺少中文或英文識別資料</translation>
+    </message>
+</context>
+<context>
+    <name>OfflineTranslation</name>
+    <message>
+        <source>离线翻译中断，请重试。</source>
+        <translation>離線翻譯中斷，請重試。</translation>
+    </message>
+    <message>
+        <source>尚未安装这对语言的离线翻译包。请安装 %1 后重试。</source>
+        <translation>尚未安裝這對語言的離線翻譯包。請安裝 %1 後重試。</translation>
+    </message>
+    <message>
+        <source>离线翻译不支持这对语言。</source>
+        <translation>離線翻譯不支援這對語言。</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceholderSettingsView</name>
+    <message>
+        <source>此页的设置即将推出。</source>
+        <translation>此頁的設定即將推出。</translation>
+    </message>
+</context>
+<context>
+    <name>PulseSoundCapture</name>
+    <message>
+        <source>无法连接声音服务器。</source>
+        <translation>無法連線聲音伺服器。</translation>
+    </message>
+    <message>
+        <source>无法录制系统声音。</source>
+        <translation>無法錄製系統聲音。</translation>
+    </message>
+    <message>
+        <source>无法录制麦克风。</source>
+        <translation>無法錄製麥克風。</translation>
+    </message>
+</context>
+<context>
+    <name>RecorderError</name>
+    <message>
+        <source>录制失败：%1</source>
+        <translation>錄製失敗：%1</translation>
+    </message>
+    <message>
+        <source>录制已在进行中。</source>
+        <translation>錄製已在進行中。</translation>
+    </message>
+    <message>
+        <source>没有采集到画面，录制未生成文件。</source>
+        <translation>沒有采集到畫面，錄製未生成檔案。</translation>
+    </message>
+</context>
+<context>
+    <name>SaveSettingsView</name>
+    <message>
+        <source>截图保存目录</source>
+        <translation>截圖儲存目錄</translation>
+    </message>
+    <message>
+        <source>录屏保存目录</source>
+        <translation>錄屏儲存目錄</translation>
+    </message>
+    <message>
+        <source>录音保存目录</source>
+        <translation>錄音儲存目錄</translation>
+    </message>
+    <message>
+        <source>应用名</source>
+        <translation>應用名</translation>
+    </message>
+    <message>
+        <source>文件扩展名</source>
+        <translation>副檔名</translation>
+    </message>
+    <message>
+        <source>日期（年-月-日）</source>
+        <translation>日期（年-月-日）</translation>
+    </message>
+    <message>
+        <source>时间（时分秒）</source>
+        <translation>時間（時分秒）</translation>
+    </message>
+    <message>
+        <source>四位年份</source>
+        <translation>四位年份</translation>
+    </message>
+    <message>
+        <source>两位月份</source>
+        <translation>兩位月份</translation>
+    </message>
+    <message>
+        <source>两位日期</source>
+        <translation>兩位日期</translation>
+    </message>
+    <message>
+        <source>小时（00–23）</source>
+        <translation>小時（00–23）</translation>
+    </message>
+    <message>
+        <source>两位分钟</source>
+        <translation>兩位分鐘</translation>
+    </message>
+    <message>
+        <source>两位秒钟</source>
+        <translation>兩位秒鐘</translation>
+    </message>
+    <message>
+        <source>带分隔符的时间（时-分-秒）</source>
+        <translation>帶分隔符的時間（時-分-秒）</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>保存格式</source>
+        <translation>儲存格式</translation>
+    </message>
+    <message>
+        <source>图片质量</source>
+        <translation>圖片質量</translation>
+    </message>
+    <message>
+        <source>保存到文件时同时复制到剪贴板</source>
+        <translation>儲存到檔案時同時複製到剪貼簿</translation>
+    </message>
+    <message>
+        <source>保存格式会用于截图保存、编辑器保存以及 Pin 窗口的“保存…”命令。录屏与录音默认仍保存到“文稿”，可分别在下方修改。</source>
+        <translation>儲存格式會用於截圖儲存、編輯器儲存以及 Pin 視窗的“儲存…”命令。錄屏與錄音預設仍儲存到“文稿”，可分別在下方修改。</translation>
+    </message>
+    <message>
+        <source>保存目录</source>
+        <translation>儲存目錄</translation>
+    </message>
+    <message>
+        <source>文件名格式</source>
+        <translation>檔名格式</translation>
+    </message>
+    <message>
+        <source>恢复默认</source>
+        <translation>恢復預設</translation>
+    </message>
+    <message>
+        <source>可用变量</source>
+        <translation>可用變數</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>選擇資料夾</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenRecorder</name>
+    <message>
+        <source>写入失败</source>
+        <translation>寫入失敗</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSource</name>
+    <message>
+        <source>没有可用的 X11 显示。</source>
+        <translation>沒有可用的 X11 顯示。</translation>
+    </message>
+</context>
+<context>
+    <name>SeparatorMarkButton</name>
+    <message>
+        <source>移除分割线</source>
+        <translation>移除分割線</translation>
+    </message>
+    <message>
+        <source>添加分割线</source>
+        <translation>新增分割線</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>通用</source>
+        <translation>通用</translation>
+    </message>
+    <message>
+        <source>工具条</source>
+        <translation>工具條</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>快捷键</source>
+        <translation>快捷鍵</translation>
+    </message>
+    <message>
+        <source>翻译</source>
+        <translation>翻譯</translation>
+    </message>
+    <message>
+        <source>录制</source>
+        <translation>錄製</translation>
+    </message>
+    <message>
+        <source>赞助</source>
+        <translation>贊助</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>關於</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutRecorderView</name>
+    <message>
+        <source>按下快捷键…</source>
+        <translation>按下快捷鍵…</translation>
+    </message>
+    <message>
+        <source>未设置</source>
+        <translation>未設定</translation>
+    </message>
+</context>
+<context>
+    <name>StartupChecks</name>
+    <message>
+        <source>Vistrel 需要 X11 会话：在 Wayland 会话中截图会是黑色或不完整的。请注销后选择 X11（Xorg）会话再使用。</source>
+        <translation>Vistrel 需要 X11 會話：在 Wayland 會話中截圖會是黑色或不完整的。請登出後選擇 X11（Xorg）會話再使用。</translation>
+    </message>
+</context>
+<context>
+    <name>TranslationEngine</name>
+    <message>
+        <source>系统</source>
+        <translation>系統</translation>
+    </message>
+    <message>
+        <source>百度</source>
+        <translation>百度</translation>
+    </message>
+</context>
+<context>
+    <name>TranslationServiceError</name>
+    <message>
+        <source>百度翻译错误 %1：%2</source>
+        <translation>百度翻譯錯誤 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 的 API Key 含有无效字符，请到 设置 › 翻译 中重新填写。</source>
+        <translation>%1 的 API Key 含有無效字元，請到 設定 › 翻譯 中重新填寫。</translation>
+    </message>
+    <message>
+        <source>DeepL 不支持该目标语言。</source>
+        <translation>DeepL 不支援該目標語言。</translation>
+    </message>
+    <message>
+        <source>翻译失败（HTTP %1）：%2</source>
+        <translation>翻譯失敗（HTTP %1）：%2</translation>
+    </message>
+    <message>
+        <source>翻译服务的回复过大，已放弃读取。</source>
+        <translation>翻譯服務的回覆過大，已放棄讀取。</translation>
+    </message>
+    <message>
+        <source>请求超时。</source>
+        <translation>請求超時。</translation>
+    </message>
+    <message>
+        <source>尚未填写 %1 的 API Key，请到 设置 › 翻译 中填写。</source>
+        <translation>尚未填寫 %1 的 API Key，請到 設定 › 翻譯 中填寫。</translation>
+    </message>
+    <message>
+        <source>翻译服务没有返回内容，请重试。</source>
+        <translation>翻譯服務沒有返回內容，請重試。</translation>
+    </message>
+    <message>
+        <source>无法读取钥匙串</source>
+        <translation>無法讀取鑰匙串</translation>
+    </message>
+</context>
+<context>
+    <name>UserDefaults</name>
+    <message>
+        <source>无法读取设置文件“%1”，更改未保存。</source>
+        <translation>無法讀取設定檔案“%1”，更改未儲存。</translation>
+    </message>
+</context>
+<context>
+    <name>X11ImageGrabber</name>
+    <message>
+        <source>截取的区域不在屏幕上。</source>
+        <translation>擷取的區域不在螢幕上。</translation>
+    </message>
+    <message>
+        <source>不支持这块屏幕的颜色格式。</source>
+        <translation>不支援這塊螢幕的顏色格式。</translation>
+    </message>
+    <message>
+        <source>X 服务器没有返回屏幕图像。</source>
+        <translation>X 伺服器沒有返回螢幕影象。</translation>
+    </message>
+</context>
+<context>
+    <name>X11ScreenSource</name>
+    <message>
+        <source>与 X 服务器的连接已断开。</source>
+        <translation>與 X 伺服器的連線已斷開。</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,44 @@
+#include "settings/PreferenceControls.h"
+
+#include "app/AppSettings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QSpinBox>
+
+QComboBox* makeChoicePicker(UserDefaults& defaults, const QString& key, const QString& fallback,
+                            const QList<QPair<QString, QString>>& options, QWidget* parent) {
+    auto* picker = new QComboBox(parent);
+    for (const auto& [raw, label] : options)
+        picker->addItem(label, raw);
+    const QString stored = defaults.string(key).value_or(fallback);
+    picker->setCurrentIndex(picker->findData(stored));
+    QObject::connect(picker, &QComboBox::activated, picker, [&defaults, key, picker](int index) {
+        if (index >= 0)
+            defaults.setValue(key, picker->itemData(index).toString());
+    });
+    return picker;
+}
+
+QCheckBox* makeBoolSwitch(AppSettings& settings, const settingkeys::BoolKey& key,
+                          const QString& text, QWidget* parent) {
+    auto* toggle = new QCheckBox(text, parent);
+    toggle->setChecked(settings.read(key));
+    const QString name = QLatin1StringView(key.name);
+    QObject::connect(toggle, &QCheckBox::toggled, toggle,
+                     [&settings, name](bool on) { settings.defaults().setValue(name, on); });
+    return toggle;
+}
+
+QSpinBox* makeIntStepper(AppSettings& settings, const settingkeys::IntKey& key, int step,
+                         QWidget* parent) {
+    auto* stepper = new QSpinBox(parent);
+    stepper->setRange(key.min, key.max);
+    stepper->setSingleStep(step);
+    stepper->setValue(settings.read(key));
+    const QString name = QLatin1StringView(key.name);
+    // Connected before any other handler, so those read the new value.
+    QObject::connect(stepper, &QSpinBox::valueChanged, stepper,
+                     [&settings, name](int value) { settings.defaults().setValue(name, value); });
+    return stepper;
+}

@@ -1,0 +1,48 @@
+// What the settings window works on, handed in by whoever opens it: the shared objects in the
+// program, fakes in the tests.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class AppSettings;
+class CaptureHistoryStore;
+class GlobalHotKeys;
+class HotKeyStore;
+class NotificationCenter;
+class QWidget;
+
+// The autostart entry as the general page sees it.
+class LoginItem {
+public:
+    virtual ~LoginItem() = default;
+    // Throws LaunchAtLoginError with the system's reason when the change fails.
+    virtual void setEnabled(bool enabled) = 0;
+    [[nodiscard]] virtual bool isEnabled() const = 0;
+};
+
+// The autostart entry of this program.
+class AutostartLoginItem final : public LoginItem {
+public:
+    void setEnabled(bool enabled) override;
+    [[nodiscard]] bool isEnabled() const override;
+};
+
+struct SettingsServices {
+    AppSettings& settings;
+    HotKeyStore& hotKeys;
+    NotificationCenter& notifications;
+    LoginItem& loginItem;
+    // None where the program keeps no history or binds no keys (some tests).
+    CaptureHistoryStore* history = nullptr;
+    GlobalHotKeys* globalHotKeys = nullptr;
+    // Starts a new instance of the program and ends this one; false when the new one could
+    // not be started (this one then keeps running).
+    std::function<bool()> relaunch;
+    // The folder the user picked, starting in the given one; empty when cancelled.
+    std::function<QString(QWidget* parent, const QString& start)> chooseFolder;
+};
+
+// A non-native folder dialog, so the tests can drive it.
+[[nodiscard]] QString chooseFolderWithDialog(QWidget* parent, const QString& start);

@@ -1,0 +1,157 @@
+#include "settings/SettingsWindow.h"
+
+#include "app/NotificationCenter.h"
+#include "settings/CaptureToolbarSettingsView.h"
+#include "settings/GeneralSettingsView.h"
+#include "settings/HotkeysSettingsView.h"
+#include "settings/PlaceholderSettingsView.h"
+#include "settings/SaveSettingsView.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QListWidget>
+
+namespace {
+
+QString iconName(SettingsPage page) {
+    switch (page) {
+    case SettingsPage::general:
+        return QStringLiteral("preferences-system");
+    case SettingsPage::captureToolbar:
+        return QStringLiteral("view-list-icons");
+    case SettingsPage::save:
+        return QStringLiteral("document-save");
+    case SettingsPage::hotkeys:
+        return QStringLiteral("preferences-desktop-keyboard");
+    case SettingsPage::translation:
+        return QStringLiteral("preferences-desktop-locale");
+    case SettingsPage::recording:
+        return QStringLiteral("media-record");
+    case SettingsPage::sponsor:
+        return QStringLiteral("emblem-favorite");
+    case SettingsPage::about:
+        return QStringLiteral("help-about");
+    }
+    return {};
+}
+
+constexpr auto allPages = allCases<SettingsPage>();
+
+} // namespace
+
+QString SettingsWindow::pageTitle(SettingsPage page) {
+    switch (page) {
+    case SettingsPage::general:
+        return tr("通用");
+    case SettingsPage::captureToolbar:
+        return tr("工具条");
+    case SettingsPage::save:
+        return tr("保存");
+    case SettingsPage::hotkeys:
+        return tr("快捷键");
+    case SettingsPage::translation:
+        return tr("翻译");
+    case SettingsPage::recording:
+        return tr("录制");
+    case SettingsPage::sponsor:
+        return tr("赞助");
+    case SettingsPage::about:
+        return tr("关于");
+    }
+    return {};
+}
+
+SettingsWindow::SettingsWindow(SettingsServices& services, SettingsPage page, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , services_(services)
+    , page_(page)
+    , sidebar_(new QListWidget(this))
+    , detail_(new QVBoxLayout) {
+    setWindowTitle(tr("设置"));
+    setFixedSize(contentWidth, contentHeight);
+
+    sidebar_->setFixedWidth(sidebarWidth);
+    sidebar_->setFrameShape(QFrame::NoFrame);
+    sidebar_->setIconSize(QSize(16, 16));
+    sidebar_->setSpacing(3);
+    for (const SettingsPage entry : allPages) {
+        auto* row = new QListWidgetItem(QIcon::fromTheme(iconName(entry)), pageTitle(entry));
+        row->setData(Qt::UserRole, static_cast<int>(entry));
+        sidebar_->addItem(row);
+    }
+    auto* divider = new QFrame(this);
+    divider->setFrameShape(QFrame::VLine);
+    divider->setFrameShadow(QFrame::Sunken);
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(sidebar_);
+    row->addWidget(divider);
+    detail_->setContentsMargins(0, 0, 0, 0);
+    row->addLayout(detail_, 1);
+
+    connect(sidebar_, &QListWidget::currentRowChanged, this, [this](int index) {
+        if (index >= 0 && index < static_cast<int>(allPages.size()))
+            setPage(allPages[static_cast<std::size_t>(index)]);
+    });
+    services_.notifications.observe(QString::fromLatin1(notifications::settingsPageRequested), this,
+                                    [this](const QVariant& object) {
+                                        if (object.canConvert<SettingsPage>() &&
+                                            object.metaType() ==
+                                                QMetaType::fromType<SettingsPage>())
+                                            setPage(object.value<SettingsPage>());
+                                    });
+    pageView_ = makePageView();
+    detail_->addWidget(pageView_);
+    sidebar_->setCurrentRow(static_cast<int>(page_));
+}
+
+void SettingsWindow::setPage(SettingsPage page) {
+    if (sidebar_->currentRow() != static_cast<int>(page)) {
+        // The row change calls back here with the same page.
+        sidebar_->setCurrentRow(static_cast<int>(page));
+        return;
+    }
+    if (page == page_ && pageView_)
+        return;
+    page_ = page;
+    if (pageView_) {
+        detail_->removeWidget(pageView_);
+        pageView_->deleteLater();
+        pageView_->hide();
+    }
+    pageView_ = makePageView();
+    detail_->addWidget(pageView_);
+}
+
+void SettingsWindow::openRecordingHotkeys() {
+    hotkeySection_ = HotKeySection::recording;
+    if (page_ == SettingsPage::hotkeys) {
+        page_ = SettingsPage::general; // forces the page to be made anew on its new section
+    }
+    setPage(SettingsPage::hotkeys);
+}
+
+QWidget* SettingsWindow::makePageView() {
+    switch (page_) {
+    case SettingsPage::general:
+        return new GeneralSettingsView(services_, this);
+    case SettingsPage::captureToolbar:
+        return new CaptureToolbarSettingsView(services_.settings, this);
+    case SettingsPage::save:
+        return new SaveSettingsView(services_, this);
+    case SettingsPage::hotkeys: {
+        auto* view = new HotkeysSettingsView(services_, hotkeySection_, this);
+        connect(view, &HotkeysSettingsView::sectionChanged, this,
+                [this](HotKeySection section) { hotkeySection_ = section; });
+        return view;
+    }
+    case SettingsPage::translation:
+    case SettingsPage::recording:
+    case SettingsPage::sponsor:
+    case SettingsPage::about:
+        return new PlaceholderSettingsView(pageTitle(page_), this);
+    }
+    return new GeneralSettingsView(services_, this);
+}

@@ -1,0 +1,43 @@
+#include "settings/SettingsWindowController.h"
+
+#include "app/NotificationCenter.h"
+#include "settings/SettingsLog.h"
+#include "settings/SettingsWindow.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+SettingsWindowController::SettingsWindowController(SettingsServices services, QObject* parent)
+    : QObject(parent)
+    , services_(std::move(services)) {}
+
+SettingsWindowController::~SettingsWindowController() {
+    delete window_;
+}
+
+SettingsWindow* SettingsWindowController::window() const {
+    return window_;
+}
+
+void SettingsWindowController::show(SettingsPage page) {
+    qCInfo(lcSettingsWindow).noquote()
+        << (window_ ? "settings window brought forward on page" : "settings window opened on page")
+        << toRaw(page);
+    if (window_) {
+        services_.notifications.post(QString::fromLatin1(notifications::settingsPageRequested),
+                                     QVariant::fromValue(page));
+        window_->raise();
+        window_->activateWindow();
+        return;
+    }
+    window_ = new SettingsWindow(services_, page);
+    window_->setAttribute(Qt::WA_DeleteOnClose);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = window_->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window_->move(frame.topLeft());
+    }
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}

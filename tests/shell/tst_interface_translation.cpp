@@ -1,0 +1,60 @@
+#include "shell/StartupChecks.h"
+
+#include "app/AppSettings.h"
+#include "app/HotKeyAction.h"
+#include "editor/toolbar/ModernToolButton.h"
+#include "editor/toolbar/ModernToolbar.h"
+#include "settings/HotkeysSettingsView.h"
+#include "settings/SettingsWindow.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+
+class InterfaceTranslationTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Each language the general page offers, as it stores it, finds its built-in translation.
+    void everyOfferedLanguageIsBuiltIn() {
+        for (const AppLanguage language : allCases<AppLanguage>()) {
+            if (language == AppLanguage::system || language == AppLanguage::simplifiedChinese)
+                continue;
+            QTranslator translator;
+            QVERIFY2(translator.load(QLocale(toRaw(language)), QStringLiteral("vistrel"),
+                                     QStringLiteral("_"), QStringLiteral(":/translations")),
+                     qPrintable(toRaw(language)));
+            QVERIFY(!translator.isEmpty());
+        }
+    }
+
+    void traditionalChineseIsTranslated() {
+        QTranslator translator;
+        QVERIFY(translator.load(QLocale(QStringLiteral("zh-Hant")), QStringLiteral("vistrel"),
+                                QStringLiteral("_"), QStringLiteral(":/translations")));
+        QCOMPARE(translator.translate("SettingsWindow", "设置"), QStringLiteral("設定"));
+    }
+
+    void englishReachesTheToolbarAndTheSettings() {
+        QTemporaryDir folder;
+        UserDefaults defaults(folder.filePath(QStringLiteral("settings.json")));
+        AppSettings(defaults).setAppLanguage(AppLanguage::english);
+        QVERIFY(installInterfaceLanguage(defaults));
+
+        ModernToolbar toolbar(ModernToolbarMode::capture);
+        QCOMPARE(toolbar.toolButton(EditorCanvasTool::rectangle)->toolTip(),
+                 QStringLiteral("Rectangle"));
+        QCOMPARE(toolbar.actionButtons().at(ModernToolbarAction::undo)->toolTip(),
+                 QStringLiteral("Undo"));
+        QCOMPARE(SettingsWindow::pageTitle(SettingsPage::hotkeys), QStringLiteral("Shortcuts"));
+        QCOMPARE(HotkeysSettingsView::sectionHeader(HotKeySection::editor),
+                 QStringLiteral("Editor Shortcuts"));
+        QCOMPARE(title(HotKeyAction::areaCapture), QStringLiteral("Area Capture"));
+        // A text the translation lacks shows as written.
+        QCOMPARE(QCoreApplication::translate("SettingsWindow", "尚无此文"),
+                 QStringLiteral("尚无此文"));
+    }
+};
+
+QTEST_MAIN(InterfaceTranslationTest)
+#include "tst_interface_translation.moc"

@@ -3,6 +3,7 @@
 // gestures.
 #include "annotation/CanvasComposite.h"
 #include "annotation/CanvasPixmaps.h"
+#include "annotation/CanvasToolKinds.h"
 #include "annotation/EditorCanvasView.h"
 
 #include <QPaintEvent>
@@ -21,44 +22,6 @@ void paintHandle(QPainter& painter, QPointF centre) {
     painter.setPen(QPen(handleStroke, 1.5));
     painter.setBrush(Qt::white);
     painter.drawEllipse(centre, handleDiameter / 2, handleDiameter / 2);
-}
-
-bool drawsAsRegion(EditorCanvasTool tool) {
-    switch (tool) {
-    case EditorCanvasTool::rectangle:
-    case EditorCanvasTool::ellipse:
-    case EditorCanvasTool::line:
-    case EditorCanvasTool::arrow:
-    case EditorCanvasTool::highlight:
-    case EditorCanvasTool::spotlight:
-    case EditorCanvasTool::mosaic:
-        return true;
-    default:
-        return false;
-    }
-}
-
-Annotation::Kind kindOf(EditorCanvasTool tool) {
-    switch (tool) {
-    case EditorCanvasTool::ellipse:
-        return Annotation::Kind::ellipse;
-    case EditorCanvasTool::line:
-        return Annotation::Kind::line;
-    case EditorCanvasTool::arrow:
-        return Annotation::Kind::arrow;
-    case EditorCanvasTool::highlight:
-        return Annotation::Kind::highlight;
-    case EditorCanvasTool::spotlight:
-        return Annotation::Kind::spotlight;
-    case EditorCanvasTool::mosaic:
-        return Annotation::Kind::mosaic;
-    default:
-        return Annotation::Kind::rectangle;
-    }
-}
-
-bool isFreeRegion(Annotation::RegionShape shape) {
-    return shape == Annotation::RegionShape::lasso || shape == Annotation::RegionShape::brush;
 }
 
 } // namespace
@@ -116,8 +79,8 @@ std::optional<Annotation> EditorCanvasView::previewAnnotation() const {
         mark.setPoints(state.freehandPoints);
         return mark;
     }
-    if (state.dragCurrent && drawsAsRegion(m_tool))
-        return makeAnnotation(kindOf(m_tool), *state.dragStart, *state.dragCurrent);
+    if (const std::optional<Annotation::Kind> kind = draggedKind(m_tool); state.dragCurrent && kind)
+        return makeAnnotation(*kind, *state.dragStart, *state.dragCurrent);
     return std::nullopt;
 }
 

@@ -2,6 +2,8 @@
 
 #include "annotation/CanvasComposite.h"
 #include "annotation/CanvasPixmaps.h"
+#include "annotation/CanvasPointerInteraction.h"
+#include "annotation/CanvasTextEditor.h"
 #include "platform/ProcessMemory.h"
 
 #include <QCoreApplication>
@@ -29,7 +31,9 @@ EditorCanvasView::EditorCanvasView(EditorDocument& document, UserDefaults& defau
     , m_document(document)
     , m_defaults(defaults)
     , m_pixmaps(std::make_unique<CanvasPixmaps>())
-    , m_composite(std::make_unique<CanvasComposite>()) {
+    , m_composite(std::make_unique<CanvasComposite>())
+    , m_pointer(std::make_unique<CanvasPointerInteraction>(*this))
+    , m_textEditor(new CanvasTextEditor(*this)) {
     ++liveCanvases;
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);

@@ -191,10 +191,9 @@ void EditorCanvasView::beginExportDrag(YUpPoint viewPoint) {
             made->image.scaled(shown.toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
         drag->setHotSpot(QPoint(qRound(shown.width() / 2), qRound(shown.height() / 2)));
     }
-    const QPointF at = canvasgeometry::viewToWidget(viewPoint, height());
-    drag->setProperty("startPoint", at);
+    // Copy only, wherever it is dropped: the document never gives its picture away.
     if (runExportDrag)
-        runExportDrag(*drag);
+        runExportDrag(*drag, Qt::CopyAction);
     else
         drag->exec(Qt::CopyAction, Qt::CopyAction);
     drag->deleteLater();

@@ -164,8 +164,9 @@ public:
     void setExportDragMaker(CanvasExportDragMaker maker) { m_exportDragMaker = std::move(maker); }
     // Starts the drag-out under the view point (y-up); the gesture ends when the drag returns.
     void beginExportDrag(YUpPoint viewPoint);
-    // Runs the system drag; tests put a stand-in here, as the real one waits for the mouse.
-    std::function<void(QDrag&)> runExportDrag;
+    // Runs the system drag offering `actions`; tests put a stand-in here, as the real one waits
+    // for the mouse.
+    std::function<void(QDrag&, Qt::DropActions actions)> runExportDrag;
 
     // --- Drawing
 

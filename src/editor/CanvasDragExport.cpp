@@ -25,7 +25,7 @@ std::optional<CanvasExportDrag> makeCanvasExportDrag(const EditorDocument& docum
 
 CanvasExportDragMaker canvasExportDragMaker() {
     return [](const EditorDocument& document) {
-        return makeCanvasExportDrag(document,
-                                    makeFileName(QStringLiteral("png"), QDateTime::currentDateTime()));
+        return makeCanvasExportDrag(
+            document, makeFileName(QStringLiteral("png"), QDateTime::currentDateTime()));
     };
 }

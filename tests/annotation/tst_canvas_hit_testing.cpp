@@ -74,8 +74,8 @@ private Q_SLOTS:
         Annotation stroke = mark(Annotation::Kind::freehand, {0, 0}, {40, 40});
         stroke.setPoints({{0, 0}, {40, 0}, {40, 40}});
         QTest::newRow("freehand near a later segment") << stroke << YUpPoint{45, 20} << true;
-        QTest::newRow("freehand inside its bend is not on it") << stroke << YUpPoint{20, 20}
-                                                               << false;
+        QTest::newRow("freehand inside its bend is not on it")
+            << stroke << YUpPoint{20, 20} << false;
         Annotation emoji = mark(Annotation::Kind::emoji, {100, 100}, {100, 100});
         emoji.setFontSize(40);
         QTest::newRow("emoji square of 1.2 sizes") << emoji << YUpPoint{129.9, 100} << true;
@@ -84,8 +84,8 @@ private Q_SLOTS:
         Annotation unlabelled = mark(Annotation::Kind::step, {100, 100}, {100, 100});
         unlabelled.setBadgeSize(24);
         QTest::newRow("step badge") << unlabelled << YUpPoint{117.9, 100} << true;
-        QTest::newRow("step without a label: badge only") << unlabelled << YUpPoint{150, 100}
-                                                          << false;
+        QTest::newRow("step without a label: badge only")
+            << unlabelled << YUpPoint{150, 100} << false;
         Annotation labelled = unlabelled;
         labelled.setText(QStringLiteral("Open the menu"));
         const YUpRect plate = labelled.stepLabelRect(1000);
@@ -117,7 +117,8 @@ private Q_SLOTS:
 
     void handlesInViewPoints() {
         const auto doubled = [](YUpPoint p) { return YUpPoint{p.x * 2, p.y * 2}; };
-        const auto box = handlePoints(mark(Annotation::Kind::rectangle, {30, 5}, {10, 25}), doubled);
+        const auto box =
+            handlePoints(mark(Annotation::Kind::rectangle, {30, 5}, {10, 25}), doubled);
         QCOMPARE(box.size(), size_t(8));
         QCOMPARE(box.at(CanvasHandle::topLeft), (YUpPoint{20, 50}));
         QCOMPARE(box.at(CanvasHandle::bottomRight), (YUpPoint{60, 10}));
@@ -142,15 +143,13 @@ private Q_SLOTS:
         QTest::newRow("top-left moves min x and max y")
             << box << CanvasHandle::topLeft << YUpPoint{0, 60} << YUpPoint{0, 10}
             << YUpPoint{50, 60};
-        QTest::newRow("bottom moves min y only")
-            << box << CanvasHandle::bottom << YUpPoint{99, 5} << YUpPoint{10, 5}
-            << YUpPoint{50, 40};
+        QTest::newRow("bottom moves min y only") << box << CanvasHandle::bottom << YUpPoint{99, 5}
+                                                 << YUpPoint{10, 5} << YUpPoint{50, 40};
         QTest::newRow("right across the left edge stays unnormalised")
-            << box << CanvasHandle::right << YUpPoint{0, 0} << YUpPoint{10, 10}
-            << YUpPoint{0, 40};
+            << box << CanvasHandle::right << YUpPoint{0, 0} << YUpPoint{10, 10} << YUpPoint{0, 40};
         const Annotation arrow = mark(Annotation::Kind::arrow, {0, 0}, {10, 10});
-        QTest::newRow("arrow end") << arrow << CanvasHandle::end << YUpPoint{7, 3}
-                                   << YUpPoint{0, 0} << YUpPoint{7, 3};
+        QTest::newRow("arrow end")
+            << arrow << CanvasHandle::end << YUpPoint{7, 3} << YUpPoint{0, 0} << YUpPoint{7, 3};
     }
     void resizing() {
         QFETCH(Annotation, original);
@@ -167,8 +166,7 @@ private Q_SLOTS:
     void lassoPointsFollowTheBox() {
         const Annotation result = resized(lasso(), CanvasHandle::right, {50, 0});
         // Twice as wide: every point keeps its place relative to the box.
-        QCOMPARE(result.points(),
-                 (QList<YUpPoint>{{10, 10}, {50, 10}, {50, 50}, {10, 50}}));
+        QCOMPARE(result.points(), (QList<YUpPoint>{{10, 10}, {50, 10}, {50, 50}, {10, 50}}));
         QCOMPARE(result.start(), (YUpPoint{10, 10}));
         QCOMPARE(result.end(), (YUpPoint{50, 50}));
     }
@@ -179,8 +177,8 @@ private Q_SLOTS:
         QTest::addColumn<double>("angle");
         QTest::addColumn<double>("fontSize");
         QTest::newRow("turn grip straight right") << CanvasHandle::rotate << 1.0 << -90.0 << 30.0;
-        QTest::newRow("corner at twice the half-diagonal") << CanvasHandle::topRight << 2.0 << 0.0
-                                                           << 60.0;
+        QTest::newRow("corner at twice the half-diagonal")
+            << CanvasHandle::topRight << 2.0 << 0.0 << 60.0;
         QTest::newRow("never below 8") << CanvasHandle::left << 0.01 << 0.0 << 8.0;
         QTest::newRow("at most ten times larger") << CanvasHandle::left << 50.0 << 0.0 << 300.0;
     }
@@ -192,8 +190,7 @@ private Q_SLOTS:
         const Annotation original = textWatermark(0);
         const YUpRect b = original.bounds();
         const double half = std::hypot(b.width() / 2, b.height() / 2);
-        const Annotation result =
-            resized(original, handle, {b.midX() + reach * half, b.midY()});
+        const Annotation result = resized(original, handle, {b.midX() + reach * half, b.midY()});
         QCOMPARE(result.angle(), angle);
         QCOMPARE(result.fontSize(), fontSize);
     }
@@ -216,8 +213,8 @@ private Q_SLOTS:
         const YUpRect crop{100, 50, 200, 150};
         QTest::newRow("moved past the right and top edges")
             << movedCrop(crop, {500, 500}, bounds) << YUpRect{200, 100, 300, 200};
-        QTest::newRow("moved past the origin") << movedCrop(crop, {-150, -80}, bounds)
-                                               << YUpRect{0, 0, 100, 100};
+        QTest::newRow("moved past the origin")
+            << movedCrop(crop, {-150, -80}, bounds) << YUpRect{0, 0, 100, 100};
         QTest::newRow("corner dragged outside is held at the edge")
             << resizedCrop(crop, CanvasHandle::topRight, {999, -20}, bounds)
             << YUpRect{100, 0, 300, 50};

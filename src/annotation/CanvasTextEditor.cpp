@@ -259,6 +259,8 @@ void CanvasTextEditor::closeTextEditor() {
     // Cleared before the box goes, so the focus it loses on the way commits nothing.
     QPlainTextEdit* editor = m_textEditor;
     m_textEditor = nullptr;
+    // A click on another widget finishes the typing there: the keyboard stays with that widget.
+    const bool keepsKeyboard = editor && (editor->hasFocus() || !QApplication::focusWidget());
     if (editor) {
         editor->disconnect(this);
         editor->hide();
@@ -274,7 +276,8 @@ void CanvasTextEditor::closeTextEditor() {
     m_editingTop.reset();
     m_editingCenterY.reset();
     m_editingStyle.reset();
-    m_canvas.setFocus(Qt::OtherFocusReason);
+    if (keepsKeyboard)
+        m_canvas.setFocus(Qt::OtherFocusReason);
     m_canvas.update();
 }
 
@@ -316,17 +319,16 @@ bool CanvasTextEditor::handleTextEditorClick(QObject* receiver, QEvent* event) {
     if (!m_textEditor || !receiver->isWidgetType())
         return false;
     const auto* mouse = static_cast<QMouseEvent*>(event);
-    if (mouse->button() != Qt::LeftButton)
-        return false;
     auto* widget = static_cast<QWidget*>(receiver);
     if (widget->window() != m_canvas.window())
         return false;
     const QPoint local = m_canvas.mapFromGlobal(mouse->globalPosition()).toPoint();
     if (!m_canvas.rect().contains(local) || m_textEditor->geometry().contains(local))
         return false;
-    // The click only finishes the typing; the next one acts with the tool.
+    // The click only finishes the typing; the next one acts with the tool. Other buttons
+    // finish it too, as the focus has already left the box, but keep their own meaning.
     commitTextEditing();
-    return true;
+    return mouse->button() == Qt::LeftButton;
 }
 
 bool CanvasTextEditor::eventFilter(QObject* watched, QEvent* event) {
@@ -346,8 +348,13 @@ bool CanvasTextEditor::eventFilter(QObject* watched, QEvent* event) {
             return false;
         // The window going to the back, the box's own menu or an input method keeps the box.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            commitTextEditing();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            return false;
+        // A press on the canvas moves the focus before the press itself arrives; the press
+        // then finishes the typing and is swallowed there.
+        if (reason == Qt::MouseFocusReason && QApplication::focusWidget() == &m_canvas)
+            return false;
+        commitTextEditing();
         return false;
     }
     default:

@@ -2,6 +2,7 @@
 // selection marks and the crop overlay, and the mark factory the preview shares with the
 // gestures.
 #include "annotation/CanvasComposite.h"
+#include "annotation/CanvasHitTesting.h"
 #include "annotation/CanvasPixmaps.h"
 #include "annotation/CanvasToolKinds.h"
 #include "annotation/EditorCanvasView.h"
@@ -168,27 +169,11 @@ const QImage& EditorCanvasView::compositeView() {
 
 void EditorCanvasView::paintSelection(QPainter& painter) {
     const std::optional<Annotation> selected = m_document.selectedAnnotation();
-    if (!selected)
+    if (!selected || !canvashit::hasHandles(*selected))
         return;
     painter.setRenderHint(QPainter::Antialiasing);
-    const auto toWidget = [&](YUpPoint p) { return displayPointToWidget(p); };
-    switch (selected->kind()) {
-    case Annotation::Kind::line:
-    case Annotation::Kind::arrow:
-        paintHandle(painter, toWidget(selected->start()));
-        paintHandle(painter, toWidget(selected->end()));
-        return;
-    case Annotation::Kind::rectangle:
-    case Annotation::Kind::ellipse:
-    case Annotation::Kind::highlight:
-    case Annotation::Kind::spotlight:
-    case Annotation::Kind::mosaic:
-        for (const auto& [handle, position] : cropHandlePositions(selected->bounds()))
-            paintHandle(painter, canvasgeometry::viewToWidget(position, height()));
-        return;
-    case Annotation::Kind::watermark: {
-        if (selected->watermarkTiled())
-            return;
+    const std::map<Handle, YUpPoint> handles = handlePoints(*selected);
+    if (selected->kind() == Annotation::Kind::watermark) {
         const QRectF box = canvasgeometry::displayRectToWidget(selected->bounds(), imageRect(),
                                                                m_document.displaySize(), height());
         QPen dashed(handleStroke, 1);
@@ -196,11 +181,14 @@ void EditorCanvasView::paintSelection(QPainter& painter) {
         painter.setPen(dashed);
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(box);
-        return;
+        // The turning grip hangs on a short stem above the top edge.
+        const QPointF top = canvasgeometry::viewToWidget(handles.at(Handle::top), height());
+        const QPointF grip = canvasgeometry::viewToWidget(handles.at(Handle::rotate), height());
+        painter.setPen(QPen(handleStroke, 1));
+        painter.drawLine(top, grip);
     }
-    default:
-        return;
-    }
+    for (const auto& [handle, position] : handles)
+        paintHandle(painter, canvasgeometry::viewToWidget(position, height()));
 }
 
 void EditorCanvasView::paintCropOverlay(QPainter& painter, const YUpRect& crop) {

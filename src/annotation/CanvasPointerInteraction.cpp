@@ -322,6 +322,12 @@ void CanvasPointerInteraction::resetInteraction() {
     m_didMutate = false;
 }
 
+std::optional<QUuid> CanvasPointerInteraction::liftedAnnotationID() const {
+    if (!(m_isMoving || m_isResizing) || !m_didMutate || !m_originalAnnotation)
+        return std::nullopt;
+    return m_originalAnnotation->id();
+}
+
 void CanvasPointerInteraction::endPan() {
     if (m_canvas.isPanning())
         m_canvas.setPanning(false);

@@ -37,6 +37,9 @@ public:
     [[nodiscard]] bool isResizing() const { return m_isResizing; }
     [[nodiscard]] std::optional<CanvasHandle> activeHandle() const { return m_activeHandle; }
     [[nodiscard]] bool isExportArmed() const { return m_exportDragStart.has_value(); }
+    // The mark a drag is moving or reshaping right now: the canvas lifts it above a cached
+    // picture of the others instead of drawing every mark again on each pointer event.
+    [[nodiscard]] std::optional<QUuid> liftedAnnotationID() const;
     // The mark being moved or reshaped, as it was at the press.
     [[nodiscard]] const std::optional<Annotation>& originalAnnotation() const {
         return m_originalAnnotation;

@@ -4,6 +4,7 @@
 #include "annotation/CanvasComposite.h"
 #include "annotation/CanvasHitTesting.h"
 #include "annotation/CanvasPixmaps.h"
+#include "annotation/CanvasPointerInteraction.h"
 #include "annotation/CanvasToolKinds.h"
 #include "annotation/EditorCanvasView.h"
 
@@ -85,6 +86,17 @@ std::optional<Annotation> EditorCanvasView::previewAnnotation() const {
     return std::nullopt;
 }
 
+std::optional<Annotation> EditorCanvasView::liftedAnnotation() const {
+    const std::optional<QUuid> lifted = m_pointer->liftedAnnotationID();
+    if (!lifted)
+        return std::nullopt;
+    for (const Annotation& mark : m_document.annotations()) {
+        if (mark.id() == *lifted)
+            return mark;
+    }
+    return std::nullopt;
+}
+
 QRect EditorCanvasView::previewDamage(const std::optional<Annotation>& preview) const {
     if (!preview)
         return {};
@@ -133,7 +145,10 @@ void EditorCanvasView::paintEvent(QPaintEvent* event) {
     const YUpRect image = imageRect();
     if (image.isEmpty())
         return;
-    if (const std::optional<Annotation> preview = previewAnnotation()) {
+    std::optional<Annotation> preview = previewAnnotation();
+    if (!preview)
+        preview = liftedAnnotation();
+    if (preview) {
         const QRectF target = toYDown(image, height());
         painter.save();
         painter.setClipRect(target.intersected(QRectF(exposed)));
@@ -152,7 +167,9 @@ const QImage& EditorCanvasView::compositeView() {
     const QImage display = image.isEmpty() ? QImage() : m_document.displayImage();
     const QRectF target = toYDown(image, height());
     const CanvasComposite::Key key{target.toRect(), size(), display.cacheKey()};
-    const QList<Annotation>& marks = m_document.annotations();
+    QList<Annotation> marks = m_document.annotations();
+    if (const std::optional<QUuid> lifted = m_pointer->liftedAnnotationID())
+        marks.removeIf([&](const Annotation& mark) { return mark.id() == *lifted; });
     if (const QImage* stored = m_composite->find(key, marks))
         return *stored;
 

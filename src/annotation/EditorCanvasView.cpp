@@ -47,6 +47,8 @@ EditorCanvasView::EditorCanvasView(EditorDocument& document, UserDefaults& defau
 }
 
 EditorCanvasView::~EditorCanvasView() {
+    // Typing left open when the editor closes is dropped, before the box's focus can move.
+    m_textEditor->closeTextEditor();
     // The document and the editor around the canvas go after it: give the memory back once
     // the event loop has finished closing them.
     if (--liveCanvases == 0 && QCoreApplication::instance())

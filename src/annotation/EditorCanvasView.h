@@ -250,6 +250,8 @@ private:
     void restyleSelected(const std::function<void(Annotation&)>& change);
     // Puts the list in place with one undo step from `before`, redraws and tells the delegate.
     void commitBatch(const EditorDocument::Snapshot& before, const QList<Annotation>& after);
+    // The mark a drag is moving or reshaping, drawn above the others until the release.
+    [[nodiscard]] std::optional<Annotation> liftedAnnotation() const;
     [[nodiscard]] QRect previewDamage(const std::optional<Annotation>& preview) const;
     // The picture with every committed mark as the view shows it now, from the cache when
     // nothing it depends on has changed.

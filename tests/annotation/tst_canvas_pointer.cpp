@@ -136,6 +136,31 @@ private Q_SLOTS:
         QCOMPARE(markWithId(f.document, stroke.id()).points(), stroke.points());
     }
 
+    // While dragged, the mark is drawn at its new place and nowhere else; after the release
+    // too, back among the others.
+    void movedMarkIsDrawnWhereItIs() {
+        PointerFixture f;
+        f.canvas->setTool(EditorCanvasTool::select);
+        Annotation box(Annotation::Kind::rectangle, {20, 20}, {60, 60});
+        box.setColor(QColor(255, 0, 255));
+        box.setLineWidth(8);
+        addMark(f.document, box);
+        const auto magentaAt = [&](YUpPoint display) {
+            const QImage shown = f.canvas->grab().toImage();
+            const QRgb pixel = shown.pixel(f.canvas->displayPointToWidget(display).toPoint());
+            return qRed(pixel) > 200 && qGreen(pixel) < 60 && qBlue(pixel) > 200;
+        };
+        // Checked on the left edge away from its middle, where the selection's grip sits.
+        QVERIFY(magentaAt({20, 30}));
+        sendMouse(*f.canvas, {QEvent::MouseButtonPress, {20, 40}});
+        sendMouse(*f.canvas, {QEvent::MouseMove, {50, 40}});
+        QVERIFY(magentaAt({50, 30}));
+        QVERIFY(!magentaAt({20, 30}));
+        sendMouse(*f.canvas, {QEvent::MouseButtonRelease, {50, 40}});
+        QVERIFY(magentaAt({50, 30}));
+        QVERIFY(!magentaAt({20, 30}));
+    }
+
     void resizeByHandle() {
         PointerFixture f;
         f.canvas->setTool(EditorCanvasTool::select);

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <memory>
+
 #include <sys/stat.h>
 
 namespace {
@@ -18,14 +20,14 @@ mode_t modeOf(const QString& path) {
 }
 
 // A picture with an asymmetric mark on it, so a drag of the bare picture would not pass.
-EditorDocument markedDocument() {
+std::unique_ptr<EditorDocument> markedDocument() {
     QImage image(120, 80, QImage::Format_RGB32);
     image.fill(qRgb(30, 90, 200));
-    EditorDocument document(image);
+    auto document = std::make_unique<EditorDocument>(image);
     Annotation box(Annotation::Kind::rectangle, {10, 10}, {60, 50});
     box.setColor(Qt::red);
     box.setLineWidth(6);
-    document.setAnnotations({box});
+    document->setAnnotations({box});
     return document;
 }
 
@@ -40,7 +42,8 @@ class CanvasDragExportTest : public QObject {
 
 private Q_SLOTS:
     void dragCarriesTheFlattenedPictureAsPngAndAsAPrivateFile() {
-        const EditorDocument document = markedDocument();
+        const std::unique_ptr<EditorDocument> marked = markedDocument();
+        const EditorDocument& document = *marked;
         std::optional<CanvasExportDrag> drag =
             makeCanvasExportDrag(document, QStringLiteral("Shot 1.png"));
         QVERIFY(drag && drag->data);
@@ -66,7 +69,7 @@ private Q_SLOTS:
     // A name that would leave the folder writes no file, but the bytes still travel.
     void unsafeNameLeavesOnlyTheBytes() {
         std::optional<CanvasExportDrag> drag =
-            makeCanvasExportDrag(markedDocument(), QStringLiteral("../escape.png"));
+            makeCanvasExportDrag(*markedDocument(), QStringLiteral("../escape.png"));
         QVERIFY(drag && drag->data);
         QVERIFY(drag->data->urls().isEmpty());
         QVERIFY(!drag->data->data(QStringLiteral("image/png")).isEmpty());

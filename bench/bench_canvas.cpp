@@ -1,6 +1,7 @@
 // The editor canvas painting a busy 5K document: a whole repaint at fit-to-window zoom with
 // warm caches, and the partial repaint while a rectangle is drawn at 400 %. After the last
 // canvas goes, the resident memory of the process is reported.
+#include "annotation/CanvasPointerInteraction.h"
 #include "annotation/EditorCanvasView.h"
 #include "app/UserDefaults.h"
 #include "platform/ProcessMemory.h"
@@ -110,6 +111,33 @@ void repaintWhileDrawingAt400(benchmark::State& state) {
     test.canvas.setTool(EditorCanvasTool::select);
 }
 
+// One frame of moving a mark with the select tool at fit: a drag event, then the whole view
+// painted again, as the canvas asks for after each move.
+void repaintWhileMovingAMark(benchmark::State& state) {
+    CanvasUnderTest& test = sharedCanvas();
+    test.canvas.zoomToFit();
+    test.canvas.setTool(EditorCanvasTool::select);
+    const Annotation& first = test.document.annotations().front();
+    const YUpPoint grab =
+        first.kind() == Annotation::Kind::line || first.kind() == Annotation::Kind::arrow
+            ? first.start()
+            : YUpPoint{first.bounds().midX(), first.bounds().midY()};
+    const YUpPoint grabView = test.canvas.displayPointToView(grab);
+    const QRegion whole(QRect(QPoint(), viewSize));
+    test.paint(whole);
+    CanvasPointerInteraction& pointer = test.canvas.pointer();
+    pointer.press({grabView});
+    int step = 0;
+    for (auto _ : state) {
+        step = (step + 1) % 50;
+        pointer.drag({{grabView.x + step, grabView.y + step}});
+        test.paint(whole);
+        benchmark::DoNotOptimize(test.frame.constBits());
+    }
+    pointer.release({grabView});
+    test.document.undo();
+}
+
 long residentKilobytes() {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
@@ -144,6 +172,7 @@ void residentAfterLastCanvas(benchmark::State& state) {
 BENCHMARK(repaintAtFit)->Unit(benchmark::kMillisecond);
 BENCHMARK(repaintAfterAnEdit)->Unit(benchmark::kMillisecond);
 BENCHMARK(repaintWhileDrawingAt400)->Unit(benchmark::kMillisecond);
+BENCHMARK(repaintWhileMovingAMark)->Unit(benchmark::kMillisecond);
 BENCHMARK(residentAfterLastCanvas)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

@@ -2,7 +2,10 @@
 // selection marks and the crop overlay, and the mark factory the preview shares with the
 // gestures.
 #include "annotation/CanvasComposite.h"
+#include "annotation/CanvasHitTesting.h"
 #include "annotation/CanvasPixmaps.h"
+#include "annotation/CanvasPointerInteraction.h"
+#include "annotation/CanvasToolKinds.h"
 #include "annotation/EditorCanvasView.h"
 
 #include <QPaintEvent>
@@ -21,44 +24,6 @@ void paintHandle(QPainter& painter, QPointF centre) {
     painter.setPen(QPen(handleStroke, 1.5));
     painter.setBrush(Qt::white);
     painter.drawEllipse(centre, handleDiameter / 2, handleDiameter / 2);
-}
-
-bool drawsAsRegion(EditorCanvasTool tool) {
-    switch (tool) {
-    case EditorCanvasTool::rectangle:
-    case EditorCanvasTool::ellipse:
-    case EditorCanvasTool::line:
-    case EditorCanvasTool::arrow:
-    case EditorCanvasTool::highlight:
-    case EditorCanvasTool::spotlight:
-    case EditorCanvasTool::mosaic:
-        return true;
-    default:
-        return false;
-    }
-}
-
-Annotation::Kind kindOf(EditorCanvasTool tool) {
-    switch (tool) {
-    case EditorCanvasTool::ellipse:
-        return Annotation::Kind::ellipse;
-    case EditorCanvasTool::line:
-        return Annotation::Kind::line;
-    case EditorCanvasTool::arrow:
-        return Annotation::Kind::arrow;
-    case EditorCanvasTool::highlight:
-        return Annotation::Kind::highlight;
-    case EditorCanvasTool::spotlight:
-        return Annotation::Kind::spotlight;
-    case EditorCanvasTool::mosaic:
-        return Annotation::Kind::mosaic;
-    default:
-        return Annotation::Kind::rectangle;
-    }
-}
-
-bool isFreeRegion(Annotation::RegionShape shape) {
-    return shape == Annotation::RegionShape::lasso || shape == Annotation::RegionShape::brush;
 }
 
 } // namespace
@@ -116,8 +81,19 @@ std::optional<Annotation> EditorCanvasView::previewAnnotation() const {
         mark.setPoints(state.freehandPoints);
         return mark;
     }
-    if (state.dragCurrent && drawsAsRegion(m_tool))
-        return makeAnnotation(kindOf(m_tool), *state.dragStart, *state.dragCurrent);
+    if (const std::optional<Annotation::Kind> kind = draggedKind(m_tool); state.dragCurrent && kind)
+        return makeAnnotation(*kind, *state.dragStart, *state.dragCurrent);
+    return std::nullopt;
+}
+
+std::optional<Annotation> EditorCanvasView::liftedAnnotation() const {
+    const std::optional<QUuid> lifted = m_pointer->liftedAnnotationID();
+    if (!lifted)
+        return std::nullopt;
+    for (const Annotation& mark : m_document.annotations()) {
+        if (mark.id() == *lifted)
+            return mark;
+    }
     return std::nullopt;
 }
 
@@ -169,7 +145,10 @@ void EditorCanvasView::paintEvent(QPaintEvent* event) {
     const YUpRect image = imageRect();
     if (image.isEmpty())
         return;
-    if (const std::optional<Annotation> preview = previewAnnotation()) {
+    std::optional<Annotation> preview = previewAnnotation();
+    if (!preview)
+        preview = liftedAnnotation();
+    if (preview) {
         const QRectF target = toYDown(image, height());
         painter.save();
         painter.setClipRect(target.intersected(QRectF(exposed)));
@@ -188,7 +167,9 @@ const QImage& EditorCanvasView::compositeView() {
     const QImage display = image.isEmpty() ? QImage() : m_document.displayImage();
     const QRectF target = toYDown(image, height());
     const CanvasComposite::Key key{target.toRect(), size(), display.cacheKey()};
-    const QList<Annotation>& marks = m_document.annotations();
+    QList<Annotation> marks = m_document.annotations();
+    if (const std::optional<QUuid> lifted = m_pointer->liftedAnnotationID())
+        marks.removeIf([&](const Annotation& mark) { return mark.id() == *lifted; });
     if (const QImage* stored = m_composite->find(key, marks))
         return *stored;
 
@@ -205,27 +186,11 @@ const QImage& EditorCanvasView::compositeView() {
 
 void EditorCanvasView::paintSelection(QPainter& painter) {
     const std::optional<Annotation> selected = m_document.selectedAnnotation();
-    if (!selected)
+    if (!selected || !canvashit::hasHandles(*selected))
         return;
     painter.setRenderHint(QPainter::Antialiasing);
-    const auto toWidget = [&](YUpPoint p) { return displayPointToWidget(p); };
-    switch (selected->kind()) {
-    case Annotation::Kind::line:
-    case Annotation::Kind::arrow:
-        paintHandle(painter, toWidget(selected->start()));
-        paintHandle(painter, toWidget(selected->end()));
-        return;
-    case Annotation::Kind::rectangle:
-    case Annotation::Kind::ellipse:
-    case Annotation::Kind::highlight:
-    case Annotation::Kind::spotlight:
-    case Annotation::Kind::mosaic:
-        for (const auto& [handle, position] : cropHandlePositions(selected->bounds()))
-            paintHandle(painter, canvasgeometry::viewToWidget(position, height()));
-        return;
-    case Annotation::Kind::watermark: {
-        if (selected->watermarkTiled())
-            return;
+    const std::map<Handle, YUpPoint> handles = handlePoints(*selected);
+    if (selected->kind() == Annotation::Kind::watermark) {
         const QRectF box = canvasgeometry::displayRectToWidget(selected->bounds(), imageRect(),
                                                                m_document.displaySize(), height());
         QPen dashed(handleStroke, 1);
@@ -233,11 +198,14 @@ void EditorCanvasView::paintSelection(QPainter& painter) {
         painter.setPen(dashed);
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(box);
-        return;
+        // The turning grip hangs on a short stem above the top edge.
+        const QPointF top = canvasgeometry::viewToWidget(handles.at(Handle::top), height());
+        const QPointF grip = canvasgeometry::viewToWidget(handles.at(Handle::rotate), height());
+        painter.setPen(QPen(handleStroke, 1));
+        painter.drawLine(top, grip);
     }
-    default:
-        return;
-    }
+    for (const auto& [handle, position] : handles)
+        paintHandle(painter, canvasgeometry::viewToWidget(position, height()));
 }
 
 void EditorCanvasView::paintCropOverlay(QPainter& painter, const YUpRect& crop) {

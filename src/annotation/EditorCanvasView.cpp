@@ -2,6 +2,8 @@
 
 #include "annotation/CanvasComposite.h"
 #include "annotation/CanvasPixmaps.h"
+#include "annotation/CanvasPointerInteraction.h"
+#include "annotation/CanvasTextEditor.h"
 #include "platform/ProcessMemory.h"
 
 #include <QCoreApplication>
@@ -29,7 +31,9 @@ EditorCanvasView::EditorCanvasView(EditorDocument& document, UserDefaults& defau
     , m_document(document)
     , m_defaults(defaults)
     , m_pixmaps(std::make_unique<CanvasPixmaps>())
-    , m_composite(std::make_unique<CanvasComposite>()) {
+    , m_composite(std::make_unique<CanvasComposite>())
+    , m_pointer(std::make_unique<CanvasPointerInteraction>(*this))
+    , m_textEditor(new CanvasTextEditor(*this)) {
     ++liveCanvases;
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
@@ -43,6 +47,8 @@ EditorCanvasView::EditorCanvasView(EditorDocument& document, UserDefaults& defau
 }
 
 EditorCanvasView::~EditorCanvasView() {
+    // Typing left open when the editor closes is dropped, before the box's focus can move.
+    m_textEditor->closeTextEditor();
     // The document and the editor around the canvas go after it: give the memory back once
     // the event loop has finished closing them.
     if (--liveCanvases == 0 && QCoreApplication::instance())

@@ -8,7 +8,9 @@
 
 #include "annotation/AnnotationRenderer.h"
 #include "annotation/CanvasDrawState.h"
+#include "annotation/CanvasExportDrag.h"
 #include "annotation/CanvasGeometry.h"
+#include "annotation/CanvasHandle.h"
 #include "annotation/CanvasToolStyle.h"
 #include "annotation/EditorCanvasDelegate.h"
 #include "annotation/EditorCanvasTool.h"
@@ -23,6 +25,11 @@
 #include <optional>
 
 class CanvasComposite;
+class CanvasPointerInteraction;
+class CanvasTextEditor;
+class QDrag;
+class QPlainTextEdit;
+class QLabel;
 class CanvasPixmaps;
 class UserDefaults;
 
@@ -34,19 +41,7 @@ public:
     using ToolStyle = CanvasToolStyle;
     using StyleKey = CanvasStyleKey;
     enum class WatermarkMode { text, image };
-    enum class Handle {
-        topLeft,
-        top,
-        topRight,
-        right,
-        bottomRight,
-        bottom,
-        bottomLeft,
-        left,
-        start,
-        end,
-        rotate
-    };
+    using Handle = CanvasHandle;
 
     // The document belongs to the editor and must outlive the canvas. The tools' styles and
     // settings are read from `defaults` once, here, and written back on every change.
@@ -137,6 +132,41 @@ public:
     [[nodiscard]] bool isPanning() const { return m_isPanning; }
     void setSpaceDown(bool down);
     void setPanning(bool panning);
+    void setPanOffset(PanOffset offset);
+
+    // --- Pointer, keys and typing
+
+    [[nodiscard]] CanvasPointerInteraction& pointer() { return *m_pointer; }
+    // The top-most mark under the display point (the later in the list wins), or none.
+    [[nodiscard]] std::optional<Annotation> hitTestAnnotation(YUpPoint displayPoint) const;
+    // The mark's grips in y-up view points.
+    [[nodiscard]] std::map<Handle, YUpPoint> handlePoints(const Annotation& mark) const;
+    // The grip of `mark` within reach of the view point; marks without usable grips have none.
+    [[nodiscard]] std::optional<Handle> hitTestHandle(const Annotation& mark,
+                                                      YUpPoint viewPoint) const;
+
+    // The in-place text box: on a text or step `mark`, or for a new text at `point` (display
+    // pixels).
+    void beginTextEditing(const std::optional<Annotation>& mark, YUpPoint point);
+    void commitTextEditing();
+    void closeTextEditor();
+    // The options panel changed colour, opacity or size: the open box shows it at once.
+    void restyleTextEditor();
+    [[nodiscard]] bool isTextEditing() const;
+    [[nodiscard]] QPlainTextEdit* textEditor() const;
+    [[nodiscard]] QLabel* textHintLabel() const;
+
+    // Removes the selected mark with the select tool, as one undo step. Returns whether the
+    // selection named a mark.
+    bool deleteSelection();
+
+    // Makes what an Alt-drag drags out; without one, Alt-drags do nothing.
+    void setExportDragMaker(CanvasExportDragMaker maker) { m_exportDragMaker = std::move(maker); }
+    // Starts the drag-out under the view point (y-up); the gesture ends when the drag returns.
+    void beginExportDrag(YUpPoint viewPoint);
+    // Runs the system drag offering `actions`; tests put a stand-in here, as the real one waits
+    // for the mouse.
+    std::function<void(QDrag&, Qt::DropActions actions)> runExportDrag;
 
     // --- Drawing
 
@@ -188,13 +218,26 @@ public:
     void applyPendingCrop();
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
+    friend class CanvasPointerInteraction;
+    friend class CanvasTextEditor;
+
     void toolDidChange();
+    // Space let go unseen (a dialog or another window took the keyboard) must not stay down.
+    void releaseSpace();
     void notifyZoomChanged();
     void notifyDelegate();
     void updateCursor();
@@ -207,6 +250,8 @@ private:
     void restyleSelected(const std::function<void(Annotation&)>& change);
     // Puts the list in place with one undo step from `before`, redraws and tells the delegate.
     void commitBatch(const EditorDocument::Snapshot& before, const QList<Annotation>& after);
+    // The mark a drag is moving or reshaping, drawn above the others until the release.
+    [[nodiscard]] std::optional<Annotation> liftedAnnotation() const;
     [[nodiscard]] QRect previewDamage(const std::optional<Annotation>& preview) const;
     // The picture with every committed mark as the view shows it now, from the cache when
     // nothing it depends on has changed.
@@ -232,4 +277,7 @@ private:
     std::optional<YUpRect> m_pendingCrop;
     std::unique_ptr<CanvasPixmaps> m_pixmaps;
     std::unique_ptr<CanvasComposite> m_composite;
+    std::unique_ptr<CanvasPointerInteraction> m_pointer;
+    CanvasTextEditor* m_textEditor = nullptr; // a child object
+    CanvasExportDragMaker m_exportDragMaker;
 };

@@ -8,11 +8,17 @@ constexpr int smallestLevelSide = 256;
 } // namespace
 
 PinImageScaler::PinImageScaler(QImage image) {
-    if (!image.isNull())
-        levels_.append(std::move(image));
+    if (image.isNull())
+        return;
+    // The formats the raster painter blends without converting every frame.
+    const QImage::Format fast =
+        image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    levels_.append(image.format() == fast ? std::move(image) : image.convertToFormat(fast));
 }
 
-const QImage& PinImageScaler::levelFor(QSize size) {
+const QImage& PinImageScaler::sourceFor(QSize size) {
+    if (levels_.isEmpty())
+        return empty_;
     // Halves are made only when a size this small is first asked for.
     while (true) {
         const QImage& last = levels_.last();
@@ -29,17 +35,14 @@ const QImage& PinImageScaler::levelFor(QSize size) {
     return levels_.first();
 }
 
-const QImage& PinImageScaler::scaled(QSize size, Quality quality) {
+const QImage& PinImageScaler::smooth(QSize size) {
     if (levels_.isEmpty() || size.isEmpty())
         return empty_;
-    if (cached_.size() == size && (quality == Quality::fast || cachedQuality_ == Quality::smooth))
+    if (cached_.size() == size)
         return cached_;
-    const QImage& source = levelFor(size);
+    const QImage& source = sourceFor(size);
     cached_ = source.size() == size
                   ? source
-                  : source.scaled(size, Qt::IgnoreAspectRatio,
-                                  quality == Quality::smooth ? Qt::SmoothTransformation
-                                                             : Qt::FastTransformation);
-    cachedQuality_ = quality;
+                  : source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return cached_;
 }

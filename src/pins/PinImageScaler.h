@@ -10,21 +10,20 @@
 
 class PinImageScaler {
 public:
-    enum class Quality { fast, smooth };
-
     explicit PinImageScaler(QImage image = {});
 
     [[nodiscard]] const QImage& image() const { return levels_.isEmpty() ? empty_ : levels_[0]; }
 
-    // The image stretched to the size (aspect ratio not kept: the window decides). The last
-    // result is cached; a fast result is replaced when the same size is asked for smoothly.
-    [[nodiscard]] const QImage& scaled(QSize size, Quality quality);
+    // The smallest of the halved copies that is still at least the size on both sides (the
+    // image itself when none is): the cheap source of a quick rendering at that size.
+    [[nodiscard]] const QImage& sourceFor(QSize size);
+
+    // The image smoothly stretched to the size (aspect ratio not kept: the window decides).
+    // The last result is kept until another size is asked for.
+    [[nodiscard]] const QImage& smooth(QSize size);
 
 private:
-    [[nodiscard]] const QImage& levelFor(QSize size);
-
     QList<QImage> levels_;
     QImage cached_;
-    Quality cachedQuality_ = Quality::fast;
     QImage empty_;
 };

@@ -46,10 +46,13 @@ void PinImageView::paintEvent(QPaintEvent*) {
     if (paintedPixels_.isValid() && pixels != paintedPixels_)
         smoothing_.start();
     paintedPixels_ = pixels;
-    QImage frame = scaler_.scaled(pixels, smoothing_.isActive() ? PinImageScaler::Quality::fast
-                                                                : PinImageScaler::Quality::smooth);
-    frame.setDevicePixelRatio(ratio);
-    painter.drawImage(QPointF(0, 0), frame);
+    if (smoothing_.isActive()) {
+        // Nearest pixels straight from a copy at most twice the size: one pass, no allocation.
+        painter.drawImage(QRectF(rect()), scaler_.sourceFor(pixels));
+    } else {
+        // Device pixels onto device pixels: the painter copies rows without further scaling.
+        painter.drawImage(QRectF(rect()), scaler_.smooth(pixels));
+    }
     // A faint edge keeps a pin apart from a background of the same colour.
     painter.setPen(QPen(QColor(255, 255, 255, 64), 1));
     painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));

@@ -1,0 +1,74 @@
+#include "pins/PinGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pingeometry {
+
+namespace {
+
+double clampedZoom(double zoom) {
+    if (!std::isfinite(zoom))
+        return 1.0;
+    return std::clamp(zoom, minimumZoom, maximumZoom);
+}
+
+QRectF centredOn(QPointF centre, QSizeF size) {
+    return {centre.x() - size.width() / 2, centre.y() - size.height() / 2, size.width(),
+            size.height()};
+}
+
+double placedOnAxis(double pointer, double size, double areaMin, double areaMax) {
+    const double origin = std::max(pointer - size / 2, areaMin + edgeMargin);
+    return std::min(origin, areaMax - size - edgeMargin);
+}
+
+} // namespace
+
+QSizeF naturalSize(QSize pixels, double scale) {
+    const double divisor = std::isfinite(scale) && scale > 0 ? std::max(scale, 0.01) : 1.0;
+    return {pixels.width() / divisor, pixels.height() / divisor};
+}
+
+QSizeF openingSize(QSizeF natural, const QRectF& visible) {
+    const double fit = std::min(fitShare * visible.width() / std::max(natural.width(), 1.0),
+                                fitShare * visible.height() / std::max(natural.height(), 1.0));
+    const QSizeF fitted = fit < 1 ? natural * fit : natural;
+    return {std::max(fitted.width(), minimumOpeningSide),
+            std::max(fitted.height(), minimumOpeningSide)};
+}
+
+QPointF openingOrigin(QPointF pointer, QSizeF size, const QRectF& visible) {
+    return {placedOnAxis(pointer.x(), size.width(), visible.left(), visible.right()),
+            placedOnAxis(pointer.y(), size.height(), visible.top(), visible.bottom())};
+}
+
+double zoomOf(double windowWidth, double naturalWidth) {
+    return windowWidth / std::max(naturalWidth, 1.0);
+}
+
+std::optional<QRectF> zoomedFrame(const QRectF& frame, QSizeF natural, double amount) {
+    if (amount == 0 || !std::isfinite(amount))
+        return std::nullopt;
+    const double current = zoomOf(frame.width(), natural.width());
+    const double next = clampedZoom(current * (1 + amount * 0.01));
+    if (next == current)
+        return std::nullopt;
+    return centredOn(frame.center(), natural * next);
+}
+
+QRectF replacedFrame(const QRectF& frame, QSizeF oldNatural, QSizeF newNatural) {
+    const double zoom =
+        oldNatural.width() >= 1 ? frame.width() / oldNatural.width() : frame.width();
+    return centredOn(frame.center(), newNatural * clampedZoom(zoom));
+}
+
+QRect windowRect(const QRectF& frame) {
+    const int x = int(std::lround(frame.x()));
+    const int y = int(std::lround(frame.y()));
+    const int width = std::max(1, int(std::lround(frame.width())));
+    const int height = std::max(1, int(std::lround(frame.height())));
+    return {x, y, width, height};
+}
+
+} // namespace pingeometry

@@ -1,0 +1,92 @@
+// The library of pinned images: one PNG per pin in "Images" and the list in "manifest.json",
+// both in a private folder ($XDG_DATA_HOME/vistrel/PinLibrary). Pins stay here after their
+// windows close, most recently used first, until pruning pushes the oldest closed ones out.
+// Interface thread only.
+//
+// Every change writes the new manifest first; the list, the thumbnails and the image files
+// change only once that write succeeded, and a file the operation had just written is deleted
+// again when it failed.
+#pragma once
+
+#include "pins/PinLibraryEntry.h"
+#include "pins/PinStoreError.h"
+
+#include <QCache>
+#include <QDateTime>
+#include <QImage>
+#include <QSet>
+#include <QSizeF>
+
+#include <functional>
+#include <optional>
+
+class NotificationCenter;
+
+struct PinThumbnail {
+    QImage image;     // at most thumbnailSide pixels on its longer side
+    QSizeF pointSize; // the pin's own size on screen, not the thumbnail's
+};
+
+class PinLibraryStore {
+public:
+    using Entry = PinLibraryEntry;
+    using StoreError = PinStoreError;
+    using Clock = std::function<QDateTime()>;
+
+    static constexpr int thumbnailSide = 240;
+    static constexpr qint64 thumbnailCacheBytes = 32 * 1024 * 1024;
+    static constexpr int thumbnailCacheCount = 100;
+
+    // Reads the manifest in the folder; nothing is created until the first change.
+    explicit PinLibraryStore(QString rootDirectory, Clock clock = &QDateTime::currentDateTimeUtc,
+                             NotificationCenter* notifications = nullptr);
+
+    // The store in defaultDirectory(), created on first use.
+    static PinLibraryStore& shared();
+    // "vistrel/PinLibrary" in the user's data folder.
+    [[nodiscard]] static QString defaultDirectory();
+
+    [[nodiscard]] const QString& rootDirectory() const { return rootDirectory_; }
+    [[nodiscard]] QString imagesDirectory() const;
+    [[nodiscard]] QString manifestPath() const;
+    // Where an unparseable manifest was moved when this store was created.
+    [[nodiscard]] std::optional<QString> setAsideManifest() const { return setAside_; }
+
+    [[nodiscard]] const QList<Entry>& entries() const { return entries_; }
+    [[nodiscard]] std::optional<Entry> entry(const QUuid& id) const;
+
+    // Stores the image as a new pin, shown at image pixels / scale points (scale at least 0.01).
+    PinResult<Entry> add(const QImage& image, double scale);
+    // The pin's full image; reading it counts as a use and moves the pin to the front.
+    PinResult<QImage> image(const QUuid& id);
+    // Puts a new image in the pin's place under a new file name; id, creation date and scale
+    // stay.
+    PinResult<Entry> replace(const QUuid& id, const QImage& image);
+    // An identifier that is not stored changes nothing.
+    PinFailure remove(const QUuid& id);
+    // Removes the least recently used pins that are not open until at most limit closed pins
+    // remain (a negative limit counts as 0). Open pins never count and never go.
+    PinFailure prune(int limit, const QSet<QUuid>& openIds);
+
+    // A small image of the pin for the library window, made without decoding it whole when the
+    // format allows; none when the pin or its file is gone.
+    [[nodiscard]] std::optional<PinThumbnail> thumbnail(const QUuid& id);
+
+private:
+    void load();
+    void setManifestAside();
+    PinFailure ensureDirectories() const;
+    PinFailure saveManifest(const QList<Entry>& entries) const;
+    void touch(const QUuid& id);
+    void changed();
+    void deleteImageFile(const QString& fileName) const;
+    [[nodiscard]] QString imagePath(const QString& fileName) const;
+    [[nodiscard]] qsizetype indexOf(const QUuid& id) const;
+
+    QString rootDirectory_;
+    Clock clock_;
+    NotificationCenter* notifications_;
+    QList<Entry> entries_;
+    QCache<QUuid, PinThumbnail> thumbnails_;
+    std::optional<QString> setAside_;
+};

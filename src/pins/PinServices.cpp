@@ -1,0 +1,69 @@
+#include "pins/PinServices.h"
+
+#include "app/AppSettings.h"
+#include "app/hud/Toast.h"
+#include "editor/ImagePasteboard.h"
+#include "pins/PinLibraryController.h"
+#include "pins/PinLibraryStore.h"
+#include "pins/PinsLog.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyleHints>
+
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("PinWindowController", text);
+}
+
+void warningAlert(const QString& message, const QString& details) {
+    QMessageBox box(QMessageBox::Warning, message, message);
+    box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(details);
+    box.addButton(tr("好"), QMessageBox::AcceptRole);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.exec();
+}
+
+std::optional<QString> askWithDialog(SaveFormat format, const QString& proposedPath) {
+    QFileDialog dialog(nullptr, tr("保存…"), proposedPath, fileDialogFilter(format));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setDefaultSuffix(toRaw(format));
+    dialog.selectFile(QFileInfo(proposedPath).fileName());
+    // Above the pins, which float over ordinary windows.
+    dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+PinServices PinServices::defaults() {
+    PinServices services;
+    services.store = []() -> PinLibraryStore& { return PinLibraryStore::shared(); };
+    services.settings = []() -> AppSettings& { return AppSettings::shared(); };
+    services.openInEditor = [](const QUuid&, const QImage&) {
+        qCInfo(lcPins) << "no editor window to open the pin in";
+    };
+    services.openLibrary = [] { PinLibraryController::shared().showLibrary(); };
+    services.showErrorAlert = [](const PinStoreError& error) {
+        warningAlert(tr("Pin 操作失败"), error.localizedDescription());
+    };
+    services.askSavePath = &askWithDialog;
+    services.showSaveFailure = [](const QString& reason) { warningAlert(tr("保存失败"), reason); };
+    services.copyImage = [](const QImage& image) { return copyImageToPasteboard(image); };
+    services.showToast = [](const QString& message, const QRect& anchor) {
+        ::showToast(message, QRectF(anchor));
+    };
+    services.playSaveSound = [] { QApplication::beep(); };
+    services.doubleClickInterval = [] {
+        return QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    };
+    return services;
+}

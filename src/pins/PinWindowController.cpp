@@ -1,0 +1,282 @@
+#include "pins/PinWindowController.h"
+
+#include "app/AppSettings.h"
+#include "app/FileNames.h"
+#include "app/NotificationCenter.h"
+#include "app/SaveDirectories.h"
+#include "app/SettingKeys.h"
+#include "editor/ImageEncoding.h"
+#include "pins/PinGeometry.h"
+#include "pins/PinImageView.h"
+#include "pins/PinWindow.h"
+#include "pins/PinsLog.h"
+#include "platform/AllDesktops.h"
+#include "platform/PrivateFiles.h"
+
+#include <QCursor>
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+
+QHash<QUuid, PinWindowController*>& registry() {
+    static QHash<QUuid, PinWindowController*> controllers;
+    return controllers;
+}
+
+void postListChanged() {
+    NotificationCenter::shared().post(QString::fromLatin1(notifications::pinLibraryListDidChange));
+}
+
+// The pin opens on the screen under the pointer, where the user's attention is.
+QRectF visibleArea(QPoint pointer) {
+    QScreen* screen = QGuiApplication::screenAt(pointer);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? QRectF(screen->availableGeometry()) : pingeometry::fallbackVisibleArea;
+}
+
+} // namespace
+
+PinServices& PinWindowController::services() {
+    static PinServices services = PinServices::defaults();
+    return services;
+}
+
+const QHash<QUuid, PinWindowController*>& PinWindowController::openControllers() {
+    return registry();
+}
+
+QSet<QUuid> PinWindowController::openIds() {
+    const QList<QUuid> keys = registry().keys();
+    return {keys.cbegin(), keys.cend()};
+}
+
+PinWindowController::PinWindowController(const QUuid& id, const QImage& image, double scale)
+    : id_(id)
+    , image_(image)
+    , scale_(std::max(scale, minimumPinScale)) {
+    const QPoint pointer = QCursor::pos();
+    const QRectF visible = visibleArea(pointer);
+    const QSizeF size = pingeometry::openingSize(naturalSize(), visible);
+    const QPointF origin = pingeometry::openingOrigin(pointer, size, visible);
+
+    window_ = std::make_unique<PinWindow>(services().settings().pinAlwaysOnTop());
+    window_->setGeometry(pingeometry::windowRect({origin, size}));
+    window_->onEscape = [window = QPointer<PinWindow>(window_.get())] {
+        if (window)
+            window->close();
+    };
+    window_->onClosed = [this] { windowWillClose(); };
+
+    view_ = new PinImageView(image_, services().doubleClickInterval, window_.get());
+    auto* layout = new QVBoxLayout(window_.get());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view_);
+    const QPointer<PinWindowController> self(this);
+    view_->onSingleClick = [self] {
+        if (self)
+            services().openInEditor(self->id_, self->image_);
+    };
+    view_->onDoubleClick = [self] {
+        if (self)
+            self->closeWindow();
+    };
+    view_->onZoom = [self](double amount) {
+        if (self)
+            self->applyZoom(amount);
+    };
+    view_->onContextMenu = [self](QPoint position) {
+        if (self)
+            self->showContextMenu(position);
+    };
+}
+
+PinWindowController::~PinWindowController() {
+    if (window_)
+        window_->onClosed = nullptr;
+}
+
+PinWindow* PinWindowController::window() const {
+    return window_.get();
+}
+
+QSizeF PinWindowController::naturalSize() const {
+    return pingeometry::naturalSize(image_.size(), scale_);
+}
+
+PinFailure PinWindowController::pinImage(const QImage& image, double scale) {
+    PinLibraryStore& store = services().store();
+    const auto added = store.add(image, scale);
+    if (!added.hasValue()) {
+        showErrorAlert(added.error());
+        return added.error();
+    }
+    show(added.value(), image);
+    if (store.prune(services().settings().pinLibraryLimit(), openIds()))
+        qCInfo(lcPins) << "pin library not pruned after pinning";
+    return std::nullopt;
+}
+
+void PinWindowController::show(const PinLibraryStore::Entry& entry, const QImage& image) {
+    if (PinWindowController* open = registry().value(entry.id)) {
+        open->window_->raise();
+        open->window_->activateWindow();
+        return;
+    }
+    auto* controller = new PinWindowController(entry.id, image, entry.scale);
+    registry().insert(entry.id, controller);
+    PinWindow* window = controller->window_.get();
+    window->winId(); // the native window must exist before the desktop hint is set
+    showOnAllDesktops(window->windowHandle());
+    window->show();
+    window->raise();
+    window->activateWindow();
+    postListChanged();
+}
+
+PinFailure PinWindowController::updateImage(const QUuid& id, const QImage& image) {
+    if (PinWindowController* open = registry().value(id))
+        return open->replaceImage(image);
+    const auto replaced = services().store().replace(id, image);
+    if (!replaced.hasValue())
+        return replaced.error();
+    return std::nullopt;
+}
+
+PinFailure PinWindowController::restore(const QUuid& id) {
+    if (PinWindowController* open = registry().value(id)) {
+        open->window_->raise();
+        open->window_->activateWindow();
+        return std::nullopt;
+    }
+    PinLibraryStore& store = services().store();
+    const auto entry = store.entry(id);
+    if (!entry)
+        return PinStoreError::imageNotFound();
+    const auto image = store.image(id);
+    if (!image.hasValue())
+        return image.error();
+    show(*entry, image.value());
+    return std::nullopt;
+}
+
+PinFailure PinWindowController::removeAndClose(const QUuid& id) {
+    if (auto failure = services().store().remove(id))
+        return failure;
+    if (PinWindowController* open = registry().value(id))
+        open->closeWindow();
+    return std::nullopt;
+}
+
+void PinWindowController::closeAll() {
+    const QList<PinWindowController*> open = registry().values();
+    for (PinWindowController* controller : open)
+        controller->closeWindow();
+    registry().clear();
+}
+
+void PinWindowController::showErrorAlert(const PinStoreError& error) {
+    services().showErrorAlert(error);
+}
+
+void PinWindowController::presentSavePanel(const QImage& image) {
+    PinServices& pins = services();
+    AppSettings& settings = pins.settings();
+    const SaveFormat format = settings.saveFormat();
+    const QString folder = resolveSaveDirectory(
+        settings.defaults(), QString::fromLatin1(settingkeys::saveDirectoryBookmark));
+    const QString proposed =
+        folder + u'/' + makeFileName(settings, toRaw(format), QDateTime::currentDateTime());
+    const auto path = pins.askSavePath(format, proposed);
+    if (!path || path->isEmpty())
+        return;
+    const auto data = encodeImage(image, format, settings.imageQuality());
+    if (!data) {
+        pins.showSaveFailure(ImageExportError::forFailedEncoding(format).localizedDescription());
+        return;
+    }
+    if (auto problem = writePrivateFile(*path, *data)) {
+        pins.showSaveFailure(*problem);
+        return;
+    }
+    if (settings.alsoCopyOnSave())
+        pins.copyImage(image);
+    if (settings.playCaptureSound())
+        pins.playSaveSound();
+}
+
+PinFailure PinWindowController::replaceImage(const QImage& image) {
+    const QSizeF oldNatural = naturalSize();
+    const auto replaced = services().store().replace(id_, image);
+    if (!replaced.hasValue())
+        return replaced.error();
+    image_ = image;
+    view_->setImage(image_);
+    const QRectF frame =
+        pingeometry::replacedFrame(QRectF(window_->geometry()), oldNatural, naturalSize());
+    window_->setGeometry(pingeometry::windowRect(frame));
+    return std::nullopt;
+}
+
+void PinWindowController::applyZoom(double amount) {
+    const auto frame = pingeometry::zoomedFrame(QRectF(window_->geometry()), naturalSize(), amount);
+    if (frame)
+        window_->setGeometry(pingeometry::windowRect(*frame));
+}
+
+std::unique_ptr<QMenu> PinWindowController::makeContextMenu() {
+    auto menu = std::make_unique<QMenu>();
+    menu->addAction(tr("复制"), this, &PinWindowController::copyImage);
+    menu->addAction(tr("保存…"), this, &PinWindowController::saveImage);
+    menu->addSeparator();
+    menu->addAction(tr("Pin 图库"), this, &PinWindowController::openLibrary);
+    menu->addSeparator();
+    menu->addAction(tr("关闭"), this, &PinWindowController::closeWindow);
+    menu->addAction(tr("关闭全部 Pin 窗口"), this, &PinWindowController::closeAllWindows);
+    return menu;
+}
+
+void PinWindowController::showContextMenu(QPoint globalPosition) {
+    const std::unique_ptr<QMenu> menu = makeContextMenu();
+    // The chosen action may close this pin; the menu is gone before that takes effect.
+    menu->exec(globalPosition);
+}
+
+void PinWindowController::copyImage() {
+    if (!services().copyImage(image_))
+        return;
+    services().showToast(tr("已复制到剪贴板"), window_->frameGeometry());
+}
+
+void PinWindowController::saveImage() {
+    presentSavePanel(image_);
+}
+
+void PinWindowController::openLibrary() {
+    services().openLibrary();
+}
+
+void PinWindowController::closeWindow() {
+    window_->close();
+}
+
+void PinWindowController::closeAllWindows() {
+    closeAll();
+}
+
+void PinWindowController::windowWillClose() {
+    if (registry().value(id_) != this)
+        return;
+    registry().remove(id_);
+    const auto failure =
+        services().store().prune(services().settings().pinLibraryLimit(), openIds());
+    if (failure)
+        qCInfo(lcPins) << "pin library not pruned after a pin closed";
+    postListChanged();
+    // Closing can start inside one of this pin's own event handlers.
+    deleteLater();
+}

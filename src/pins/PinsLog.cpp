@@ -1,0 +1,3 @@
+#include "pins/PinsLog.h"
+
+Q_LOGGING_CATEGORY(lcPins, "vistrel.pins")

@@ -11,7 +11,9 @@ CountdownView::CountdownView(QWidget* parent)
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
-QString CountdownView::defaultHint() { return tr("秒后截图 · 点击取消"); }
+QString CountdownView::defaultHint() {
+    return tr("秒后截图 · 点击取消");
+}
 
 void CountdownView::setRemaining(int seconds) {
     remaining_ = seconds;

@@ -15,14 +15,15 @@ QRect countdownBadgeGeometry(const QRect& screenGeometry) {
             badgeSize.width(), badgeSize.height()};
 }
 
-DelayCountdownController::DelayCountdownController(std::chrono::milliseconds tick,
-                                                   QObject* parent)
+DelayCountdownController::DelayCountdownController(std::chrono::milliseconds tick, QObject* parent)
     : QObject(parent) {
     timer_.setInterval(tick);
     connect(&timer_, &QTimer::timeout, this, &DelayCountdownController::tick);
 }
 
-DelayCountdownController::~DelayCountdownController() { hidePanel(); }
+DelayCountdownController::~DelayCountdownController() {
+    hidePanel();
+}
 
 void DelayCountdownController::start(int seconds, QScreen* screen, const QString& hint,
                                      std::function<void()> onCancel,
@@ -39,10 +40,9 @@ void DelayCountdownController::start(int seconds, QScreen* screen, const QString
 
     // Bypassing the window manager keeps the badge on every desktop and out of the focus
     // chain; it never takes the keyboard from the window being captured.
-    panel_ = std::make_unique<QWidget>(nullptr, Qt::Tool | Qt::FramelessWindowHint |
-                                                    Qt::WindowStaysOnTopHint |
-                                                    Qt::WindowDoesNotAcceptFocus |
-                                                    Qt::X11BypassWindowManagerHint);
+    panel_ = std::make_unique<QWidget>(
+        nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                     Qt::WindowDoesNotAcceptFocus | Qt::X11BypassWindowManagerHint);
     panel_->setAttribute(Qt::WA_ShowWithoutActivating);
     panel_->setAttribute(Qt::WA_TranslucentBackground);
     panel_->setFocusPolicy(Qt::NoFocus);

@@ -23,8 +23,7 @@ QString AudioRecorder::RecorderError::description() const {
     return {};
 }
 
-AudioRecorder::AudioRecorder(QString outputPath, RecordingAudioFormat format,
-                             StartSound startSound)
+AudioRecorder::AudioRecorder(QString outputPath, RecordingAudioFormat format, StartSound startSound)
     : outputPath_(std::move(outputPath))
     , format_(format)
     , startSound_(std::move(startSound)) {}
@@ -51,8 +50,9 @@ std::optional<QString> AudioRecorder::start() {
         if (!wav_)
             return why;
     }
-    capture_ = startSound_({.systemSound = false, .microphone = true},
-                           [this](const SoundChunk& chunk) { write(chunk); }, &why);
+    capture_ = startSound_(
+        {.systemSound = false, .microphone = true},
+        [this](const SoundChunk& chunk) { write(chunk); }, &why);
     if (!capture_) {
         qCWarning(lcRecording) << "microphone did not start:" << why;
         const std::lock_guard lock(mutex_);

@@ -39,8 +39,7 @@ QString MP3Encoder::EncoderError::description() const {
 }
 
 std::optional<MP3Encoder::EncoderError> MP3Encoder::encode(const QString& input,
-                                                           const QString& output,
-                                                           int bitrateKbps) {
+                                                           const QString& output, int bitrateKbps) {
     QString why;
     const auto reader = WavReader::open(input, &why);
     if (!reader || reader->channels() < 1 || reader->channels() > 2) {

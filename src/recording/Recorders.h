@@ -13,11 +13,12 @@ class ScreenRecording {
 public:
     virtual ~ScreenRecording() = default;
     // The reason in the user's words when the recording could not start.
-    [[nodiscard]] virtual std::optional<QString> start(const ScreenRecorder::StartRequest& request) = 0;
+    [[nodiscard]] virtual std::optional<QString>
+    start(const ScreenRecorder::StartRequest& request) = 0;
     virtual void pause() = 0;
     virtual void resume() = 0;
     struct Finished {
-        QString file;          // empty when there is nothing to deliver
+        QString file; // empty when there is nothing to deliver
         std::optional<QString> failure;
     };
     [[nodiscard]] virtual Finished stop() = 0;
@@ -39,6 +40,5 @@ public:
 };
 
 // The real screen recorder behind the controller's interface.
-[[nodiscard]] std::unique_ptr<ScreenRecording> makeScreenRecording(const QString& path,
-                                                                   RecordingCodec codec,
-                                                                   RecordingContainer container);
+[[nodiscard]] std::unique_ptr<ScreenRecording>
+makeScreenRecording(const QString& path, RecordingCodec codec, RecordingContainer container);

@@ -109,7 +109,9 @@ RecordingBarController::RecordingBarController(ElapsedTime::Clock clock)
     connect(&timer_, &QTimer::timeout, this, &RecordingBarController::updateTime);
 }
 
-RecordingBarController::~RecordingBarController() { close(); }
+RecordingBarController::~RecordingBarController() {
+    close();
+}
 
 void RecordingBarController::show(QScreen* screen, bool showsMicrophone) {
     close();
@@ -169,8 +171,8 @@ void RecordingBarController::setPaused(bool paused) {
         static_cast<Dot*>(dot_)->setColor(paused ? pausedOrange : recordingRed);
     if (pauseButton_) {
         const QString label = paused ? tr("继续") : tr("暂停");
-        pauseButton_->setIcon(pauseButton_->style()->standardIcon(
-            paused ? QStyle::SP_MediaPlay : QStyle::SP_MediaPause));
+        pauseButton_->setIcon(pauseButton_->style()->standardIcon(paused ? QStyle::SP_MediaPlay
+                                                                         : QStyle::SP_MediaPause));
         pauseButton_->setToolTip(label);
         pauseButton_->setAccessibleName(label);
     }

@@ -8,9 +8,9 @@
 
 #include <QDir>
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QFileInfo>
 #include <QFutureWatcher>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -26,7 +26,9 @@ constexpr auto regionSettleTime = std::chrono::milliseconds(150);
 const QString videoFolderKey = QStringLiteral("videoSaveDirectoryBookmark");
 const QString audioFolderKey = QStringLiteral("audioSaveDirectoryBookmark");
 
-QString countdownHint() { return RecordingController::tr("秒后开始录制 · 点击取消"); }
+QString countdownHint() {
+    return RecordingController::tr("秒后开始录制 · 点击取消");
+}
 
 } // namespace
 
@@ -46,9 +48,8 @@ struct RecordingController::Started {
     QPointer<QScreen> barScreen;
 };
 
-RecordingController::RecordingController(AppSettings& settings,
-                                         NotificationCenter& notifications, Countdown& countdown,
-                                         Services services)
+RecordingController::RecordingController(AppSettings& settings, NotificationCenter& notifications,
+                                         Countdown& countdown, Services services)
     : settings_(settings)
     , notifications_(notifications)
     , countdown_(countdown)
@@ -213,7 +214,8 @@ void RecordingController::beginScreenRecording(std::optional<Target> target,
         auto recording = services.makeScreenRecording(path, codec, container);
         recording->onError = [self, serial](const QString& description) {
             QMetaObject::invokeMethod(
-                self.get(), [self, serial, description] {
+                self.get(),
+                [self, serial, description] {
                     if (self)
                         self->handleRecorderError(serial, description);
                 },
@@ -339,23 +341,25 @@ void RecordingController::stopRecording() {
     ++pending_;
     if (screenRecording_) {
         std::shared_ptr<ScreenRecording> recording = std::move(screenRecording_);
-        QtConcurrent::run([recording] { return recording->stop(); })
-            .then(this, [this, folder, extension](ScreenRecording::Finished finished) {
-                deliver(finished.file, extension, folder, videoFolderKey, finished.failure);
-            });
+        QtConcurrent::run([recording] {
+            return recording->stop();
+        }).then(this, [this, folder, extension](ScreenRecording::Finished finished) {
+            deliver(finished.file, extension, folder, videoFolderKey, finished.failure);
+        });
     } else if (soundRecording_) {
         std::shared_ptr<SoundRecording> recording = std::move(soundRecording_);
         auto hideProgress = services_.showProgress(tr("正在生成录音文件…"));
-        QtConcurrent::run([recording] { return recording->stop(); })
-            .then(this, [this, folder, extension, hideProgress](SoundRecording::Finished finished) {
-                if (hideProgress)
-                    hideProgress();
-                // A failed conversion hands over the intermediate file under its own type.
-                const QString delivered =
-                    finished.failure && !finished.file.isEmpty() ? QFileInfo(finished.file).suffix()
-                                                                 : extension;
-                deliver(finished.file, delivered, folder, audioFolderKey, finished.failure);
-            });
+        QtConcurrent::run([recording] {
+            return recording->stop();
+        }).then(this, [this, folder, extension, hideProgress](SoundRecording::Finished finished) {
+            if (hideProgress)
+                hideProgress();
+            // A failed conversion hands over the intermediate file under its own type.
+            const QString delivered = finished.failure && !finished.file.isEmpty()
+                                          ? QFileInfo(finished.file).suffix()
+                                          : extension;
+            deliver(finished.file, delivered, folder, audioFolderKey, finished.failure);
+        });
     } else {
         --pending_;
     }
@@ -392,8 +396,7 @@ void RecordingController::finishBeforeQuit() {
     countdown_.cancel();
     regionPicker_.reset();
     stopRecording();
-    while (pending_ > 0)
-    {
+    while (pending_ > 0) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         QThread::msleep(5);
     }

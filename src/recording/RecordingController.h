@@ -13,9 +13,9 @@
 #include "app/RecordingEntries.h"
 #include "capture/Countdown.h"
 #include "platform/ScreenSource.h"
+#include "recording/Recorders.h"
 #include "recording/RecordingBar.h"
 #include "recording/RecordingDelivery.h"
-#include "recording/Recorders.h"
 #include "recording/RegionPicker.h"
 
 #include <QDateTime>
@@ -43,8 +43,7 @@ public:
         std::function<std::unique_ptr<ScreenRecording>(const QString& path, RecordingCodec,
                                                        RecordingContainer)>
             makeScreenRecording;
-        std::function<std::unique_ptr<SoundRecording>(const QString& path,
-                                                       RecordingAudioFormat)>
+        std::function<std::unique_ptr<SoundRecording>(const QString& path, RecordingAudioFormat)>
             makeSoundRecording;
         std::function<std::unique_ptr<RecordingBar>()> makeBar;
         std::function<std::unique_ptr<RegionPicker>()> makeRegionPicker;

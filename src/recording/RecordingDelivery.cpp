@@ -61,7 +61,8 @@ RecordingDelivery::Services RecordingDelivery::systemServices() {
 }
 
 void RecordingDelivery::showFailureAlert(const QString& description) {
-    QMessageBox box(QMessageBox::Warning, QApplication::translate("RecordingController", "录制失败"),
+    QMessageBox box(QMessageBox::Warning,
+                    QApplication::translate("RecordingController", "录制失败"),
                     QApplication::translate("RecordingController", "录制失败"));
     box.setInformativeText(description);
     box.setTextFormat(Qt::PlainText);

@@ -39,9 +39,9 @@ public:
     [[nodiscard]] static Services systemServices();
 
     struct Request {
-        QString file;        // the finished recording in its temporary folder
-        QString extension;   // the one the recording was started with
-        QString folder;      // the chosen folder, or Documents when none was chosen
+        QString file;      // the finished recording in its temporary folder
+        QString extension; // the one the recording was started with
+        QString folder;    // the chosen folder, or Documents when none was chosen
         bool folderChosen = false;
         RecordingFinishedAction finishAction = RecordingFinishedAction::openPath;
     };

@@ -67,9 +67,8 @@ void RecordingRegionView::paintEvent(QPaintEvent*) {
         const QSizeF textSize = QFontMetricsF(font).size(Qt::TextSingleLine, text);
         const QPointF at = sizeLabelOrigin(selection_, textSize, height());
         QPainterPath back;
-        back.addRoundedRect(QRectF(at.x() - 6, at.y() - 3, textSize.width() + 12,
-                                   textSize.height() + 6),
-                            4, 4);
+        back.addRoundedRect(
+            QRectF(at.x() - 6, at.y() - 3, textSize.width() + 12, textSize.height() + 6), 4, 4);
         painter.fillPath(back, QColor::fromRgbF(0, 0, 0, 0.65f));
         painter.setPen(Qt::white);
         painter.drawText(QRectF(at, textSize), Qt::AlignCenter, text);
@@ -80,9 +79,9 @@ void RecordingRegionView::paintEvent(QPaintEvent*) {
     painter.setFont(font);
     const QString hint = tr("拖动选择录屏区域 · Esc 取消");
     const QSizeF hintSize = QFontMetricsF(font).size(Qt::TextSingleLine, hint);
-    const QRectF hintRect(QPointF(width() / 2.0 - hintSize.width() / 2,
-                                  height() / 2.0 - hintSize.height() / 2),
-                          hintSize);
+    const QRectF hintRect(
+        QPointF(width() / 2.0 - hintSize.width() / 2, height() / 2.0 - hintSize.height() / 2),
+        hintSize);
     QPainterPath back;
     back.addRoundedRect(hintRect.adjusted(-14, -8, 14, 8), 8, 8);
     painter.fillPath(back, QColor::fromRgbF(0, 0, 0, 0.55f));
@@ -90,7 +89,9 @@ void RecordingRegionView::paintEvent(QPaintEvent*) {
     painter.drawText(hintRect, Qt::AlignCenter, hint);
 }
 
-RecordingRegionOverlayController::~RecordingRegionOverlayController() { close(); }
+RecordingRegionOverlayController::~RecordingRegionOverlayController() {
+    close();
+}
 
 void RecordingRegionOverlayController::show(QScreen* screen,
                                             std::function<void(QRect, QScreen*)> onComplete,

@@ -19,7 +19,8 @@
 namespace {
 
 void showMicrophoneAlert() {
-    QMessageBox box(QMessageBox::Warning, QApplication::translate("RecordingController", "需要麦克风权限"),
+    QMessageBox box(QMessageBox::Warning,
+                    QApplication::translate("RecordingController", "需要麦克风权限"),
                     QApplication::translate("RecordingController", "需要麦克风权限"));
     box.setInformativeText(QApplication::translate(
         "RecordingController", "找不到可录音的麦克风。请在声音设置中选择输入设备后重试。"));
@@ -53,8 +54,9 @@ RecordingController::Services RecordingController::systemServices() {
     // Linux asks nobody for the microphone: it is usable when the sound server opens it.
     services.microphoneAvailable = [] {
         QString why;
-        return startSoundCapture({.systemSound = false, .microphone = true},
-                                 [](const SoundChunk&) {}, &why) != nullptr;
+        return startSoundCapture(
+                   {.systemSound = false, .microphone = true}, [](const SoundChunk&) {}, &why) !=
+               nullptr;
     };
     services.screenUnderMouse = &screenUnderMouse;
     services.displayOf = [](QScreen* screen) -> std::optional<DisplayInfo> {

@@ -113,9 +113,9 @@ qint64 WavReader::read(std::vector<std::vector<float>>& planes, qint64 maxFrames
     const char* p = raw_.data();
     for (qint64 f = 0; f < frames; ++f) {
         for (int c = 0; c < channels_; ++c, p += sampleBytes) {
-            planes[size_t(c)][size_t(f)] =
-                isFloat_ ? qFromLittleEndian<float>(p)
-                         : float(qFromLittleEndian<qint16>(p)) / 32768.0f;
+            planes[size_t(c)][size_t(f)] = isFloat_
+                                               ? qFromLittleEndian<float>(p)
+                                               : float(qFromLittleEndian<qint16>(p)) / 32768.0f;
         }
     }
     framesLeft_ -= frames;
@@ -137,7 +137,9 @@ std::unique_ptr<WavWriter> WavWriter::create(const QString& path, int sampleRate
     return writer;
 }
 
-WavWriter::~WavWriter() { close(); }
+WavWriter::~WavWriter() {
+    close();
+}
 
 bool WavWriter::write(const float* samples, qint64 frames) {
     if (failed_ || !file_.isOpen())

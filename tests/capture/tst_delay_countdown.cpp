@@ -63,7 +63,8 @@ private Q_SLOTS:
         QList<int> shown;
         QTimer watch;
         connect(&watch, &QTimer::timeout, this, [&] {
-            if (countdown.view() && (shown.isEmpty() || shown.last() != countdown.view()->remaining()))
+            if (countdown.view() &&
+                (shown.isEmpty() || shown.last() != countdown.view()->remaining()))
                 shown << countdown.view()->remaining();
         });
         watch.start(2);

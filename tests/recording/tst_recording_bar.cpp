@@ -106,7 +106,8 @@ private Q_SLOTS:
         QTest::addColumn<QRect>("expected");
         QTest::newRow("without microphone")
             << QRect(0, 0, 1440, 900) << false << QRect(616, 48, 208, 44);
-        QTest::newRow("with microphone") << QRect(0, 0, 1440, 900) << true << QRect(604, 48, 232, 44);
+        QTest::newRow("with microphone")
+            << QRect(0, 0, 1440, 900) << true << QRect(604, 48, 232, 44);
         QTest::newRow("second screen below a panel")
             << QRect(1440, 30, 1920, 1050) << false << QRect(1440 + 856, 78, 208, 44);
     }

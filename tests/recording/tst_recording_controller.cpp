@@ -188,11 +188,12 @@ public:
         if (seconds)
             defaults.setValue("recordingDelaySeconds", *seconds);
     }
-    bool waitUntilRecording() { return QTest::qWaitFor([this] { return controller.isRecording(); }); }
+    bool waitUntilRecording() {
+        return QTest::qWaitFor([this] { return controller.isRecording(); });
+    }
     bool waitUntilIdle() {
-        return QTest::qWaitFor([this] {
-            return !controller.isStarting() && controller.pendingDeliveries() == 0;
-        });
+        return QTest::qWaitFor(
+            [this] { return !controller.isStarting() && controller.pendingDeliveries() == 0; });
     }
 
     QTemporaryDir folder;

@@ -51,11 +51,16 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("existing");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("free") << QStringList{} << "a.mp4" << "a.mp4";
-        QTest::newRow("taken") << QStringList{"a.mp4"} << "a.mp4" << "a-2.mp4";
-        QTest::newRow("two taken") << QStringList{"a.mp4", "a-2.mp4"} << "a.mp4" << "a-3.mp4";
-        QTest::newRow("dots in the name") << QStringList{"v.1.mov"} << "v.1.mov" << "v.1-2.mov";
-        QTest::newRow("no extension") << QStringList{"rec"} << "rec" << "rec-2";
+        QTest::newRow("free") << QStringList{} << "a.mp4"
+                              << "a.mp4";
+        QTest::newRow("taken") << QStringList{"a.mp4"} << "a.mp4"
+                               << "a-2.mp4";
+        QTest::newRow("two taken") << QStringList{"a.mp4", "a-2.mp4"} << "a.mp4"
+                                   << "a-3.mp4";
+        QTest::newRow("dots in the name") << QStringList{"v.1.mov"} << "v.1.mov"
+                                          << "v.1-2.mov";
+        QTest::newRow("no extension") << QStringList{"rec"} << "rec"
+                                      << "rec-2";
     }
     void freeDestinationSkipsTakenNames() {
         QFETCH(QStringList, existing);
@@ -94,15 +99,14 @@ private Q_SLOTS:
 
         Recorder user;
         RecordingDelivery delivery(user.services());
-        const auto delivered =
-            delivery.deliver({file, "mp4", target->path(), true, action});
+        const auto delivered = delivery.deliver({file, "mp4", target->path(), true, action});
         QCOMPARE(delivered, target->filePath("Vistrel-1-2.mp4"));
         QCOMPARE(readFile(*delivered), QByteArray("movie"));
         QCOMPARE(readFile(target->filePath("Vistrel-1.mp4")), QByteArray("older"));
         QVERIFY(!QFile::exists(file));
         QVERIFY(user.asked.isEmpty() && user.alerts.isEmpty());
         QCOMPARE(user.opened, action == RecordingFinishedAction::autoPlay ? QStringList{*delivered}
-                                                                         : QStringList{});
+                                                                          : QStringList{});
         QCOMPARE(user.revealed, action == RecordingFinishedAction::openPath
                                     ? QStringList{*delivered}
                                     : QStringList{});
@@ -116,8 +120,8 @@ private Q_SLOTS:
         QVERIFY(writeFile(file, "sound"));
         Recorder user;
         RecordingDelivery delivery(user.services());
-        QCOMPARE(delivery.deliver({file, "mp3", documents.path(), false,
-                                   RecordingFinishedAction::openPath}),
+        QCOMPARE(delivery.deliver(
+                     {file, "mp3", documents.path(), false, RecordingFinishedAction::openPath}),
                  std::nullopt);
         QCOMPARE(user.asked, QStringList{documents.path() + "|rec.mp3|mp3"});
         QVERIFY(!QFile::exists(file));
@@ -150,8 +154,8 @@ private Q_SLOTS:
         Recorder user;
         user.answer = chosen.filePath("taken.mp4");
         RecordingDelivery delivery(user.services());
-        QCOMPARE(delivery.deliver({file, "mp4", chosen.path(), false,
-                                   RecordingFinishedAction::openPath}),
+        QCOMPARE(delivery.deliver(
+                     {file, "mp4", chosen.path(), false, RecordingFinishedAction::openPath}),
                  std::nullopt);
         QCOMPARE(user.alerts.size(), 1);
         QVERIFY(user.alerts.first().contains(file));

@@ -17,9 +17,8 @@ private Q_SLOTS:
         QTest::addColumn<QRectF>("expected");
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<QString>("label");
-        QTest::newRow("dragged up and left")
-            << QPointF(300, 200) << QPointF(100, 500) << QRectF(100, 200, 200, 300) << true
-            << "200 × 300";
+        QTest::newRow("dragged up and left") << QPointF(300, 200) << QPointF(100, 500)
+                                             << QRectF(100, 200, 200, 300) << true << "200 × 300";
         QTest::newRow("too narrow") << QPointF(0, 0) << QPointF(15.5, 400)
                                     << QRectF(0, 0, 15.5, 400) << false << "15 × 400";
         QTest::newRow("smallest accepted")
@@ -44,8 +43,8 @@ private Q_SLOTS:
         QTest::addColumn<QPointF>("expected");
         QTest::newRow("below") << QRectF(100, 100, 200, 100) << QPointF(160, 208);
         // 20 above the bottom edge: the 15-high label goes above the selection instead.
-        QTest::newRow("above near the bottom") << QRectF(100, 300, 200, 180)
-                                               << QPointF(160, 300 - 8 - 15);
+        QTest::newRow("above near the bottom")
+            << QRectF(100, 300, 200, 180) << QPointF(160, 300 - 8 - 15);
     }
     void labelPlacement() {
         QFETCH(QRectF, selection);

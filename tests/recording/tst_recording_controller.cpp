@@ -62,6 +62,7 @@ struct World {
     QStringList toasts;
     int microphoneAlerts = 0;
     QList<RecordingDelivery::Request> delivered;
+    QList<int> postsAtDelivery;
     std::function<void(QString)> streamError;
     std::function<void()> stopFromBar;
     std::function<void(QRect, QScreen*)> pickRegion;
@@ -176,6 +177,7 @@ public:
         s.showProgress = [](const QString&) { return std::function<void()>([] {}); };
         s.deliver = [this](const RecordingDelivery::Request& request) -> std::optional<QString> {
             world.delivered << request;
+            world.postsAtDelivery << posts;
             QFile::remove(request.file);
             return request.file;
         };
@@ -322,9 +324,10 @@ private Q_SLOTS:
         f.controller.stopRecording();
         QCOMPARE(f.posts, 2);
         QVERIFY(!f.controller.isRecording());
-        QVERIFY(f.world.delivered.isEmpty());
         QVERIFY(f.waitUntilIdle());
         QCOMPARE(f.world.delivered.size(), 1);
+        // The state change was announced before the file was handed over.
+        QCOMPARE(f.world.postsAtDelivery, QList<int>{2});
         QCOMPARE(f.world.delivered[0].extension, QStringLiteral("mov"));
         QVERIFY(f.world.delivered[0].file.endsWith(".mov"));
         QVERIFY(!f.world.delivered[0].folderChosen);

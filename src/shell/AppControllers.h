@@ -19,6 +19,6 @@ struct AppControllers {
     std::function<SettingsEntries&()> settings;
 };
 
-// Stand-ins for the controllers that are not built yet: each logs what it was asked for and
-// does nothing else. The settings window is real.
+// The recording controller, the settings window, and stand-ins for the controllers that are
+// not built yet: each stand-in logs what it was asked for and does nothing else.
 [[nodiscard]] AppControllers pendingControllers(std::function<SettingsEntries&()> settings);

@@ -6,6 +6,7 @@
 #include "app/UserDefaults.h"
 #include "platform/GlobalKeyGrabber.h"
 #include "platform/TerminationSignals.h"
+#include "recording/RecordingController.h"
 #include "shell/AppDelegate.h"
 #include "shell/CommandLine.h"
 #include "shell/HandOver.h"
@@ -133,6 +134,8 @@ int runApplication(int& argc, char* argv[], const QStringList& arguments) {
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, [&instance, &delegate] {
         instance.release();
         delegate.applicationWillTerminate();
+        // A recording left running would be a file without its index: unplayable.
+        RecordingController::shared().finishBeforeQuit();
     });
     // Launching has finished once the event loop runs; a command given to this first start
     // runs after that.

@@ -1,4 +1,5 @@
 #include "app/AppLog.h"
+#include "recording/RecordingController.h"
 #include "shell/AppControllers.h"
 
 namespace {
@@ -20,30 +21,13 @@ public:
     void openClipboardImage() override { logAsked("the clipboard image in the editor"); }
 };
 
-class PendingRecording final : public RecordingEntries {
-public:
-    std::optional<Kind> runningKind() const override { return std::nullopt; }
-    bool isRegionOverlayOpen() const override { return false; }
-    bool isCountdownShown() const override { return false; }
-    void cancelCountdown() override {}
-    void startScreenRecording(std::optional<QRect>, bool) override {
-        logAsked("a full-screen recording");
-    }
-    void startRegionRecording(bool) override { logAsked("a region recording"); }
-    void startAudioRecording(bool) override { logAsked("a sound recording"); }
-    void stopRecording() override {}
-};
-
 } // namespace
 
 AppControllers pendingControllers(std::function<SettingsEntries&()> settings) {
     return {
         [] { return std::make_unique<PendingCapture>(); },
         [](CaptureEntries&) { return std::make_unique<PendingMenuBar>(); },
-        []() -> RecordingEntries& {
-            static PendingRecording recording;
-            return recording;
-        },
+        []() -> RecordingEntries& { return RecordingController::shared(); },
         std::move(settings),
     };
 }

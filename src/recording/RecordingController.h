@@ -1,0 +1,129 @@
+// The program's one recording: starts a full-screen, region or sound-only recording with its
+// delay and countdown, shows the control bar while it runs, pauses and resumes screen
+// recordings, and on stop finishes the file off the interface thread and delivers it. Every
+// change of state is posted as "recordingStateChanged". Main thread only.
+//
+//   idle → (region picker) → (countdown) → starting → recording ⇄ paused → idle
+//
+// Only one start may be under way; requests meanwhile are refused. Each recording is written
+// into a private temporary folder of its own, so two recordings never share a file.
+#pragma once
+
+#include "app/AppSettings.h"
+#include "app/RecordingEntries.h"
+#include "capture/Countdown.h"
+#include "platform/ScreenSource.h"
+#include "recording/Recorders.h"
+#include "recording/RecordingBar.h"
+#include "recording/RecordingDelivery.h"
+#include "recording/RegionPicker.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QScreen>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class NotificationCenter;
+
+// The start delay in seconds: the stored value (negative counts as 0), or 3 for a delayed
+// start when nothing positive is stored.
+[[nodiscard]] int recordingDelay(int storedSeconds, bool forceDelay);
+
+class RecordingController final : public QObject, public RecordingEntries {
+    Q_OBJECT
+public:
+    using Kind = RecordingEntries::Kind;
+
+    struct Services {
+        std::function<std::unique_ptr<ScreenRecording>(const QString& path, RecordingCodec,
+                                                       RecordingContainer)>
+            makeScreenRecording;
+        std::function<std::unique_ptr<SoundRecording>(const QString& path, RecordingAudioFormat)>
+            makeSoundRecording;
+        std::function<std::unique_ptr<RecordingBar>()> makeBar;
+        std::function<std::unique_ptr<RegionPicker>()> makeRegionPicker;
+        std::function<bool()> hasScreenAccess;
+        std::function<void()> requestScreenAccess;
+        // Asked off the interface thread: whether a microphone can be recorded.
+        std::function<bool()> microphoneAvailable;
+        std::function<QScreen*()> screenUnderMouse;
+        std::function<std::optional<DisplayInfo>(QScreen*)> displayOf;
+        std::function<void(const QString&)> showFailureAlert;
+        std::function<void()> showMicrophoneAlert;
+        std::function<void(const QString&)> toast;
+        std::function<std::function<void()>(const QString&)> showProgress; // returns the hide
+        std::function<std::optional<QString>(const RecordingDelivery::Request&)> deliver;
+        // Where each recording's private folder is made.
+        std::function<QString()> temporaryRoot;
+        std::function<QDateTime()> now;
+    };
+    [[nodiscard]] static Services systemServices();
+
+    RecordingController(AppSettings& settings, NotificationCenter& notifications,
+                        Countdown& countdown, Services services);
+    ~RecordingController() override;
+
+    // The real controller, made on first use.
+    static RecordingController& shared();
+
+    [[nodiscard]] bool isRecording() const { return kind_.has_value(); }
+    [[nodiscard]] std::optional<Kind> kind() const { return kind_; }
+    [[nodiscard]] bool isPaused() const { return isPaused_; }
+    [[nodiscard]] bool isStarting() const { return starting_; }
+    // Recordings stopped but not yet finished and delivered.
+    [[nodiscard]] int pendingDeliveries() const { return pending_; }
+
+    std::optional<Kind> runningKind() const override { return kind_; }
+    bool isRegionOverlayOpen() const override { return regionPicker_ != nullptr; }
+    bool isCountdownShown() const override { return countdown_.isRunning(); }
+    void cancelCountdown() override { countdown_.cancel(); }
+    void startScreenRecording(std::optional<QRect> region, bool forceDelay) override;
+    void startRegionRecording(bool forceDelay) override;
+    void startAudioRecording(bool forceDelay) override;
+    void stopRecording() override;
+    void togglePause();
+
+    // At quit: stops a running recording and waits until every stopped one is delivered.
+    void finishBeforeQuit();
+
+private:
+    struct Target {
+        QRect region; // global desktop coordinates
+        QScreen* screen = nullptr;
+    };
+    struct Started;
+
+    void startScreen(std::optional<Target> target, bool forceDelay);
+    void beginScreenRecording(std::optional<Target> target, QPointer<QScreen> screen);
+    void beginAudioRecording();
+    void finishStart(Started started);
+    void handleRecorderError(quint64 serial, const QString& description);
+    void showBar(QScreen* screen, bool showsMicrophone);
+    [[nodiscard]] std::optional<QString> makeRecordingFolder();
+    void deliver(const QString& file, const QString& extension, const QString& folder,
+                 const QString& bookmarkKey, const std::optional<QString>& failure);
+    [[nodiscard]] int delay(bool forceDelay) const;
+
+    AppSettings& settings_;
+    NotificationCenter& notifications_;
+    Countdown& countdown_;
+    Services services_;
+
+    std::optional<Kind> kind_;
+    bool isPaused_ = false;
+    bool starting_ = false;
+    int pending_ = 0;
+    quint64 serial_ = 0;
+    std::unique_ptr<ScreenRecording> screenRecording_;
+    std::unique_ptr<SoundRecording> soundRecording_;
+    std::unique_ptr<RegionPicker> regionPicker_;
+    std::unique_ptr<RecordingBar> bar_;
+    // The running recording's private folder and the extension it was started with.
+    QString folder_;
+    QString extension_;
+};

@@ -1,0 +1,45 @@
+// A dimmed full-screen window on one screen on which the user drags out the region to record.
+// Escape cancels; a drag smaller than 16 × 16 is dropped and the overlay stays open.
+#pragma once
+
+#include "recording/RegionPicker.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <optional>
+
+class RecordingRegionView final : public QWidget {
+    Q_OBJECT
+public:
+    explicit RecordingRegionView(QWidget* parent = nullptr);
+
+    std::function<void(QRectF)> onComplete;
+    std::function<void()> onCancel;
+
+    [[nodiscard]] QRectF selection() const { return selection_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    std::optional<QPointF> dragStart_;
+    QRectF selection_;
+};
+
+class RecordingRegionOverlayController final : public RegionPicker {
+public:
+    ~RecordingRegionOverlayController() override;
+    void show(QScreen* screen, std::function<void(QRect, QScreen*)> onComplete,
+              std::function<void()> onCancel) override;
+    void close();
+
+    [[nodiscard]] RecordingRegionView* view() const { return view_; }
+
+private:
+    QPointer<RecordingRegionView> view_;
+};

@@ -1,0 +1,88 @@
+// The real screens, recorders, windows and messages behind the recording controller.
+#include "recording/RecordingController.h"
+
+#include "app/NotificationCenter.h"
+#include "app/hud/Toast.h"
+#include "capture/DelayCountdownController.h"
+#include "capture/DisplayChoice.h"
+#include "platform/PrivateFiles.h"
+#include "recording/AudioRecorder.h"
+#include "recording/RecordingBarController.h"
+#include "recording/RecordingRegionOverlay.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDir>
+#include <QGuiApplication>
+#include <QMessageBox>
+
+namespace {
+
+void showMicrophoneAlert() {
+    QMessageBox box(QMessageBox::Warning,
+                    QApplication::translate("RecordingController", "需要麦克风权限"),
+                    QApplication::translate("RecordingController", "需要麦克风权限"));
+    box.setInformativeText(QApplication::translate(
+        "RecordingController", "找不到可录音的麦克风。请在声音设置中选择输入设备后重试。"));
+    box.addButton(QApplication::translate("RecordingController", "好"), QMessageBox::AcceptRole);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.exec();
+}
+
+QScreen* screenUnderMouse() {
+    if (QScreen* screen = QGuiApplication::screenAt(QCursor::pos()))
+        return screen;
+    if (QScreen* primary = QGuiApplication::primaryScreen())
+        return primary;
+    const auto screens = QGuiApplication::screens();
+    return screens.isEmpty() ? nullptr : screens.constFirst();
+}
+
+} // namespace
+
+RecordingController::Services RecordingController::systemServices() {
+    static const std::shared_ptr<ScreenSource> source = createScreenSource();
+    Services services;
+    services.makeScreenRecording = &makeScreenRecording;
+    services.makeSoundRecording = [](const QString& path, RecordingAudioFormat format) {
+        return std::make_unique<AudioRecorder>(path, format);
+    };
+    services.makeBar = [] { return std::make_unique<RecordingBarController>(); };
+    services.makeRegionPicker = [] { return std::make_unique<RecordingRegionOverlayController>(); };
+    services.hasScreenAccess = [] { return source->hasCaptureAccess(); };
+    services.requestScreenAccess = [] { source->requestCaptureAccess(); };
+    // Linux asks nobody for the microphone: it is usable when the sound server opens it.
+    services.microphoneAvailable = [] {
+        QString why;
+        return startSoundCapture(
+                   {.systemSound = false, .microphone = true}, [](const SoundChunk&) {}, &why) !=
+               nullptr;
+    };
+    services.screenUnderMouse = &screenUnderMouse;
+    services.displayOf = [](QScreen* screen) -> std::optional<DisplayInfo> {
+        const QRect native(screen->geometry().topLeft() * screen->devicePixelRatio(),
+                           screen->geometry().size() * screen->devicePixelRatio());
+        return displayMatching(source->displays(), screen->name(), native);
+    };
+    services.showFailureAlert = &RecordingDelivery::showFailureAlert;
+    services.showMicrophoneAlert = &showMicrophoneAlert;
+    services.toast = [](const QString& message) { showToast(message); };
+    services.showProgress = [](const QString& message) -> std::function<void()> {
+        const QUuid token = showProgressToast(message);
+        return [token] { hideProgressToast(token); };
+    };
+    services.deliver = [](const RecordingDelivery::Request& request) {
+        RecordingDelivery delivery(RecordingDelivery::systemServices());
+        return delivery.deliver(request);
+    };
+    services.temporaryRoot = [] { return QDir(privateRuntimeFolder()).filePath("recordings"); };
+    services.now = [] { return QDateTime::currentDateTime(); };
+    return services;
+}
+
+RecordingController& RecordingController::shared() {
+    static DelayCountdownController countdown;
+    static RecordingController controller(AppSettings::shared(), NotificationCenter::shared(),
+                                          countdown, systemServices());
+    return controller;
+}

@@ -1,0 +1,115 @@
+#include "recording/AudioRecorder.h"
+
+#include "support/MovieProbe.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+// Stands in for the sound server: the test pushes microphone blocks through the handler.
+struct FakeMicrophone {
+    SoundCapture::ChunkHandler handler;
+    bool available = true;
+    SoundCapture::Request request;
+
+    AudioRecorder::StartSound starter() {
+        return [this](const SoundCapture::Request& asked, SoundCapture::ChunkHandler chunks,
+                      QString* error) -> std::unique_ptr<SoundCapture> {
+            request = asked;
+            if (!available) {
+                *error = QStringLiteral("no source");
+                return nullptr;
+            }
+            handler = std::move(chunks);
+            return std::make_unique<SoundCapture>();
+        };
+    }
+
+    void speak(int frames) {
+        std::vector<float> samples(size_t(frames) * 2);
+        for (int i = 0; i < frames; ++i)
+            samples[size_t(2 * i)] = samples[size_t(2 * i + 1)] =
+                0.3f * float(std::sin(2 * M_PI * 440 * i / 48000.0));
+        handler(SoundChunk{SoundSourceKind::microphone, samples.data(), frames, 0});
+    }
+};
+
+} // namespace
+
+class AudioRecorderTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void recordsAndConverts_data() {
+        QTest::addColumn<RecordingAudioFormat>("format");
+        QTest::addColumn<QString>("codec");
+        QTest::newRow("m4a") << RecordingAudioFormat::m4a << "aac";
+        QTest::newRow("mp3") << RecordingAudioFormat::mp3 << "mp3";
+    }
+    void recordsAndConverts() {
+        QFETCH(RecordingAudioFormat, format);
+        QFETCH(QString, codec);
+        QTemporaryDir folder;
+        const QString target =
+            folder.filePath(format == RecordingAudioFormat::mp3 ? "x.mp3" : "x.m4a");
+        FakeMicrophone microphone;
+        AudioRecorder recorder(target, format, microphone.starter());
+        QCOMPARE(recorder.start(), std::nullopt);
+        QVERIFY(microphone.request.microphone && !microphone.request.systemSound);
+        QVERIFY(QFile::exists(folder.filePath("x.wav")));
+        for (int i = 0; i < 50; ++i)
+            microphone.speak(960); // one second
+
+        const auto finished = recorder.stop();
+        QCOMPARE(finished.failure, std::nullopt);
+        QCOMPARE(finished.file, target);
+        QVERIFY(!QFile::exists(folder.filePath("x.wav")));
+        const auto probe = probeMovie(target);
+        QVERIFY(probe && probe->audio);
+        QCOMPARE(probe->audio->value("codec_name").toString(), codec);
+        QCOMPARE(probe->audio->value("channels").toInt(), 1);
+        QVERIFY(std::abs(probe->duration() - 1.0) < 0.1);
+
+        // One recorder records once.
+        const auto again = recorder.stop();
+        QCOMPARE(again.failure, QStringLiteral("录音没有生成文件。"));
+        QVERIFY(again.file.isEmpty());
+    }
+
+    void failedConversionKeepsTheRecording() {
+        QTemporaryDir folder;
+        const QString target = folder.filePath("x.mp3");
+        FakeMicrophone microphone;
+        AudioRecorder recorder(target, RecordingAudioFormat::mp3, microphone.starter());
+        QCOMPARE(recorder.start(), std::nullopt);
+        microphone.speak(4800);
+        // A folder in the MP3's place: the encoder cannot create its file.
+        QVERIFY(QDir(folder.path()).mkdir("x.mp3"));
+
+        const auto finished = recorder.stop();
+        QCOMPARE(finished.failure, QStringLiteral("无法写入 MP3 文件。"));
+        QCOMPARE(finished.file, folder.filePath("x.wav"));
+        const auto probe = probeMovie(finished.file);
+        QVERIFY(probe && probe->audio);
+        QCOMPARE(probe->audio->value("sample_rate").toString().toInt(), 48000);
+        QVERIFY(std::abs(probe->duration() - 0.1) < 0.02);
+    }
+
+    void refusedMicrophone() {
+        QTemporaryDir folder;
+        FakeMicrophone microphone;
+        microphone.available = false;
+        AudioRecorder recorder(folder.filePath("x.m4a"), RecordingAudioFormat::m4a,
+                               microphone.starter());
+        QCOMPARE(recorder.start(), QStringLiteral("无法开始录音，请检查麦克风权限。"));
+        QVERIFY(QDir(folder.path()).isEmpty());
+        QCOMPARE(recorder.stop().failure, QStringLiteral("录音没有生成文件。"));
+    }
+};
+
+QTEST_GUILESS_MAIN(AudioRecorderTest)
+#include "tst_audio_recorder.moc"

@@ -1,0 +1,169 @@
+#include "recording/RecordingDelivery.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStorageInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+bool writeFile(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Records what the delivery asked of the user and the workspace.
+struct Recorder {
+    std::optional<QString> answer; // the save dialog's choice; none cancels
+    QStringList asked;
+    QStringList alerts;
+    QStringList opened;
+    QStringList revealed;
+    QStringList toasts;
+
+    RecordingDelivery::Services services() {
+        return {
+            [this](const QString& folder, const QString& name, const QString& extension) {
+                asked << folder + u'|' + name + u'|' + extension;
+                return answer;
+            },
+            [this](const QString& text) { alerts << text; },
+            [this](const QString& path) { opened << path; },
+            [this](const QString& path) { revealed << path; },
+            [this](const QString& text) { toasts << text; },
+        };
+    }
+};
+
+} // namespace
+
+class RecordingDeliveryTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void freeDestinationSkipsTakenNames_data() {
+        QTest::addColumn<QStringList>("existing");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("free") << QStringList{} << "a.mp4"
+                              << "a.mp4";
+        QTest::newRow("taken") << QStringList{"a.mp4"} << "a.mp4"
+                               << "a-2.mp4";
+        QTest::newRow("two taken") << QStringList{"a.mp4", "a-2.mp4"} << "a.mp4"
+                                   << "a-3.mp4";
+        QTest::newRow("dots in the name") << QStringList{"v.1.mov"} << "v.1.mov"
+                                          << "v.1-2.mov";
+        QTest::newRow("no extension") << QStringList{"rec"} << "rec"
+                                      << "rec-2";
+    }
+    void freeDestinationSkipsTakenNames() {
+        QFETCH(QStringList, existing);
+        QFETCH(QString, name);
+        QFETCH(QString, expected);
+        QTemporaryDir folder;
+        for (const QString& file : existing)
+            QVERIFY(writeFile(folder.filePath(file), "x"));
+        QCOMPARE(freeDestination(folder.path(), name), folder.filePath(expected));
+    }
+
+    void movesIntoTheChosenFolder_data() {
+        QTest::addColumn<bool>("otherFileSystem");
+        QTest::addColumn<RecordingFinishedAction>("action");
+        QTest::newRow("same file system, reveal") << false << RecordingFinishedAction::openPath;
+        QTest::newRow("across file systems, play") << true << RecordingFinishedAction::autoPlay;
+        QTest::newRow("nothing") << false << RecordingFinishedAction::none;
+    }
+    void movesIntoTheChosenFolder() {
+        QFETCH(bool, otherFileSystem);
+        QFETCH(RecordingFinishedAction, action);
+        QTemporaryDir temporary;
+        std::unique_ptr<QTemporaryDir> target;
+        if (otherFileSystem) {
+            target = std::make_unique<QTemporaryDir>("/dev/shm/vistrel-delivery-XXXXXX");
+            if (!target->isValid() ||
+                QStorageInfo(target->path()).device() == QStorageInfo(temporary.path()).device())
+                QSKIP("no second file system to move across");
+        } else {
+            target = std::make_unique<QTemporaryDir>();
+        }
+        const QString file = temporary.filePath("Vistrel-1.mp4");
+        QVERIFY(writeFile(file, "movie"));
+        // An older recording of the same name stays as it is.
+        QVERIFY(writeFile(target->filePath("Vistrel-1.mp4"), "older"));
+
+        Recorder user;
+        RecordingDelivery delivery(user.services());
+        const auto delivered = delivery.deliver({file, "mp4", target->path(), true, action});
+        QCOMPARE(delivered, target->filePath("Vistrel-1-2.mp4"));
+        QCOMPARE(readFile(*delivered), QByteArray("movie"));
+        QCOMPARE(readFile(target->filePath("Vistrel-1.mp4")), QByteArray("older"));
+        QVERIFY(!QFile::exists(file));
+        QVERIFY(user.asked.isEmpty() && user.alerts.isEmpty());
+        QCOMPARE(user.opened, action == RecordingFinishedAction::autoPlay ? QStringList{*delivered}
+                                                                          : QStringList{});
+        QCOMPARE(user.revealed, action == RecordingFinishedAction::openPath
+                                    ? QStringList{*delivered}
+                                    : QStringList{});
+        QCOMPARE(user.toasts, QStringList{"已保存录制文件"});
+    }
+
+    void withoutAFolderAsksAndCancelDeletes() {
+        QTemporaryDir temporary;
+        QTemporaryDir documents;
+        const QString file = temporary.filePath("rec.mp3");
+        QVERIFY(writeFile(file, "sound"));
+        Recorder user;
+        RecordingDelivery delivery(user.services());
+        QCOMPARE(delivery.deliver(
+                     {file, "mp3", documents.path(), false, RecordingFinishedAction::openPath}),
+                 std::nullopt);
+        QCOMPARE(user.asked, QStringList{documents.path() + "|rec.mp3|mp3"});
+        QVERIFY(!QFile::exists(file));
+        QVERIFY(user.alerts.isEmpty() && user.toasts.isEmpty() && user.revealed.isEmpty());
+    }
+
+    void unwritableFolderFallsBackToTheDialog() {
+        QTemporaryDir temporary;
+        QTemporaryDir chosen;
+        const QString file = temporary.filePath("rec.m4a");
+        QVERIFY(writeFile(file, "sound"));
+        Recorder user;
+        user.answer = chosen.filePath("picked.m4a");
+        RecordingDelivery delivery(user.services());
+        const QString gone = chosen.filePath("gone");
+        QCOMPARE(delivery.deliver({file, "m4a", gone, true, RecordingFinishedAction::none}),
+                 user.answer);
+        QCOMPARE(user.asked.size(), 1);
+        QCOMPARE(readFile(*user.answer), QByteArray("sound"));
+        QCOMPARE(user.toasts, QStringList{"已保存录制文件"});
+    }
+
+    void failedMoveNamesTheKeptFile() {
+        QTemporaryDir temporary;
+        QTemporaryDir chosen;
+        const QString file = temporary.filePath("rec.mp4");
+        QVERIFY(writeFile(file, "movie"));
+        // The dialog's choice is taken already: the move must not replace it.
+        QVERIFY(writeFile(chosen.filePath("taken.mp4"), "keep"));
+        Recorder user;
+        user.answer = chosen.filePath("taken.mp4");
+        RecordingDelivery delivery(user.services());
+        QCOMPARE(delivery.deliver(
+                     {file, "mp4", chosen.path(), false, RecordingFinishedAction::openPath}),
+                 std::nullopt);
+        QCOMPARE(user.alerts.size(), 1);
+        QVERIFY(user.alerts.first().contains(file));
+        QCOMPARE(readFile(file), QByteArray("movie"));
+        QCOMPARE(readFile(chosen.filePath("taken.mp4")), QByteArray("keep"));
+        QVERIFY(user.toasts.isEmpty() && user.revealed.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(RecordingDeliveryTest)
+#include "tst_recording_delivery.moc"

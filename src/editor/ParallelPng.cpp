@@ -35,31 +35,47 @@ unsigned char paethPredictor(int left, int above, int upperLeft) {
     return static_cast<unsigned char>(upperLeft);
 }
 
+unsigned long absoluteSum(const unsigned char* bytes, qsizetype length) {
+    unsigned long sum = 0;
+    for (qsizetype i = 0; i < length; ++i)
+        sum += static_cast<unsigned long>(std::abs(static_cast<signed char>(bytes[i])));
+    return sum;
+}
+
 // Filters one row with every filter type and keeps the one whose bytes, read as signed,
 // sum to the least: the usual heuristic, and what keeps our files as small as libpng's.
-// `above` is null for the image's first row. Writes the filter byte and the row to `out`.
-void filterRow(const unsigned char* row, const unsigned char* above, qsizetype length,
-               int bytesPerPixel, std::array<std::vector<unsigned char>, 5>& scratch,
-               unsigned char* out) {
-    std::array<unsigned long, 5> cost{};
-    for (qsizetype i = 0; i < length; ++i) {
-        const int x = row[i];
-        const int a = i >= bytesPerPixel ? row[i - bytesPerPixel] : 0;
-        const int b = above ? above[i] : 0;
-        const int c = above && i >= bytesPerPixel ? above[i - bytesPerPixel] : 0;
-        const std::array<unsigned char, 5> value{
-            static_cast<unsigned char>(x), static_cast<unsigned char>(x - a),
-            static_cast<unsigned char>(x - b), static_cast<unsigned char>(x - ((a + b) >> 1)),
-            static_cast<unsigned char>(x - paethPredictor(a, b, c))};
-        for (std::size_t f = 0; f < value.size(); ++f) {
-            scratch[f][static_cast<std::size_t>(i)] = value[f];
-            cost[f] += static_cast<unsigned long>(std::abs(static_cast<signed char>(value[f])));
-        }
+// `above` is the row above, all zeros for the image's first row. One plain loop per filter
+// so that the compiler can vectorise all but Paeth. Writes the filter byte and the row.
+void filterRow(const unsigned char* row, const unsigned char* above, qsizetype length, int bpp,
+               std::array<std::vector<unsigned char>, 5>& scratch, unsigned char* out) {
+    unsigned char* subRow = scratch[sub].data();
+    unsigned char* upRow = scratch[up].data();
+    unsigned char* averageRow = scratch[average].data();
+    unsigned char* paethRow = scratch[paeth].data();
+    for (qsizetype i = 0; i < bpp; ++i) {
+        subRow[i] = row[i];
+        upRow[i] = static_cast<unsigned char>(row[i] - above[i]);
+        averageRow[i] = static_cast<unsigned char>(row[i] - (above[i] >> 1));
+        paethRow[i] = static_cast<unsigned char>(row[i] - above[i]);
     }
+    for (qsizetype i = bpp; i < length; ++i)
+        subRow[i] = static_cast<unsigned char>(row[i] - row[i - bpp]);
+    for (qsizetype i = bpp; i < length; ++i)
+        upRow[i] = static_cast<unsigned char>(row[i] - above[i]);
+    for (qsizetype i = bpp; i < length; ++i)
+        averageRow[i] = static_cast<unsigned char>(row[i] - ((row[i - bpp] + above[i]) >> 1));
+    for (qsizetype i = bpp; i < length; ++i)
+        paethRow[i] = static_cast<unsigned char>(
+            row[i] - paethPredictor(row[i - bpp], above[i], above[i - bpp]));
+
+    std::array<unsigned long, 5> cost{absoluteSum(row, length), absoluteSum(subRow, length),
+                                      absoluteSum(upRow, length), absoluteSum(averageRow, length),
+                                      absoluteSum(paethRow, length)};
     const auto best =
         static_cast<std::size_t>(std::min_element(cost.begin(), cost.end()) - cost.begin());
     out[0] = static_cast<unsigned char>(best);
-    std::memcpy(out + 1, scratch[best].data(), static_cast<std::size_t>(length));
+    std::memcpy(out + 1, best == none ? row : scratch[best].data(),
+                static_cast<std::size_t>(length));
 }
 
 struct Band {
@@ -93,21 +109,10 @@ void encodeBand(const QImage& source, QImage::Format target, int bytesPerPixel, 
     const QImage pixels = bandPixels(source, band.firstRow, band.rowCount, target);
     const int skip = band.firstRow > 0 ? 1 : 0;
     const qsizetype rowLength = qsizetype(source.width()) * bytesPerPixel;
-    std::vector<unsigned char> filtered(static_cast<std::size_t>((rowLength + 1) * band.rowCount));
-    std::array<std::vector<unsigned char>, 5> scratch;
-    for (auto& buffer : scratch)
-        buffer.resize(static_cast<std::size_t>(rowLength));
-    for (int y = 0; y < band.rowCount; ++y) {
-        const int line = y + skip;
-        filterRow(pixels.constScanLine(line), line > 0 ? pixels.constScanLine(line - 1) : nullptr,
-                  rowLength, bytesPerPixel, scratch,
-                  filtered.data() + static_cast<std::size_t>((rowLength + 1) * y));
-    }
-    // One deflate call per band takes a 32-bit length; no band of a real image comes close.
-    if (filtered.size() > std::numeric_limits<uInt>::max() / 2)
+    // One deflate call takes a 32-bit length; no row of a real image comes close.
+    if (rowLength + 1 > std::numeric_limits<uInt>::max() / 2)
         return;
-    band.filteredLength = static_cast<uLong>(filtered.size());
-    band.adler = adler32_z(adler32_z(0, nullptr, 0), filtered.data(), filtered.size());
+    band.filteredLength = static_cast<uLong>((rowLength + 1) * band.rowCount);
 
     std::unique_ptr<z_stream, DeflateEnd> stream(new z_stream{});
     // Raw deflate: the zlib header and checksum are written once for the joined stream.
@@ -115,18 +120,36 @@ void encodeBand(const QImage& source, QImage::Format target, int bytesPerPixel, 
         stream.release();
         return;
     }
+    // Room for the worst case, so deflate never waits for output space.
     band.deflated.resize(static_cast<qsizetype>(deflateBound(stream.get(), band.filteredLength)) +
                          16);
-    stream->next_in = filtered.data();
-    stream->avail_in = static_cast<uInt>(filtered.size());
     stream->next_out = reinterpret_cast<Bytef*>(band.deflated.data());
     stream->avail_out = static_cast<uInt>(band.deflated.size());
-    // A full flush ends the band on a byte boundary without the final-block bit, so the next
-    // band's blocks can follow it directly; only the last band finishes the stream.
-    const int wanted = band.last ? Z_STREAM_END : Z_OK;
-    const int result = deflate(stream.get(), band.last ? Z_FINISH : Z_FULL_FLUSH);
-    if (result != wanted || stream->avail_in != 0 || stream->avail_out == 0)
-        return;
+
+    std::array<std::vector<unsigned char>, 5> scratch;
+    for (auto& buffer : scratch)
+        buffer.resize(static_cast<std::size_t>(rowLength));
+    const std::vector<unsigned char> zeros(static_cast<std::size_t>(rowLength));
+    std::vector<unsigned char> filtered(static_cast<std::size_t>(rowLength + 1));
+    uLong adler = adler32_z(0, nullptr, 0);
+    for (int y = 0; y < band.rowCount; ++y) {
+        const int line = y + skip;
+        filterRow(pixels.constScanLine(line),
+                  line > 0 ? pixels.constScanLine(line - 1) : zeros.data(), rowLength,
+                  bytesPerPixel, scratch, filtered.data());
+        adler = adler32_z(adler, filtered.data(), filtered.size());
+        stream->next_in = filtered.data();
+        stream->avail_in = static_cast<uInt>(filtered.size());
+        // A full flush ends the band on a byte boundary without the final-block bit, so the
+        // next band's blocks can follow it directly; only the last band finishes the stream.
+        const bool lastRow = y == band.rowCount - 1;
+        const int flush = !lastRow ? Z_NO_FLUSH : band.last ? Z_FINISH : Z_FULL_FLUSH;
+        const int result = deflate(stream.get(), flush);
+        const int wanted = flush == Z_FINISH ? Z_STREAM_END : Z_OK;
+        if (result != wanted || stream->avail_in != 0 || stream->avail_out == 0)
+            return;
+    }
+    band.adler = adler;
     band.deflated.resize(static_cast<qsizetype>(stream->total_out));
     band.ok = true;
 }

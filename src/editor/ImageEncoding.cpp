@@ -62,6 +62,10 @@ std::optional<QByteArray> encodeImage(const QImage& image, SaveFormat format, do
         return writeWithQt(image, "jpeg",
                            static_cast<int>(std::lround(clampedQuality(quality) * 100.0)));
     case SaveFormat::png:
+        // Grey and deep images keep their own PNG colour type and depth through Qt's writer;
+        // the banded encoder writes the 8-bit colour of captures.
+        if (image.isGrayscale() || image.depth() > 32)
+            return writeWithQt(image, "png", pngWriterQuality(pngCompressionLevel));
         return encodePngInBands(withoutUnusedAlpha(image), pngCompressionLevel);
     case SaveFormat::tiff:
         return writeWithQt(withoutUnusedAlpha(image), "tiff", -1);

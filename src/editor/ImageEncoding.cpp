@@ -2,6 +2,7 @@
 
 #include "editor/HeifCodec.h"
 #include "editor/ImageOpacity.h"
+#include "editor/ParallelPng.h"
 #include "editor/PdfEncoding.h"
 #include "editor/WebPEncoding.h"
 
@@ -61,7 +62,11 @@ std::optional<QByteArray> encodeImage(const QImage& image, SaveFormat format, do
         return writeWithQt(image, "jpeg",
                            static_cast<int>(std::lround(clampedQuality(quality) * 100.0)));
     case SaveFormat::png:
-        return writeWithQt(withoutUnusedAlpha(image), "png", pngWriterQuality(pngCompressionLevel));
+        // Grey and deep images keep their own PNG colour type and depth through Qt's writer;
+        // the banded encoder writes the 8-bit colour of captures.
+        if (image.isGrayscale() || image.depth() > 32)
+            return writeWithQt(image, "png", pngWriterQuality(pngCompressionLevel));
+        return encodePngInBands(withoutUnusedAlpha(image), pngCompressionLevel);
     case SaveFormat::tiff:
         return writeWithQt(withoutUnusedAlpha(image), "tiff", -1);
     case SaveFormat::pdf:

@@ -1,0 +1,49 @@
+#include "platform/canberra/CanberraEventSound.h"
+
+#include <QTest>
+
+// Runs in the test session, which has a private sound server; the driver variable is read
+// when the sound opens its context, that is on its first play.
+class CaptureSoundTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void fallsBackOnlyWhenNothingPlays_data() {
+        QTest::addColumn<QByteArray>("event");
+        QTest::addColumn<QByteArray>("driver");
+        QTest::addColumn<int>("fallbacks");
+        QTest::newRow("theme sound on the sound server")
+            << QByteArray("screen-capture") << QByteArray() << 0;
+        QTest::newRow("no such sound in the theme")
+            << QByteArray("vistrel-no-such-sound") << QByteArray() << 2;
+        QTest::newRow("no usable driver")
+            << QByteArray("screen-capture") << QByteArray("vistrel-missing-driver") << 2;
+    }
+    void fallsBackOnlyWhenNothingPlays() {
+        QFETCH(QByteArray, event);
+        QFETCH(QByteArray, driver);
+        QFETCH(int, fallbacks);
+        if (driver.isEmpty() && fallbacks == 0 && qEnvironmentVariableIsEmpty("PULSE_SERVER"))
+            QSKIP("no sound server in this session");
+        if (driver.isEmpty())
+            qunsetenv("CANBERRA_DRIVER");
+        else
+            qputenv("CANBERRA_DRIVER", driver);
+        int rung = 0;
+        CanberraEventSound sound(event, "test", [&] { ++rung; });
+        sound.play();
+        sound.play();
+        qunsetenv("CANBERRA_DRIVER");
+        QCOMPARE(rung, fallbacks);
+    }
+
+    void withoutFallbackNothingHappens() {
+        qputenv("CANBERRA_DRIVER", "vistrel-missing-driver");
+        CanberraEventSound sound("screen-capture", "test", nullptr);
+        sound.play();
+        qunsetenv("CANBERRA_DRIVER");
+    }
+};
+
+QTEST_MAIN(CaptureSoundTest)
+#include "tst_capture_sound.moc"

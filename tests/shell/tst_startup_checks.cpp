@@ -63,9 +63,9 @@ private Q_SLOTS:
         QCOMPARE(::interfaceLanguage(defaults).value_or(QString()), language);
     }
 
-    // No translation ships for it yet: nothing is installed and the texts stay Chinese.
+    // No translation ships for it: nothing is installed and the texts stay Chinese.
     void aLanguageWithoutTranslationsStaysChinese() {
-        QVERIFY(writeSettingsFile(R"({"AppleLanguages":["ja"]})"));
+        QVERIFY(writeSettingsFile(R"({"AppleLanguages":["ko"]})"));
         UserDefaults defaults(settingsPath());
         QVERIFY(!installInterfaceLanguage(defaults));
         QCOMPARE(QCoreApplication::translate("StartupChecks", "截图"), QStringLiteral("截图"));

@@ -328,10 +328,12 @@ void RecordingController::stopRecording() {
     isPaused_ = false;
     if (bar_) {
         // The stop button's own click is still being handled by the bar.
-        RecordingBar* bar = bar_.release();
-        QTimer::singleShot(0, this, [bar] {
-            bar->close();
-            delete bar;
+        closingBar_ = std::move(bar_);
+        QTimer::singleShot(0, this, [this] {
+            if (closingBar_) {
+                closingBar_->close();
+                closingBar_.reset();
+            }
         });
     }
     notifications_.post(QString::fromLatin1(notifications::recordingStateChanged));

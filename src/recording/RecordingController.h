@@ -123,6 +123,8 @@ private:
     std::unique_ptr<SoundRecording> soundRecording_;
     std::unique_ptr<RegionPicker> regionPicker_;
     std::unique_ptr<RecordingBar> bar_;
+    // A stopped recording's bar, closed at the next event-loop turn (or with the controller).
+    std::unique_ptr<RecordingBar> closingBar_;
     // The running recording's private folder and the extension it was started with.
     QString folder_;
     QString extension_;

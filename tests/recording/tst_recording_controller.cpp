@@ -331,7 +331,7 @@ private Q_SLOTS:
         QCOMPARE(f.world.delivered[0].extension, QStringLiteral("mov"));
         QVERIFY(f.world.delivered[0].file.endsWith(".mov"));
         QVERIFY(!f.world.delivered[0].folderChosen);
-        QCOMPARE(f.world.barsClosed, 1);
+        QTRY_COMPARE(f.world.barsClosed, 1);
         // Stopping while idle does nothing.
         f.controller.stopRecording();
         QCOMPARE(f.posts, 2);

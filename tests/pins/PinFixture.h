@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/AppSettings.h"
+#include "app/NotificationCenter.h"
 #include "app/UserDefaults.h"
 #include "pins/PinLibraryStore.h"
 #include "pins/PinWindowController.h"
@@ -13,6 +14,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
 
 #include <sys/stat.h>
 
@@ -93,3 +96,19 @@ struct PinFixture {
         return nullptr;
     }
 };
+
+// How many times the pin list changed while `action` ran.
+inline int notificationsDuring(const std::function<void()>& action) {
+    int posts = 0;
+    QObject context;
+    NotificationCenter::shared().observe(
+        QString::fromLatin1(notifications::pinLibraryListDidChange), &context,
+        [&posts](const QVariant&) { ++posts; });
+    action();
+    return posts;
+}
+
+// Windows closed with deleteLater are gone after this.
+inline void flushDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}

@@ -14,24 +14,6 @@
 #include <QTest>
 #include <QWheelEvent>
 
-namespace {
-
-int notificationsDuring(const std::function<void()>& action) {
-    int posts = 0;
-    QObject context;
-    NotificationCenter::shared().observe(
-        QString::fromLatin1(notifications::pinLibraryListDidChange), &context,
-        [&posts](const QVariant&) { ++posts; });
-    action();
-    return posts;
-}
-
-void flushDeletes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-} // namespace
-
 class PinWindowsTest : public QObject {
     Q_OBJECT
 

@@ -114,6 +114,37 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>多余的参数：%1</source>
+        <translation>Überzähliges Argument: %1</translation>
+    </message>
+    <message>
+        <source>未知的命令：%1</source>
+        <translation>Unbekannter Befehl: %1</translation>
+    </message>
+    <message>
+        <source>用法：vistrel [命令]
+不带命令时启动 Vistrel；它已在运行时，命令交给正在运行的 Vistrel。
+
+命令：
+</source>
+        <translation>Aufruf: vistrel [Befehl]
+Ohne Befehl startet Vistrel; läuft es bereits, geht der Befehl an das laufende Vistrel.
+
+Befehle:
+</translation>
+    </message>
+    <message>
+        <source>显示版本</source>
+        <translation>Version anzeigen</translation>
+    </message>
+    <message>
+        <source>显示此帮助</source>
+        <translation>Diese Hilfe anzeigen</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineAdaptor</name>
     <message>
         <source>只接受同一用户的请求。</source>
@@ -440,6 +471,29 @@
         <source>图片太大，无法打开。</source>
         <translation>Das Bild ist zu groß zum Öffnen.</translation>
     </message>
+    <message>
+        <source>无法读取这个图片。</source>
+        <translation>Dieses Bild kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>无法打开文件“%1”。</source>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>LaunchAtLogin</name>
+    <message>
+        <source>无法关闭登录时启动：%1</source>
+        <translation>Start bei der Anmeldung konnte nicht ausgeschaltet werden: %1</translation>
+    </message>
+    <message>
+        <source>无法开启登录时启动：找不到程序的路径。</source>
+        <translation>Start bei der Anmeldung konnte nicht eingeschaltet werden: Der Pfad des Programms wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>无法开启登录时启动：%1</source>
+        <translation>Start bei der Anmeldung konnte nicht eingeschaltet werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>MP3Encoder</name>
@@ -677,17 +731,6 @@
     </message>
 </context>
 <context>
-    <name>PinServices</name>
-    <message>
-        <source>Pin 操作失败</source>
-        <translation>Anheften fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>保存失败</source>
-        <translation>Speichern fehlgeschlagen</translation>
-    </message>
-</context>
-<context>
     <name>PinWindowController</name>
     <message>
         <source>复制</source>
@@ -712,6 +755,18 @@
     <message>
         <source>已复制到剪贴板</source>
         <translation>In die Zwischenablage kopiert</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Pin 操作失败</source>
+        <translation>Anheften fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Speichern fehlgeschlagen</translation>
     </message>
 </context>
 <context>
@@ -762,6 +817,26 @@
         <source>图片已改变（裁剪或旋转），这些位置不再对应，请重新检查。</source>
         <translation>Das Bild wurde geändert (zugeschnitten oder gedreht); die Stellen stimmen nicht mehr. Bitte erneut prüfen.</translation>
     </message>
+    <message>
+        <source>未检查人脸：%1</source>
+        <translation>Gesichter nicht geprüft: %1</translation>
+    </message>
+    <message>
+        <source>未检查文字：%1</source>
+        <translation>Text nicht geprüft: %1</translation>
+    </message>
+    <message>
+        <source>隐私检查失败</source>
+        <translation>Datenschutzprüfung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>未发现可能敏感的信息</source>
+        <translation>Keine möglicherweise vertraulichen Angaben gefunden</translation>
+    </message>
 </context>
 <context>
     <name>PrivacyReviewView</name>
@@ -795,6 +870,33 @@
     <message>
         <source>人脸</source>
         <translation>Gesicht</translation>
+    </message>
+</context>
+<context>
+    <name>PrivateFiles</name>
+    <message>
+        <source>无法访问文件夹：%1</source>
+        <translation>Auf den Ordner kann nicht zugegriffen werden: %1</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹“%1”：%2</source>
+        <translation>Der Ordner „%1“ kann nicht erstellt werden: %2</translation>
+    </message>
+    <message>
+        <source>“%1”不是文件夹。</source>
+        <translation>„%1“ ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>文件夹“%1”属于其他用户。</source>
+        <translation>Der Ordner „%1“ gehört einem anderen Benutzer.</translation>
+    </message>
+    <message>
+        <source>文件夹“%1”允许其他用户访问。</source>
+        <translation>Andere Benutzer können auf den Ordner „%1“ zugreifen.</translation>
+    </message>
+    <message>
+        <source>“%1”不是普通文件，没有写入。</source>
+        <translation>„%1“ ist keine normale Datei; es wurde nichts geschrieben.</translation>
     </message>
 </context>
 <context>
@@ -1246,6 +1348,46 @@ Die Aufnahme liegt weiterhin unter: %2</translation>
     <message>
         <source>更多</source>
         <translation>Mehr</translation>
+    </message>
+    <message>
+        <source>线条</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>箭头</source>
+        <translation>Pfeil</translation>
+    </message>
+    <message>
+        <source>画笔</source>
+        <translation>Stift</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>高亮</source>
+        <translation>Markieren</translation>
+    </message>
+    <message>
+        <source>聚光</source>
+        <translation>Spotlight</translation>
+    </message>
+    <message>
+        <source>马赛克</source>
+        <translation>Mosaik</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>水印</source>
+        <translation>Wasserzeichen</translation>
+    </message>
+    <message>
+        <source>裁剪</source>
+        <translation>Zuschneiden</translation>
     </message>
 </context>
 <context>

@@ -114,6 +114,37 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>多余的参数：%1</source>
+        <translation>Unexpected argument: %1</translation>
+    </message>
+    <message>
+        <source>未知的命令：%1</source>
+        <translation>Unknown command: %1</translation>
+    </message>
+    <message>
+        <source>用法：vistrel [命令]
+不带命令时启动 Vistrel；它已在运行时，命令交给正在运行的 Vistrel。
+
+命令：
+</source>
+        <translation>Usage: vistrel [command]
+Without a command, starts Vistrel; when it is already running, the command goes to the running Vistrel.
+
+Commands:
+</translation>
+    </message>
+    <message>
+        <source>显示版本</source>
+        <translation>Show the version</translation>
+    </message>
+    <message>
+        <source>显示此帮助</source>
+        <translation>Show this help</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineAdaptor</name>
     <message>
         <source>只接受同一用户的请求。</source>
@@ -440,6 +471,29 @@
         <source>图片太大，无法打开。</source>
         <translation>The image is too large to open.</translation>
     </message>
+    <message>
+        <source>无法读取这个图片。</source>
+        <translation>Could not read this image.</translation>
+    </message>
+    <message>
+        <source>无法打开文件“%1”。</source>
+        <translation>Could not open the file “%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>LaunchAtLogin</name>
+    <message>
+        <source>无法关闭登录时启动：%1</source>
+        <translation>Could not turn off starting at login: %1</translation>
+    </message>
+    <message>
+        <source>无法开启登录时启动：找不到程序的路径。</source>
+        <translation>Could not turn on starting at login: the program’s path cannot be found.</translation>
+    </message>
+    <message>
+        <source>无法开启登录时启动：%1</source>
+        <translation>Could not turn on starting at login: %1</translation>
+    </message>
 </context>
 <context>
     <name>MP3Encoder</name>
@@ -677,17 +731,6 @@
     </message>
 </context>
 <context>
-    <name>PinServices</name>
-    <message>
-        <source>Pin 操作失败</source>
-        <translation>Pin failed</translation>
-    </message>
-    <message>
-        <source>保存失败</source>
-        <translation>Save failed</translation>
-    </message>
-</context>
-<context>
     <name>PinWindowController</name>
     <message>
         <source>复制</source>
@@ -712,6 +755,18 @@
     <message>
         <source>已复制到剪贴板</source>
         <translation>Copied to the clipboard</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Pin 操作失败</source>
+        <translation>Pin failed</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Save failed</translation>
     </message>
 </context>
 <context>
@@ -762,6 +817,26 @@
         <source>图片已改变（裁剪或旋转），这些位置不再对应，请重新检查。</source>
         <translation>The image has changed (cropped or rotated); these places no longer match. Please check again.</translation>
     </message>
+    <message>
+        <source>未检查人脸：%1</source>
+        <translation>Faces not checked: %1</translation>
+    </message>
+    <message>
+        <source>未检查文字：%1</source>
+        <translation>Text not checked: %1</translation>
+    </message>
+    <message>
+        <source>隐私检查失败</source>
+        <translation>Privacy check failed</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>未发现可能敏感的信息</source>
+        <translation>No possibly sensitive information found</translation>
+    </message>
 </context>
 <context>
     <name>PrivacyReviewView</name>
@@ -795,6 +870,33 @@
     <message>
         <source>人脸</source>
         <translation>Face</translation>
+    </message>
+</context>
+<context>
+    <name>PrivateFiles</name>
+    <message>
+        <source>无法访问文件夹：%1</source>
+        <translation>Cannot access the folder: %1</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹“%1”：%2</source>
+        <translation>Cannot create the folder “%1”: %2</translation>
+    </message>
+    <message>
+        <source>“%1”不是文件夹。</source>
+        <translation>“%1” is not a folder.</translation>
+    </message>
+    <message>
+        <source>文件夹“%1”属于其他用户。</source>
+        <translation>The folder “%1” belongs to another user.</translation>
+    </message>
+    <message>
+        <source>文件夹“%1”允许其他用户访问。</source>
+        <translation>The folder “%1” can be accessed by other users.</translation>
+    </message>
+    <message>
+        <source>“%1”不是普通文件，没有写入。</source>
+        <translation>“%1” is not a regular file; nothing was written.</translation>
     </message>
 </context>
 <context>
@@ -1246,6 +1348,46 @@ The recording is still at: %2</translation>
     <message>
         <source>更多</source>
         <translation>More</translation>
+    </message>
+    <message>
+        <source>线条</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>箭头</source>
+        <translation>Arrow</translation>
+    </message>
+    <message>
+        <source>画笔</source>
+        <translation>Pen</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>高亮</source>
+        <translation>Highlight</translation>
+    </message>
+    <message>
+        <source>聚光</source>
+        <translation>Spotlight</translation>
+    </message>
+    <message>
+        <source>马赛克</source>
+        <translation>Mosaic</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>Step Number</translation>
+    </message>
+    <message>
+        <source>水印</source>
+        <translation>Watermark</translation>
+    </message>
+    <message>
+        <source>裁剪</source>
+        <translation>Crop</translation>
     </message>
 </context>
 <context>

@@ -114,6 +114,37 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>多余的参数：%1</source>
+        <translation>Argumento de más: %1</translation>
+    </message>
+    <message>
+        <source>未知的命令：%1</source>
+        <translation>Orden desconocida: %1</translation>
+    </message>
+    <message>
+        <source>用法：vistrel [命令]
+不带命令时启动 Vistrel；它已在运行时，命令交给正在运行的 Vistrel。
+
+命令：
+</source>
+        <translation>Uso: vistrel [orden]
+Sin orden, inicia Vistrel; si ya se está ejecutando, la orden pasa al Vistrel en ejecución.
+
+Órdenes:
+</translation>
+    </message>
+    <message>
+        <source>显示版本</source>
+        <translation>Mostrar la versión</translation>
+    </message>
+    <message>
+        <source>显示此帮助</source>
+        <translation>Mostrar esta ayuda</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineAdaptor</name>
     <message>
         <source>只接受同一用户的请求。</source>
@@ -440,6 +471,29 @@
         <source>图片太大，无法打开。</source>
         <translation>La imagen es demasiado grande para abrirla.</translation>
     </message>
+    <message>
+        <source>无法读取这个图片。</source>
+        <translation>No se puede leer esta imagen.</translation>
+    </message>
+    <message>
+        <source>无法打开文件“%1”。</source>
+        <translation>No se puede abrir el archivo «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>LaunchAtLogin</name>
+    <message>
+        <source>无法关闭登录时启动：%1</source>
+        <translation>No se pudo desactivar el inicio al iniciar sesión: %1</translation>
+    </message>
+    <message>
+        <source>无法开启登录时启动：找不到程序的路径。</source>
+        <translation>No se pudo activar el inicio al iniciar sesión: no se encuentra la ruta del programa.</translation>
+    </message>
+    <message>
+        <source>无法开启登录时启动：%1</source>
+        <translation>No se pudo activar el inicio al iniciar sesión: %1</translation>
+    </message>
 </context>
 <context>
     <name>MP3Encoder</name>
@@ -677,17 +731,6 @@
     </message>
 </context>
 <context>
-    <name>PinServices</name>
-    <message>
-        <source>Pin 操作失败</source>
-        <translation>Error al fijar</translation>
-    </message>
-    <message>
-        <source>保存失败</source>
-        <translation>Error al guardar</translation>
-    </message>
-</context>
-<context>
     <name>PinWindowController</name>
     <message>
         <source>复制</source>
@@ -712,6 +755,18 @@
     <message>
         <source>已复制到剪贴板</source>
         <translation>Copiado al portapapeles</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Pin 操作失败</source>
+        <translation>Error al fijar</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Error al guardar</translation>
     </message>
 </context>
 <context>
@@ -762,6 +817,26 @@
         <source>图片已改变（裁剪或旋转），这些位置不再对应，请重新检查。</source>
         <translation>La imagen ha cambiado (recortada o girada); estas posiciones ya no coinciden. Vuelva a comprobarla.</translation>
     </message>
+    <message>
+        <source>未检查人脸：%1</source>
+        <translation>Caras no comprobadas: %1</translation>
+    </message>
+    <message>
+        <source>未检查文字：%1</source>
+        <translation>Texto no comprobado: %1</translation>
+    </message>
+    <message>
+        <source>隐私检查失败</source>
+        <translation>Error en la comprobación de privacidad</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>未发现可能敏感的信息</source>
+        <translation>No se encontraron datos posiblemente sensibles</translation>
+    </message>
 </context>
 <context>
     <name>PrivacyReviewView</name>
@@ -795,6 +870,33 @@
     <message>
         <source>人脸</source>
         <translation>Cara</translation>
+    </message>
+</context>
+<context>
+    <name>PrivateFiles</name>
+    <message>
+        <source>无法访问文件夹：%1</source>
+        <translation>No se puede acceder a la carpeta: %1</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹“%1”：%2</source>
+        <translation>No se puede crear la carpeta «%1»: %2</translation>
+    </message>
+    <message>
+        <source>“%1”不是文件夹。</source>
+        <translation>«%1» no es una carpeta.</translation>
+    </message>
+    <message>
+        <source>文件夹“%1”属于其他用户。</source>
+        <translation>La carpeta «%1» pertenece a otro usuario.</translation>
+    </message>
+    <message>
+        <source>文件夹“%1”允许其他用户访问。</source>
+        <translation>Otros usuarios pueden acceder a la carpeta «%1».</translation>
+    </message>
+    <message>
+        <source>“%1”不是普通文件，没有写入。</source>
+        <translation>«%1» no es un archivo normal; no se escribió nada.</translation>
     </message>
 </context>
 <context>
@@ -1246,6 +1348,46 @@ La grabación sigue en: %2</translation>
     <message>
         <source>更多</source>
         <translation>Más</translation>
+    </message>
+    <message>
+        <source>线条</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>箭头</source>
+        <translation>Flecha</translation>
+    </message>
+    <message>
+        <source>画笔</source>
+        <translation>Lápiz</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>高亮</source>
+        <translation>Resaltar</translation>
+    </message>
+    <message>
+        <source>聚光</source>
+        <translation>Foco</translation>
+    </message>
+    <message>
+        <source>马赛克</source>
+        <translation>Mosaico</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>水印</source>
+        <translation>Marca de agua</translation>
+    </message>
+    <message>
+        <source>裁剪</source>
+        <translation>Recortar</translation>
     </message>
 </context>
 <context>

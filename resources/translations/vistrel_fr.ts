@@ -114,6 +114,37 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>多余的参数：%1</source>
+        <translation>Argument en trop : %1</translation>
+    </message>
+    <message>
+        <source>未知的命令：%1</source>
+        <translation>Commande inconnue : %1</translation>
+    </message>
+    <message>
+        <source>用法：vistrel [命令]
+不带命令时启动 Vistrel；它已在运行时，命令交给正在运行的 Vistrel。
+
+命令：
+</source>
+        <translation>Utilisation : vistrel [commande]
+Sans commande, démarre Vistrel ; s’il est déjà lancé, la commande est transmise au Vistrel en cours.
+
+Commandes :
+</translation>
+    </message>
+    <message>
+        <source>显示版本</source>
+        <translation>Afficher la version</translation>
+    </message>
+    <message>
+        <source>显示此帮助</source>
+        <translation>Afficher cette aide</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineAdaptor</name>
     <message>
         <source>只接受同一用户的请求。</source>
@@ -440,6 +471,29 @@
         <source>图片太大，无法打开。</source>
         <translation>L&apos;image est trop grande pour être ouverte.</translation>
     </message>
+    <message>
+        <source>无法读取这个图片。</source>
+        <translation>Impossible de lire cette image.</translation>
+    </message>
+    <message>
+        <source>无法打开文件“%1”。</source>
+        <translation>Impossible d’ouvrir le fichier « %1 ».</translation>
+    </message>
+</context>
+<context>
+    <name>LaunchAtLogin</name>
+    <message>
+        <source>无法关闭登录时启动：%1</source>
+        <translation>Impossible de désactiver le lancement à la connexion : %1</translation>
+    </message>
+    <message>
+        <source>无法开启登录时启动：找不到程序的路径。</source>
+        <translation>Impossible d’activer le lancement à la connexion : chemin du programme introuvable.</translation>
+    </message>
+    <message>
+        <source>无法开启登录时启动：%1</source>
+        <translation>Impossible d’activer le lancement à la connexion : %1</translation>
+    </message>
 </context>
 <context>
     <name>MP3Encoder</name>
@@ -677,17 +731,6 @@
     </message>
 </context>
 <context>
-    <name>PinServices</name>
-    <message>
-        <source>Pin 操作失败</source>
-        <translation>Échec de l’épinglage</translation>
-    </message>
-    <message>
-        <source>保存失败</source>
-        <translation>Échec de l’enregistrement</translation>
-    </message>
-</context>
-<context>
     <name>PinWindowController</name>
     <message>
         <source>复制</source>
@@ -712,6 +755,18 @@
     <message>
         <source>已复制到剪贴板</source>
         <translation>Copié dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Pin 操作失败</source>
+        <translation>Échec de l’épinglage</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Échec de l’enregistrement</translation>
     </message>
 </context>
 <context>
@@ -762,6 +817,26 @@
         <source>图片已改变（裁剪或旋转），这些位置不再对应，请重新检查。</source>
         <translation>L’image a changé (recadrée ou pivotée) ; ces emplacements ne correspondent plus. Veuillez relancer la vérification.</translation>
     </message>
+    <message>
+        <source>未检查人脸：%1</source>
+        <translation>Visages non vérifiés : %1</translation>
+    </message>
+    <message>
+        <source>未检查文字：%1</source>
+        <translation>Texte non vérifié : %1</translation>
+    </message>
+    <message>
+        <source>隐私检查失败</source>
+        <translation>Échec de la vérification de la confidentialité</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>未发现可能敏感的信息</source>
+        <translation>Aucune information potentiellement sensible trouvée</translation>
+    </message>
 </context>
 <context>
     <name>PrivacyReviewView</name>
@@ -795,6 +870,33 @@
     <message>
         <source>人脸</source>
         <translation>Visage</translation>
+    </message>
+</context>
+<context>
+    <name>PrivateFiles</name>
+    <message>
+        <source>无法访问文件夹：%1</source>
+        <translation>Impossible d’accéder au dossier : %1</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹“%1”：%2</source>
+        <translation>Impossible de créer le dossier « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>“%1”不是文件夹。</source>
+        <translation>« %1 » n’est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>文件夹“%1”属于其他用户。</source>
+        <translation>Le dossier « %1 » appartient à un autre utilisateur.</translation>
+    </message>
+    <message>
+        <source>文件夹“%1”允许其他用户访问。</source>
+        <translation>Le dossier « %1 » est accessible à d’autres utilisateurs.</translation>
+    </message>
+    <message>
+        <source>“%1”不是普通文件，没有写入。</source>
+        <translation>« %1 » n’est pas un fichier ordinaire ; rien n’a été écrit.</translation>
     </message>
 </context>
 <context>
@@ -1246,6 +1348,46 @@ L’enregistrement se trouve toujours ici : %2</translation>
     <message>
         <source>更多</source>
         <translation>Plus</translation>
+    </message>
+    <message>
+        <source>线条</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>箭头</source>
+        <translation>Flèche</translation>
+    </message>
+    <message>
+        <source>画笔</source>
+        <translation>Crayon</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>高亮</source>
+        <translation>Surligner</translation>
+    </message>
+    <message>
+        <source>聚光</source>
+        <translation>Projecteur</translation>
+    </message>
+    <message>
+        <source>马赛克</source>
+        <translation>Mosaïque</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>Numéro</translation>
+    </message>
+    <message>
+        <source>水印</source>
+        <translation>Filigrane</translation>
+    </message>
+    <message>
+        <source>裁剪</source>
+        <translation>Recadrer</translation>
     </message>
 </context>
 <context>

@@ -114,6 +114,37 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>多余的参数：%1</source>
+        <translation>余分な引数：%1</translation>
+    </message>
+    <message>
+        <source>未知的命令：%1</source>
+        <translation>不明なコマンド：%1</translation>
+    </message>
+    <message>
+        <source>用法：vistrel [命令]
+不带命令时启动 Vistrel；它已在运行时，命令交给正在运行的 Vistrel。
+
+命令：
+</source>
+        <translation>使い方：vistrel [コマンド]
+コマンドなしで Vistrel を起動します。既に起動している場合、コマンドは実行中の Vistrel に渡されます。
+
+コマンド：
+</translation>
+    </message>
+    <message>
+        <source>显示版本</source>
+        <translation>バージョンを表示</translation>
+    </message>
+    <message>
+        <source>显示此帮助</source>
+        <translation>このヘルプを表示</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineAdaptor</name>
     <message>
         <source>只接受同一用户的请求。</source>
@@ -440,6 +471,29 @@
         <source>图片太大，无法打开。</source>
         <translation>画像が大きすぎて開けません。</translation>
     </message>
+    <message>
+        <source>无法读取这个图片。</source>
+        <translation>この画像を読み込めません。</translation>
+    </message>
+    <message>
+        <source>无法打开文件“%1”。</source>
+        <translation>ファイル「%1」を開けません。</translation>
+    </message>
+</context>
+<context>
+    <name>LaunchAtLogin</name>
+    <message>
+        <source>无法关闭登录时启动：%1</source>
+        <translation>ログイン時の起動をオフにできません：%1</translation>
+    </message>
+    <message>
+        <source>无法开启登录时启动：找不到程序的路径。</source>
+        <translation>ログイン時の起動をオンにできません：プログラムの場所が見つかりません。</translation>
+    </message>
+    <message>
+        <source>无法开启登录时启动：%1</source>
+        <translation>ログイン時の起動をオンにできません：%1</translation>
+    </message>
 </context>
 <context>
     <name>MP3Encoder</name>
@@ -677,17 +731,6 @@
     </message>
 </context>
 <context>
-    <name>PinServices</name>
-    <message>
-        <source>Pin 操作失败</source>
-        <translation>ピン留めに失敗しました</translation>
-    </message>
-    <message>
-        <source>保存失败</source>
-        <translation>保存に失敗しました</translation>
-    </message>
-</context>
-<context>
     <name>PinWindowController</name>
     <message>
         <source>复制</source>
@@ -712,6 +755,18 @@
     <message>
         <source>已复制到剪贴板</source>
         <translation>クリップボードにコピーしました</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Pin 操作失败</source>
+        <translation>ピン留めに失敗しました</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>保存に失敗しました</translation>
     </message>
 </context>
 <context>
@@ -762,6 +817,26 @@
         <source>图片已改变（裁剪或旋转），这些位置不再对应，请重新检查。</source>
         <translation>画像が変更されました（切り抜きまたは回転）。位置が一致しないため、もう一度確認してください。</translation>
     </message>
+    <message>
+        <source>未检查人脸：%1</source>
+        <translation>顔は確認されていません：%1</translation>
+    </message>
+    <message>
+        <source>未检查文字：%1</source>
+        <translation>文字は確認されていません：%1</translation>
+    </message>
+    <message>
+        <source>隐私检查失败</source>
+        <translation>プライバシーチェックに失敗しました</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>未发现可能敏感的信息</source>
+        <translation>機密の可能性がある情報は見つかりませんでした</translation>
+    </message>
 </context>
 <context>
     <name>PrivacyReviewView</name>
@@ -795,6 +870,33 @@
     <message>
         <source>人脸</source>
         <translation>顔</translation>
+    </message>
+</context>
+<context>
+    <name>PrivateFiles</name>
+    <message>
+        <source>无法访问文件夹：%1</source>
+        <translation>フォルダにアクセスできません：%1</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹“%1”：%2</source>
+        <translation>フォルダ「%1」を作成できません：%2</translation>
+    </message>
+    <message>
+        <source>“%1”不是文件夹。</source>
+        <translation>「%1」はフォルダではありません。</translation>
+    </message>
+    <message>
+        <source>文件夹“%1”属于其他用户。</source>
+        <translation>フォルダ「%1」は別のユーザーのものです。</translation>
+    </message>
+    <message>
+        <source>文件夹“%1”允许其他用户访问。</source>
+        <translation>フォルダ「%1」は他のユーザーもアクセスできます。</translation>
+    </message>
+    <message>
+        <source>“%1”不是普通文件，没有写入。</source>
+        <translation>「%1」は通常のファイルではないため、書き込みませんでした。</translation>
     </message>
 </context>
 <context>
@@ -1246,6 +1348,46 @@
     <message>
         <source>更多</source>
         <translation>その他</translation>
+    </message>
+    <message>
+        <source>线条</source>
+        <translation>線</translation>
+    </message>
+    <message>
+        <source>箭头</source>
+        <translation>矢印</translation>
+    </message>
+    <message>
+        <source>画笔</source>
+        <translation>ペン</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>高亮</source>
+        <translation>ハイライト</translation>
+    </message>
+    <message>
+        <source>聚光</source>
+        <translation>スポットライト</translation>
+    </message>
+    <message>
+        <source>马赛克</source>
+        <translation>モザイク</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>番号</translation>
+    </message>
+    <message>
+        <source>水印</source>
+        <translation>透かし</translation>
+    </message>
+    <message>
+        <source>裁剪</source>
+        <translation>切り抜き</translation>
     </message>
 </context>
 <context>

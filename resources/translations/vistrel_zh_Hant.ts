@@ -114,6 +114,37 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>多余的参数：%1</source>
+        <translation>多餘的參數：%1</translation>
+    </message>
+    <message>
+        <source>未知的命令：%1</source>
+        <translation>未知的指令：%1</translation>
+    </message>
+    <message>
+        <source>用法：vistrel [命令]
+不带命令时启动 Vistrel；它已在运行时，命令交给正在运行的 Vistrel。
+
+命令：
+</source>
+        <translation>用法：vistrel [指令]
+不帶指令時啟動 Vistrel；它已在執行時，指令交給正在執行的 Vistrel。
+
+指令：
+</translation>
+    </message>
+    <message>
+        <source>显示版本</source>
+        <translation>顯示版本</translation>
+    </message>
+    <message>
+        <source>显示此帮助</source>
+        <translation>顯示此說明</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineAdaptor</name>
     <message>
         <source>只接受同一用户的请求。</source>
@@ -440,6 +471,29 @@
         <source>图片太大，无法打开。</source>
         <translation>圖片太大，無法開啟。</translation>
     </message>
+    <message>
+        <source>无法读取这个图片。</source>
+        <translation>無法讀取這個圖片。</translation>
+    </message>
+    <message>
+        <source>无法打开文件“%1”。</source>
+        <translation>無法開啟檔案「%1」。</translation>
+    </message>
+</context>
+<context>
+    <name>LaunchAtLogin</name>
+    <message>
+        <source>无法关闭登录时启动：%1</source>
+        <translation>無法關閉登入時啟動：%1</translation>
+    </message>
+    <message>
+        <source>无法开启登录时启动：找不到程序的路径。</source>
+        <translation>無法開啟登入時啟動：找不到程式的路徑。</translation>
+    </message>
+    <message>
+        <source>无法开启登录时启动：%1</source>
+        <translation>無法開啟登入時啟動：%1</translation>
+    </message>
 </context>
 <context>
     <name>MP3Encoder</name>
@@ -677,17 +731,6 @@
     </message>
 </context>
 <context>
-    <name>PinServices</name>
-    <message>
-        <source>Pin 操作失败</source>
-        <translation>Pin 操作失敗</translation>
-    </message>
-    <message>
-        <source>保存失败</source>
-        <translation>儲存失敗</translation>
-    </message>
-</context>
-<context>
     <name>PinWindowController</name>
     <message>
         <source>复制</source>
@@ -712,6 +755,18 @@
     <message>
         <source>已复制到剪贴板</source>
         <translation>已拷貝到剪貼簿</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>好</translation>
+    </message>
+    <message>
+        <source>Pin 操作失败</source>
+        <translation>Pin 操作失敗</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>儲存失敗</translation>
     </message>
 </context>
 <context>
@@ -762,6 +817,26 @@
         <source>图片已改变（裁剪或旋转），这些位置不再对应，请重新检查。</source>
         <translation>圖片已改變（裁切或旋轉），這些位置不再對應，請重新檢查。</translation>
     </message>
+    <message>
+        <source>未检查人脸：%1</source>
+        <translation>未檢查人臉：%1</translation>
+    </message>
+    <message>
+        <source>未检查文字：%1</source>
+        <translation>未檢查文字：%1</translation>
+    </message>
+    <message>
+        <source>隐私检查失败</source>
+        <translation>隱私檢查失敗</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>好</translation>
+    </message>
+    <message>
+        <source>未发现可能敏感的信息</source>
+        <translation>未發現可能敏感的資訊</translation>
+    </message>
 </context>
 <context>
     <name>PrivacyReviewView</name>
@@ -795,6 +870,33 @@
     <message>
         <source>人脸</source>
         <translation>人臉</translation>
+    </message>
+</context>
+<context>
+    <name>PrivateFiles</name>
+    <message>
+        <source>无法访问文件夹：%1</source>
+        <translation>無法存取檔案夾：%1</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹“%1”：%2</source>
+        <translation>無法建立檔案夾「%1」：%2</translation>
+    </message>
+    <message>
+        <source>“%1”不是文件夹。</source>
+        <translation>「%1」不是檔案夾。</translation>
+    </message>
+    <message>
+        <source>文件夹“%1”属于其他用户。</source>
+        <translation>檔案夾「%1」屬於其他使用者。</translation>
+    </message>
+    <message>
+        <source>文件夹“%1”允许其他用户访问。</source>
+        <translation>檔案夾「%1」允許其他使用者存取。</translation>
+    </message>
+    <message>
+        <source>“%1”不是普通文件，没有写入。</source>
+        <translation>「%1」不是一般檔案，沒有寫入。</translation>
     </message>
 </context>
 <context>
@@ -1246,6 +1348,46 @@
     <message>
         <source>更多</source>
         <translation>更多</translation>
+    </message>
+    <message>
+        <source>线条</source>
+        <translation>線條</translation>
+    </message>
+    <message>
+        <source>箭头</source>
+        <translation>箭頭</translation>
+    </message>
+    <message>
+        <source>画笔</source>
+        <translation>畫筆</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>高亮</source>
+        <translation>螢光筆</translation>
+    </message>
+    <message>
+        <source>聚光</source>
+        <translation>聚光</translation>
+    </message>
+    <message>
+        <source>马赛克</source>
+        <translation>馬賽克</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>序號</translation>
+    </message>
+    <message>
+        <source>水印</source>
+        <translation>浮水印</translation>
+    </message>
+    <message>
+        <source>裁剪</source>
+        <translation>裁切</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,8 @@ QColor EmojiButton::backgroundColor() const {
 void EmojiButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     fillRounded(painter, QRectF(rect()), cellRadius, backgroundColor());
+    // A colour glyph is drawn only with a pen set, whatever its colour.
+    painter.setPen(palette().color(QPalette::WindowText));
     painter.setFont(font());
     // The colour font maps the sequences without their presentation selectors.
     painter.drawText(rect(), Qt::AlignCenter, TextMetrics::withoutPresentationSelectors(emoji_));
@@ -80,7 +82,11 @@ EmojiCategoryButton::EmojiCategoryButton(const QString& title, int tag, QWidget*
     setAccessibleName(title);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);
-    setFont(TextMetrics::systemFont(12, QFont::Medium));
+    QFont font = TextMetrics::systemFont(12, QFont::Medium);
+    // The icon from the colour font (a text font may hold a monochrome face of it), the name
+    // from the interface font.
+    font.setFamilies({TextMetrics::emojiFontFamily(), font.family()});
+    setFont(font);
 }
 
 void EmojiCategoryButton::setChosen(bool chosen) {

@@ -5,6 +5,6 @@ class ClipboardEntries {
 public:
     virtual ~ClipboardEntries() = default;
 
-    // Does nothing when the clipboard holds no image.
+    // Without an image on the clipboard nothing opens; a short message says so.
     virtual void openClipboardImage() = 0;
 };

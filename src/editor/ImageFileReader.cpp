@@ -2,6 +2,7 @@
 
 #include "editor/HeifCodec.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -59,8 +60,8 @@ qint64 peakBytes(const QImageReader& reader, QSize size) {
     return readBytes + (converted || turned ? pixels * 4 : 0);
 }
 
-std::variant<QImage, QString> readWithQt(QFile& file, qint64 maxBytes) {
-    QImageReader reader(&file);
+std::variant<QImage, QString> readWithQt(QIODevice& device, qint64 maxBytes) {
+    QImageReader reader(&device);
     reader.setAutoTransform(true);
     // Qt's own allocation limit is one for the whole process (setting it here would change every
     // other reader's, on every thread): the size the file gives is checked instead, and a file
@@ -87,14 +88,22 @@ int allocationLimitMiB(qint64 bytes) {
                                   std::numeric_limits<int>::max()));
 }
 
-std::variant<QImage, QString> readImageFile(const QString& path, qint64 maxBytes) {
-    // Set once, for every reader of the process: Qt's default is half of the images this
-    // program opens.
+namespace {
+
+// Set once, for every reader of the process: Qt's default is half of the images this program
+// opens.
+void raiseAllocationLimit() {
     static const bool limited = [] {
         QImageReader::setAllocationLimit(allocationLimitMiB(maximumImageBytes));
         return true;
     }();
     Q_UNUSED(limited);
+}
+
+} // namespace
+
+std::variant<QImage, QString> readImageFile(const QString& path, qint64 maxBytes) {
+    raiseAllocationLimit();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Texts::tr("无法打开文件“%1”。").arg(QFileInfo(path).fileName());
@@ -107,4 +116,19 @@ std::variant<QImage, QString> readImageFile(const QString& path, qint64 maxBytes
     if (auto* image = std::get_if<QImage>(&decoded))
         return normalised(std::move(*image));
     return decoded;
+}
+
+std::variant<QImage, QString> readImageData(const QByteArray& data, qint64 maxBytes) {
+    raiseAllocationLimit();
+    if (looksLikeHeif(QString(), data.left(12))) {
+        auto decoded = decodeHeif(data, maxBytes);
+        if (auto* image = std::get_if<QImage>(&decoded))
+            return normalised(std::move(*image));
+        return decoded;
+    }
+    QBuffer buffer;
+    buffer.setData(data);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return tr("无法读取这个图片。");
+    return readWithQt(buffer, maxBytes);
 }

@@ -9,6 +9,7 @@
 #include "recording/RecordingController.h"
 #include "shell/AppDelegate.h"
 #include "shell/CommandLine.h"
+#include "shell/EditorServices.h"
 #include "shell/HandOver.h"
 #include "shell/SettingsWiring.h"
 #include "shell/SingleInstance.h"
@@ -126,6 +127,7 @@ int runApplication(int& argc, char* argv[], const QStringList& arguments) {
 
     installInterfaceLanguage(UserDefaults::shared());
     warnAboutSession();
+    installEditorServices();
     SettingsWiring settingsWindow(instance);
     AppDelegate delegate(HotKeyStore::shared(), createGlobalKeyGrabber(), UserDefaults::shared(),
                          NotificationCenter::shared(), pendingControllers(settingsWindow.entry()));

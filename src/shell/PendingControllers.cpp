@@ -1,4 +1,5 @@
 #include "app/AppLog.h"
+#include "editor/window/ClipboardImage.h"
 #include "recording/RecordingController.h"
 #include "shell/AppControllers.h"
 
@@ -18,7 +19,7 @@ public:
 
 class PendingMenuBar final : public ClipboardEntries {
 public:
-    void openClipboardImage() override { logAsked("the clipboard image in the editor"); }
+    void openClipboardImage() override { openClipboardImageInEditor(); }
 };
 
 } // namespace

@@ -1,0 +1,6 @@
+// The editor subsystem's log category, "vistrel.editor".
+#pragma once
+
+#include <QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(lcEditor)

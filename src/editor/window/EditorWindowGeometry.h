@@ -1,0 +1,36 @@
+// How large the editor window opens: the image at its own size when it fits, else scaled down
+// to fit the screen, within bounds that leave room for the toolbar. Sizes in logical pixels;
+// the available area is the screen's work area (without panels), when there is a screen.
+#pragma once
+
+#include <QSizeF>
+
+#include <optional>
+
+namespace editorwindowgeometry {
+
+inline constexpr double widestContent = 1180;
+inline constexpr double narrowestContent = 860;
+inline constexpr double toolbarAndMargins = 92;
+inline constexpr double lowestContent = 540;
+inline constexpr double minimumHeight = 520;
+// The toolbar's fitting width plus this keeps its ends off the window's edges.
+inline constexpr double toolbarInset = 48;
+
+// The tallest the image may show: the available height less 160, within 500…800; 740 without
+// a screen.
+[[nodiscard]] double maximumImageHeight(std::optional<QSizeF> available);
+
+// The window's content size for an image of `image` pixels, before the toolbar widens it.
+// Never wider or taller than the available area.
+[[nodiscard]] QSizeF contentSize(QSizeF image, std::optional<QSizeF> available);
+
+// The smallest size the window may take: wide enough for the toolbar and at least 1180, yet
+// never beyond the available area, so the window fits on a small screen.
+[[nodiscard]] QSizeF minimumSize(double toolbarFittingWidth, std::optional<QSizeF> available);
+
+// The size the window opens at: the content size widened to the minimum.
+[[nodiscard]] QSizeF initialSize(QSizeF image, double toolbarFittingWidth,
+                                 std::optional<QSizeF> available);
+
+} // namespace editorwindowgeometry

@@ -1,0 +1,94 @@
+#include "editor/window/EditorWindowServices.h"
+
+#include "app/AppSettings.h"
+#include "app/hud/Toast.h"
+#include "editor/EditorLog.h"
+#include "editor/ImagePasteboard.h"
+#include "platform/CaptureSound.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("EditorWindowController", text);
+}
+
+void askWithDialog(QWidget* parent, SaveFormat format, const QString& proposedPath,
+                   std::function<void(std::optional<QString>)> chosen) {
+    auto* dialog = new QFileDialog(parent, tr("保存…"), QFileInfo(proposedPath).absolutePath(),
+                                   fileDialogFilter(format));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    // Qt's own dialog: the same on every desktop, and one tests can drive.
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setDefaultSuffix(toRaw(format));
+    dialog->selectFile(QFileInfo(proposedPath).fileName());
+    dialog->setWindowModality(Qt::WindowModal);
+    auto answered = std::make_shared<bool>(false);
+    QObject::connect(dialog, &QFileDialog::fileSelected, dialog,
+                     [chosen, answered](const QString& path) {
+                         *answered = true;
+                         chosen(path.isEmpty() ? std::nullopt : std::optional(path));
+                     });
+    QObject::connect(dialog, &QDialog::finished, dialog, [chosen, answered](int) {
+        if (!*answered)
+            chosen(std::nullopt);
+    });
+    dialog->open();
+}
+
+void warningAlert(QWidget* parent, const QString& message, const QString& details) {
+    auto* box =
+        new QMessageBox(QMessageBox::Warning, message, message, QMessageBox::NoButton, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setTextFormat(Qt::PlainText);
+    box->setInformativeText(details);
+    box->addButton(tr("好"), QMessageBox::AcceptRole);
+    box->setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+    box->open();
+}
+
+} // namespace
+
+EditorWindowServices EditorWindowServices::defaults() {
+    EditorWindowServices services;
+    services.settings = []() -> AppSettings& { return AppSettings::shared(); };
+    services.copyImage = [](const QImage& image, const QString& fileName) {
+        return copyImageToPasteboard(image, fileName);
+    };
+    services.pinImage = [](const QImage&) {
+        qCInfo(lcEditor) << "no pin library to pin the edited image to";
+        return false;
+    };
+    services.replacePinImage = [](const QUuid&, const QImage&) -> std::optional<QString> {
+        return tr("没有可更新的贴图。");
+    };
+    services.startPrivacyReview = [](EditorCanvasView&, const std::optional<QRectF>&) {
+        qCInfo(lcEditor) << "privacy review not available in this build";
+    };
+    services.startOCR = [](EditorWindowController&, bool) {
+        qCInfo(lcEditor) << "text recognition in the editor not available in this build";
+    };
+    services.cancelOCR = [](EditorWindowController&) {};
+    services.askSavePath = &askWithDialog;
+    services.showAlert = &warningAlert;
+    services.showToast = [](const QString& message, const std::optional<QRectF>& anchor) {
+        ::showToast(message, anchor);
+    };
+    services.showProgress = [](const QString& message, const std::optional<QRectF>& anchor) {
+        return ::showProgressToast(message, anchor);
+    };
+    services.hideProgress = [](const QUuid& token) { ::hideProgressToast(token); };
+    services.playSound = [] {
+        static const std::unique_ptr<CaptureSound> sound = makeCaptureSound();
+        sound->play();
+    };
+    return services;
+}

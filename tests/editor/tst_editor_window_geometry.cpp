@@ -1,0 +1,114 @@
+#include "editor/window/EditorWindowGeometry.h"
+#include "editor/window/SavePath.h"
+
+#include <QTest>
+
+using OptionalSize = std::optional<QSizeF>;
+Q_DECLARE_METATYPE(OptionalSize)
+
+namespace ewg = editorwindowgeometry;
+
+class EditorWindowGeometryTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void contentSize_data();
+    void contentSize();
+    void openingSize_data();
+    void openingSize();
+    void savePath_data();
+    void savePath();
+};
+
+void EditorWindowGeometryTest::contentSize_data() {
+    QTest::addColumn<QSizeF>("image");
+    QTest::addColumn<OptionalSize>("available");
+    QTest::addColumn<double>("maxHeight");
+    QTest::addColumn<QSizeF>("expected");
+    QTest::newRow("small image keeps its scale, padded to the least size")
+        << QSizeF(400, 300) << OptionalSize(QSizeF(1920, 1040)) << 800.0 << QSizeF(860, 540);
+    QTest::newRow("wide image scaled to 1180")
+        << QSizeF(3000, 2000) << OptionalSize(QSizeF(1920, 1000)) << 800.0
+        << QSizeF(1180, 2000.0 * 1180 / 3000 + 92);
+    QTest::newRow("tall image scaled to the height")
+        << QSizeF(500, 4000) << OptionalSize(QSizeF(1920, 900)) << 740.0 << QSizeF(860, 832);
+    QTest::newRow("no screen: 740 high at most")
+        << QSizeF(500, 4000) << OptionalSize() << 740.0 << QSizeF(860, 832);
+    QTest::newRow("short screen: the height floor of 500")
+        << QSizeF(1000, 2000) << OptionalSize(QSizeF(1920, 600)) << 500.0 << QSizeF(860, 592);
+    QTest::newRow("1024-wide screen: the height rules")
+        << QSizeF(3000, 2000) << OptionalSize(QSizeF(1024, 738)) << 578.0 << QSizeF(867, 670);
+    QTest::newRow("1024-wide screen: never wider than the screen")
+        << QSizeF(3000, 1000) << OptionalSize(QSizeF(1024, 738)) << 578.0 << QSizeF(1024, 540);
+    QTest::newRow("empty image: the least size")
+        << QSizeF(0, 0) << OptionalSize(QSizeF(1920, 1040)) << 800.0 << QSizeF(860, 540);
+}
+
+void EditorWindowGeometryTest::contentSize() {
+    QFETCH(QSizeF, image);
+    QFETCH(OptionalSize, available);
+    QFETCH(double, maxHeight);
+    QFETCH(QSizeF, expected);
+    QCOMPARE(ewg::maximumImageHeight(available), maxHeight);
+    const QSizeF size = ewg::contentSize(image, available);
+    QVERIFY2(qAbs(size.width() - expected.width()) < 0.01 &&
+                 qAbs(size.height() - expected.height()) < 0.01,
+             qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
+}
+
+void EditorWindowGeometryTest::openingSize_data() {
+    QTest::addColumn<QSizeF>("image");
+    QTest::addColumn<double>("toolbarWidth");
+    QTest::addColumn<OptionalSize>("available");
+    QTest::addColumn<QSizeF>("minimum");
+    QTest::addColumn<QSizeF>("initial");
+    QTest::newRow("every window opens at least 1180 wide")
+        << QSizeF(400, 300) << 900.0 << OptionalSize(QSizeF(1920, 1040)) << QSizeF(1180, 520)
+        << QSizeF(1180, 540);
+    QTest::newRow("a wider toolbar widens the window")
+        << QSizeF(400, 300) << 1250.0 << OptionalSize(QSizeF(1920, 1040)) << QSizeF(1298, 520)
+        << QSizeF(1298, 540);
+    QTest::newRow("1024-wide screen caps the minimum and the width")
+        << QSizeF(400, 300) << 1250.0 << OptionalSize(QSizeF(1024, 738)) << QSizeF(1024, 520)
+        << QSizeF(1024, 540);
+    QTest::newRow("a screen lower than the least height")
+        << QSizeF(400, 300) << 900.0 << OptionalSize(QSizeF(800, 480)) << QSizeF(800, 480)
+        << QSizeF(800, 480);
+    QTest::newRow("no screen: the plain rules")
+        << QSizeF(400, 300) << 900.0 << OptionalSize() << QSizeF(1180, 520) << QSizeF(1180, 540);
+}
+
+void EditorWindowGeometryTest::openingSize() {
+    QFETCH(QSizeF, image);
+    QFETCH(double, toolbarWidth);
+    QFETCH(OptionalSize, available);
+    QFETCH(QSizeF, minimum);
+    QFETCH(QSizeF, initial);
+    QCOMPARE(ewg::minimumSize(toolbarWidth, available), minimum);
+    QCOMPARE(ewg::initialSize(image, toolbarWidth, available), initial);
+}
+
+void EditorWindowGeometryTest::savePath_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<SaveFormat>("format");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("no extension") << "/d/shot" << SaveFormat::png << "/d/shot.png";
+    QTest::newRow("the format's") << "/d/shot.png" << SaveFormat::png << "/d/shot.png";
+    QTest::newRow("another format's") << "/d/shot.png" << SaveFormat::jpg << "/d/shot.png.jpg";
+    QTest::newRow("capitals count") << "/d/shot.JPG" << SaveFormat::jpg << "/d/shot.JPG";
+    QTest::newRow("jpeg is jpg") << "/d/shot.jpeg" << SaveFormat::jpg << "/d/shot.jpeg";
+    QTest::newRow("tif is tiff") << "/d/shot.tif" << SaveFormat::tiff << "/d/shot.tif";
+    QTest::newRow("dots in the name") << "/d/v1.2 shot" << SaveFormat::heic << "/d/v1.2 shot.heic";
+    QTest::newRow("a trailing dot") << "/d/shot." << SaveFormat::webp << "/d/shot.webp";
+    QTest::newRow("a dotted folder") << "/d.png/shot" << SaveFormat::pdf << "/d.png/shot.pdf";
+}
+
+void EditorWindowGeometryTest::savePath() {
+    QFETCH(QString, typed);
+    QFETCH(SaveFormat, format);
+    QFETCH(QString, written);
+    QCOMPARE(pathWithFormatExtension(typed, format), written);
+}
+
+QTEST_GUILESS_MAIN(EditorWindowGeometryTest)
+#include "tst_editor_window_geometry.moc"

@@ -41,6 +41,7 @@ RegionStack stackRegions(QList<PreparedRegion> regions) {
 }
 
 QList<QList<int>> batchRegions(const QList<QSize>& sizes, int count) {
+    count = std::max(1, count);
     QList<int> order(sizes.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(),
@@ -49,11 +50,11 @@ QList<QList<int>> batchRegions(const QList<QSize>& sizes, int count) {
     qint64 total = 0;
     for (int i : order)
         total += area(i);
-    const qint64 share = total / std::max(1, count) + 1;
+    const qint64 share = (total + count - 1) / count;
     QList<QList<int>> batches;
     qint64 filled = share;
     for (int i : order) {
-        if (filled >= share && batches.size() < std::max(1, count)) {
+        if (filled >= share && batches.size() < count) {
             batches.append(QList<int>());
             filled = 0;
         }

@@ -7,10 +7,14 @@
 #include "app/LaunchAtLogin.h"
 #include "app/NotificationCenter.h"
 #include "app/UserDefaults.h"
+#include "ocr/translation/TranslationKeychain.h"
 #include "settings/SettingsServices.h"
+#include "support/FakeSecretStore.h"
 
 #include <QList>
 #include <QTemporaryDir>
+
+#include <atomic>
 
 #include <optional>
 
@@ -36,6 +40,27 @@ struct SettingsFixture {
     NotificationCenter notifications;
     HotKeyStore hotKeys{defaults, notifications};
     FakeLoginItem loginItem;
-    SettingsServices services{settings, hotKeys, notifications, loginItem, nullptr, nullptr,
-                              {},       {}};
+    FakeSecretStore secrets;
+    TranslationKeychain keychain{secrets};
+    // Every address a page asked the desktop to open.
+    QList<QUrl> openedUrls;
+    std::atomic<bool> microphone = true;
+    SettingsServices services{
+        settings,
+        hotKeys,
+        notifications,
+        loginItem,
+        nullptr,
+        nullptr,
+        {},
+        {},
+        &keychain,
+        nullptr,
+        [this](const QUrl& url) {
+            openedUrls.append(url);
+            return true;
+        },
+        [this] { return microphone.load(); },
+        [] { return std::optional<SoundSettingsProgram>(); },
+    };
 };

@@ -212,7 +212,7 @@ void TranslationSettingsView::save(TranslationEngine engine) {
             writes.append(account);
     }
     if (writes.isEmpty()) {
-        finishSave(section, 0, progress->skipped);
+        showMessage(tr("未能读取钥匙串，已保存的 Key 保持不变。"), true);
         return;
     }
     section.saving = true;

@@ -206,11 +206,15 @@ void RecordingSettingsView::refreshMicrophoneStatus() {
     }
     const int generation = ++checkGeneration_;
     setStatus(MicrophoneStatus::checking);
-    QtConcurrent::run(services_.microphoneAvailable)
-        .then(this, [this, generation](bool available) {
-            if (generation == checkGeneration_)
-                setStatus(available ? MicrophoneStatus::available : MicrophoneStatus::unavailable);
-        });
+    // A watcher owned by the page: a page closed before the answer simply never hears it.
+    auto* watcher = new QFutureWatcher<bool>(this);
+    connect(watcher, &QFutureWatcher<bool>::finished, this, [this, watcher, generation] {
+        watcher->deleteLater();
+        if (generation == checkGeneration_)
+            setStatus(watcher->result() ? MicrophoneStatus::available
+                                        : MicrophoneStatus::unavailable);
+    });
+    watcher->setFuture(QtConcurrent::run(services_.microphoneAvailable));
 }
 
 void RecordingSettingsView::setStatus(MicrophoneStatus status) {

@@ -13,6 +13,7 @@
 
 #include <QList>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <atomic>
 
@@ -34,6 +35,9 @@ public:
 };
 
 struct SettingsFixture {
+    // A page's slow checks run on the pool and call back into the fixture.
+    ~SettingsFixture() { QThreadPool::globalInstance()->waitForDone(); }
+
     QTemporaryDir folder;
     UserDefaults defaults{folder.filePath(QStringLiteral("settings.json"))};
     AppSettings settings{defaults};

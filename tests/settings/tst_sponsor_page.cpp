@@ -63,7 +63,7 @@ class SponsorPageTest : public QObject {
 private Q_SLOTS:
     void theDirectEditionShowsPlaceholdersWithoutQrFiles() {
         SponsorPage page(false);
-        SponsorSettingsView& view = page.open();
+        SponsorSettingsView& view = page.open([](const QString&) { return QImage(); });
         QVERIFY(view.cards().isEmpty());
         QCOMPARE(view.qrItems().size(), 2);
         QCOMPARE(view.qrItems().at(0)->captionLabel()->text(), QStringLiteral("支付宝"));
@@ -77,6 +77,7 @@ private Q_SLOTS:
         QVERIFY(page.purchasing.purchases.isEmpty());
         QVERIFY(!view.thankYouLabel()->isVisible());
         QVERIFY(!view.errorLabel()->isVisible());
+        QVERIFY(SponsorSettingsView::resourceImage(QStringLiteral("no-such-code")).isNull());
     }
 
     void aMissingCodeShowsItsPlaceholderBesideTheOther() {

@@ -9,6 +9,7 @@ std::unique_ptr<SoundCapture> startSoundCapture(const SoundCapture::Request& req
 
 bool microphoneAvailable() {
     QString why;
-    return startSoundCapture({.systemSound = false, .microphone = true}, [](const SoundChunk&) {},
-                             &why) != nullptr;
+    return startSoundCapture(
+               {.systemSound = false, .microphone = true}, [](const SoundChunk&) {}, &why) !=
+           nullptr;
 }

@@ -23,7 +23,8 @@ class UserDefaults;
                                           QWidget* parent);
 // The same over a whole number: options are (value, label).
 [[nodiscard]] QComboBox* makeIntChoicePicker(UserDefaults& defaults, const QString& key,
-                                             int fallback, const QList<QPair<int, QString>>& options,
+                                             int fallback,
+                                             const QList<QPair<int, QString>>& options,
                                              QWidget* parent);
 [[nodiscard]] QCheckBox* makeBoolSwitch(AppSettings& settings, const settingkeys::BoolKey& key,
                                         const QString& text, QWidget* parent);

@@ -44,8 +44,8 @@ RecordingSettingsView::RecordingSettingsView(SettingsServices& services,
 void RecordingSettingsView::buildSoundSection(QVBoxLayout& page) {
     QWidget* parent = page.parentWidget();
     QVBoxLayout* section = addSection(page, tr("录屏声音"), parent);
-    systemAudio_ =
-        makeBoolSwitch(services_.settings, settingkeys::recordSystemAudio, tr("录制系统声音"), parent);
+    systemAudio_ = makeBoolSwitch(services_.settings, settingkeys::recordSystemAudio,
+                                  tr("录制系统声音"), parent);
     section->addWidget(systemAudio_);
     microphone_ =
         makeBoolSwitch(services_.settings, settingkeys::recordMicrophone, tr("录制麦克风"), parent);
@@ -69,13 +69,13 @@ void RecordingSettingsView::buildFlowSection(QVBoxLayout& page) {
         settingkeys::recordingDelaySeconds.fallback,
         {{0, tr("立即开始")}, {3, tr("3 秒")}, {5, tr("5 秒")}, {10, tr("10 秒")}}, parent);
     addLabelledRow(*section, tr("延迟开始"), delay_);
-    finishedAction_ = makeChoicePicker(
-        defaults, QLatin1StringView(settingkeys::recordingFinishedAction.name),
-        toRaw(settingkeys::recordingFinishedAction.fallback),
-        {{QStringLiteral("none"), tr("无操作")},
-         {QStringLiteral("autoPlay"), tr("自动播放")},
-         {QStringLiteral("openPath"), tr("打开所在文件夹")}},
-        parent);
+    finishedAction_ =
+        makeChoicePicker(defaults, QLatin1StringView(settingkeys::recordingFinishedAction.name),
+                         toRaw(settingkeys::recordingFinishedAction.fallback),
+                         {{QStringLiteral("none"), tr("无操作")},
+                          {QStringLiteral("autoPlay"), tr("自动播放")},
+                          {QStringLiteral("openPath"), tr("打开所在文件夹")}},
+                         parent);
     addLabelledRow(*section, tr("录制完成后"), finishedAction_);
     section->addWidget(caption(tr("延迟开始会显示倒计时，倒计时期间再按一次录制快捷键或点击倒计时"
                                   "即可取消。“自动播放”会用系统默认播放器打开录制文件。"),
@@ -102,12 +102,11 @@ void RecordingSettingsView::buildFormatSections(QVBoxLayout& page) {
                              parent));
 
     QVBoxLayout* sound = addSection(page, tr("录音格式"), parent);
-    audioFormat_ = makeChoicePicker(defaults,
-                                    QLatin1StringView(settingkeys::recordingAudioFormat.name),
-                                    toRaw(settingkeys::recordingAudioFormat.fallback),
-                                    {{QStringLiteral("m4a"), tr("M4A（AAC）")},
-                                     {QStringLiteral("mp3"), tr("MP3（192 kbps）")}},
-                                    parent);
+    audioFormat_ = makeChoicePicker(
+        defaults, QLatin1StringView(settingkeys::recordingAudioFormat.name),
+        toRaw(settingkeys::recordingAudioFormat.fallback),
+        {{QStringLiteral("m4a"), tr("M4A（AAC）")}, {QStringLiteral("mp3"), tr("MP3（192 kbps）")}},
+        parent);
     addLabelledRow(*sound, tr("录音格式"), audioFormat_);
     sound->addWidget(caption(tr("MP3 由 LAME 编码器（libmp3lame）生成，兼容性更广；"
                                 "M4A（AAC）由 FFmpeg 的 AAC 编码器生成，体积更小。"),

@@ -154,11 +154,12 @@ QWidget* SettingsWindow::makePageView() {
     case SettingsPage::translation:
         return new TranslationSettingsView(services_, this);
     case SettingsPage::recording:
-        return new RecordingSettingsView(services_, [this] { openRecordingHotkeys(); }, this);
+        return new RecordingSettingsView(
+            services_, [this] { openRecordingHotkeys(); }, this);
     case SettingsPage::sponsor:
-        return new SponsorSettingsView(
-            services_.sponsorStore ? *services_.sponsorStore : SponsorStore::shared(),
-            isAppStoreDistribution(), services_.openUrl, this);
+        return new SponsorSettingsView(services_.sponsorStore ? *services_.sponsorStore
+                                                              : SponsorStore::shared(),
+                                       isAppStoreDistribution(), services_.openUrl, this);
     case SettingsPage::about:
         return new AboutSettingsView(services_.openUrl, this);
     }

@@ -38,8 +38,8 @@ SponsorSettingsView::SponsorSettingsView(SponsorStore& store, bool storeEdition,
     QVBoxLayout* page = makeScrollingPage(*this);
     QWidget* content = page->parentWidget();
     QVBoxLayout* intro = addSection(*page, tr("赞助开发者"), content);
-    intro->addWidget(
-        callout(tr("所有功能永久免费，赞助完全自愿，不会解锁任何功能，也不影响后续更新。"), content));
+    intro->addWidget(callout(
+        tr("所有功能永久免费，赞助完全自愿，不会解锁任何功能，也不影响后续更新。"), content));
     if (storeEdition)
         buildTierSection(content, *page, openUrl);
     else
@@ -122,8 +122,9 @@ void SponsorSettingsView::showEvent(QShowEvent* event) {
 
 void SponsorSettingsView::clickCard(SponsorTier tier) {
     const std::optional<TipProduct> product = store_.product(tier);
-    qCInfo(lcSettingsWindow).noquote() << QStringLiteral("SponsorPerf: 点击档位 %1，已缓存=%2")
-                                              .arg(toRaw(tier), product ? QStringLiteral("是") : QStringLiteral("否"));
+    qCInfo(lcSettingsWindow).noquote()
+        << QStringLiteral("SponsorPerf: 点击档位 %1，已缓存=%2")
+               .arg(toRaw(tier), product ? QStringLiteral("是") : QStringLiteral("否"));
     if (product)
         store_.purchase(*product);
 }
@@ -132,7 +133,7 @@ void SponsorSettingsView::refresh() {
     const bool noProducts = store_.products().isEmpty();
     for (SponsorTierCard* card : cards_) {
         const std::optional<TipProduct> product = store_.product(card->tier());
-        const QString price = product ? product->displayPrice
+        const QString price = product              ? product->displayPrice
                               : store_.isLoading() ? tr("加载中…")
                                                    : tr("暂不可用");
         card->setState(price, product.has_value(), store_.isPurchasing());

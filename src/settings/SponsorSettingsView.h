@@ -48,7 +48,8 @@ protected:
 
 private:
     void buildQrSection(QWidget* content, QVBoxLayout& page, const ImageSource& images);
-    void buildTierSection(QWidget* content, QVBoxLayout& page, const settingsform::UrlOpener& openUrl);
+    void buildTierSection(QWidget* content, QVBoxLayout& page,
+                          const settingsform::UrlOpener& openUrl);
     void clickCard(SponsorTier tier);
     void refresh();
 

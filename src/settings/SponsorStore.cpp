@@ -123,44 +123,45 @@ void SponsorStore::purchase(const TipProduct& product) {
     isPurchasing_ = true;
     errorMessage_.reset();
     Q_EMIT changed();
-    qCInfo(lcSettingsWindow).noquote() << QStringLiteral("SponsorPerf: purchase 开始 %1").arg(product.id);
+    qCInfo(lcSettingsWindow).noquote()
+        << QStringLiteral("SponsorPerf: purchase 开始 %1").arg(product.id);
     auto started = std::make_shared<QElapsedTimer>();
     started->start();
     const QString id = product.id;
-    purchasing_->purchase(product, [self = QPointer(this), started,
-                                    id](const TipPurchasing::Purchase& result,
-                                        const std::optional<QString>& error) {
-        if (!self)
-            return;
-        if (error) {
-            self->errorMessage_ = *error;
-            self->finishPurchase(id, started->elapsed());
-            return;
-        }
-        switch (result.outcome) {
-        case TipPurchasing::Outcome::verified:
-            self->purchasing_->finish(result.transactionId, [self, started, id] {
-                if (!self)
-                    return;
-                self->thankYou_ = true;
+    purchasing_->purchase(
+        product, [self = QPointer(this), started, id](const TipPurchasing::Purchase& result,
+                                                      const std::optional<QString>& error) {
+            if (!self)
+                return;
+            if (error) {
+                self->errorMessage_ = *error;
                 self->finishPurchase(id, started->elapsed());
-            });
-            return;
-        case TipPurchasing::Outcome::unverified:
-            // The transaction stays unfinished, so the service offers it again later.
-            self->errorMessage_ =
-                QCoreApplication::translate("SponsorStore", "交易校验失败，请稍后重试。");
-            break;
-        case TipPurchasing::Outcome::pending:
-            self->errorMessage_ =
-                QCoreApplication::translate("SponsorStore", "购买需要家长批准，已提交。");
-            break;
-        case TipPurchasing::Outcome::userCancelled:
-        case TipPurchasing::Outcome::other:
-            break;
-        }
-        self->finishPurchase(id, started->elapsed());
-    });
+                return;
+            }
+            switch (result.outcome) {
+            case TipPurchasing::Outcome::verified:
+                self->purchasing_->finish(result.transactionId, [self, started, id] {
+                    if (!self)
+                        return;
+                    self->thankYou_ = true;
+                    self->finishPurchase(id, started->elapsed());
+                });
+                return;
+            case TipPurchasing::Outcome::unverified:
+                // The transaction stays unfinished, so the service offers it again later.
+                self->errorMessage_ =
+                    QCoreApplication::translate("SponsorStore", "交易校验失败，请稍后重试。");
+                break;
+            case TipPurchasing::Outcome::pending:
+                self->errorMessage_ =
+                    QCoreApplication::translate("SponsorStore", "购买需要家长批准，已提交。");
+                break;
+            case TipPurchasing::Outcome::userCancelled:
+            case TipPurchasing::Outcome::other:
+                break;
+            }
+            self->finishPurchase(id, started->elapsed());
+        });
 }
 
 void SponsorStore::finishPurchase(const QString& productId, qint64 elapsedMs) {

@@ -96,7 +96,7 @@ void SponsorTierCard::paintEvent(QPaintEvent*) {
     small.setWeight(QFont::DemiBold);
     painter.setFont(small);
     painter.setPen(secondary);
-    painter.drawText(QRect(inner.left(), titleRect.bottom() + 6, inner.width(),
-                           QFontMetrics(small).height()),
-                     Qt::AlignLeft | Qt::AlignVCenter, subtitle(tier_));
+    painter.drawText(
+        QRect(inner.left(), titleRect.bottom() + 6, inner.width(), QFontMetrics(small).height()),
+        Qt::AlignLeft | Qt::AlignVCenter, subtitle(tier_));
 }

@@ -1,7 +1,7 @@
 #include "settings/TranslationSettingsView.h"
 
-#include "app/UserDefaults.h"
 #include "app/AppSettings.h"
+#include "app/UserDefaults.h"
 #include "settings/PreferenceControls.h"
 #include "settings/SettingsForm.h"
 
@@ -45,8 +45,9 @@ TranslationSettingsView::TranslationSettingsView(SettingsServices& services, QWi
     deepLRows->addWidget(caption(tr("在 DeepL API Free 注册后可获得以 :fx 结尾的 Key，"
                                     "是否免费及具体额度以 DeepL 官网说明为准。"),
                                  deepL));
-    deepLRows->addWidget(linkButton(tr("申请 DeepL API Free"), deepLSignUp, services_.openUrl, deepL),
-                         0, Qt::AlignLeft);
+    deepLRows->addWidget(
+        linkButton(tr("申请 DeepL API Free"), deepLSignUp, services_.openUrl, deepL), 0,
+        Qt::AlignLeft);
 
     QGroupBox* baidu = buildCredentialSection(*page, TranslationEngine::baidu, tr("百度翻译"));
     auto* baiduRows = static_cast<QVBoxLayout*>(baidu->layout());
@@ -155,11 +156,11 @@ void TranslationSettingsView::readCredentials() {
             credentialRead(account, std::nullopt);
             continue;
         }
-        services_.keychain->read(account, [self = QPointer(this),
-                                           account](const std::optional<QString>& value) {
-            if (self)
-                self->credentialRead(account, value);
-        });
+        services_.keychain->read(
+            account, [self = QPointer(this), account](const std::optional<QString>& value) {
+                if (self)
+                    self->credentialRead(account, value);
+            });
     }
 }
 
@@ -219,20 +220,20 @@ void TranslationSettingsView::save(TranslationEngine engine) {
     refreshSaveButtons();
     progress->pending = static_cast<int>(writes.size());
     for (const Account account : writes) {
-        services_.keychain->write(
-            credential(account).field->text(), account,
-            [self = QPointer(this), engine, account, progress](bool ok) {
-                if (!ok)
-                    ++progress->failures;
-                if (self && ok)
-                    self->credential(account).readFailed = false;
-                if (--progress->pending > 0 || !self)
-                    return;
-                for (Section& each : self->sections_) {
-                    if (each.engine == engine)
-                        self->finishSave(each, progress->failures, progress->skipped);
-                }
-            });
+        services_.keychain->write(credential(account).field->text(), account,
+                                  [self = QPointer(this), engine, account, progress](bool ok) {
+                                      if (!ok)
+                                          ++progress->failures;
+                                      if (self && ok)
+                                          self->credential(account).readFailed = false;
+                                      if (--progress->pending > 0 || !self)
+                                          return;
+                                      for (Section& each : self->sections_) {
+                                          if (each.engine == engine)
+                                              self->finishSave(each, progress->failures,
+                                                               progress->skipped);
+                                      }
+                                  });
     }
 }
 

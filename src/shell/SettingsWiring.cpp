@@ -4,11 +4,11 @@
 #include "app/HotKeyStore.h"
 #include "app/NotificationCenter.h"
 #include "capture/CaptureHistoryStore.h"
-#include "shell/AppDelegate.h"
 #include "ocr/translation/TranslationKeychain.h"
 #include "platform/SoundCapture.h"
 #include "platform/SoundSettings.h"
 #include "settings/SponsorStore.h"
+#include "shell/AppDelegate.h"
 #include "shell/Relaunch.h"
 
 #include <QCoreApplication>

@@ -31,10 +31,10 @@ private Q_SLOTS:
         QTest::newRow("none") << QStringList{} << QString() << QStringList{};
         QTest::newRow("volume control")
             << QStringList{"pavucontrol"} << "pavucontrol" << QStringList{};
-        QTest::newRow("GNOME only") << QStringList{"gnome-control-center"}
-                                    << "gnome-control-center" << QStringList{"sound"};
-        QTest::newRow("both") << QStringList{"gnome-control-center", "pavucontrol"}
-                              << "pavucontrol" << QStringList{};
+        QTest::newRow("GNOME only") << QStringList{"gnome-control-center"} << "gnome-control-center"
+                                    << QStringList{"sound"};
+        QTest::newRow("both") << QStringList{"gnome-control-center", "pavucontrol"} << "pavucontrol"
+                              << QStringList{};
         QTest::newRow("Qt volume control")
             << QStringList{"pavucontrol-qt"} << "pavucontrol-qt" << QStringList{};
     }

@@ -15,14 +15,16 @@ private Q_SLOTS:
         const QString display = QStringLiteral("CFBundleDisplayName");
         const QString bundle = QStringLiteral("CFBundleName");
         const QString version = QStringLiteral("CFBundleShortVersionString");
-        QTest::newRow("display name") << QVariantMap{{display, "截图"}, {bundle, "Bundle"},
-                                                     {version, "2.3.1"}}
-                                      << "截图" << "版本 2.3.1";
+        QTest::newRow("display name")
+            << QVariantMap{{display, "截图"}, {bundle, "Bundle"}, {version, "2.3.1"}} << "截图"
+            << "版本 2.3.1";
         QTest::newRow("empty display name")
-            << QVariantMap{{display, ""}, {bundle, "Bundle"}} << "Bundle" << "版本 1.0.0";
-        QTest::newRow("neither") << QVariantMap{} << "Vistrel" << "版本 1.0.0";
-        QTest::newRow("version not a string")
-            << QVariantMap{{version, 2}} << "Vistrel" << "版本 1.0.0";
+            << QVariantMap{{display, ""}, {bundle, "Bundle"}} << "Bundle"
+            << "版本 1.0.0";
+        QTest::newRow("neither") << QVariantMap{} << "Vistrel"
+                                 << "版本 1.0.0";
+        QTest::newRow("version not a string") << QVariantMap{{version, 2}} << "Vistrel"
+                                              << "版本 1.0.0";
     }
 
     void nameAndVersionFallBack() {

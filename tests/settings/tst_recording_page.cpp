@@ -88,11 +88,11 @@ private Q_SLOTS:
         RecordingPage page;
         page.fixture.defaults.setValue(key, value);
         RecordingSettingsView& view = page.open();
-        for (QComboBox* picker : {view.delayPicker(), view.codecPicker(),
-                                  view.finishedActionPicker()}) {
-            const bool named = picker == view.delayPicker()     ? key.contains(u"Delay")
-                               : picker == view.codecPicker()   ? key.contains(u"Codec")
-                                                                : key.contains(u"Finished");
+        for (QComboBox* picker :
+             {view.delayPicker(), view.codecPicker(), view.finishedActionPicker()}) {
+            const bool named = picker == view.delayPicker()   ? key.contains(u"Delay")
+                               : picker == view.codecPicker() ? key.contains(u"Codec")
+                                                              : key.contains(u"Finished");
             QCOMPARE(picker->currentIndex() == -1, named);
         }
         QCOMPARE(page.fixture.defaults.object(key), value);
@@ -148,9 +148,9 @@ private Q_SLOTS:
                      "录屏（全屏）Ctrl+Alt+R · 录屏（区域）Ctrl+Alt+Shift+R · 录音 Ctrl+Alt+M")),
                  qPrintable(texts.join(u'|')));
         // The empty space at the row's end is part of it.
-        QTest::mouseClick(view.hotkeysLink(), Qt::LeftButton, {},
-                          QPoint(view.hotkeysLink()->width() / 2,
-                                 view.hotkeysLink()->height() - 3));
+        QTest::mouseClick(
+            view.hotkeysLink(), Qt::LeftButton, {},
+            QPoint(view.hotkeysLink()->width() / 2, view.hotkeysLink()->height() - 3));
         QCOMPARE(page.hotkeyLinks, 1);
     }
 };

@@ -1,10 +1,10 @@
 #include "settings/SettingsWindow.h"
 #include "settings/SettingsWindowController.h"
 
+#include "settings/AboutSettingsView.h"
 #include "settings/CaptureToolbarSettingsView.h"
 #include "settings/GeneralSettingsView.h"
 #include "settings/HotkeysSettingsView.h"
-#include "settings/AboutSettingsView.h"
 #include "settings/RecordingSettingsView.h"
 #include "settings/SaveSettingsView.h"
 

@@ -22,8 +22,8 @@ struct SponsorPage {
     explicit SponsorPage(bool edition)
         : storeEdition(edition) {}
 
-    SponsorSettingsView& open(SponsorSettingsView::ImageSource images =
-                                  &SponsorSettingsView::resourceImage) {
+    SponsorSettingsView&
+    open(SponsorSettingsView::ImageSource images = &SponsorSettingsView::resourceImage) {
         view = std::make_unique<SponsorSettingsView>(
             store, storeEdition,
             [this](const QUrl& url) {
@@ -114,8 +114,8 @@ private Q_SLOTS:
 
         QTest::mouseClick(view.reloadButton(), Qt::LeftButton);
         QCOMPARE(page.purchasing.productRequests.size(), 2);
-        page.purchasing.answerProducts({tipProduct("small", "¥6"), tipProduct("medium", "¥12"),
-                                        tipProduct("huge", "¥68")});
+        page.purchasing.answerProducts(
+            {tipProduct("small", "¥6"), tipProduct("medium", "¥12"), tipProduct("huge", "¥68")});
         QCOMPARE(page.prices(), (QStringList{QStringLiteral("¥6"), QStringLiteral("¥12"),
                                              QStringLiteral("暂不可用"), QStringLiteral("¥68")}));
         QCOMPARE(page.clickable(), (QList<bool>{true, true, false, true}));

@@ -4,8 +4,8 @@
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTimeZone>
 #include <QTest>
+#include <QTimeZone>
 
 namespace {
 
@@ -151,8 +151,8 @@ private Q_SLOTS:
         QTest::newRow("verified") << int(O::verified) << QString() << true << true << QString();
         QTest::newRow("unverified") << int(O::unverified) << QString() << false << false
                                     << QStringLiteral("交易校验失败，请稍后重试。");
-        QTest::newRow("cancelled") << int(O::userCancelled) << QString() << false << false
-                                   << QString();
+        QTest::newRow("cancelled")
+            << int(O::userCancelled) << QString() << false << false << QString();
         QTest::newRow("pending") << int(O::pending) << QString() << false << false
                                  << QStringLiteral("购买需要家长批准，已提交。");
         QTest::newRow("thrown") << int(O::other) << QStringLiteral("网络错误") << false << false
@@ -198,10 +198,11 @@ private Q_SLOTS:
     }
 
     void tiersKeepTheirFixedNames() {
-        QCOMPARE(allProductIDs(), (QStringList{QStringLiteral("com.norvexa.vistrel.sponsor.small"),
-                                               QStringLiteral("com.norvexa.vistrel.sponsor.medium"),
-                                               QStringLiteral("com.norvexa.vistrel.sponsor.large"),
-                                               QStringLiteral("com.norvexa.vistrel.sponsor.huge")}));
+        QCOMPARE(allProductIDs(),
+                 (QStringList{QStringLiteral("com.norvexa.vistrel.sponsor.small"),
+                              QStringLiteral("com.norvexa.vistrel.sponsor.medium"),
+                              QStringLiteral("com.norvexa.vistrel.sponsor.large"),
+                              QStringLiteral("com.norvexa.vistrel.sponsor.huge")}));
         QCOMPARE(cupLetter(SponsorTier::huge), QStringLiteral("U"));
         QCOMPARE(fromRaw<SponsorTier>(u"Huge"), std::nullopt);
     }

@@ -60,8 +60,8 @@ struct TranslationPage {
         field->selectAll();
         QTest::keyClick(field, Qt::Key_Backspace);
         // QTest types Latin-1 only; other text arrives as an input method would leave it.
-        const bool latin1 = std::all_of(text.cbegin(), text.cend(),
-                                        [](QChar c) { return c.unicode() < 0x80; });
+        const bool latin1 =
+            std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
         if (latin1)
             QTest::keyClicks(field, text);
         else

@@ -92,10 +92,11 @@ void RecordingSettingsView::buildFormatSections(QVBoxLayout& page) {
                                {QStringLiteral("hevc"), tr("H.265 / HEVC（体积更小）")}},
                               parent);
     addLabelledRow(*video, tr("视频编码"), codec_);
-    container_ = makeChoicePicker(
-        defaults, QLatin1StringView(settingkeys::recordingContainer.name),
-        toRaw(settingkeys::recordingContainer.fallback),
-        {{QStringLiteral("mp4"), tr("MP4")}, {QStringLiteral("mov"), tr("MOV")}}, parent);
+    container_ = makeChoicePicker(defaults, QLatin1StringView(settingkeys::recordingContainer.name),
+                                  toRaw(settingkeys::recordingContainer.fallback),
+                                  {{QStringLiteral("mp4"), QStringLiteral("MP4")},
+                                   {QStringLiteral("mov"), QStringLiteral("MOV")}},
+                                  parent);
     addLabelledRow(*video, tr("容器格式"), container_);
     video->addWidget(caption(tr("H.265 体积更小，但旧版播放器或部分网站可能不支持；"
                                 "系统不支持时会自动回退到 H.264。音频固定为 AAC。"),

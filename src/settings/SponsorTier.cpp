@@ -4,9 +4,10 @@
 
 namespace {
 
-QString translated(const char* text) {
-    return QCoreApplication::translate("SponsorTier", text);
-}
+// Gives lupdate the context of the texts below.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(SponsorTier)
+};
 
 } // namespace
 
@@ -24,13 +25,13 @@ QStringList allProductIDs() {
 QString title(SponsorTier tier) {
     switch (tier) {
     case SponsorTier::small:
-        return translated("小杯");
+        return Texts::tr("小杯");
     case SponsorTier::medium:
-        return translated("中杯");
+        return Texts::tr("中杯");
     case SponsorTier::large:
-        return translated("大杯");
+        return Texts::tr("大杯");
     case SponsorTier::huge:
-        return translated("超大杯");
+        return Texts::tr("超大杯");
     }
     return {};
 }
@@ -38,13 +39,13 @@ QString title(SponsorTier tier) {
 QString subtitle(SponsorTier tier) {
     switch (tier) {
     case SponsorTier::small:
-        return translated("谢谢你的心意");
+        return Texts::tr("谢谢你的心意");
     case SponsorTier::medium:
-        return translated("今天也被你照顾到了");
+        return Texts::tr("今天也被你照顾到了");
     case SponsorTier::large:
-        return translated("这份支持，我记下了");
+        return Texts::tr("这份支持，我记下了");
     case SponsorTier::huge:
-        return translated("太客气了，谢谢你");
+        return Texts::tr("太客气了，谢谢你");
     }
     return {};
 }

@@ -39,9 +39,10 @@ TranslationSettingsView::TranslationSettingsView(SettingsServices& services, QWi
     QVBoxLayout* page = makeScrollingPage(*this);
     buildEngineSection(*page);
 
-    QGroupBox* deepL = buildCredentialSection(*page, TranslationEngine::deepl, tr("DeepL API"));
+    QGroupBox* deepL =
+        buildCredentialSection(*page, TranslationEngine::deepl, QStringLiteral("DeepL API"));
     auto* deepLRows = static_cast<QVBoxLayout*>(deepL->layout());
-    addField(*deepLRows, Account::deeplAPIKey, tr("API Key"), true);
+    addField(*deepLRows, Account::deeplAPIKey, QStringLiteral("API Key"), true);
     deepLRows->addWidget(caption(tr("在 DeepL API Free 注册后可获得以 :fx 结尾的 Key，"
                                     "是否免费及具体额度以 DeepL 官网说明为准。"),
                                  deepL));
@@ -51,7 +52,7 @@ TranslationSettingsView::TranslationSettingsView(SettingsServices& services, QWi
 
     QGroupBox* baidu = buildCredentialSection(*page, TranslationEngine::baidu, tr("百度翻译"));
     auto* baiduRows = static_cast<QVBoxLayout*>(baidu->layout());
-    addField(*baiduRows, Account::baiduAppID, tr("AppID"), false);
+    addField(*baiduRows, Account::baiduAppID, QStringLiteral("AppID"), false);
     addField(*baiduRows, Account::baiduKey, tr("密钥"), true);
     baiduRows->addWidget(caption(tr("在百度翻译开放平台申请“通用文本翻译”，"
                                     "是否免费及具体额度以平台说明为准。"),
@@ -107,7 +108,7 @@ void TranslationSettingsView::buildEngineSection(QVBoxLayout& page) {
                                toRaw(settingkeys::translationEngine.fallback),
                                {{QStringLiteral("system"), tr("系统自带（离线）")},
                                 {QStringLiteral("bing"), tr("Bing 翻译")},
-                                {QStringLiteral("deepl"), tr("DeepL")},
+                                {QStringLiteral("deepl"), QStringLiteral("DeepL")},
                                 {QStringLiteral("baidu"), tr("百度翻译")}},
                                parent);
     addLabelledRow(*section, tr("默认引擎"), engine_);

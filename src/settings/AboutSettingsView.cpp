@@ -95,8 +95,7 @@ AboutSettingsView::AboutSettingsView(UrlOpener openUrl, QWidget* parent,
     version_ = caption(tr("版本 %1").arg(version(info)), content);
     column->addWidget(version_);
     column->addWidget(caption(tr("本地截图、标注与 OCR 工具"), content));
-    identity->addLayout(column);
-    identity->addStretch();
+    identity->addLayout(column, 1);
     page->addLayout(identity);
 
     QVBoxLayout* about = addSection(*page, tr("关于我们"), content);

@@ -73,12 +73,11 @@ bool openLink(const QString& address, const UrlOpener& opener) {
 QPushButton* linkButton(const QString& text, const QString& address, const UrlOpener& opener,
                         QWidget* parent) {
     auto* button = new QPushButton(text, parent);
-    button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
     button->setToolTip(address);
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::ButtonText, palette.color(QPalette::Link));
-    button->setPalette(palette);
+    // Drawn as a link: the text alone, at the leading edge, in the link colour.
+    button->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 2px 0px; "
+                                         "text-align: left; color: palette(link); }"));
     QObject::connect(button, &QPushButton::clicked, button,
                      [address, opener] { openLink(address, opener); });
     return button;

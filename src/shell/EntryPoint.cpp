@@ -126,7 +126,6 @@ int runApplication(int& argc, char* argv[], const QStringList& arguments) {
     });
 
     installInterfaceLanguage(UserDefaults::shared());
-    warnAboutSession();
     installEditorServices();
     SettingsWiring settingsWindow(instance);
     AppDelegate delegate(HotKeyStore::shared(), createGlobalKeyGrabber(), UserDefaults::shared(),
@@ -140,9 +139,11 @@ int runApplication(int& argc, char* argv[], const QStringList& arguments) {
         RecordingController::shared().finishBeforeQuit();
     });
     // Launching has finished once the event loop runs; a command given to this first start
-    // runs after that.
+    // runs after that. The session warning comes after whatever the start itself shows, which
+    // would otherwise replace it at once.
     QTimer::singleShot(0, &delegate, [&delegate, arguments] {
         delegate.applicationDidFinishLaunching();
+        warnAboutSession();
         perform(delegate, arguments);
     });
     return QApplication::exec();

@@ -251,6 +251,24 @@ private Q_SLOTS:
         }
     }
 
+    // Also for a window the list leaves out: the delayed window capture then looks for another
+    // window of the same program.
+    void tellsTheProcessOfAWindow() {
+        const auto source = createScreenSource();
+        std::optional<ForeignWindow> window;
+        window.emplace(QStringLiteral("owned"), QRect(400, 900, 300, 200));
+        const quint32 id = window->id();
+        QVERIFY(id);
+        QCOMPARE(source->windowProcess(id), std::optional<qint64>(window->pid()));
+        QVERIFY(runTool(QStringLiteral("xdotool"),
+                        {QStringLiteral("windowminimize"), QString::number(id)}));
+        QTRY_VERIFY(!findWindow(*source, id).has_value());
+        QCOMPARE(source->windowProcess(id), std::optional<qint64>(window->pid()));
+
+        window.reset(); // the process ends and its window is destroyed
+        QTRY_COMPARE(source->windowProcess(id), std::optional<qint64>());
+    }
+
     void followsRandrMonitorsAndThePointer() {
         const auto source = createScreenSource();
         const QList<DisplayInfo> before = source->displays();

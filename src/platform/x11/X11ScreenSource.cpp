@@ -51,6 +51,10 @@ std::optional<quint32> X11ScreenSource::activeWindow() const {
     return readActiveWindow(connection_.get(), screen_->root, atoms_);
 }
 
+std::optional<qint64> X11ScreenSource::windowProcess(quint32 window) const {
+    return readWindowPid(connection_.get(), window, atoms_);
+}
+
 ScreenGrab X11ScreenSource::grab(const QRect& area) const {
     if (xcb_connection_has_error(connection_.get()))
         return {{}, QCoreApplication::translate("X11ScreenSource", "与 X 服务器的连接已断开。")};

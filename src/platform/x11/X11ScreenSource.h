@@ -23,6 +23,7 @@ public:
     [[nodiscard]] std::optional<QPoint> pointerPosition() const override;
     [[nodiscard]] QList<WindowInfo> windows() const override;
     [[nodiscard]] std::optional<quint32> activeWindow() const override;
+    [[nodiscard]] std::optional<qint64> windowProcess(quint32 window) const override;
     [[nodiscard]] ScreenGrab grab(const QRect& area) const override;
     QString grabInto(const QRect& area, QImage& image) const override;
 

@@ -5,6 +5,7 @@
 #include "pins/PinImageView.h"
 #include "pins/PinLibraryController.h"
 #include "pins/PinLibraryStore.h"
+#include "platform/ProcessMemory.h"
 #include "support/RealisticScreenshot.h"
 
 #include <QApplication>
@@ -79,6 +80,8 @@ BENCHMARK(BM_PinLibraryReload500)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
+    // As the program does at start: a 5K capture's buffers come from memory already touched.
+    keepLargeBuffersInHeap();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);

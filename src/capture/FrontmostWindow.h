@@ -8,8 +8,8 @@
 // Smallest window, in device pixels, that counts as a window worth capturing on its own.
 inline constexpr int minimumCapturableSide = 60;
 
-// The window with the keyboard focus as the window list describes it; none when the
-// focused window is not in the list (this program's own, a hidden one) or nothing has focus.
+// The window with the keyboard focus and its process (when known); the window need not be in
+// the list (this program's own, a hidden one, one the list skips).
 struct FocusedWindow {
     quint32 id = 0;
     std::optional<qint64> pid;

@@ -25,6 +25,18 @@ std::optional<WindowInfo> listedWindow(const ScreenSource& source, quint32 id) {
     return std::nullopt;
 }
 
+// The active window with its process: from the list, or asked of the window itself when the
+// list leaves it out (too small, hidden, a kind the list skips), so that another window of the
+// same program can still be chosen.
+FocusedWindow focusedWindow(const ScreenSource& source, const QList<WindowInfo>& windows,
+                            quint32 active) {
+    for (const WindowInfo& window : windows) {
+        if (window.id == active)
+            return {window.id, window.pid};
+    }
+    return {active, source.windowProcess(active)};
+}
+
 } // namespace
 
 ScreenCaptureService::ScreenCaptureService(std::shared_ptr<const ScreenSource> source)
@@ -92,12 +104,8 @@ QFuture<CaptureResult<WindowInfo>> ScreenCaptureService::frontmostWindow() const
                                      return CaptureError::permissionDenied();
                                  const QList<WindowInfo> windows = source->windows();
                                  std::optional<FocusedWindow> focused;
-                                 if (const auto active = source->activeWindow()) {
-                                     for (const WindowInfo& window : windows) {
-                                         if (window.id == *active)
-                                             focused = FocusedWindow{window.id, window.pid};
-                                     }
-                                 }
+                                 if (const auto active = source->activeWindow())
+                                     focused = focusedWindow(*source, windows, *active);
                                  if (auto window = chooseFrontmostWindow(windows, focused))
                                      return std::move(*window);
                                  return CaptureError::windowNotFound();

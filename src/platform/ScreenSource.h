@@ -60,6 +60,11 @@ public:
     [[nodiscard]] virtual QList<WindowInfo> windows() const = 0;
     // The window that has the keyboard focus, as the window manager reports it.
     [[nodiscard]] virtual std::optional<quint32> activeWindow() const = 0;
+    // The process that owns a window, also one the list leaves out; none when the window does
+    // not say (X11: _NET_WM_PID) or is gone.
+    [[nodiscard]] virtual std::optional<qint64> windowProcess(quint32 /*window*/) const {
+        return std::nullopt;
+    }
 
     // The desktop's pixels inside the area (desktop coordinates, device pixels), at full
     // resolution; the part outside the desktop is cut off.

@@ -23,7 +23,9 @@ public:
 } // namespace
 
 std::shared_ptr<ScreenSource> createScreenSource(ScreenSourceOptions options) {
-    if (auto source = X11ScreenSource::connect({{}, options.useSharedMemory}))
+    X11ScreenSource::Options x11;
+    x11.useSharedMemory = options.useSharedMemory;
+    if (auto source = X11ScreenSource::connect(x11))
         return source;
     return std::make_shared<UnavailableScreenSource>();
 }

@@ -16,6 +16,7 @@
 #include "shell/StartupChecks.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QTimer>
 
@@ -26,9 +27,10 @@ namespace {
 
 constexpr int wrongCommandLine = 2;
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("EntryPoint", text);
-}
+// Gives lupdate the context of the texts below, which are shown outside any class.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(EntryPoint)
+};
 
 void printLine(std::FILE* stream, const QString& text) {
     std::fprintf(stream, "%s\n", text.toLocal8Bit().constData());
@@ -63,7 +65,7 @@ std::optional<int> exitStatusOf(const HandOver::Result& result) {
         printLine(stderr, QStringLiteral("vistrel：%1").arg(result.reason));
         return EXIT_FAILURE;
     case HandOver::Outcome::interrupted:
-        printLine(stderr, tr("vistrel：已中断。"));
+        printLine(stderr, Texts::tr("vistrel：已中断。"));
         return EXIT_FAILURE;
     }
     return EXIT_FAILURE;
@@ -103,7 +105,7 @@ std::optional<int> claimOrHandOver(SingleInstance& instance, TerminationSignals&
         if (const auto status = exitStatusOf(handOver.toRunningVistrel(arguments)))
             return status;
     }
-    printLine(stderr, tr("vistrel：无法联系正在运行的 Vistrel：它反复启动又退出。"));
+    printLine(stderr, Texts::tr("vistrel：无法联系正在运行的 Vistrel：它反复启动又退出。"));
     return EXIT_FAILURE;
 }
 
@@ -126,7 +128,6 @@ int runApplication(int& argc, char* argv[], const QStringList& arguments) {
     });
 
     installInterfaceLanguage(UserDefaults::shared());
-    warnAboutSession();
     installEditorServices();
     SettingsWiring settingsWindow(instance);
     AppDelegate delegate(HotKeyStore::shared(), createGlobalKeyGrabber(), UserDefaults::shared(),
@@ -140,9 +141,11 @@ int runApplication(int& argc, char* argv[], const QStringList& arguments) {
         RecordingController::shared().finishBeforeQuit();
     });
     // Launching has finished once the event loop runs; a command given to this first start
-    // runs after that.
+    // runs after that. The session warning comes after whatever the start itself shows, which
+    // would otherwise replace it at once.
     QTimer::singleShot(0, &delegate, [&delegate, arguments] {
         delegate.applicationDidFinishLaunching();
+        warnAboutSession();
         perform(delegate, arguments);
     });
     return QApplication::exec();
@@ -178,7 +181,8 @@ int runVistrel(int argc, char* argv[]) {
         return *status;
     // Nobody runs: this start is the one, and that needs a display.
     if (!hasDisplay()) {
-        printLine(stderr, tr("vistrel：找不到图形显示（DISPLAY 未设置），请在桌面会话中启动。"));
+        printLine(stderr,
+                  Texts::tr("vistrel：找不到图形显示（DISPLAY 未设置），请在桌面会话中启动。"));
         return EXIT_FAILURE;
     }
     return runApplication(argc, argv, arguments);

@@ -1,14 +1,13 @@
 #include "shell/StartupChecks.h"
 
 #include "app/SettingKeys.h"
-#include "app/hud/Toast.h"
+#include "app/hud/ToastPresenter.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QLoggingCategory>
-#include <QTimer>
 #include <QTranslator>
 
 Q_LOGGING_CATEGORY(lcStartup, "vistrel.shell")
@@ -65,10 +64,15 @@ std::optional<QString> sessionProblem(const EnvironmentLookup& environment) {
                          "会话中截图会是黑色或不完整的。请注销后选择 X11（Xorg）会话再使用。");
 }
 
-void warnAboutSession() {
-    const auto problem = sessionProblem();
+void warnAboutSession(ToastPresenter& presenter, const EnvironmentLookup& environment) {
+    const auto problem = sessionProblem(environment);
     if (!problem)
         return;
     qCWarning(lcStartup) << "Wayland session: screen captures need an X11 session";
-    QTimer::singleShot(0, qApp, [message = *problem] { showToast(message); });
+    presenter.showToast(*problem, std::nullopt, sessionWarningTime);
+}
+
+void warnAboutSession() {
+    warnAboutSession(ToastPresenter::shared(),
+                     [](const char* name) { return qEnvironmentVariable(name); });
 }

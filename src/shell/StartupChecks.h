@@ -6,8 +6,11 @@
 
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <optional>
+
+class ToastPresenter;
 
 // The language the interface should speak: the first of "AppleLanguages", or the system's
 // when none is stored. Chinese ("zh…") needs no translation: the texts are written in it.
@@ -27,5 +30,11 @@ using EnvironmentLookup = std::function<QString(const char*)>;
                                                             return qEnvironmentVariable(name);
                                                         });
 
-// Logs the session problem, if any, and shows it in the HUD once the event loop runs.
+// The session warning is a sentence to read, and the one message that says the program cannot
+// do its work here: it stays far longer than a confirmation.
+inline constexpr std::chrono::milliseconds sessionWarningTime{10000};
+
+// Logs the session problem, if any, and shows it in the HUD. Called once launching has
+// finished, so that no message of the start replaces it.
+void warnAboutSession(ToastPresenter& presenter, const EnvironmentLookup& environment);
 void warnAboutSession();

@@ -1,5 +1,6 @@
 #include "capture/ScreenCaptureService.h"
 
+#include <QHash>
 #include <QTest>
 
 #include <functional>
@@ -12,6 +13,8 @@ public:
     bool access = true;
     QList<DisplayInfo> displayList{{1, QStringLiteral("DP-1"), QRect(0, 0, 200, 100), true}};
     QList<WindowInfo> windowList{{7, QRect(10, 10, 80, 60), {}, {}, 42, WindowKind::normal}};
+    std::optional<quint32> active = 7;
+    QHash<quint32, qint64> processes; // what each window's _NET_WM_PID says
     QString grabError;
     // Runs inside grab(), as another program would act while the pixels are read.
     std::function<void(FakeScreenSource&)> duringGrab;
@@ -21,7 +24,10 @@ public:
     QList<DisplayInfo> displays() const override { return displayList; }
     std::optional<QPoint> pointerPosition() const override { return QPoint(5, 5); }
     QList<WindowInfo> windows() const override { return windowList; }
-    std::optional<quint32> activeWindow() const override { return 7; }
+    std::optional<quint32> activeWindow() const override { return active; }
+    std::optional<qint64> windowProcess(quint32 window) const override {
+        return processes.contains(window) ? std::optional(processes.value(window)) : std::nullopt;
+    }
     ScreenGrab grab(const QRect& area) const override {
         if (duringGrab)
             duringGrab(const_cast<FakeScreenSource&>(*this));
@@ -89,6 +95,50 @@ private Q_SLOTS:
         QTest::newRow("only a small one")
             << Setup([](FakeScreenSource& s) { s.windowList.front().frame = QRect(0, 0, 59, 80); })
             << Kind::windowNotFound;
+    }
+
+    // The active window may be one the list leaves out (a small one, a kind it skips): its
+    // process, asked of the window itself, still picks that program's first window.
+    void frontmostFollowsTheActiveProcess_data() {
+        QTest::addColumn<Setup>("setup");
+        QTest::addColumn<quint32>("chosen");
+        const auto twoPrograms = [](FakeScreenSource& s) {
+            s.windowList = {{3, QRect(0, 0, 300, 200), {}, {}, 100, WindowKind::normal},
+                            {5, QRect(0, 0, 50, 50), {}, {}, 42, WindowKind::normal},
+                            {7, QRect(0, 0, 300, 200), {}, {}, 42, WindowKind::normal}};
+        };
+        QTest::newRow("listed but too small") << Setup([=](FakeScreenSource& s) {
+            twoPrograms(s);
+            s.active = 5;
+        }) << 7u;
+        QTest::newRow("left out of the list") << Setup([=](FakeScreenSource& s) {
+            twoPrograms(s);
+            s.active = 9;
+            s.processes = {{9, 42}};
+        }) << 7u;
+        QTest::newRow("left out, process unknown") << Setup([=](FakeScreenSource& s) {
+            twoPrograms(s);
+            s.active = 9;
+        }) << 3u;
+        QTest::newRow("left out, a process without candidates") << Setup([=](FakeScreenSource& s) {
+            twoPrograms(s);
+            s.active = 9;
+            s.processes = {{9, 555}};
+        }) << 3u;
+        QTest::newRow("nothing active") << Setup([=](FakeScreenSource& s) {
+            twoPrograms(s);
+            s.active.reset();
+        }) << 3u;
+    }
+
+    void frontmostFollowsTheActiveProcess() {
+        QFETCH(Setup, setup);
+        QFETCH(quint32, chosen);
+        auto source = std::make_shared<FakeScreenSource>();
+        setup(*source);
+        const auto frontmost = ScreenCaptureService(source).frontmostWindow().result();
+        QVERIFY(frontmost.hasValue());
+        QCOMPARE(frontmost.value().id, chosen);
     }
 
     void frontmostWindowErrors() {

@@ -1,4 +1,5 @@
 #include "platform/ScreenSource.h"
+#include "platform/x11/X11ScreenSource.h"
 #include "support/ForeignWindow.h"
 
 #include <QPainter>
@@ -6,6 +7,7 @@
 #include <QScopeGuard>
 #include <QTest>
 
+#include <atomic>
 #include <thread>
 #include <vector>
 
@@ -92,6 +94,43 @@ private Q_SLOTS:
         const QImage expected = plain->grab(QRect(1000, 700, 400, 300)).image;
         for (const QImage& image : images)
             QCOMPARE(image, expected);
+    }
+
+    // A server on another machine, or one that may not open our segment, refuses it: every
+    // capture then comes through the plain request, the same pixels, and the server is asked
+    // for the segment only once.
+    void aRefusedSegmentFallsBackToThePlainRequest() {
+        auto attempts = std::make_shared<std::atomic<int>>(0);
+        auto refusals = std::make_shared<std::atomic<int>>(0);
+        X11ScreenSource::Options options;
+        options.attachSegment = [attempts, refusals](xcb_connection_t* connection,
+                                                     xcb_shm_seg_t segment, uint32_t) {
+            ++*attempts;
+            // A segment id that names no segment: the server's own refusal, not a pretended one.
+            const bool attached =
+                X11SharedImageBuffer::attachSegment(connection, segment, 0x7fffffff);
+            if (!attached)
+                ++*refusals;
+            return attached;
+        };
+        const auto refused = X11ScreenSource::connect(options);
+        QVERIFY(refused);
+        const auto plain = createScreenSource({false});
+        ForeignWindow window(QStringLiteral("quadrants"), QRect(1200, 300, 400, 300),
+                             QStringLiteral("frameless"));
+        QVERIFY(window.id());
+        QTRY_VERIFY(findWindow(*plain, window.id()).has_value());
+
+        for (const QRect& area : {QRect(1200, 300, 400, 300), QRect(1300, 350, 120, 80)}) {
+            const ScreenGrab grab = refused->grab(area);
+            QVERIFY2(!grab.image.isNull(), qPrintable(grab.error));
+            QCOMPARE(grab.image, plain->grab(area).image);
+        }
+        QImage reused;
+        QVERIFY(refused->grabInto(QRect(1200, 300, 400, 300), reused).isEmpty());
+        QCOMPARE(QColor(reused.pixel(10, 10)), QColor(255, 0, 0));
+        QCOMPARE(attempts->load(), 1);
+        QCOMPARE(refusals->load(), 1);
     }
 
     void cutsTheAreaToTheScreen_data() {
@@ -249,6 +288,24 @@ private Q_SLOTS:
                             {QStringLiteral("windowactivate"), QString::number(id)}));
             QTRY_COMPARE(source->activeWindow(), std::optional<quint32>(id));
         }
+    }
+
+    // Also for a window the list leaves out: the delayed window capture then looks for another
+    // window of the same program.
+    void tellsTheProcessOfAWindow() {
+        const auto source = createScreenSource();
+        std::optional<ForeignWindow> window;
+        window.emplace(QStringLiteral("owned"), QRect(400, 900, 300, 200));
+        const quint32 id = window->id();
+        QVERIFY(id);
+        QCOMPARE(source->windowProcess(id), std::optional<qint64>(window->pid()));
+        QVERIFY(runTool(QStringLiteral("xdotool"),
+                        {QStringLiteral("windowminimize"), QString::number(id)}));
+        QTRY_VERIFY(!findWindow(*source, id).has_value());
+        QCOMPARE(source->windowProcess(id), std::optional<qint64>(window->pid()));
+
+        window.reset(); // the process ends and its window is destroyed
+        QTRY_COMPARE(source->windowProcess(id), std::optional<qint64>());
     }
 
     void followsRandrMonitorsAndThePointer() {

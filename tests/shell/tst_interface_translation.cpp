@@ -11,6 +11,22 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <algorithm>
+
+namespace {
+
+// Chinese ideographs and full-width punctuation: what an untranslated text shows.
+bool hasChinese(const QString& text) {
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+        return (c.unicode() >= 0x3000 && c.unicode() <= 0x9fff) ||
+               (c.unicode() >= 0xff00 && c.unicode() <= 0xffef);
+    });
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(ModernToolbarMode)
+
 class InterfaceTranslationTest : public QObject {
     Q_OBJECT
 
@@ -53,6 +69,34 @@ private Q_SLOTS:
         // A text the translation lacks shows as written.
         QCOMPARE(QCoreApplication::translate("SettingsWindow", "尚无此文"),
                  QStringLiteral("尚无此文"));
+    }
+
+    // After choosing English no tooltip of any of the three toolbars is left in Chinese.
+    void everyToolbarTooltipIsEnglish_data() {
+        QTest::addColumn<ModernToolbarMode>("mode");
+        QTest::newRow("capture") << ModernToolbarMode::capture;
+        QTest::newRow("in-place editor") << ModernToolbarMode::inlineEditor;
+        QTest::newRow("editor window") << ModernToolbarMode::standaloneEditor;
+    }
+
+    void everyToolbarTooltipIsEnglish() {
+        QFETCH(ModernToolbarMode, mode);
+        QTemporaryDir folder;
+        UserDefaults defaults(folder.filePath(QStringLiteral("settings.json")));
+        AppSettings settings(defaults);
+        settings.setAppLanguage(AppLanguage::english);
+        QVERIFY(installInterfaceLanguage(defaults));
+
+        const ModernToolbar toolbar(mode, settings);
+        const QList<QWidget*> widgets = toolbar.findChildren<QWidget*>();
+        qsizetype tooltips = 0;
+        for (const QWidget* widget : widgets) {
+            if (widget->toolTip().isEmpty())
+                continue;
+            ++tooltips;
+            QVERIFY2(!hasChinese(widget->toolTip()), qPrintable(widget->toolTip()));
+        }
+        QVERIFY(tooltips >= qsizetype(toolbar.actionButtons().size()));
     }
 };
 

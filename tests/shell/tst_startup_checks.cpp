@@ -1,9 +1,14 @@
 #include "shell/StartupChecks.h"
 
+#include "app/hud/ToastPanel.h"
+#include "app/hud/ToastPresenter.h"
 #include "support/SettingsFile.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QTest>
+
+using namespace std::chrono_literals;
 
 class StartupChecksTest : public QObject {
     Q_OBJECT
@@ -42,6 +47,34 @@ private Q_SLOTS:
             QVERIFY(found->contains(QStringLiteral("X11")));
     }
 
+    // The warning is a long sentence: gone with a confirmation's 1.6 s, nobody could read it.
+    void theSessionWarningStaysToBeRead() {
+        ToastPresenter presenter(ToastTiming{}, false);
+        const auto wayland = [](const char* name) {
+            return QString::fromLatin1(name) == QLatin1StringView("XDG_SESSION_TYPE")
+                       ? QStringLiteral("wayland")
+                       : QString();
+        };
+        warnAboutSession(presenter, wayland);
+        QPointer<ToastPanel> panel = presenter.currentToast();
+        QVERIFY(panel && panel->isVisible());
+        QCOMPARE(panel->message(), *::sessionProblem(wayland));
+        // Well past the time a confirmation has faded and gone.
+        QTest::qWait(int((ToastTiming{}.hideAfter + ToastTiming{}.fadeOut + 400ms).count()));
+        QVERIFY(panel && panel->isVisible());
+        QCOMPARE(presenter.currentToast(), panel.data());
+    }
+
+    void noWarningUnderX11() {
+        ToastPresenter presenter(ToastTiming{}, false);
+        warnAboutSession(presenter, [](const char* name) {
+            return QString::fromLatin1(name) == QLatin1StringView("XDG_SESSION_TYPE")
+                       ? QStringLiteral("x11")
+                       : QString();
+        });
+        QVERIFY(!presenter.currentToast());
+    }
+
     void interfaceLanguage_data() {
         QTest::addColumn<QByteArray>("stored");
         QTest::addColumn<QString>("language"); // empty: none to load
@@ -72,5 +105,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(StartupChecksTest)
+QTEST_MAIN(StartupChecksTest)
 #include "tst_startup_checks.moc"

@@ -1,8 +1,13 @@
 // A window of another process for the X11 tests: it paints four known colours, one per
 // quadrant (red, green / blue, yellow), and prints "ready <window id>" once it is on screen.
+// "coordinates" makes it frameless and paints every pixel with its own position instead
+// (coordinateColour), so a capture shows exactly which pixels it took.
 //
-//   test_quadrant_window <title> <x> <y> <width> <height> [frameless|splash]
+//   test_quadrant_window <title> <x> <y> <width> <height> [frameless|splash|coordinates]
+#include "CoordinateColour.h"
+
 #include <QGuiApplication>
+#include <QImage>
 #include <QPainter>
 #include <QRasterWindow>
 #include <QTextStream>
@@ -11,16 +16,16 @@
 namespace {
 
 class QuadrantWindow : public QRasterWindow {
+public:
+    bool paintsCoordinates = false;
+
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        const int halfWidth = width() / 2;
-        const int halfHeight = height() / 2;
-        painter.fillRect(0, 0, halfWidth, halfHeight, QColor(255, 0, 0));
-        painter.fillRect(halfWidth, 0, width() - halfWidth, halfHeight, QColor(0, 255, 0));
-        painter.fillRect(0, halfHeight, halfWidth, height() - halfHeight, QColor(0, 0, 255));
-        painter.fillRect(halfWidth, halfHeight, width() - halfWidth, height() - halfHeight,
-                         QColor(255, 255, 0));
+        if (paintsCoordinates)
+            paintCoordinates(painter);
+        else
+            paintQuadrants(painter);
         if (!announced_) {
             announced_ = true;
             // After the first frame has reached the server.
@@ -30,6 +35,31 @@ protected:
     }
 
 private:
+    void paintCoordinates(QPainter& painter) {
+        const QSize size = this->size() * devicePixelRatio();
+        if (coordinates_.size() != size) {
+            coordinates_ = QImage(size, QImage::Format_RGB32);
+            for (int y = 0; y < size.height(); ++y) {
+                auto* line = reinterpret_cast<QRgb*>(coordinates_.scanLine(y));
+                for (int x = 0; x < size.width(); ++x)
+                    line[x] = coordinateColour(x, y);
+            }
+            coordinates_.setDevicePixelRatio(devicePixelRatio());
+        }
+        painter.drawImage(0, 0, coordinates_);
+    }
+
+    void paintQuadrants(QPainter& painter) {
+        const int halfWidth = width() / 2;
+        const int halfHeight = height() / 2;
+        painter.fillRect(0, 0, halfWidth, halfHeight, QColor(255, 0, 0));
+        painter.fillRect(halfWidth, 0, width() - halfWidth, halfHeight, QColor(0, 255, 0));
+        painter.fillRect(0, halfHeight, halfWidth, height() - halfHeight, QColor(0, 0, 255));
+        painter.fillRect(halfWidth, halfHeight, width() - halfWidth, height() - halfHeight,
+                         QColor(255, 255, 0));
+    }
+
+    QImage coordinates_;
     bool announced_ = false;
 };
 
@@ -44,7 +74,8 @@ int main(int argc, char** argv) {
     QuadrantWindow window;
     window.setTitle(args[1]);
     const QString style = args.value(6);
-    if (style == QLatin1StringView("frameless"))
+    window.paintsCoordinates = style == QLatin1StringView("coordinates");
+    if (style == QLatin1StringView("frameless") || window.paintsCoordinates)
         window.setFlags(Qt::Window | Qt::FramelessWindowHint);
     else if (style == QLatin1StringView("splash"))
         window.setFlags(Qt::SplashScreen);

@@ -2,8 +2,9 @@
 
 #include "app/hud/ToastPresenter.h"
 
-void showToast(const QString& message, const std::optional<QRectF>& anchor) {
-    ToastPresenter::shared().showToast(message, anchor);
+void showToast(const QString& message, const std::optional<QRectF>& anchor,
+               std::optional<std::chrono::milliseconds> hideAfter) {
+    ToastPresenter::shared().showToast(message, anchor, hideAfter);
 }
 
 QUuid showProgressToast(const QString& message, const std::optional<QRectF>& anchor) {

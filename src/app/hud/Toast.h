@@ -6,11 +6,13 @@
 #include <QString>
 #include <QUuid>
 
+#include <chrono>
 #include <optional>
 
-// A short message that hides itself; centred on the anchor (global coordinates) when it has an
-// area, else on the pointer.
-void showToast(const QString& message, const std::optional<QRectF>& anchor = std::nullopt);
+// A short message that hides itself (after the usual 1.6 s unless hideAfter says otherwise);
+// centred on the anchor (global coordinates) when it has an area, else on the pointer.
+void showToast(const QString& message, const std::optional<QRectF>& anchor = std::nullopt,
+               std::optional<std::chrono::milliseconds> hideAfter = std::nullopt);
 
 // A message with a spinner that stays until hideProgressToast is called with its token.
 [[nodiscard]] QUuid showProgressToast(const QString& message,

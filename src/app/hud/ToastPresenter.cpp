@@ -56,12 +56,13 @@ ToastPanel* ToastPresenter::progressPanel() const {
     return progressPanel_;
 }
 
-void ToastPresenter::showToast(const QString& message, const std::optional<QRectF>& anchor) {
+void ToastPresenter::showToast(const QString& message, const std::optional<QRectF>& anchor,
+                               std::optional<std::chrono::milliseconds> hideAfter) {
     pendingHide_.stop();
     discard(currentToast_);
     currentToast_ = new ToastPanel(message, false, anchor, fades_);
     currentToast_->fadeIn(fades_ ? timing_.fadeIn : noFade);
-    pendingHide_.start(timing_.hideAfter);
+    pendingHide_.start(hideAfter.value_or(timing_.hideAfter));
 }
 
 QUuid ToastPresenter::showProgressToast(const QString& message,

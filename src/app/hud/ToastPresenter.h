@@ -37,7 +37,9 @@ public:
     // place and with their time left unchanged.
     void setFades(bool fades);
 
-    void showToast(const QString& message, const std::optional<QRectF>& anchor = std::nullopt);
+    // hideAfter: how long the message stays before it fades; the usual time when not given.
+    void showToast(const QString& message, const std::optional<QRectF>& anchor = std::nullopt,
+                   std::optional<std::chrono::milliseconds> hideAfter = std::nullopt);
 
     // Replaces any progress message; the token identifies this one for hideProgressToast.
     [[nodiscard]] QUuid showProgressToast(const QString& message,

@@ -13,7 +13,9 @@
 class X11ImageGrabber {
 public:
     // useSharedMemory false forces the plain request even when MIT-SHM is there.
-    X11ImageGrabber(xcb_connection_t* connection, const xcb_screen_t* screen, bool useSharedMemory);
+    X11ImageGrabber(
+        xcb_connection_t* connection, const xcb_screen_t* screen, bool useSharedMemory,
+        X11SharedImageBuffer::SegmentAttacher attach = &X11SharedImageBuffer::attachSegment);
 
     [[nodiscard]] ScreenGrab grab(const QRect& area) const;
     // See ScreenSource::grabInto.

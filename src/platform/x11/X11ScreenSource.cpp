@@ -20,15 +20,16 @@ std::unique_ptr<X11ScreenSource> X11ScreenSource::connect(const Options& options
         return nullptr;
     const xcb_screen_t* screen = screens.data;
     return std::unique_ptr<X11ScreenSource>(
-        new X11ScreenSource(std::move(connection), screen, options.useSharedMemory));
+        new X11ScreenSource(std::move(connection), screen, options));
 }
 
 X11ScreenSource::X11ScreenSource(XcbConnection connection, const xcb_screen_t* screen,
-                                 bool useSharedMemory)
+                                 const Options& options)
     : connection_(std::move(connection))
     , screen_(screen)
     , atoms_(X11Atoms::intern(connection_.get()))
-    , grabber_(std::make_unique<X11ImageGrabber>(connection_.get(), screen_, useSharedMemory))
+    , grabber_(std::make_unique<X11ImageGrabber>(connection_.get(), screen_,
+                                                 options.useSharedMemory, options.attachSegment))
     , ownPid_(::getpid()) {}
 
 QList<DisplayInfo> X11ScreenSource::displays() const {
@@ -49,6 +50,10 @@ QList<WindowInfo> X11ScreenSource::windows() const {
 
 std::optional<quint32> X11ScreenSource::activeWindow() const {
     return readActiveWindow(connection_.get(), screen_->root, atoms_);
+}
+
+std::optional<qint64> X11ScreenSource::windowProcess(quint32 window) const {
+    return readWindowPid(connection_.get(), window, atoms_);
 }
 
 ScreenGrab X11ScreenSource::grab(const QRect& area) const {

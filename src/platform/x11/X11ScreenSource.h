@@ -12,6 +12,7 @@ public:
     struct Options {
         QByteArray display;          // empty: $DISPLAY
         bool useSharedMemory = true; // false: always the plain GetImage request
+        X11SharedImageBuffer::SegmentAttacher attachSegment = &X11SharedImageBuffer::attachSegment;
     };
 
     // Null when no X server answers.
@@ -23,11 +24,12 @@ public:
     [[nodiscard]] std::optional<QPoint> pointerPosition() const override;
     [[nodiscard]] QList<WindowInfo> windows() const override;
     [[nodiscard]] std::optional<quint32> activeWindow() const override;
+    [[nodiscard]] std::optional<qint64> windowProcess(quint32 window) const override;
     [[nodiscard]] ScreenGrab grab(const QRect& area) const override;
     QString grabInto(const QRect& area, QImage& image) const override;
 
 private:
-    X11ScreenSource(XcbConnection connection, const xcb_screen_t* screen, bool useSharedMemory);
+    X11ScreenSource(XcbConnection connection, const xcb_screen_t* screen, const Options& options);
 
     XcbConnection connection_;
     const xcb_screen_t* screen_;

@@ -41,9 +41,11 @@ private:
     const uchar* address_ = nullptr;
 };
 
-X11SharedImageBuffer::X11SharedImageBuffer(xcb_connection_t* connection, xcb_window_t root)
+X11SharedImageBuffer::X11SharedImageBuffer(xcb_connection_t* connection, xcb_window_t root,
+                                           SegmentAttacher attach)
     : connection_(connection)
-    , root_(root) {}
+    , root_(root)
+    , attach_(std::move(attach)) {}
 
 X11SharedImageBuffer::~X11SharedImageBuffer() {
     release();
@@ -55,6 +57,13 @@ bool X11SharedImageBuffer::isAvailable(xcb_connection_t* connection) {
         return false;
     return xcbReply(xcb_shm_query_version_reply, connection, xcb_shm_query_version(connection)) !=
            nullptr;
+}
+
+bool X11SharedImageBuffer::attachSegment(xcb_connection_t* connection, xcb_shm_seg_t serverSegment,
+                                         uint32_t shmid) {
+    const XcbPointer<xcb_generic_error_t> error(
+        xcb_request_check(connection, xcb_shm_attach_checked(connection, serverSegment, shmid, 0)));
+    return !error;
 }
 
 void X11SharedImageBuffer::release() {
@@ -74,11 +83,10 @@ bool X11SharedImageBuffer::reserve(std::size_t size) {
     if (!segment->address())
         return false;
     const xcb_shm_seg_t serverSegment = xcb_generate_id(connection_);
-    const XcbPointer<xcb_generic_error_t> error(
-        xcb_request_check(connection_, xcb_shm_attach_checked(connection_, serverSegment,
-                                                              uint32_t(segment->id()), 0)));
-    if (error)
+    if (!attach_(connection_, serverSegment, uint32_t(segment->id()))) {
+        refused_ = true;
         return false;
+    }
     segment->markForRemoval();
     segment_ = std::move(segment);
     serverSegment_ = serverSegment;
@@ -93,6 +101,8 @@ QImage X11SharedImageBuffer::grab(const QRect& area) {
 
 bool X11SharedImageBuffer::grabInto(const QRect& area, QImage& image) {
     const std::lock_guard lock(mutex_);
+    if (refused_)
+        return false;
     const qsizetype stride = qsizetype(area.width()) * 4;
     if (!reserve(std::size_t(stride) * std::size_t(area.height())))
         return false;

@@ -10,12 +10,22 @@
 #include <xcb/shm.h>
 #include <xcb/xcb.h>
 
+#include <functional>
 #include <memory>
 #include <mutex>
 
 class X11SharedImageBuffer {
 public:
-    X11SharedImageBuffer(xcb_connection_t* connection, xcb_window_t root);
+    // Asks the server to attach the System V segment `shmid` as `serverSegment`; true when it
+    // did. A server refuses a segment it cannot reach (it runs on another machine, or under
+    // another user without access); tests stand in for such a server here.
+    using SegmentAttacher =
+        std::function<bool(xcb_connection_t*, xcb_shm_seg_t serverSegment, uint32_t shmid)>;
+    [[nodiscard]] static bool attachSegment(xcb_connection_t* connection,
+                                            xcb_shm_seg_t serverSegment, uint32_t shmid);
+
+    X11SharedImageBuffer(xcb_connection_t* connection, xcb_window_t root,
+                         SegmentAttacher attach = &attachSegment);
     ~X11SharedImageBuffer();
     X11SharedImageBuffer(const X11SharedImageBuffer&) = delete;
     X11SharedImageBuffer& operator=(const X11SharedImageBuffer&) = delete;
@@ -24,8 +34,9 @@ public:
     [[nodiscard]] static bool isAvailable(xcb_connection_t* connection);
 
     // The area's pixels copied into a new opaque RGB32 image; null when the server refuses
-    // the segment (another machine, another user) or the request fails. One capture at a
-    // time: callers on other threads wait.
+    // the segment (another machine, another user) or the request fails. Once refused, the
+    // server is not asked again: it would only refuse again. One capture at a time: callers
+    // on other threads wait.
     [[nodiscard]] QImage grab(const QRect& area);
     // The same into `image`, whose memory is reused when it is unshared, RGB32 and of the
     // area's size. False when the segment or the request fails.
@@ -39,6 +50,8 @@ private:
 
     xcb_connection_t* connection_;
     xcb_window_t root_;
+    SegmentAttacher attach_;
+    bool refused_ = false;
     std::mutex mutex_;
     std::unique_ptr<Segment> segment_;
     xcb_shm_seg_t serverSegment_ = 0;

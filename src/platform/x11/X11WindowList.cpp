@@ -156,6 +156,15 @@ QList<WindowInfo> readWindowList(xcb_connection_t* connection, xcb_window_t root
     return windows;
 }
 
+std::optional<qint64> readWindowPid(xcb_connection_t* connection, xcb_window_t window,
+                                    const X11Atoms& atoms) {
+    const auto cookie = requestProperty(connection, window, atoms.wmPid, propertylimits::single);
+    const auto pid = singleValue(connection, cookie, XCB_ATOM_CARDINAL);
+    if (!pid || *pid == 0)
+        return std::nullopt;
+    return qint64(*pid);
+}
+
 std::optional<quint32> readActiveWindow(xcb_connection_t* connection, xcb_window_t root,
                                         const X11Atoms& atoms) {
     const auto cookie =

@@ -12,6 +12,10 @@
 [[nodiscard]] QList<WindowInfo> readWindowList(xcb_connection_t* connection, xcb_window_t root,
                                                const X11Atoms& atoms, qint64 ownPid);
 
+// _NET_WM_PID of the window; none when it is absent, 0 or the window is gone.
+[[nodiscard]] std::optional<qint64> readWindowPid(xcb_connection_t* connection, xcb_window_t window,
+                                                  const X11Atoms& atoms);
+
 // _NET_ACTIVE_WINDOW of the root window; none when it is absent or 0.
 [[nodiscard]] std::optional<quint32> readActiveWindow(xcb_connection_t* connection,
                                                       xcb_window_t root, const X11Atoms& atoms);

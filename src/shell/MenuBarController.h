@@ -62,11 +62,12 @@ private:
 
     CaptureEntries& capture_;
     MenuBarServices services_;
-    QColor ink_;
     QMenu menu_;
     QMenu delayMenu_;
     QMenu recordingDelayMenu_;
     QMenu recentMenu_;
+    // The bundled icons' colour: the menu's text colour.
+    QColor ink_;
     std::map<HotKeyAction, QAction*> shortcutMenuItems_;
     std::map<RecordingEntries::Kind, QAction*> recordingItems_;
     QList<QAction*> delayedRecordingItems_;

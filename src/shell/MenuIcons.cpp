@@ -1,6 +1,7 @@
 #include "shell/MenuIcons.h"
 
 #include <QFile>
+#include <QHash>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
@@ -79,8 +80,15 @@ QIcon bundledMenuIcon(MenuSymbol symbol, const QColor& ink) {
 }
 
 QIcon menuIcon(MenuSymbol symbol, const QColor& ink) {
+    // The recent-captures list asks for its four command icons for every capture each time it
+    // opens: looked up and drawn once. Main thread only, as every menu.
+    static QHash<QPair<int, QRgb>, QIcon> made;
+    const auto key = qMakePair(int(symbol), ink.rgba());
+    if (const auto found = made.constFind(key); found != made.cend())
+        return *found;
     const QString name = themeIconName(symbol);
-    if (QIcon::hasThemeIcon(name))
-        return QIcon::fromTheme(name);
-    return bundledMenuIcon(symbol, ink);
+    const QIcon icon =
+        QIcon::hasThemeIcon(name) ? QIcon::fromTheme(name) : bundledMenuIcon(symbol, ink);
+    made.insert(key, icon);
+    return icon;
 }

@@ -1,6 +1,7 @@
 #include "shell/MenuBarTray.h"
 
 #include "app/AppInfo.h"
+#include "app/AppLog.h"
 #include "platform/DesktopNotifications.h"
 #include "shell/MenuIcons.h"
 
@@ -11,7 +12,13 @@
 MenuBarTray::Services MenuBarTray::systemServices() {
     return {
         &QSystemTrayIcon::isSystemTrayAvailable,
-        [](const QString& title, const QString& body) { postDesktopNotification(title, body); },
+        [](const QString& title, const QString& body) {
+            postDesktopNotification(title, body, [body](bool delivered) {
+                // Without a notification server either, the log is what is left.
+                if (!delivered)
+                    qCWarning(lcApp).noquote() << body;
+            });
+        },
     };
 }
 

@@ -8,9 +8,10 @@
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("MenuBarController", text);
-}
+// Gives lupdate the context of the texts below.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(MenuBarController)
+};
 
 std::optional<int> offered(int seconds) {
     if (std::find(menuDelayOptions.begin(), menuDelayOptions.end(), seconds) ==
@@ -36,11 +37,11 @@ RecordingItemState recordingItemState(RecordingEntries::Kind item,
     const bool own = running == item;
     switch (item) {
     case Kind::fullScreen:
-        return {own ? tr("停止录屏") : tr("开始录屏（全屏）"), !running || own};
+        return {own ? Texts::tr("停止录屏") : Texts::tr("开始录屏（全屏）"), !running || own};
     case Kind::region:
-        return {own ? tr("停止录屏") : tr("开始录屏（区域）"), !running || own};
+        return {own ? Texts::tr("停止录屏") : Texts::tr("开始录屏（区域）"), !running || own};
     case Kind::audio:
-        return {own ? tr("停止录音") : tr("开始录音"), !running || own};
+        return {own ? Texts::tr("停止录音") : Texts::tr("开始录音"), !running || own};
     }
     return {};
 }

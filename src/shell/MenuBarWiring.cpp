@@ -12,21 +12,23 @@
 #include "shell/MenuBarTray.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QScreen>
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("MenuBarController", text);
-}
+// Gives lupdate the context of the texts below.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(MenuBarController)
+};
 
 std::optional<QString> chooseImageWithDialog() {
-    QFileDialog dialog(nullptr, tr("打开图片…"));
+    QFileDialog dialog(nullptr, Texts::tr("打开图片…"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilter(tr("图片 (*.png *.jpg *.jpeg *.tif *.tiff *.webp *.heic *.heif)"));
+    dialog.setNameFilter(Texts::tr("图片 (*.png *.jpg *.jpeg *.tif *.tiff *.webp *.heic *.heif)"));
     // The program has no window of its own that it could sit in front of.
     dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -35,10 +37,10 @@ std::optional<QString> chooseImageWithDialog() {
 }
 
 void showOpenFailureAlert(const QString& reason) {
-    QMessageBox box(QMessageBox::Warning, tr("打开失败"), tr("打开失败"));
+    QMessageBox box(QMessageBox::Warning, Texts::tr("打开失败"), Texts::tr("打开失败"));
     box.setTextFormat(Qt::PlainText);
     box.setInformativeText(reason);
-    box.addButton(tr("好"), QMessageBox::AcceptRole);
+    box.addButton(Texts::tr("好"), QMessageBox::AcceptRole);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.exec();
 }

@@ -37,6 +37,10 @@ RecentCapturesMenu::RecentCapturesMenu(QMenu& menu, MenuBarServices& services,
 }
 
 void RecentCapturesMenu::rebuild() {
+    // clear() drops the submenus' items but not the submenus themselves, which would pile up
+    // at every opening.
+    qDeleteAll(submenus_);
+    submenus_.clear();
     menu_.clear();
     const QColor ink = menu_.palette().color(QPalette::WindowText);
     CaptureHistoryStore& history = services_.history();
@@ -59,6 +63,7 @@ void RecentCapturesMenu::rebuild() {
 void RecentCapturesMenu::addCapture(const QUuid& id, const QString& title, const QIcon& icon,
                                     const QColor& ink) {
     QMenu* commands = menu_.addMenu(icon, title);
+    submenus_.append(commands);
     commands->addAction(menuIcon(MenuSymbol::copy, ink), tr("重新复制"), this,
                         [this, id] { reCopy(id); });
     commands->addAction(menuIcon(MenuSymbol::edit, ink), tr("在编辑器中打开"), this,

@@ -7,6 +7,7 @@
 #include "shell/MenuBarServices.h"
 
 #include <QColor>
+#include <QList>
 #include <QObject>
 #include <QUuid>
 
@@ -41,4 +42,5 @@ private:
     QMenu& menu_;
     MenuBarServices& services_;
     std::function<std::optional<QRectF>()> anchor_;
+    QList<QMenu*> submenus_;
 };

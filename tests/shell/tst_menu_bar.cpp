@@ -524,6 +524,9 @@ private Q_SLOTS:
         QCOMPARE(history_->items().size(), 2);
         Q_EMIT bar.recentMenu().aboutToShow();
         QCOMPARE(titles(bar.recentMenu()).size(), 4);
+        // Each opening makes the captures' submenus anew, in place of the old ones.
+        Q_EMIT bar.recentMenu().aboutToShow();
+        QCOMPARE(bar.recentMenu().findChildren<QMenu*>(Qt::FindDirectChildrenOnly).size(), 2);
         itemTitled(bar.recentMenu(), "清空最近截图")->trigger();
         QVERIFY(history_->items().isEmpty());
         Q_EMIT bar.recentMenu().aboutToShow();

@@ -566,6 +566,140 @@ Befehle:
     </message>
 </context>
 <context>
+    <name>MenuBarController</name>
+    <message>
+        <source>区域截图</source>
+        <translation>Bereich aufnehmen</translation>
+    </message>
+    <message>
+        <source>窗口截图</source>
+        <translation>Fenster aufnehmen</translation>
+    </message>
+    <message>
+        <source>全屏截图</source>
+        <translation>Ganzen Bildschirm aufnehmen</translation>
+    </message>
+    <message>
+        <source>延迟截图</source>
+        <translation>Verzögerte Aufnahme</translation>
+    </message>
+    <message>
+        <source>最前置窗口</source>
+        <translation>Vorderstes Fenster</translation>
+    </message>
+    <message>
+        <source>全屏</source>
+        <translation>Ganzer Bildschirm</translation>
+    </message>
+    <message>
+        <source>延迟时长</source>
+        <translation>Verzögerung</translation>
+    </message>
+    <message>
+        <source>录制</source>
+        <translation>Aufnahme</translation>
+    </message>
+    <message>
+        <source>延迟录制</source>
+        <translation>Verzögerte Aufnahme starten</translation>
+    </message>
+    <message>
+        <source>全屏录屏</source>
+        <translation>Ganzen Bildschirm aufzeichnen</translation>
+    </message>
+    <message>
+        <source>区域录屏</source>
+        <translation>Bereich aufzeichnen</translation>
+    </message>
+    <message>
+        <source>录音</source>
+        <translation>Ton aufnehmen</translation>
+    </message>
+    <message>
+        <source>打开图片…</source>
+        <translation>Bild öffnen …</translation>
+    </message>
+    <message>
+        <source>从剪贴板打开</source>
+        <translation>Aus der Zwischenablage öffnen</translation>
+    </message>
+    <message>
+        <source>最近截图</source>
+        <translation>Letzte Aufnahmen</translation>
+    </message>
+    <message>
+        <source>Pin 图库</source>
+        <translation>Pin-Bibliothek</translation>
+    </message>
+    <message>
+        <source>设置…</source>
+        <translation>Einstellungen …</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>赞助</source>
+        <translation>Unterstützen</translation>
+    </message>
+    <message>
+        <source>退出 %1</source>
+        <translation>%1 beenden</translation>
+    </message>
+    <message>
+        <source>%1 秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>停止录屏</source>
+        <translation>Bildschirmaufnahme beenden</translation>
+    </message>
+    <message>
+        <source>开始录屏（全屏）</source>
+        <translation>Bildschirmaufnahme starten (ganzer Bildschirm)</translation>
+    </message>
+    <message>
+        <source>开始录屏（区域）</source>
+        <translation>Bildschirmaufnahme starten (Bereich)</translation>
+    </message>
+    <message>
+        <source>停止录音</source>
+        <translation>Tonaufnahme beenden</translation>
+    </message>
+    <message>
+        <source>开始录音</source>
+        <translation>Tonaufnahme starten</translation>
+    </message>
+    <message>
+        <source>图片 (*.png *.jpg *.jpeg *.tif *.tiff *.webp *.heic *.heif)</source>
+        <translation>Bilder (*.png *.jpg *.jpeg *.tif *.tiff *.webp *.heic *.heif)</translation>
+    </message>
+    <message>
+        <source>打开失败</source>
+        <translation>Öffnen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBarTray</name>
+    <message>
+        <source>%1 — 截图与标注</source>
+        <translation>%1 — Aufnehmen und beschriften</translation>
+    </message>
+    <message>
+        <source>%1 正在运行，但没有系统托盘</source>
+        <translation>%1 läuft, aber es gibt keinen Systemabschnitt der Kontrollleiste</translation>
+    </message>
+    <message>
+        <source>这个桌面没有显示托盘图标的地方，所以看不到 %1 的菜单。快捷键和命令行照常可用；在终端运行 vistrel settings 可以打开设置。</source>
+        <translation>Dieser Desktop kann keine Symbole in einer Kontrollleiste zeigen, daher ist das Menü von %1 nicht sichtbar. Tastenkürzel und Befehlszeile funktionieren wie gewohnt; mit vistrel settings im Terminal öffnen sich die Einstellungen.</translation>
+    </message>
+</context>
+<context>
     <name>ModernToolbar</name>
     <message>
         <source>选择</source>
@@ -967,6 +1101,37 @@ Befehle:
     <message>
         <source>颜色</source>
         <translation>Farbe</translation>
+    </message>
+</context>
+<context>
+    <name>RecentCapturesMenu</name>
+    <message>
+        <source>暂无最近截图</source>
+        <translation>Keine letzten Aufnahmen</translation>
+    </message>
+    <message>
+        <source>清空最近截图</source>
+        <translation>Letzte Aufnahmen löschen</translation>
+    </message>
+    <message>
+        <source>重新复制</source>
+        <translation>Erneut kopieren</translation>
+    </message>
+    <message>
+        <source>在编辑器中打开</source>
+        <translation>Im Editor öffnen</translation>
+    </message>
+    <message>
+        <source>Pin 到屏幕</source>
+        <translation>An den Bildschirm heften</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>已复制到剪贴板</source>
+        <translation>In die Zwischenablage kopiert</translation>
     </message>
 </context>
 <context>

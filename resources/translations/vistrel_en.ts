@@ -566,6 +566,140 @@ Commands:
     </message>
 </context>
 <context>
+    <name>MenuBarController</name>
+    <message>
+        <source>区域截图</source>
+        <translation>Capture Area</translation>
+    </message>
+    <message>
+        <source>窗口截图</source>
+        <translation>Capture Window</translation>
+    </message>
+    <message>
+        <source>全屏截图</source>
+        <translation>Capture Full Screen</translation>
+    </message>
+    <message>
+        <source>延迟截图</source>
+        <translation>Delayed Capture</translation>
+    </message>
+    <message>
+        <source>最前置窗口</source>
+        <translation>Frontmost Window</translation>
+    </message>
+    <message>
+        <source>全屏</source>
+        <translation>Full Screen</translation>
+    </message>
+    <message>
+        <source>延迟时长</source>
+        <translation>Delay</translation>
+    </message>
+    <message>
+        <source>录制</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>延迟录制</source>
+        <translation>Delayed Recording</translation>
+    </message>
+    <message>
+        <source>全屏录屏</source>
+        <translation>Record Full Screen</translation>
+    </message>
+    <message>
+        <source>区域录屏</source>
+        <translation>Record Area</translation>
+    </message>
+    <message>
+        <source>录音</source>
+        <translation>Record Sound</translation>
+    </message>
+    <message>
+        <source>打开图片…</source>
+        <translation>Open Image…</translation>
+    </message>
+    <message>
+        <source>从剪贴板打开</source>
+        <translation>Open from Clipboard</translation>
+    </message>
+    <message>
+        <source>最近截图</source>
+        <translation>Recent Captures</translation>
+    </message>
+    <message>
+        <source>Pin 图库</source>
+        <translation>Pin Library</translation>
+    </message>
+    <message>
+        <source>设置…</source>
+        <translation>Settings…</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>赞助</source>
+        <translation>Sponsor</translation>
+    </message>
+    <message>
+        <source>退出 %1</source>
+        <translation>Quit %1</translation>
+    </message>
+    <message>
+        <source>%1 秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>停止录屏</source>
+        <translation>Stop Screen Recording</translation>
+    </message>
+    <message>
+        <source>开始录屏（全屏）</source>
+        <translation>Start Screen Recording (Full Screen)</translation>
+    </message>
+    <message>
+        <source>开始录屏（区域）</source>
+        <translation>Start Screen Recording (Area)</translation>
+    </message>
+    <message>
+        <source>停止录音</source>
+        <translation>Stop Sound Recording</translation>
+    </message>
+    <message>
+        <source>开始录音</source>
+        <translation>Start Sound Recording</translation>
+    </message>
+    <message>
+        <source>图片 (*.png *.jpg *.jpeg *.tif *.tiff *.webp *.heic *.heif)</source>
+        <translation>Images (*.png *.jpg *.jpeg *.tif *.tiff *.webp *.heic *.heif)</translation>
+    </message>
+    <message>
+        <source>打开失败</source>
+        <translation>Could Not Open</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBarTray</name>
+    <message>
+        <source>%1 — 截图与标注</source>
+        <translation>%1 — Capture and Annotate</translation>
+    </message>
+    <message>
+        <source>%1 正在运行，但没有系统托盘</source>
+        <translation>%1 is running, but there is no system tray</translation>
+    </message>
+    <message>
+        <source>这个桌面没有显示托盘图标的地方，所以看不到 %1 的菜单。快捷键和命令行照常可用；在终端运行 vistrel settings 可以打开设置。</source>
+        <translation>This desktop has no place for tray icons, so the %1 menu cannot be shown. Hot keys and the command line work as usual; run vistrel settings in a terminal to open the settings.</translation>
+    </message>
+</context>
+<context>
     <name>ModernToolbar</name>
     <message>
         <source>选择</source>
@@ -967,6 +1101,37 @@ Commands:
     <message>
         <source>颜色</source>
         <translation>Colour</translation>
+    </message>
+</context>
+<context>
+    <name>RecentCapturesMenu</name>
+    <message>
+        <source>暂无最近截图</source>
+        <translation>No Recent Captures</translation>
+    </message>
+    <message>
+        <source>清空最近截图</source>
+        <translation>Clear Recent Captures</translation>
+    </message>
+    <message>
+        <source>重新复制</source>
+        <translation>Copy Again</translation>
+    </message>
+    <message>
+        <source>在编辑器中打开</source>
+        <translation>Open in Editor</translation>
+    </message>
+    <message>
+        <source>Pin 到屏幕</source>
+        <translation>Pin to Screen</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>已复制到剪贴板</source>
+        <translation>Copied to the clipboard</translation>
     </message>
 </context>
 <context>

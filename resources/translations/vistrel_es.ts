@@ -566,6 +566,140 @@ Sin orden, inicia Vistrel; si ya se está ejecutando, la orden pasa al Vistrel e
     </message>
 </context>
 <context>
+    <name>MenuBarController</name>
+    <message>
+        <source>区域截图</source>
+        <translation>Capturar área</translation>
+    </message>
+    <message>
+        <source>窗口截图</source>
+        <translation>Capturar ventana</translation>
+    </message>
+    <message>
+        <source>全屏截图</source>
+        <translation>Capturar pantalla completa</translation>
+    </message>
+    <message>
+        <source>延迟截图</source>
+        <translation>Captura retardada</translation>
+    </message>
+    <message>
+        <source>最前置窗口</source>
+        <translation>Ventana en primer plano</translation>
+    </message>
+    <message>
+        <source>全屏</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>延迟时长</source>
+        <translation>Retardo</translation>
+    </message>
+    <message>
+        <source>录制</source>
+        <translation>Grabar</translation>
+    </message>
+    <message>
+        <source>延迟录制</source>
+        <translation>Grabación retardada</translation>
+    </message>
+    <message>
+        <source>全屏录屏</source>
+        <translation>Grabar pantalla completa</translation>
+    </message>
+    <message>
+        <source>区域录屏</source>
+        <translation>Grabar área</translation>
+    </message>
+    <message>
+        <source>录音</source>
+        <translation>Grabar sonido</translation>
+    </message>
+    <message>
+        <source>打开图片…</source>
+        <translation>Abrir imagen…</translation>
+    </message>
+    <message>
+        <source>从剪贴板打开</source>
+        <translation>Abrir desde el portapapeles</translation>
+    </message>
+    <message>
+        <source>最近截图</source>
+        <translation>Capturas recientes</translation>
+    </message>
+    <message>
+        <source>Pin 图库</source>
+        <translation>Biblioteca de pines</translation>
+    </message>
+    <message>
+        <source>设置…</source>
+        <translation>Ajustes…</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>赞助</source>
+        <translation>Patrocinar</translation>
+    </message>
+    <message>
+        <source>退出 %1</source>
+        <translation>Salir de %1</translation>
+    </message>
+    <message>
+        <source>%1 秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>停止录屏</source>
+        <translation>Detener grabación de pantalla</translation>
+    </message>
+    <message>
+        <source>开始录屏（全屏）</source>
+        <translation>Iniciar grabación (pantalla completa)</translation>
+    </message>
+    <message>
+        <source>开始录屏（区域）</source>
+        <translation>Iniciar grabación (área)</translation>
+    </message>
+    <message>
+        <source>停止录音</source>
+        <translation>Detener grabación de sonido</translation>
+    </message>
+    <message>
+        <source>开始录音</source>
+        <translation>Iniciar grabación de sonido</translation>
+    </message>
+    <message>
+        <source>图片 (*.png *.jpg *.jpeg *.tif *.tiff *.webp *.heic *.heif)</source>
+        <translation>Imágenes (*.png *.jpg *.jpeg *.tif *.tiff *.webp *.heic *.heif)</translation>
+    </message>
+    <message>
+        <source>打开失败</source>
+        <translation>No se pudo abrir</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBarTray</name>
+    <message>
+        <source>%1 — 截图与标注</source>
+        <translation>%1 — Capturar y anotar</translation>
+    </message>
+    <message>
+        <source>%1 正在运行，但没有系统托盘</source>
+        <translation>%1 está en marcha, pero no hay bandeja del sistema</translation>
+    </message>
+    <message>
+        <source>这个桌面没有显示托盘图标的地方，所以看不到 %1 的菜单。快捷键和命令行照常可用；在终端运行 vistrel settings 可以打开设置。</source>
+        <translation>Este escritorio no tiene dónde mostrar iconos de bandeja, así que el menú de %1 no se ve. Los atajos y la línea de órdenes funcionan como siempre; ejecute vistrel settings en un terminal para abrir los ajustes.</translation>
+    </message>
+</context>
+<context>
     <name>ModernToolbar</name>
     <message>
         <source>选择</source>
@@ -967,6 +1101,37 @@ Sin orden, inicia Vistrel; si ya se está ejecutando, la orden pasa al Vistrel e
     <message>
         <source>颜色</source>
         <translation>Color</translation>
+    </message>
+</context>
+<context>
+    <name>RecentCapturesMenu</name>
+    <message>
+        <source>暂无最近截图</source>
+        <translation>No hay capturas recientes</translation>
+    </message>
+    <message>
+        <source>清空最近截图</source>
+        <translation>Borrar capturas recientes</translation>
+    </message>
+    <message>
+        <source>重新复制</source>
+        <translation>Copiar de nuevo</translation>
+    </message>
+    <message>
+        <source>在编辑器中打开</source>
+        <translation>Abrir en el editor</translation>
+    </message>
+    <message>
+        <source>Pin 到屏幕</source>
+        <translation>Fijar en pantalla</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>已复制到剪贴板</source>
+        <translation>Copiado al portapapeles</translation>
     </message>
 </context>
 <context>

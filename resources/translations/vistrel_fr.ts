@@ -566,6 +566,140 @@ Commandes :
     </message>
 </context>
 <context>
+    <name>MenuBarController</name>
+    <message>
+        <source>区域截图</source>
+        <translation>Capturer une zone</translation>
+    </message>
+    <message>
+        <source>窗口截图</source>
+        <translation>Capturer une fenêtre</translation>
+    </message>
+    <message>
+        <source>全屏截图</source>
+        <translation>Capturer l&apos;écran entier</translation>
+    </message>
+    <message>
+        <source>延迟截图</source>
+        <translation>Capture différée</translation>
+    </message>
+    <message>
+        <source>最前置窗口</source>
+        <translation>Fenêtre au premier plan</translation>
+    </message>
+    <message>
+        <source>全屏</source>
+        <translation>Écran entier</translation>
+    </message>
+    <message>
+        <source>延迟时长</source>
+        <translation>Délai</translation>
+    </message>
+    <message>
+        <source>录制</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>延迟录制</source>
+        <translation>Enregistrement différé</translation>
+    </message>
+    <message>
+        <source>全屏录屏</source>
+        <translation>Enregistrer l&apos;écran entier</translation>
+    </message>
+    <message>
+        <source>区域录屏</source>
+        <translation>Enregistrer une zone</translation>
+    </message>
+    <message>
+        <source>录音</source>
+        <translation>Enregistrer le son</translation>
+    </message>
+    <message>
+        <source>打开图片…</source>
+        <translation>Ouvrir une image…</translation>
+    </message>
+    <message>
+        <source>从剪贴板打开</source>
+        <translation>Ouvrir depuis le presse-papiers</translation>
+    </message>
+    <message>
+        <source>最近截图</source>
+        <translation>Captures récentes</translation>
+    </message>
+    <message>
+        <source>Pin 图库</source>
+        <translation>Bibliothèque de pins</translation>
+    </message>
+    <message>
+        <source>设置…</source>
+        <translation>Réglages…</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>赞助</source>
+        <translation>Soutenir</translation>
+    </message>
+    <message>
+        <source>退出 %1</source>
+        <translation>Quitter %1</translation>
+    </message>
+    <message>
+        <source>%1 秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>停止录屏</source>
+        <translation>Arrêter l&apos;enregistrement d&apos;écran</translation>
+    </message>
+    <message>
+        <source>开始录屏（全屏）</source>
+        <translation>Démarrer l&apos;enregistrement (écran entier)</translation>
+    </message>
+    <message>
+        <source>开始录屏（区域）</source>
+        <translation>Démarrer l&apos;enregistrement (zone)</translation>
+    </message>
+    <message>
+        <source>停止录音</source>
+        <translation>Arrêter l&apos;enregistrement du son</translation>
+    </message>
+    <message>
+        <source>开始录音</source>
+        <translation>Démarrer l&apos;enregistrement du son</translation>
+    </message>
+    <message>
+        <source>图片 (*.png *.jpg *.jpeg *.tif *.tiff *.webp *.heic *.heif)</source>
+        <translation>Images (*.png *.jpg *.jpeg *.tif *.tiff *.webp *.heic *.heif)</translation>
+    </message>
+    <message>
+        <source>打开失败</source>
+        <translation>Ouverture impossible</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBarTray</name>
+    <message>
+        <source>%1 — 截图与标注</source>
+        <translation>%1 — Capture et annotation</translation>
+    </message>
+    <message>
+        <source>%1 正在运行，但没有系统托盘</source>
+        <translation>%1 est lancé, mais il n&apos;y a pas de zone de notification</translation>
+    </message>
+    <message>
+        <source>这个桌面没有显示托盘图标的地方，所以看不到 %1 的菜单。快捷键和命令行照常可用；在终端运行 vistrel settings 可以打开设置。</source>
+        <translation>Ce bureau n&apos;a pas de zone de notification : le menu de %1 ne peut pas s&apos;afficher. Les raccourcis et la ligne de commande fonctionnent normalement ; lancez vistrel settings dans un terminal pour ouvrir les réglages.</translation>
+    </message>
+</context>
+<context>
     <name>ModernToolbar</name>
     <message>
         <source>选择</source>
@@ -967,6 +1101,37 @@ Commandes :
     <message>
         <source>颜色</source>
         <translation>Couleur</translation>
+    </message>
+</context>
+<context>
+    <name>RecentCapturesMenu</name>
+    <message>
+        <source>暂无最近截图</source>
+        <translation>Aucune capture récente</translation>
+    </message>
+    <message>
+        <source>清空最近截图</source>
+        <translation>Effacer les captures récentes</translation>
+    </message>
+    <message>
+        <source>重新复制</source>
+        <translation>Copier à nouveau</translation>
+    </message>
+    <message>
+        <source>在编辑器中打开</source>
+        <translation>Ouvrir dans l&apos;éditeur</translation>
+    </message>
+    <message>
+        <source>Pin 到屏幕</source>
+        <translation>Épingler à l&apos;écran</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>已复制到剪贴板</source>
+        <translation>Copié dans le presse-papiers</translation>
     </message>
 </context>
 <context>

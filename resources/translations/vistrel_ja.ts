@@ -566,6 +566,140 @@
     </message>
 </context>
 <context>
+    <name>MenuBarController</name>
+    <message>
+        <source>区域截图</source>
+        <translation>範囲をキャプチャ</translation>
+    </message>
+    <message>
+        <source>窗口截图</source>
+        <translation>ウインドウをキャプチャ</translation>
+    </message>
+    <message>
+        <source>全屏截图</source>
+        <translation>全画面をキャプチャ</translation>
+    </message>
+    <message>
+        <source>延迟截图</source>
+        <translation>遅延キャプチャ</translation>
+    </message>
+    <message>
+        <source>最前置窗口</source>
+        <translation>最前面のウインドウ</translation>
+    </message>
+    <message>
+        <source>全屏</source>
+        <translation>全画面</translation>
+    </message>
+    <message>
+        <source>延迟时长</source>
+        <translation>遅延時間</translation>
+    </message>
+    <message>
+        <source>录制</source>
+        <translation>録画・録音</translation>
+    </message>
+    <message>
+        <source>延迟录制</source>
+        <translation>遅延録画・録音</translation>
+    </message>
+    <message>
+        <source>全屏录屏</source>
+        <translation>全画面を録画</translation>
+    </message>
+    <message>
+        <source>区域录屏</source>
+        <translation>範囲を録画</translation>
+    </message>
+    <message>
+        <source>录音</source>
+        <translation>録音</translation>
+    </message>
+    <message>
+        <source>打开图片…</source>
+        <translation>画像を開く…</translation>
+    </message>
+    <message>
+        <source>从剪贴板打开</source>
+        <translation>クリップボードから開く</translation>
+    </message>
+    <message>
+        <source>最近截图</source>
+        <translation>最近のキャプチャ</translation>
+    </message>
+    <message>
+        <source>Pin 图库</source>
+        <translation>Pin ライブラリ</translation>
+    </message>
+    <message>
+        <source>设置…</source>
+        <translation>設定…</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>このアプリについて</translation>
+    </message>
+    <message>
+        <source>赞助</source>
+        <translation>支援する</translation>
+    </message>
+    <message>
+        <source>退出 %1</source>
+        <translation>%1 を終了</translation>
+    </message>
+    <message>
+        <source>%1 秒</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>停止录屏</source>
+        <translation>録画を停止</translation>
+    </message>
+    <message>
+        <source>开始录屏（全屏）</source>
+        <translation>録画を開始（全画面）</translation>
+    </message>
+    <message>
+        <source>开始录屏（区域）</source>
+        <translation>録画を開始（範囲）</translation>
+    </message>
+    <message>
+        <source>停止录音</source>
+        <translation>録音を停止</translation>
+    </message>
+    <message>
+        <source>开始录音</source>
+        <translation>録音を開始</translation>
+    </message>
+    <message>
+        <source>图片 (*.png *.jpg *.jpeg *.tif *.tiff *.webp *.heic *.heif)</source>
+        <translation>画像 (*.png *.jpg *.jpeg *.tif *.tiff *.webp *.heic *.heif)</translation>
+    </message>
+    <message>
+        <source>打开失败</source>
+        <translation>開けませんでした</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBarTray</name>
+    <message>
+        <source>%1 — 截图与标注</source>
+        <translation>%1 — キャプチャと注釈</translation>
+    </message>
+    <message>
+        <source>%1 正在运行，但没有系统托盘</source>
+        <translation>%1 は実行中ですが、システムトレイがありません</translation>
+    </message>
+    <message>
+        <source>这个桌面没有显示托盘图标的地方，所以看不到 %1 的菜单。快捷键和命令行照常可用；在终端运行 vistrel settings 可以打开设置。</source>
+        <translation>このデスクトップにはトレイアイコンを表示する場所がないため、%1 のメニューは表示されません。ショートカットとコマンドラインは通常どおり使えます。設定を開くには端末で vistrel settings を実行してください。</translation>
+    </message>
+</context>
+<context>
     <name>ModernToolbar</name>
     <message>
         <source>选择</source>
@@ -967,6 +1101,37 @@
     <message>
         <source>颜色</source>
         <translation>色</translation>
+    </message>
+</context>
+<context>
+    <name>RecentCapturesMenu</name>
+    <message>
+        <source>暂无最近截图</source>
+        <translation>最近のキャプチャはありません</translation>
+    </message>
+    <message>
+        <source>清空最近截图</source>
+        <translation>最近のキャプチャを消去</translation>
+    </message>
+    <message>
+        <source>重新复制</source>
+        <translation>もう一度コピー</translation>
+    </message>
+    <message>
+        <source>在编辑器中打开</source>
+        <translation>エディタで開く</translation>
+    </message>
+    <message>
+        <source>Pin 到屏幕</source>
+        <translation>画面にピン留め</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>已复制到剪贴板</source>
+        <translation>クリップボードにコピーしました</translation>
     </message>
 </context>
 <context>

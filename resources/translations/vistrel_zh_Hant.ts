@@ -566,6 +566,140 @@
     </message>
 </context>
 <context>
+    <name>MenuBarController</name>
+    <message>
+        <source>区域截图</source>
+        <translation>區域截圖</translation>
+    </message>
+    <message>
+        <source>窗口截图</source>
+        <translation>視窗截圖</translation>
+    </message>
+    <message>
+        <source>全屏截图</source>
+        <translation>全螢幕截圖</translation>
+    </message>
+    <message>
+        <source>延迟截图</source>
+        <translation>延遲截圖</translation>
+    </message>
+    <message>
+        <source>最前置窗口</source>
+        <translation>最前方視窗</translation>
+    </message>
+    <message>
+        <source>全屏</source>
+        <translation>全螢幕</translation>
+    </message>
+    <message>
+        <source>延迟时长</source>
+        <translation>延遲時長</translation>
+    </message>
+    <message>
+        <source>录制</source>
+        <translation>錄製</translation>
+    </message>
+    <message>
+        <source>延迟录制</source>
+        <translation>延遲錄製</translation>
+    </message>
+    <message>
+        <source>全屏录屏</source>
+        <translation>全螢幕錄影</translation>
+    </message>
+    <message>
+        <source>区域录屏</source>
+        <translation>區域錄影</translation>
+    </message>
+    <message>
+        <source>录音</source>
+        <translation>錄音</translation>
+    </message>
+    <message>
+        <source>打开图片…</source>
+        <translation>打開圖片…</translation>
+    </message>
+    <message>
+        <source>从剪贴板打开</source>
+        <translation>從剪貼簿打開</translation>
+    </message>
+    <message>
+        <source>最近截图</source>
+        <translation>最近截圖</translation>
+    </message>
+    <message>
+        <source>Pin 图库</source>
+        <translation>Pin 圖庫</translation>
+    </message>
+    <message>
+        <source>设置…</source>
+        <translation>設定…</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>關於</translation>
+    </message>
+    <message>
+        <source>赞助</source>
+        <translation>贊助</translation>
+    </message>
+    <message>
+        <source>退出 %1</source>
+        <translation>結束 %1</translation>
+    </message>
+    <message>
+        <source>%1 秒</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>停止录屏</source>
+        <translation>停止錄影</translation>
+    </message>
+    <message>
+        <source>开始录屏（全屏）</source>
+        <translation>開始錄影（全螢幕）</translation>
+    </message>
+    <message>
+        <source>开始录屏（区域）</source>
+        <translation>開始錄影（區域）</translation>
+    </message>
+    <message>
+        <source>停止录音</source>
+        <translation>停止錄音</translation>
+    </message>
+    <message>
+        <source>开始录音</source>
+        <translation>開始錄音</translation>
+    </message>
+    <message>
+        <source>图片 (*.png *.jpg *.jpeg *.tif *.tiff *.webp *.heic *.heif)</source>
+        <translation>圖片 (*.png *.jpg *.jpeg *.tif *.tiff *.webp *.heic *.heif)</translation>
+    </message>
+    <message>
+        <source>打开失败</source>
+        <translation>打開失敗</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>好</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBarTray</name>
+    <message>
+        <source>%1 — 截图与标注</source>
+        <translation>%1 — 截圖與標註</translation>
+    </message>
+    <message>
+        <source>%1 正在运行，但没有系统托盘</source>
+        <translation>%1 正在執行，但沒有系統匣</translation>
+    </message>
+    <message>
+        <source>这个桌面没有显示托盘图标的地方，所以看不到 %1 的菜单。快捷键和命令行照常可用；在终端运行 vistrel settings 可以打开设置。</source>
+        <translation>這個桌面沒有顯示系統匣圖示的地方，所以看不到 %1 的選單。快速鍵和命令列照常可用；在終端機執行 vistrel settings 可以打開設定。</translation>
+    </message>
+</context>
+<context>
     <name>ModernToolbar</name>
     <message>
         <source>选择</source>
@@ -967,6 +1101,37 @@
     <message>
         <source>颜色</source>
         <translation>顏色</translation>
+    </message>
+</context>
+<context>
+    <name>RecentCapturesMenu</name>
+    <message>
+        <source>暂无最近截图</source>
+        <translation>暫無最近截圖</translation>
+    </message>
+    <message>
+        <source>清空最近截图</source>
+        <translation>清空最近截圖</translation>
+    </message>
+    <message>
+        <source>重新复制</source>
+        <translation>重新拷貝</translation>
+    </message>
+    <message>
+        <source>在编辑器中打开</source>
+        <translation>在編輯器中打開</translation>
+    </message>
+    <message>
+        <source>Pin 到屏幕</source>
+        <translation>Pin 到螢幕</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>已复制到剪贴板</source>
+        <translation>已拷貝到剪貼簿</translation>
     </message>
 </context>
 <context>

@@ -317,12 +317,8 @@ std::optional<QImage> CaptureHistoryStore::thumbnail(const Item& item, int side)
     if (const auto cached = thumbnails_.constFind(key); cached != thumbnails_.cend())
         return cached->isNull() ? std::nullopt : std::optional<QImage>(*cached);
     if (side == menuThumbnailSide) {
-        QImageReader kept(pathOf(thumbnailFileName(QFileInfo(item.url.toLocalFile()).fileName())),
-                          "png");
-        if (const QImage image = kept.read(); image.size() == QSize(side, side)) {
-            thumbnails_.insert(key, image);
-            return image;
-        }
+        if (auto kept = keptMenuThumbnail(item))
+            return kept;
     }
     QImageReader reader(item.url.toLocalFile());
     // Qt's allocation limit is one for the whole process: the size is checked here instead.
@@ -338,6 +334,22 @@ std::optional<QImage> CaptureHistoryStore::thumbnail(const Item& item, int side)
     if (rendered.isNull())
         return std::nullopt;
     return rendered;
+}
+
+std::optional<QImage> CaptureHistoryStore::keptMenuThumbnail(const Item& item) const {
+    const auto key = qMakePair(item.id, menuThumbnailSide);
+    if (const auto cached = thumbnails_.constFind(key); cached != thumbnails_.cend())
+        return cached->isNull() ? std::nullopt : std::optional<QImage>(*cached);
+    QImageReader kept(pathOf(thumbnailFileName(QFileInfo(item.url.toLocalFile()).fileName())),
+                      "png");
+    // Only a square of the menu's side: anything else is not a thumbnail this store made.
+    if (kept.size() != QSize(menuThumbnailSide, menuThumbnailSide))
+        return std::nullopt;
+    const QImage image = kept.read();
+    if (image.isNull())
+        return std::nullopt;
+    thumbnails_.insert(key, image);
+    return image;
 }
 
 void CaptureHistoryStore::deleteFile(const QString& fileName) {

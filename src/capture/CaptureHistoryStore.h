@@ -76,6 +76,9 @@ public:
     // The capture fitted into a side × side image; none when its file is not a readable image.
     // Made once per capture and side, then cached.
     [[nodiscard]] std::optional<QImage> thumbnail(const Item& item, int side) const;
+    // The menu's thumbnail made when the capture was added, from memory or the file kept beside
+    // the capture; never decodes the capture itself. None when it was never made or is gone.
+    [[nodiscard]] std::optional<QImage> keptMenuThumbnail(const Item& item) const;
 
     [[nodiscard]] std::optional<QString> lastError() const { return lastError_; }
 

@@ -4,6 +4,7 @@
 #include "app/HotKeyManager.h"
 #include "app/NotificationCenter.h"
 #include "platform/GlobalKeyGrabber.h"
+#include "shell/RecordingToggle.h"
 
 #include <QPointer>
 
@@ -109,27 +110,5 @@ void AppDelegate::performHotKeyAction(HotKeyAction action) {
 // The recording keys start and stop: the key of the running recording's kind stops it, the
 // keys of the other kinds leave it alone.
 void AppDelegate::performRecordingAction(RecordingEntries::Kind kind) {
-    RecordingEntries& recording = controllers_.recording();
-    if (const auto running = recording.runningKind()) {
-        if (*running == kind)
-            recording.stopRecording();
-        return;
-    }
-    switch (kind) {
-    case RecordingEntries::Kind::fullScreen:
-        if (recording.isRegionOverlayOpen())
-            return;
-        if (recording.isCountdownShown()) {
-            recording.cancelCountdown();
-            return;
-        }
-        recording.startScreenRecording(std::nullopt, false);
-        return;
-    case RecordingEntries::Kind::region:
-        recording.startRegionRecording(false);
-        return;
-    case RecordingEntries::Kind::audio:
-        recording.startAudioRecording(false);
-        return;
-    }
+    toggleRecording(controllers_.recording(), kind);
 }

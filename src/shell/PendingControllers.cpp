@@ -1,7 +1,9 @@
 #include "app/AppLog.h"
 #include "editor/window/ClipboardImage.h"
+#include "editor/window/EditorWindowController.h"
 #include "recording/RecordingController.h"
 #include "shell/AppControllers.h"
+#include "shell/MenuBarWiring.h"
 
 namespace {
 
@@ -17,17 +19,17 @@ public:
     void captureDelayedFullScreen() override { logAsked("delayed full-screen capture"); }
 };
 
-class PendingMenuBar final : public ClipboardEntries {
-public:
-    void openClipboardImage() override { openClipboardImageInEditor(); }
-};
-
 } // namespace
 
 AppControllers pendingControllers(std::function<SettingsEntries&()> settings) {
     return {
         [] { return std::make_unique<PendingCapture>(); },
-        [](CaptureEntries&) { return std::make_unique<PendingMenuBar>(); },
+        [settings](CaptureEntries& capture) -> std::unique_ptr<ClipboardEntries> {
+            return makeSystemMenuBar(
+                capture, settings,
+                {[](const QImage& image) { EditorWindowController::show(image); },
+                 [] { openClipboardImageInEditor(); }});
+        },
         []() -> RecordingEntries& { return RecordingController::shared(); },
         std::move(settings),
     };

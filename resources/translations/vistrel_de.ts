@@ -2,6 +2,31 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="zh_CN">
 <context>
+    <name>AacFileEncoder</name>
+    <message>
+        <source>无法生成 M4A 文件：%1</source>
+        <translation>Die M4A-Datei konnte nicht erstellt werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>AudioRecorder</name>
+    <message>
+        <source>无法开始录音，请检查麦克风权限。</source>
+        <translation>Die Aufnahme konnte nicht gestartet werden. Bitte prüfen Sie den Mikrofonzugriff.</translation>
+    </message>
+    <message>
+        <source>录音没有生成文件。</source>
+        <translation>Die Aufnahme hat keine Datei erzeugt.</translation>
+    </message>
+</context>
+<context>
+    <name>CanvasTextEditor</name>
+    <message>
+        <source>Ctrl+↩ 完成 · Esc 取消</source>
+        <translation>Strg+↩ Fertig · Esc Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>CaptureError</name>
     <message>
         <source>截图失败：%1</source>
@@ -75,6 +100,51 @@
     </message>
 </context>
 <context>
+    <name>ColorChipButton</name>
+    <message>
+        <source>颜色</source>
+        <translation>Farbe</translation>
+    </message>
+</context>
+<context>
+    <name>ColorGrid</name>
+    <message>
+        <source>自定义颜色…</source>
+        <translation>Eigene Farbe…</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>多余的参数：%1</source>
+        <translation>Überzähliges Argument: %1</translation>
+    </message>
+    <message>
+        <source>未知的命令：%1</source>
+        <translation>Unbekannter Befehl: %1</translation>
+    </message>
+    <message>
+        <source>用法：vistrel [命令]
+不带命令时启动 Vistrel；它已在运行时，命令交给正在运行的 Vistrel。
+
+命令：
+</source>
+        <translation>Aufruf: vistrel [Befehl]
+Ohne Befehl startet Vistrel; läuft es bereits, geht der Befehl an das laufende Vistrel.
+
+Befehle:
+</translation>
+    </message>
+    <message>
+        <source>显示版本</source>
+        <translation>Version anzeigen</translation>
+    </message>
+    <message>
+        <source>显示此帮助</source>
+        <translation>Diese Hilfe anzeigen</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineAdaptor</name>
     <message>
         <source>只接受同一用户的请求。</source>
@@ -83,6 +153,13 @@
     <message>
         <source>命令行过长。</source>
         <translation>Die Befehlszeile ist zu lang.</translation>
+    </message>
+</context>
+<context>
+    <name>CountdownView</name>
+    <message>
+        <source>秒后截图 · 点击取消</source>
+        <translation>s bis zum Bildschirmfoto · zum Abbrechen klicken</translation>
     </message>
 </context>
 <context>
@@ -394,6 +471,44 @@
         <source>图片太大，无法打开。</source>
         <translation>Das Bild ist zu groß zum Öffnen.</translation>
     </message>
+    <message>
+        <source>无法读取这个图片。</source>
+        <translation>Dieses Bild kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>无法打开文件“%1”。</source>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>LaunchAtLogin</name>
+    <message>
+        <source>无法关闭登录时启动：%1</source>
+        <translation>Start bei der Anmeldung konnte nicht ausgeschaltet werden: %1</translation>
+    </message>
+    <message>
+        <source>无法开启登录时启动：找不到程序的路径。</source>
+        <translation>Start bei der Anmeldung konnte nicht eingeschaltet werden: Der Pfad des Programms wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>无法开启登录时启动：%1</source>
+        <translation>Start bei der Anmeldung konnte nicht eingeschaltet werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MP3Encoder</name>
+    <message>
+        <source>无法读取录音数据，MP3 编码未完成。</source>
+        <translation>Die Aufnahmedaten konnten nicht gelesen werden; die MP3-Kodierung wurde nicht abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>MP3 编码器初始化失败。</source>
+        <translation>Der MP3-Kodierer konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>无法写入 MP3 文件。</source>
+        <translation>Die MP3-Datei konnte nicht geschrieben werden.</translation>
+    </message>
 </context>
 <context>
     <name>ModernToolbar</name>
@@ -560,10 +675,228 @@
     </message>
 </context>
 <context>
+    <name>PinImageView</name>
+    <message>
+        <source>单击编辑，拖动移动，滚轮缩放，双击关闭</source>
+        <translation>Klicken zum Bearbeiten, Ziehen zum Verschieben, Mausrad zum Zoomen, Doppelklick zum Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>PinLibraryCardDelegate</name>
+    <message>
+        <source>显示</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>PinLibraryController</name>
+    <message>
+        <source>Pin 图库</source>
+        <translation>Pin-Bibliothek</translation>
+    </message>
+    <message>
+        <source>暂无 Pin 图片，截图后点击“图钉”即可添加。</source>
+        <translation>Noch keine angehefteten Bilder. Nehmen Sie ein Bildschirmfoto auf und klicken Sie auf die Stecknadel.</translation>
+    </message>
+    <message>
+        <source>关闭全部 Pin 窗口</source>
+        <translation>Alle Pins schließen</translation>
+    </message>
+    <message>
+        <source>%1 张 Pin 图片，%2 个已打开</source>
+        <translation>%1 angeheftete Bilder, %2 geöffnet</translation>
+    </message>
+</context>
+<context>
+    <name>PinLibraryStore</name>
+    <message>
+        <source>找不到 Pin 图片，可能已被删除。</source>
+        <translation>Das angeheftete Bild wurde nicht gefunden; es wurde vielleicht gelöscht.</translation>
+    </message>
+    <message>
+        <source>无法读取 Pin 图片。</source>
+        <translation>Das angeheftete Bild konnte nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>PinWindowController</name>
+    <message>
+        <source>复制</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>保存…</source>
+        <translation>Speichern…</translation>
+    </message>
+    <message>
+        <source>Pin 图库</source>
+        <translation>Pin-Bibliothek</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>关闭全部 Pin 窗口</source>
+        <translation>Alle Pins schließen</translation>
+    </message>
+    <message>
+        <source>已复制到剪贴板</source>
+        <translation>In die Zwischenablage kopiert</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Pin 操作失败</source>
+        <translation>Anheften fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Speichern fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
     <name>PlaceholderSettingsView</name>
     <message>
         <source>此页的设置即将推出。</source>
         <translation>Die Einstellungen dieser Seite folgen bald.</translation>
+    </message>
+</context>
+<context>
+    <name>PrivacyReview</name>
+    <message>
+        <source>人脸</source>
+        <translation>Gesicht</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>手机号</source>
+        <translation>Telefonnummer</translation>
+    </message>
+    <message>
+        <source>邮箱</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>银行卡号</source>
+        <translation>Kartennummer</translation>
+    </message>
+    <message>
+        <source>身份证号</source>
+        <translation>Ausweisnummer</translation>
+    </message>
+</context>
+<context>
+    <name>PrivacyReviewController</name>
+    <message>
+        <source>隐私检查中…</source>
+        <translation>Datenschutzprüfung läuft…</translation>
+    </message>
+    <message>
+        <source>隐私检查</source>
+        <translation>Datenschutzprüfung</translation>
+    </message>
+    <message>
+        <source>图片已改变（裁剪或旋转），这些位置不再对应，请重新检查。</source>
+        <translation>Das Bild wurde geändert (zugeschnitten oder gedreht); die Stellen stimmen nicht mehr. Bitte erneut prüfen.</translation>
+    </message>
+    <message>
+        <source>未检查人脸：%1</source>
+        <translation>Gesichter nicht geprüft: %1</translation>
+    </message>
+    <message>
+        <source>未检查文字：%1</source>
+        <translation>Text nicht geprüft: %1</translation>
+    </message>
+    <message>
+        <source>隐私检查失败</source>
+        <translation>Datenschutzprüfung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>未发现可能敏感的信息</source>
+        <translation>Keine möglicherweise vertraulichen Angaben gefunden</translation>
+    </message>
+</context>
+<context>
+    <name>PrivacyReviewView</name>
+    <message>
+        <source>隐私检查</source>
+        <translation>Datenschutzprüfung</translation>
+    </message>
+    <message>
+        <source>发现 %1 处可能敏感的信息，勾选后一键打码。</source>
+        <translation>%1 möglicherweise vertrauliche Stellen gefunden. Auswählen, um sie auf einmal zu verpixeln.</translation>
+    </message>
+    <message>
+        <source>忽略</source>
+        <translation>Ignorieren</translation>
+    </message>
+    <message>
+        <source>全部打码</source>
+        <translation>Alle verpixeln</translation>
+    </message>
+    <message>
+        <source>只打码选中（%1）</source>
+        <translation>Nur Auswahl verpixeln (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>PrivacyScanner</name>
+    <message>
+        <source>找不到人脸识别模型（opencv-data）</source>
+        <translation>Das Gesichtserkennungsmodell fehlt (opencv-data)</translation>
+    </message>
+    <message>
+        <source>人脸</source>
+        <translation>Gesicht</translation>
+    </message>
+</context>
+<context>
+    <name>PrivateFiles</name>
+    <message>
+        <source>无法访问文件夹：%1</source>
+        <translation>Auf den Ordner kann nicht zugegriffen werden: %1</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹“%1”：%2</source>
+        <translation>Der Ordner „%1“ kann nicht erstellt werden: %2</translation>
+    </message>
+    <message>
+        <source>“%1”不是文件夹。</source>
+        <translation>„%1“ ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>文件夹“%1”属于其他用户。</source>
+        <translation>Der Ordner „%1“ gehört einem anderen Benutzer.</translation>
+    </message>
+    <message>
+        <source>文件夹“%1”允许其他用户访问。</source>
+        <translation>Andere Benutzer können auf den Ordner „%1“ zugreifen.</translation>
+    </message>
+    <message>
+        <source>“%1”不是普通文件，没有写入。</source>
+        <translation>„%1“ ist keine normale Datei; es wurde nichts geschrieben.</translation>
     </message>
 </context>
 <context>
@@ -582,6 +915,13 @@
     </message>
 </context>
 <context>
+    <name>QColorDialog</name>
+    <message>
+        <source>颜色</source>
+        <translation>Farbe</translation>
+    </message>
+</context>
+<context>
     <name>RecorderError</name>
     <message>
         <source>录制失败：%1</source>
@@ -594,6 +934,80 @@
     <message>
         <source>没有采集到画面，录制未生成文件。</source>
         <translation>Es wurden keine Bilder aufgenommen; die Aufnahme hat keine Datei erzeugt.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingBarController</name>
+    <message>
+        <source>停止</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>继续</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>Pause</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingController</name>
+    <message>
+        <source>秒后开始录制 · 点击取消</source>
+        <translation>s bis zur Aufnahme · zum Abbrechen klicken</translation>
+    </message>
+    <message>
+        <source>找不到对应的显示器。</source>
+        <translation>Der Bildschirm wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>麦克风未授权，本次仅录制系统声音</source>
+        <translation>Kein Mikrofonzugriff; diesmal wird nur der Systemton aufgenommen</translation>
+    </message>
+    <message>
+        <source>正在生成录音文件…</source>
+        <translation>Audiodatei wird erstellt…</translation>
+    </message>
+    <message>
+        <source>录制失败</source>
+        <translation>Aufnahme fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>已保存录制文件</source>
+        <translation>Aufnahme gespeichert</translation>
+    </message>
+    <message>
+        <source>需要麦克风权限</source>
+        <translation>Mikrofonzugriff erforderlich</translation>
+    </message>
+    <message>
+        <source>找不到可录音的麦克风。请在声音设置中选择输入设备后重试。</source>
+        <translation>Kein Mikrofon für die Aufnahme gefunden. Wählen Sie in den Toneinstellungen ein Eingabegerät und versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingDelivery</name>
+    <message>
+        <source>目标文件已存在。</source>
+        <translation>Die Zieldatei existiert bereits.</translation>
+    </message>
+    <message>
+        <source>%1
+录制文件仍保存在：%2</source>
+        <translation>%1
+Die Aufnahme liegt weiterhin unter: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingRegionView</name>
+    <message>
+        <source>拖动选择录屏区域 · Esc 取消</source>
+        <translation>Bereich für die Aufnahme aufziehen · Esc bricht ab</translation>
     </message>
 </context>
 <context>
@@ -775,6 +1189,205 @@
     <message>
         <source>Vistrel 需要 X11 会话：在 Wayland 会话中截图会是黑色或不完整的。请注销后选择 X11（Xorg）会话再使用。</source>
         <translation>Vistrel braucht eine X11-Sitzung: In einer Wayland-Sitzung werden Aufnahmen schwarz oder unvollständig. Bitte abmelden und eine X11-(Xorg-)Sitzung wählen.</translation>
+    </message>
+</context>
+<context>
+    <name>ToolOptionsPanel</name>
+    <message>
+        <source>置顶</source>
+        <translation>Ganz nach vorne</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>Nach vorne</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>Nach hinten</translation>
+    </message>
+    <message>
+        <source>置底</source>
+        <translation>Ganz nach hinten</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>字号</source>
+        <translation>Schriftgröße</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>描边</source>
+        <translation>Kontur</translation>
+    </message>
+    <message>
+        <source>填充</source>
+        <translation>Füllung</translation>
+    </message>
+    <message>
+        <source>直角</source>
+        <translation>Eckig</translation>
+    </message>
+    <message>
+        <source>圆角</source>
+        <translation>Abgerundet</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>Deckkraft</translation>
+    </message>
+    <message>
+        <source>横排</source>
+        <translation>Waagerecht</translation>
+    </message>
+    <message>
+        <source>竖排</source>
+        <translation>Senkrecht</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>椭圆</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>套索</source>
+        <translation>Lasso</translation>
+    </message>
+    <message>
+        <source>笔刷</source>
+        <translation>Pinsel</translation>
+    </message>
+    <message>
+        <source>样式</source>
+        <translation>Stil</translation>
+    </message>
+    <message>
+        <source>像素化</source>
+        <translation>Verpixeln</translation>
+    </message>
+    <message>
+        <source>模糊</source>
+        <translation>Weichzeichnen</translation>
+    </message>
+    <message>
+        <source>强度</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>笔刷宽度</source>
+        <translation>Pinselbreite</translation>
+    </message>
+    <message>
+        <source>隐私打码</source>
+        <translation>Datenschutz-Verpixelung</translation>
+    </message>
+    <message>
+        <source>自动识别人脸、姓名、手机号、邮箱、身份证等并打码</source>
+        <translation>Gesichter, Namen, Telefonnummern, E-Mails, Ausweisnummern usw. automatisch finden und verpixeln</translation>
+    </message>
+    <message>
+        <source>透明度</source>
+        <translation>Transparenz</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>Winkel</translation>
+    </message>
+    <message>
+        <source>平铺</source>
+        <translation>Gekachelt</translation>
+    </message>
+    <message>
+        <source>单点</source>
+        <translation>Einzeln</translation>
+    </message>
+    <message>
+        <source>平铺样式</source>
+        <translation>Kachelung</translation>
+    </message>
+    <message>
+        <source>斜向</source>
+        <translation>Diagonal</translation>
+    </message>
+    <message>
+        <source>水平</source>
+        <translation>Waagerecht</translation>
+    </message>
+    <message>
+        <source>网格</source>
+        <translation>Raster</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>应用裁剪</source>
+        <translation>Zuschneiden</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>更多</source>
+        <translation>Mehr</translation>
+    </message>
+    <message>
+        <source>线条</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>箭头</source>
+        <translation>Pfeil</translation>
+    </message>
+    <message>
+        <source>画笔</source>
+        <translation>Stift</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>高亮</source>
+        <translation>Markieren</translation>
+    </message>
+    <message>
+        <source>聚光</source>
+        <translation>Spotlight</translation>
+    </message>
+    <message>
+        <source>马赛克</source>
+        <translation>Mosaik</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>水印</source>
+        <translation>Wasserzeichen</translation>
+    </message>
+    <message>
+        <source>裁剪</source>
+        <translation>Zuschneiden</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,31 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>AacFileEncoder</name>
+    <message>
+        <source>无法生成 M4A 文件：%1</source>
+        <translation>Could not create the M4A file: %1</translation>
+    </message>
+</context>
+<context>
+    <name>AudioRecorder</name>
+    <message>
+        <source>无法开始录音，请检查麦克风权限。</source>
+        <translation>Could not start recording. Please check microphone access.</translation>
+    </message>
+    <message>
+        <source>录音没有生成文件。</source>
+        <translation>The recording produced no file.</translation>
+    </message>
+</context>
+<context>
+    <name>CanvasTextEditor</name>
+    <message>
+        <source>Ctrl+↩ 完成 · Esc 取消</source>
+        <translation>Ctrl+↩ Done · Esc Cancel</translation>
+    </message>
+</context>
+<context>
     <name>CaptureError</name>
     <message>
         <source>截图失败：%1</source>
@@ -75,6 +100,51 @@
     </message>
 </context>
 <context>
+    <name>ColorChipButton</name>
+    <message>
+        <source>颜色</source>
+        <translation>Colour</translation>
+    </message>
+</context>
+<context>
+    <name>ColorGrid</name>
+    <message>
+        <source>自定义颜色…</source>
+        <translation>Custom Colour…</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>多余的参数：%1</source>
+        <translation>Unexpected argument: %1</translation>
+    </message>
+    <message>
+        <source>未知的命令：%1</source>
+        <translation>Unknown command: %1</translation>
+    </message>
+    <message>
+        <source>用法：vistrel [命令]
+不带命令时启动 Vistrel；它已在运行时，命令交给正在运行的 Vistrel。
+
+命令：
+</source>
+        <translation>Usage: vistrel [command]
+Without a command, starts Vistrel; when it is already running, the command goes to the running Vistrel.
+
+Commands:
+</translation>
+    </message>
+    <message>
+        <source>显示版本</source>
+        <translation>Show the version</translation>
+    </message>
+    <message>
+        <source>显示此帮助</source>
+        <translation>Show this help</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineAdaptor</name>
     <message>
         <source>只接受同一用户的请求。</source>
@@ -83,6 +153,13 @@
     <message>
         <source>命令行过长。</source>
         <translation>The command line is too long.</translation>
+    </message>
+</context>
+<context>
+    <name>CountdownView</name>
+    <message>
+        <source>秒后截图 · 点击取消</source>
+        <translation>s until screenshot · click to cancel</translation>
     </message>
 </context>
 <context>
@@ -394,6 +471,44 @@
         <source>图片太大，无法打开。</source>
         <translation>The image is too large to open.</translation>
     </message>
+    <message>
+        <source>无法读取这个图片。</source>
+        <translation>Could not read this image.</translation>
+    </message>
+    <message>
+        <source>无法打开文件“%1”。</source>
+        <translation>Could not open the file “%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>LaunchAtLogin</name>
+    <message>
+        <source>无法关闭登录时启动：%1</source>
+        <translation>Could not turn off starting at login: %1</translation>
+    </message>
+    <message>
+        <source>无法开启登录时启动：找不到程序的路径。</source>
+        <translation>Could not turn on starting at login: the program’s path cannot be found.</translation>
+    </message>
+    <message>
+        <source>无法开启登录时启动：%1</source>
+        <translation>Could not turn on starting at login: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MP3Encoder</name>
+    <message>
+        <source>无法读取录音数据，MP3 编码未完成。</source>
+        <translation>Could not read the recorded audio; the MP3 was not finished.</translation>
+    </message>
+    <message>
+        <source>MP3 编码器初始化失败。</source>
+        <translation>The MP3 encoder could not be started.</translation>
+    </message>
+    <message>
+        <source>无法写入 MP3 文件。</source>
+        <translation>Could not write the MP3 file.</translation>
+    </message>
 </context>
 <context>
     <name>ModernToolbar</name>
@@ -560,10 +675,228 @@
     </message>
 </context>
 <context>
+    <name>PinImageView</name>
+    <message>
+        <source>单击编辑，拖动移动，滚轮缩放，双击关闭</source>
+        <translation>Click to edit, drag to move, scroll to zoom, double-click to close</translation>
+    </message>
+</context>
+<context>
+    <name>PinLibraryCardDelegate</name>
+    <message>
+        <source>显示</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>PinLibraryController</name>
+    <message>
+        <source>Pin 图库</source>
+        <translation>Pin Library</translation>
+    </message>
+    <message>
+        <source>暂无 Pin 图片，截图后点击“图钉”即可添加。</source>
+        <translation>No pinned images yet. Take a screenshot and click the pin button to add one.</translation>
+    </message>
+    <message>
+        <source>关闭全部 Pin 窗口</source>
+        <translation>Close All Pins</translation>
+    </message>
+    <message>
+        <source>%1 张 Pin 图片，%2 个已打开</source>
+        <translation>%1 pinned images, %2 open</translation>
+    </message>
+</context>
+<context>
+    <name>PinLibraryStore</name>
+    <message>
+        <source>找不到 Pin 图片，可能已被删除。</source>
+        <translation>The pinned image cannot be found; it may have been deleted.</translation>
+    </message>
+    <message>
+        <source>无法读取 Pin 图片。</source>
+        <translation>Could not read the pinned image.</translation>
+    </message>
+</context>
+<context>
+    <name>PinWindowController</name>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>保存…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>Pin 图库</source>
+        <translation>Pin Library</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>关闭全部 Pin 窗口</source>
+        <translation>Close All Pins</translation>
+    </message>
+    <message>
+        <source>已复制到剪贴板</source>
+        <translation>Copied to the clipboard</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Pin 操作失败</source>
+        <translation>Pin failed</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Save failed</translation>
+    </message>
+</context>
+<context>
     <name>PlaceholderSettingsView</name>
     <message>
         <source>此页的设置即将推出。</source>
         <translation>The settings of this page are coming soon.</translation>
+    </message>
+</context>
+<context>
+    <name>PrivacyReview</name>
+    <message>
+        <source>人脸</source>
+        <translation>Face</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>手机号</source>
+        <translation>Phone number</translation>
+    </message>
+    <message>
+        <source>邮箱</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>银行卡号</source>
+        <translation>Bank card number</translation>
+    </message>
+    <message>
+        <source>身份证号</source>
+        <translation>ID number</translation>
+    </message>
+</context>
+<context>
+    <name>PrivacyReviewController</name>
+    <message>
+        <source>隐私检查中…</source>
+        <translation>Checking privacy…</translation>
+    </message>
+    <message>
+        <source>隐私检查</source>
+        <translation>Privacy Check</translation>
+    </message>
+    <message>
+        <source>图片已改变（裁剪或旋转），这些位置不再对应，请重新检查。</source>
+        <translation>The image has changed (cropped or rotated); these places no longer match. Please check again.</translation>
+    </message>
+    <message>
+        <source>未检查人脸：%1</source>
+        <translation>Faces not checked: %1</translation>
+    </message>
+    <message>
+        <source>未检查文字：%1</source>
+        <translation>Text not checked: %1</translation>
+    </message>
+    <message>
+        <source>隐私检查失败</source>
+        <translation>Privacy check failed</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>未发现可能敏感的信息</source>
+        <translation>No possibly sensitive information found</translation>
+    </message>
+</context>
+<context>
+    <name>PrivacyReviewView</name>
+    <message>
+        <source>隐私检查</source>
+        <translation>Privacy Check</translation>
+    </message>
+    <message>
+        <source>发现 %1 处可能敏感的信息，勾选后一键打码。</source>
+        <translation>Found %1 possibly sensitive items. Tick them to cover them in one go.</translation>
+    </message>
+    <message>
+        <source>忽略</source>
+        <translation>Ignore</translation>
+    </message>
+    <message>
+        <source>全部打码</source>
+        <translation>Cover All</translation>
+    </message>
+    <message>
+        <source>只打码选中（%1）</source>
+        <translation>Cover Selected (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>PrivacyScanner</name>
+    <message>
+        <source>找不到人脸识别模型（opencv-data）</source>
+        <translation>The face detection model is missing (opencv-data)</translation>
+    </message>
+    <message>
+        <source>人脸</source>
+        <translation>Face</translation>
+    </message>
+</context>
+<context>
+    <name>PrivateFiles</name>
+    <message>
+        <source>无法访问文件夹：%1</source>
+        <translation>Cannot access the folder: %1</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹“%1”：%2</source>
+        <translation>Cannot create the folder “%1”: %2</translation>
+    </message>
+    <message>
+        <source>“%1”不是文件夹。</source>
+        <translation>“%1” is not a folder.</translation>
+    </message>
+    <message>
+        <source>文件夹“%1”属于其他用户。</source>
+        <translation>The folder “%1” belongs to another user.</translation>
+    </message>
+    <message>
+        <source>文件夹“%1”允许其他用户访问。</source>
+        <translation>The folder “%1” can be accessed by other users.</translation>
+    </message>
+    <message>
+        <source>“%1”不是普通文件，没有写入。</source>
+        <translation>“%1” is not a regular file; nothing was written.</translation>
     </message>
 </context>
 <context>
@@ -582,6 +915,13 @@
     </message>
 </context>
 <context>
+    <name>QColorDialog</name>
+    <message>
+        <source>颜色</source>
+        <translation>Colour</translation>
+    </message>
+</context>
+<context>
     <name>RecorderError</name>
     <message>
         <source>录制失败：%1</source>
@@ -594,6 +934,80 @@
     <message>
         <source>没有采集到画面，录制未生成文件。</source>
         <translation>No frames were captured, so the recording produced no file.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingBarController</name>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>继续</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>Pause</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingController</name>
+    <message>
+        <source>秒后开始录制 · 点击取消</source>
+        <translation>s until recording · click to cancel</translation>
+    </message>
+    <message>
+        <source>找不到对应的显示器。</source>
+        <translation>The display could not be found.</translation>
+    </message>
+    <message>
+        <source>麦克风未授权，本次仅录制系统声音</source>
+        <translation>No microphone access; recording system sound only this time</translation>
+    </message>
+    <message>
+        <source>正在生成录音文件…</source>
+        <translation>Creating the audio file…</translation>
+    </message>
+    <message>
+        <source>录制失败</source>
+        <translation>Recording failed</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>已保存录制文件</source>
+        <translation>Recording saved</translation>
+    </message>
+    <message>
+        <source>需要麦克风权限</source>
+        <translation>Microphone access needed</translation>
+    </message>
+    <message>
+        <source>找不到可录音的麦克风。请在声音设置中选择输入设备后重试。</source>
+        <translation>No microphone to record from. Choose an input device in the sound settings and try again.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingDelivery</name>
+    <message>
+        <source>目标文件已存在。</source>
+        <translation>The target file already exists.</translation>
+    </message>
+    <message>
+        <source>%1
+录制文件仍保存在：%2</source>
+        <translation>%1
+The recording is still at: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingRegionView</name>
+    <message>
+        <source>拖动选择录屏区域 · Esc 取消</source>
+        <translation>Drag to choose the area to record · Esc to cancel</translation>
     </message>
 </context>
 <context>
@@ -775,6 +1189,205 @@
     <message>
         <source>Vistrel 需要 X11 会话：在 Wayland 会话中截图会是黑色或不完整的。请注销后选择 X11（Xorg）会话再使用。</source>
         <translation>Vistrel needs an X11 session: in a Wayland session captures come out black or incomplete. Please log out and choose an X11 (Xorg) session.</translation>
+    </message>
+</context>
+<context>
+    <name>ToolOptionsPanel</name>
+    <message>
+        <source>置顶</source>
+        <translation>Bring to Front</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>Bring Forward</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>Send Backward</translation>
+    </message>
+    <message>
+        <source>置底</source>
+        <translation>Send to Back</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>字号</source>
+        <translation>Font Size</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>描边</source>
+        <translation>Outline</translation>
+    </message>
+    <message>
+        <source>填充</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>直角</source>
+        <translation>Square Corners</translation>
+    </message>
+    <message>
+        <source>圆角</source>
+        <translation>Rounded Corners</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>横排</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>竖排</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>椭圆</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>套索</source>
+        <translation>Lasso</translation>
+    </message>
+    <message>
+        <source>笔刷</source>
+        <translation>Brush</translation>
+    </message>
+    <message>
+        <source>样式</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>像素化</source>
+        <translation>Pixelate</translation>
+    </message>
+    <message>
+        <source>模糊</source>
+        <translation>Blur</translation>
+    </message>
+    <message>
+        <source>强度</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>笔刷宽度</source>
+        <translation>Brush Width</translation>
+    </message>
+    <message>
+        <source>隐私打码</source>
+        <translation>Privacy Mosaic</translation>
+    </message>
+    <message>
+        <source>自动识别人脸、姓名、手机号、邮箱、身份证等并打码</source>
+        <translation>Find faces, names, phone numbers, emails, ID numbers and more, and cover them</translation>
+    </message>
+    <message>
+        <source>透明度</source>
+        <translation>Transparency</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>平铺</source>
+        <translation>Tiled</translation>
+    </message>
+    <message>
+        <source>单点</source>
+        <translation>Single</translation>
+    </message>
+    <message>
+        <source>平铺样式</source>
+        <translation>Tiling</translation>
+    </message>
+    <message>
+        <source>斜向</source>
+        <translation>Diagonal</translation>
+    </message>
+    <message>
+        <source>水平</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>网格</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>应用裁剪</source>
+        <translation>Apply Crop</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>更多</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>线条</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>箭头</source>
+        <translation>Arrow</translation>
+    </message>
+    <message>
+        <source>画笔</source>
+        <translation>Pen</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>高亮</source>
+        <translation>Highlight</translation>
+    </message>
+    <message>
+        <source>聚光</source>
+        <translation>Spotlight</translation>
+    </message>
+    <message>
+        <source>马赛克</source>
+        <translation>Mosaic</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>Step Number</translation>
+    </message>
+    <message>
+        <source>水印</source>
+        <translation>Watermark</translation>
+    </message>
+    <message>
+        <source>裁剪</source>
+        <translation>Crop</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,31 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="zh_CN">
 <context>
+    <name>AacFileEncoder</name>
+    <message>
+        <source>无法生成 M4A 文件：%1</source>
+        <translation>No se pudo crear el archivo M4A: %1</translation>
+    </message>
+</context>
+<context>
+    <name>AudioRecorder</name>
+    <message>
+        <source>无法开始录音，请检查麦克风权限。</source>
+        <translation>No se pudo iniciar la grabación. Compruebe el acceso al micrófono.</translation>
+    </message>
+    <message>
+        <source>录音没有生成文件。</source>
+        <translation>La grabación no generó ningún archivo.</translation>
+    </message>
+</context>
+<context>
+    <name>CanvasTextEditor</name>
+    <message>
+        <source>Ctrl+↩ 完成 · Esc 取消</source>
+        <translation>Ctrl+↩ Listo · Esc Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>CaptureError</name>
     <message>
         <source>截图失败：%1</source>
@@ -75,6 +100,51 @@
     </message>
 </context>
 <context>
+    <name>ColorChipButton</name>
+    <message>
+        <source>颜色</source>
+        <translation>Color</translation>
+    </message>
+</context>
+<context>
+    <name>ColorGrid</name>
+    <message>
+        <source>自定义颜色…</source>
+        <translation>Color personalizado…</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>多余的参数：%1</source>
+        <translation>Argumento de más: %1</translation>
+    </message>
+    <message>
+        <source>未知的命令：%1</source>
+        <translation>Orden desconocida: %1</translation>
+    </message>
+    <message>
+        <source>用法：vistrel [命令]
+不带命令时启动 Vistrel；它已在运行时，命令交给正在运行的 Vistrel。
+
+命令：
+</source>
+        <translation>Uso: vistrel [orden]
+Sin orden, inicia Vistrel; si ya se está ejecutando, la orden pasa al Vistrel en ejecución.
+
+Órdenes:
+</translation>
+    </message>
+    <message>
+        <source>显示版本</source>
+        <translation>Mostrar la versión</translation>
+    </message>
+    <message>
+        <source>显示此帮助</source>
+        <translation>Mostrar esta ayuda</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineAdaptor</name>
     <message>
         <source>只接受同一用户的请求。</source>
@@ -83,6 +153,13 @@
     <message>
         <source>命令行过长。</source>
         <translation>La línea de órdenes es demasiado larga.</translation>
+    </message>
+</context>
+<context>
+    <name>CountdownView</name>
+    <message>
+        <source>秒后截图 · 点击取消</source>
+        <translation>s para la captura · haga clic para cancelar</translation>
     </message>
 </context>
 <context>
@@ -394,6 +471,44 @@
         <source>图片太大，无法打开。</source>
         <translation>La imagen es demasiado grande para abrirla.</translation>
     </message>
+    <message>
+        <source>无法读取这个图片。</source>
+        <translation>No se puede leer esta imagen.</translation>
+    </message>
+    <message>
+        <source>无法打开文件“%1”。</source>
+        <translation>No se puede abrir el archivo «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>LaunchAtLogin</name>
+    <message>
+        <source>无法关闭登录时启动：%1</source>
+        <translation>No se pudo desactivar el inicio al iniciar sesión: %1</translation>
+    </message>
+    <message>
+        <source>无法开启登录时启动：找不到程序的路径。</source>
+        <translation>No se pudo activar el inicio al iniciar sesión: no se encuentra la ruta del programa.</translation>
+    </message>
+    <message>
+        <source>无法开启登录时启动：%1</source>
+        <translation>No se pudo activar el inicio al iniciar sesión: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MP3Encoder</name>
+    <message>
+        <source>无法读取录音数据，MP3 编码未完成。</source>
+        <translation>No se pudieron leer los datos grabados; la codificación MP3 no se completó.</translation>
+    </message>
+    <message>
+        <source>MP3 编码器初始化失败。</source>
+        <translation>No se pudo iniciar el codificador MP3.</translation>
+    </message>
+    <message>
+        <source>无法写入 MP3 文件。</source>
+        <translation>No se pudo escribir el archivo MP3.</translation>
+    </message>
 </context>
 <context>
     <name>ModernToolbar</name>
@@ -560,10 +675,228 @@
     </message>
 </context>
 <context>
+    <name>PinImageView</name>
+    <message>
+        <source>单击编辑，拖动移动，滚轮缩放，双击关闭</source>
+        <translation>Clic para editar, arrastrar para mover, rueda para ampliar, doble clic para cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>PinLibraryCardDelegate</name>
+    <message>
+        <source>显示</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>PinLibraryController</name>
+    <message>
+        <source>Pin 图库</source>
+        <translation>Biblioteca de pines</translation>
+    </message>
+    <message>
+        <source>暂无 Pin 图片，截图后点击“图钉”即可添加。</source>
+        <translation>Aún no hay imágenes fijadas. Haga una captura y pulse el alfiler para añadir una.</translation>
+    </message>
+    <message>
+        <source>关闭全部 Pin 窗口</source>
+        <translation>Cerrar todos los pines</translation>
+    </message>
+    <message>
+        <source>%1 张 Pin 图片，%2 个已打开</source>
+        <translation>%1 imágenes fijadas, %2 abiertas</translation>
+    </message>
+</context>
+<context>
+    <name>PinLibraryStore</name>
+    <message>
+        <source>找不到 Pin 图片，可能已被删除。</source>
+        <translation>No se encuentra la imagen fijada; puede que se haya eliminado.</translation>
+    </message>
+    <message>
+        <source>无法读取 Pin 图片。</source>
+        <translation>No se pudo leer la imagen fijada.</translation>
+    </message>
+</context>
+<context>
+    <name>PinWindowController</name>
+    <message>
+        <source>复制</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>保存…</source>
+        <translation>Guardar…</translation>
+    </message>
+    <message>
+        <source>Pin 图库</source>
+        <translation>Biblioteca de pines</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>关闭全部 Pin 窗口</source>
+        <translation>Cerrar todos los pines</translation>
+    </message>
+    <message>
+        <source>已复制到剪贴板</source>
+        <translation>Copiado al portapapeles</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Pin 操作失败</source>
+        <translation>Error al fijar</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Error al guardar</translation>
+    </message>
+</context>
+<context>
     <name>PlaceholderSettingsView</name>
     <message>
         <source>此页的设置即将推出。</source>
         <translation>Los ajustes de esta página llegarán pronto.</translation>
+    </message>
+</context>
+<context>
+    <name>PrivacyReview</name>
+    <message>
+        <source>人脸</source>
+        <translation>Cara</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>手机号</source>
+        <translation>Número de teléfono</translation>
+    </message>
+    <message>
+        <source>邮箱</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>银行卡号</source>
+        <translation>Número de tarjeta bancaria</translation>
+    </message>
+    <message>
+        <source>身份证号</source>
+        <translation>Número de identidad</translation>
+    </message>
+</context>
+<context>
+    <name>PrivacyReviewController</name>
+    <message>
+        <source>隐私检查中…</source>
+        <translation>Comprobando la privacidad…</translation>
+    </message>
+    <message>
+        <source>隐私检查</source>
+        <translation>Comprobación de privacidad</translation>
+    </message>
+    <message>
+        <source>图片已改变（裁剪或旋转），这些位置不再对应，请重新检查。</source>
+        <translation>La imagen ha cambiado (recortada o girada); estas posiciones ya no coinciden. Vuelva a comprobarla.</translation>
+    </message>
+    <message>
+        <source>未检查人脸：%1</source>
+        <translation>Caras no comprobadas: %1</translation>
+    </message>
+    <message>
+        <source>未检查文字：%1</source>
+        <translation>Texto no comprobado: %1</translation>
+    </message>
+    <message>
+        <source>隐私检查失败</source>
+        <translation>Error en la comprobación de privacidad</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>未发现可能敏感的信息</source>
+        <translation>No se encontraron datos posiblemente sensibles</translation>
+    </message>
+</context>
+<context>
+    <name>PrivacyReviewView</name>
+    <message>
+        <source>隐私检查</source>
+        <translation>Comprobación de privacidad</translation>
+    </message>
+    <message>
+        <source>发现 %1 处可能敏感的信息，勾选后一键打码。</source>
+        <translation>Se encontraron %1 datos posiblemente sensibles. Márquelos para pixelarlos de una vez.</translation>
+    </message>
+    <message>
+        <source>忽略</source>
+        <translation>Ignorar</translation>
+    </message>
+    <message>
+        <source>全部打码</source>
+        <translation>Pixelar todo</translation>
+    </message>
+    <message>
+        <source>只打码选中（%1）</source>
+        <translation>Pixelar selección (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>PrivacyScanner</name>
+    <message>
+        <source>找不到人脸识别模型（opencv-data）</source>
+        <translation>No se encuentra el modelo de detección de caras (opencv-data)</translation>
+    </message>
+    <message>
+        <source>人脸</source>
+        <translation>Cara</translation>
+    </message>
+</context>
+<context>
+    <name>PrivateFiles</name>
+    <message>
+        <source>无法访问文件夹：%1</source>
+        <translation>No se puede acceder a la carpeta: %1</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹“%1”：%2</source>
+        <translation>No se puede crear la carpeta «%1»: %2</translation>
+    </message>
+    <message>
+        <source>“%1”不是文件夹。</source>
+        <translation>«%1» no es una carpeta.</translation>
+    </message>
+    <message>
+        <source>文件夹“%1”属于其他用户。</source>
+        <translation>La carpeta «%1» pertenece a otro usuario.</translation>
+    </message>
+    <message>
+        <source>文件夹“%1”允许其他用户访问。</source>
+        <translation>Otros usuarios pueden acceder a la carpeta «%1».</translation>
+    </message>
+    <message>
+        <source>“%1”不是普通文件，没有写入。</source>
+        <translation>«%1» no es un archivo normal; no se escribió nada.</translation>
     </message>
 </context>
 <context>
@@ -582,6 +915,13 @@
     </message>
 </context>
 <context>
+    <name>QColorDialog</name>
+    <message>
+        <source>颜色</source>
+        <translation>Color</translation>
+    </message>
+</context>
+<context>
     <name>RecorderError</name>
     <message>
         <source>录制失败：%1</source>
@@ -594,6 +934,80 @@
     <message>
         <source>没有采集到画面，录制未生成文件。</source>
         <translation>No se capturó ningún fotograma, así que la grabación no generó archivo.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingBarController</name>
+    <message>
+        <source>停止</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>继续</source>
+        <translation>Reanudar</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>Pausa</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingController</name>
+    <message>
+        <source>秒后开始录制 · 点击取消</source>
+        <translation>s para grabar · haga clic para cancelar</translation>
+    </message>
+    <message>
+        <source>找不到对应的显示器。</source>
+        <translation>No se encuentra la pantalla.</translation>
+    </message>
+    <message>
+        <source>麦克风未授权，本次仅录制系统声音</source>
+        <translation>Sin acceso al micrófono; esta vez solo se graba el sonido del sistema</translation>
+    </message>
+    <message>
+        <source>正在生成录音文件…</source>
+        <translation>Creando el archivo de audio…</translation>
+    </message>
+    <message>
+        <source>录制失败</source>
+        <translation>Error de grabación</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>已保存录制文件</source>
+        <translation>Grabación guardada</translation>
+    </message>
+    <message>
+        <source>需要麦克风权限</source>
+        <translation>Se necesita acceso al micrófono</translation>
+    </message>
+    <message>
+        <source>找不到可录音的麦克风。请在声音设置中选择输入设备后重试。</source>
+        <translation>No hay micrófono para grabar. Elija un dispositivo de entrada en la configuración de sonido e inténtelo de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingDelivery</name>
+    <message>
+        <source>目标文件已存在。</source>
+        <translation>El archivo de destino ya existe.</translation>
+    </message>
+    <message>
+        <source>%1
+录制文件仍保存在：%2</source>
+        <translation>%1
+La grabación sigue en: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingRegionView</name>
+    <message>
+        <source>拖动选择录屏区域 · Esc 取消</source>
+        <translation>Arrastre para elegir el área · Esc para cancelar</translation>
     </message>
 </context>
 <context>
@@ -775,6 +1189,205 @@
     <message>
         <source>Vistrel 需要 X11 会话：在 Wayland 会话中截图会是黑色或不完整的。请注销后选择 X11（Xorg）会话再使用。</source>
         <translation>Vistrel necesita una sesión X11: en una sesión Wayland las capturas salen negras o incompletas. Cierra la sesión y elige una sesión X11 (Xorg).</translation>
+    </message>
+</context>
+<context>
+    <name>ToolOptionsPanel</name>
+    <message>
+        <source>置顶</source>
+        <translation>Traer al frente</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>置底</source>
+        <translation>Enviar al fondo</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>字号</source>
+        <translation>Tamaño de letra</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>描边</source>
+        <translation>Contorno</translation>
+    </message>
+    <message>
+        <source>填充</source>
+        <translation>Relleno</translation>
+    </message>
+    <message>
+        <source>直角</source>
+        <translation>Esquinas rectas</translation>
+    </message>
+    <message>
+        <source>圆角</source>
+        <translation>Esquinas redondeadas</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>Opacidad</translation>
+    </message>
+    <message>
+        <source>横排</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>竖排</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rectángulo</translation>
+    </message>
+    <message>
+        <source>椭圆</source>
+        <translation>Elipse</translation>
+    </message>
+    <message>
+        <source>套索</source>
+        <translation>Lazo</translation>
+    </message>
+    <message>
+        <source>笔刷</source>
+        <translation>Pincel</translation>
+    </message>
+    <message>
+        <source>样式</source>
+        <translation>Estilo</translation>
+    </message>
+    <message>
+        <source>像素化</source>
+        <translation>Pixelar</translation>
+    </message>
+    <message>
+        <source>模糊</source>
+        <translation>Desenfocar</translation>
+    </message>
+    <message>
+        <source>强度</source>
+        <translation>Intensidad</translation>
+    </message>
+    <message>
+        <source>笔刷宽度</source>
+        <translation>Ancho del pincel</translation>
+    </message>
+    <message>
+        <source>隐私打码</source>
+        <translation>Pixelado de privacidad</translation>
+    </message>
+    <message>
+        <source>自动识别人脸、姓名、手机号、邮箱、身份证等并打码</source>
+        <translation>Detectar caras, nombres, teléfonos, correos, números de identidad, etc. y pixelarlos</translation>
+    </message>
+    <message>
+        <source>透明度</source>
+        <translation>Transparencia</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>Ángulo</translation>
+    </message>
+    <message>
+        <source>平铺</source>
+        <translation>Mosaico</translation>
+    </message>
+    <message>
+        <source>单点</source>
+        <translation>Único</translation>
+    </message>
+    <message>
+        <source>平铺样式</source>
+        <translation>Disposición</translation>
+    </message>
+    <message>
+        <source>斜向</source>
+        <translation>Diagonal</translation>
+    </message>
+    <message>
+        <source>水平</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>网格</source>
+        <translation>Cuadrícula</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>应用裁剪</source>
+        <translation>Aplicar recorte</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>更多</source>
+        <translation>Más</translation>
+    </message>
+    <message>
+        <source>线条</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>箭头</source>
+        <translation>Flecha</translation>
+    </message>
+    <message>
+        <source>画笔</source>
+        <translation>Lápiz</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>高亮</source>
+        <translation>Resaltar</translation>
+    </message>
+    <message>
+        <source>聚光</source>
+        <translation>Foco</translation>
+    </message>
+    <message>
+        <source>马赛克</source>
+        <translation>Mosaico</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>水印</source>
+        <translation>Marca de agua</translation>
+    </message>
+    <message>
+        <source>裁剪</source>
+        <translation>Recortar</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,31 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="zh_CN">
 <context>
+    <name>AacFileEncoder</name>
+    <message>
+        <source>无法生成 M4A 文件：%1</source>
+        <translation>Impossible de créer le fichier M4A : %1</translation>
+    </message>
+</context>
+<context>
+    <name>AudioRecorder</name>
+    <message>
+        <source>无法开始录音，请检查麦克风权限。</source>
+        <translation>Impossible de démarrer l’enregistrement. Vérifiez l’accès au microphone.</translation>
+    </message>
+    <message>
+        <source>录音没有生成文件。</source>
+        <translation>L’enregistrement n’a produit aucun fichier.</translation>
+    </message>
+</context>
+<context>
+    <name>CanvasTextEditor</name>
+    <message>
+        <source>Ctrl+↩ 完成 · Esc 取消</source>
+        <translation>Ctrl+↩ Terminer · Échap Annuler</translation>
+    </message>
+</context>
+<context>
     <name>CaptureError</name>
     <message>
         <source>截图失败：%1</source>
@@ -75,6 +100,51 @@
     </message>
 </context>
 <context>
+    <name>ColorChipButton</name>
+    <message>
+        <source>颜色</source>
+        <translation>Couleur</translation>
+    </message>
+</context>
+<context>
+    <name>ColorGrid</name>
+    <message>
+        <source>自定义颜色…</source>
+        <translation>Couleur personnalisée…</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>多余的参数：%1</source>
+        <translation>Argument en trop : %1</translation>
+    </message>
+    <message>
+        <source>未知的命令：%1</source>
+        <translation>Commande inconnue : %1</translation>
+    </message>
+    <message>
+        <source>用法：vistrel [命令]
+不带命令时启动 Vistrel；它已在运行时，命令交给正在运行的 Vistrel。
+
+命令：
+</source>
+        <translation>Utilisation : vistrel [commande]
+Sans commande, démarre Vistrel ; s’il est déjà lancé, la commande est transmise au Vistrel en cours.
+
+Commandes :
+</translation>
+    </message>
+    <message>
+        <source>显示版本</source>
+        <translation>Afficher la version</translation>
+    </message>
+    <message>
+        <source>显示此帮助</source>
+        <translation>Afficher cette aide</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineAdaptor</name>
     <message>
         <source>只接受同一用户的请求。</source>
@@ -83,6 +153,13 @@
     <message>
         <source>命令行过长。</source>
         <translation>La ligne de commande est trop longue.</translation>
+    </message>
+</context>
+<context>
+    <name>CountdownView</name>
+    <message>
+        <source>秒后截图 · 点击取消</source>
+        <translation>s avant la capture · cliquer pour annuler</translation>
     </message>
 </context>
 <context>
@@ -394,6 +471,44 @@
         <source>图片太大，无法打开。</source>
         <translation>L&apos;image est trop grande pour être ouverte.</translation>
     </message>
+    <message>
+        <source>无法读取这个图片。</source>
+        <translation>Impossible de lire cette image.</translation>
+    </message>
+    <message>
+        <source>无法打开文件“%1”。</source>
+        <translation>Impossible d’ouvrir le fichier « %1 ».</translation>
+    </message>
+</context>
+<context>
+    <name>LaunchAtLogin</name>
+    <message>
+        <source>无法关闭登录时启动：%1</source>
+        <translation>Impossible de désactiver le lancement à la connexion : %1</translation>
+    </message>
+    <message>
+        <source>无法开启登录时启动：找不到程序的路径。</source>
+        <translation>Impossible d’activer le lancement à la connexion : chemin du programme introuvable.</translation>
+    </message>
+    <message>
+        <source>无法开启登录时启动：%1</source>
+        <translation>Impossible d’activer le lancement à la connexion : %1</translation>
+    </message>
+</context>
+<context>
+    <name>MP3Encoder</name>
+    <message>
+        <source>无法读取录音数据，MP3 编码未完成。</source>
+        <translation>Impossible de lire les données enregistrées ; l’encodage MP3 n’a pas abouti.</translation>
+    </message>
+    <message>
+        <source>MP3 编码器初始化失败。</source>
+        <translation>Impossible d’initialiser l’encodeur MP3.</translation>
+    </message>
+    <message>
+        <source>无法写入 MP3 文件。</source>
+        <translation>Impossible d’écrire le fichier MP3.</translation>
+    </message>
 </context>
 <context>
     <name>ModernToolbar</name>
@@ -560,10 +675,228 @@
     </message>
 </context>
 <context>
+    <name>PinImageView</name>
+    <message>
+        <source>单击编辑，拖动移动，滚轮缩放，双击关闭</source>
+        <translation>Cliquer pour modifier, glisser pour déplacer, molette pour zoomer, double-clic pour fermer</translation>
+    </message>
+</context>
+<context>
+    <name>PinLibraryCardDelegate</name>
+    <message>
+        <source>显示</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>PinLibraryController</name>
+    <message>
+        <source>Pin 图库</source>
+        <translation>Bibliothèque d’épingles</translation>
+    </message>
+    <message>
+        <source>暂无 Pin 图片，截图后点击“图钉”即可添加。</source>
+        <translation>Aucune image épinglée. Faites une capture puis cliquez sur l’épingle pour en ajouter une.</translation>
+    </message>
+    <message>
+        <source>关闭全部 Pin 窗口</source>
+        <translation>Fermer toutes les épingles</translation>
+    </message>
+    <message>
+        <source>%1 张 Pin 图片，%2 个已打开</source>
+        <translation>%1 images épinglées, %2 ouvertes</translation>
+    </message>
+</context>
+<context>
+    <name>PinLibraryStore</name>
+    <message>
+        <source>找不到 Pin 图片，可能已被删除。</source>
+        <translation>Image épinglée introuvable ; elle a peut-être été supprimée.</translation>
+    </message>
+    <message>
+        <source>无法读取 Pin 图片。</source>
+        <translation>Impossible de lire l’image épinglée.</translation>
+    </message>
+</context>
+<context>
+    <name>PinWindowController</name>
+    <message>
+        <source>复制</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>保存…</source>
+        <translation>Enregistrer…</translation>
+    </message>
+    <message>
+        <source>Pin 图库</source>
+        <translation>Bibliothèque d’épingles</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>关闭全部 Pin 窗口</source>
+        <translation>Fermer toutes les épingles</translation>
+    </message>
+    <message>
+        <source>已复制到剪贴板</source>
+        <translation>Copié dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Pin 操作失败</source>
+        <translation>Échec de l’épinglage</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Échec de l’enregistrement</translation>
+    </message>
+</context>
+<context>
     <name>PlaceholderSettingsView</name>
     <message>
         <source>此页的设置即将推出。</source>
         <translation>Les réglages de cette page arrivent bientôt.</translation>
+    </message>
+</context>
+<context>
+    <name>PrivacyReview</name>
+    <message>
+        <source>人脸</source>
+        <translation>Visage</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>手机号</source>
+        <translation>Numéro de téléphone</translation>
+    </message>
+    <message>
+        <source>邮箱</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>银行卡号</source>
+        <translation>Numéro de carte bancaire</translation>
+    </message>
+    <message>
+        <source>身份证号</source>
+        <translation>Numéro d’identité</translation>
+    </message>
+</context>
+<context>
+    <name>PrivacyReviewController</name>
+    <message>
+        <source>隐私检查中…</source>
+        <translation>Vérification de la confidentialité…</translation>
+    </message>
+    <message>
+        <source>隐私检查</source>
+        <translation>Vérification de la confidentialité</translation>
+    </message>
+    <message>
+        <source>图片已改变（裁剪或旋转），这些位置不再对应，请重新检查。</source>
+        <translation>L’image a changé (recadrée ou pivotée) ; ces emplacements ne correspondent plus. Veuillez relancer la vérification.</translation>
+    </message>
+    <message>
+        <source>未检查人脸：%1</source>
+        <translation>Visages non vérifiés : %1</translation>
+    </message>
+    <message>
+        <source>未检查文字：%1</source>
+        <translation>Texte non vérifié : %1</translation>
+    </message>
+    <message>
+        <source>隐私检查失败</source>
+        <translation>Échec de la vérification de la confidentialité</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>未发现可能敏感的信息</source>
+        <translation>Aucune information potentiellement sensible trouvée</translation>
+    </message>
+</context>
+<context>
+    <name>PrivacyReviewView</name>
+    <message>
+        <source>隐私检查</source>
+        <translation>Vérification de la confidentialité</translation>
+    </message>
+    <message>
+        <source>发现 %1 处可能敏感的信息，勾选后一键打码。</source>
+        <translation>%1 informations potentiellement sensibles trouvées. Cochez-les pour les masquer en une fois.</translation>
+    </message>
+    <message>
+        <source>忽略</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>全部打码</source>
+        <translation>Tout masquer</translation>
+    </message>
+    <message>
+        <source>只打码选中（%1）</source>
+        <translation>Masquer la sélection (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>PrivacyScanner</name>
+    <message>
+        <source>找不到人脸识别模型（opencv-data）</source>
+        <translation>Modèle de détection des visages introuvable (opencv-data)</translation>
+    </message>
+    <message>
+        <source>人脸</source>
+        <translation>Visage</translation>
+    </message>
+</context>
+<context>
+    <name>PrivateFiles</name>
+    <message>
+        <source>无法访问文件夹：%1</source>
+        <translation>Impossible d’accéder au dossier : %1</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹“%1”：%2</source>
+        <translation>Impossible de créer le dossier « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>“%1”不是文件夹。</source>
+        <translation>« %1 » n’est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>文件夹“%1”属于其他用户。</source>
+        <translation>Le dossier « %1 » appartient à un autre utilisateur.</translation>
+    </message>
+    <message>
+        <source>文件夹“%1”允许其他用户访问。</source>
+        <translation>Le dossier « %1 » est accessible à d’autres utilisateurs.</translation>
+    </message>
+    <message>
+        <source>“%1”不是普通文件，没有写入。</source>
+        <translation>« %1 » n’est pas un fichier ordinaire ; rien n’a été écrit.</translation>
     </message>
 </context>
 <context>
@@ -582,6 +915,13 @@
     </message>
 </context>
 <context>
+    <name>QColorDialog</name>
+    <message>
+        <source>颜色</source>
+        <translation>Couleur</translation>
+    </message>
+</context>
+<context>
     <name>RecorderError</name>
     <message>
         <source>录制失败：%1</source>
@@ -594,6 +934,80 @@
     <message>
         <source>没有采集到画面，录制未生成文件。</source>
         <translation>Aucune image n&apos;a été capturée : l&apos;enregistrement n&apos;a produit aucun fichier.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingBarController</name>
+    <message>
+        <source>停止</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>继续</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>Pause</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingController</name>
+    <message>
+        <source>秒后开始录制 · 点击取消</source>
+        <translation>s avant l’enregistrement · cliquer pour annuler</translation>
+    </message>
+    <message>
+        <source>找不到对应的显示器。</source>
+        <translation>Écran introuvable.</translation>
+    </message>
+    <message>
+        <source>麦克风未授权，本次仅录制系统声音</source>
+        <translation>Pas d’accès au microphone ; seul le son du système est enregistré cette fois</translation>
+    </message>
+    <message>
+        <source>正在生成录音文件…</source>
+        <translation>Création du fichier audio…</translation>
+    </message>
+    <message>
+        <source>录制失败</source>
+        <translation>Échec de l’enregistrement</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>已保存录制文件</source>
+        <translation>Enregistrement sauvegardé</translation>
+    </message>
+    <message>
+        <source>需要麦克风权限</source>
+        <translation>Accès au microphone requis</translation>
+    </message>
+    <message>
+        <source>找不到可录音的麦克风。请在声音设置中选择输入设备后重试。</source>
+        <translation>Aucun microphone disponible. Choisissez un périphérique d’entrée dans les réglages du son, puis réessayez.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingDelivery</name>
+    <message>
+        <source>目标文件已存在。</source>
+        <translation>Le fichier de destination existe déjà.</translation>
+    </message>
+    <message>
+        <source>%1
+录制文件仍保存在：%2</source>
+        <translation>%1
+L’enregistrement se trouve toujours ici : %2</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingRegionView</name>
+    <message>
+        <source>拖动选择录屏区域 · Esc 取消</source>
+        <translation>Faites glisser pour choisir la zone · Échap pour annuler</translation>
     </message>
 </context>
 <context>
@@ -775,6 +1189,205 @@
     <message>
         <source>Vistrel 需要 X11 会话：在 Wayland 会话中截图会是黑色或不完整的。请注销后选择 X11（Xorg）会话再使用。</source>
         <translation>Vistrel a besoin d&apos;une session X11 : dans une session Wayland, les captures sont noires ou incomplètes. Déconnectez-vous et choisissez une session X11 (Xorg).</translation>
+    </message>
+</context>
+<context>
+    <name>ToolOptionsPanel</name>
+    <message>
+        <source>置顶</source>
+        <translation>Mettre au premier plan</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>Avancer</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>Reculer</translation>
+    </message>
+    <message>
+        <source>置底</source>
+        <translation>Mettre à l’arrière-plan</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>字号</source>
+        <translation>Taille du texte</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>描边</source>
+        <translation>Contour</translation>
+    </message>
+    <message>
+        <source>填充</source>
+        <translation>Remplissage</translation>
+    </message>
+    <message>
+        <source>直角</source>
+        <translation>Angles droits</translation>
+    </message>
+    <message>
+        <source>圆角</source>
+        <translation>Angles arrondis</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>Opacité</translation>
+    </message>
+    <message>
+        <source>横排</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>竖排</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>椭圆</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>套索</source>
+        <translation>Lasso</translation>
+    </message>
+    <message>
+        <source>笔刷</source>
+        <translation>Pinceau</translation>
+    </message>
+    <message>
+        <source>样式</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>像素化</source>
+        <translation>Pixelliser</translation>
+    </message>
+    <message>
+        <source>模糊</source>
+        <translation>Flou</translation>
+    </message>
+    <message>
+        <source>强度</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>笔刷宽度</source>
+        <translation>Largeur du pinceau</translation>
+    </message>
+    <message>
+        <source>隐私打码</source>
+        <translation>Masquage des données personnelles</translation>
+    </message>
+    <message>
+        <source>自动识别人脸、姓名、手机号、邮箱、身份证等并打码</source>
+        <translation>Détecter visages, noms, numéros de téléphone, e-mails, numéros d’identité, etc. et les masquer</translation>
+    </message>
+    <message>
+        <source>透明度</source>
+        <translation>Transparence</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>平铺</source>
+        <translation>Mosaïque</translation>
+    </message>
+    <message>
+        <source>单点</source>
+        <translation>Unique</translation>
+    </message>
+    <message>
+        <source>平铺样式</source>
+        <translation>Disposition</translation>
+    </message>
+    <message>
+        <source>斜向</source>
+        <translation>Diagonale</translation>
+    </message>
+    <message>
+        <source>水平</source>
+        <translation>Horizontale</translation>
+    </message>
+    <message>
+        <source>网格</source>
+        <translation>Grille</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>应用裁剪</source>
+        <translation>Appliquer le recadrage</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>更多</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>线条</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>箭头</source>
+        <translation>Flèche</translation>
+    </message>
+    <message>
+        <source>画笔</source>
+        <translation>Crayon</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>高亮</source>
+        <translation>Surligner</translation>
+    </message>
+    <message>
+        <source>聚光</source>
+        <translation>Projecteur</translation>
+    </message>
+    <message>
+        <source>马赛克</source>
+        <translation>Mosaïque</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>Numéro</translation>
+    </message>
+    <message>
+        <source>水印</source>
+        <translation>Filigrane</translation>
+    </message>
+    <message>
+        <source>裁剪</source>
+        <translation>Recadrer</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,31 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="zh_CN">
 <context>
+    <name>AacFileEncoder</name>
+    <message>
+        <source>无法生成 M4A 文件：%1</source>
+        <translation>M4A ファイルを作成できません：%1</translation>
+    </message>
+</context>
+<context>
+    <name>AudioRecorder</name>
+    <message>
+        <source>无法开始录音，请检查麦克风权限。</source>
+        <translation>録音を開始できません。マイクへのアクセスを確認してください。</translation>
+    </message>
+    <message>
+        <source>录音没有生成文件。</source>
+        <translation>録音ファイルが作成されませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>CanvasTextEditor</name>
+    <message>
+        <source>Ctrl+↩ 完成 · Esc 取消</source>
+        <translation>Ctrl+↩ 完了 · Esc キャンセル</translation>
+    </message>
+</context>
+<context>
     <name>CaptureError</name>
     <message>
         <source>截图失败：%1</source>
@@ -75,6 +100,51 @@
     </message>
 </context>
 <context>
+    <name>ColorChipButton</name>
+    <message>
+        <source>颜色</source>
+        <translation>色</translation>
+    </message>
+</context>
+<context>
+    <name>ColorGrid</name>
+    <message>
+        <source>自定义颜色…</source>
+        <translation>カスタムカラー…</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>多余的参数：%1</source>
+        <translation>余分な引数：%1</translation>
+    </message>
+    <message>
+        <source>未知的命令：%1</source>
+        <translation>不明なコマンド：%1</translation>
+    </message>
+    <message>
+        <source>用法：vistrel [命令]
+不带命令时启动 Vistrel；它已在运行时，命令交给正在运行的 Vistrel。
+
+命令：
+</source>
+        <translation>使い方：vistrel [コマンド]
+コマンドなしで Vistrel を起動します。既に起動している場合、コマンドは実行中の Vistrel に渡されます。
+
+コマンド：
+</translation>
+    </message>
+    <message>
+        <source>显示版本</source>
+        <translation>バージョンを表示</translation>
+    </message>
+    <message>
+        <source>显示此帮助</source>
+        <translation>このヘルプを表示</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineAdaptor</name>
     <message>
         <source>只接受同一用户的请求。</source>
@@ -83,6 +153,13 @@
     <message>
         <source>命令行过长。</source>
         <translation>コマンドラインが長すぎます。</translation>
+    </message>
+</context>
+<context>
+    <name>CountdownView</name>
+    <message>
+        <source>秒后截图 · 点击取消</source>
+        <translation>秒後に撮影 · クリックでキャンセル</translation>
     </message>
 </context>
 <context>
@@ -394,6 +471,44 @@
         <source>图片太大，无法打开。</source>
         <translation>画像が大きすぎて開けません。</translation>
     </message>
+    <message>
+        <source>无法读取这个图片。</source>
+        <translation>この画像を読み込めません。</translation>
+    </message>
+    <message>
+        <source>无法打开文件“%1”。</source>
+        <translation>ファイル「%1」を開けません。</translation>
+    </message>
+</context>
+<context>
+    <name>LaunchAtLogin</name>
+    <message>
+        <source>无法关闭登录时启动：%1</source>
+        <translation>ログイン時の起動をオフにできません：%1</translation>
+    </message>
+    <message>
+        <source>无法开启登录时启动：找不到程序的路径。</source>
+        <translation>ログイン時の起動をオンにできません：プログラムの場所が見つかりません。</translation>
+    </message>
+    <message>
+        <source>无法开启登录时启动：%1</source>
+        <translation>ログイン時の起動をオンにできません：%1</translation>
+    </message>
+</context>
+<context>
+    <name>MP3Encoder</name>
+    <message>
+        <source>无法读取录音数据，MP3 编码未完成。</source>
+        <translation>録音データを読み込めず、MP3 のエンコードを完了できませんでした。</translation>
+    </message>
+    <message>
+        <source>MP3 编码器初始化失败。</source>
+        <translation>MP3 エンコーダーを初期化できませんでした。</translation>
+    </message>
+    <message>
+        <source>无法写入 MP3 文件。</source>
+        <translation>MP3 ファイルを書き込めません。</translation>
+    </message>
 </context>
 <context>
     <name>ModernToolbar</name>
@@ -560,10 +675,228 @@
     </message>
 </context>
 <context>
+    <name>PinImageView</name>
+    <message>
+        <source>单击编辑，拖动移动，滚轮缩放，双击关闭</source>
+        <translation>クリックで編集、ドラッグで移動、ホイールで拡大縮小、ダブルクリックで閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>PinLibraryCardDelegate</name>
+    <message>
+        <source>显示</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>復元</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>PinLibraryController</name>
+    <message>
+        <source>Pin 图库</source>
+        <translation>ピンライブラリ</translation>
+    </message>
+    <message>
+        <source>暂无 Pin 图片，截图后点击“图钉”即可添加。</source>
+        <translation>ピン留めした画像はまだありません。スクリーンショットを撮って「ピン」をクリックすると追加されます。</translation>
+    </message>
+    <message>
+        <source>关闭全部 Pin 窗口</source>
+        <translation>すべてのピンを閉じる</translation>
+    </message>
+    <message>
+        <source>%1 张 Pin 图片，%2 个已打开</source>
+        <translation>ピン画像 %1 枚、%2 枚を表示中</translation>
+    </message>
+</context>
+<context>
+    <name>PinLibraryStore</name>
+    <message>
+        <source>找不到 Pin 图片，可能已被删除。</source>
+        <translation>ピン画像が見つかりません。削除された可能性があります。</translation>
+    </message>
+    <message>
+        <source>无法读取 Pin 图片。</source>
+        <translation>ピン画像を読み込めません。</translation>
+    </message>
+</context>
+<context>
+    <name>PinWindowController</name>
+    <message>
+        <source>复制</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>保存…</source>
+        <translation>保存…</translation>
+    </message>
+    <message>
+        <source>Pin 图库</source>
+        <translation>ピンライブラリ</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>关闭全部 Pin 窗口</source>
+        <translation>すべてのピンを閉じる</translation>
+    </message>
+    <message>
+        <source>已复制到剪贴板</source>
+        <translation>クリップボードにコピーしました</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Pin 操作失败</source>
+        <translation>ピン留めに失敗しました</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>保存に失敗しました</translation>
+    </message>
+</context>
+<context>
     <name>PlaceholderSettingsView</name>
     <message>
         <source>此页的设置即将推出。</source>
         <translation>このページの設定は近日公開予定です。</translation>
+    </message>
+</context>
+<context>
+    <name>PrivacyReview</name>
+    <message>
+        <source>人脸</source>
+        <translation>顔</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>氏名</translation>
+    </message>
+    <message>
+        <source>手机号</source>
+        <translation>携帯電話番号</translation>
+    </message>
+    <message>
+        <source>邮箱</source>
+        <translation>メールアドレス</translation>
+    </message>
+    <message>
+        <source>银行卡号</source>
+        <translation>銀行カード番号</translation>
+    </message>
+    <message>
+        <source>身份证号</source>
+        <translation>身分証番号</translation>
+    </message>
+</context>
+<context>
+    <name>PrivacyReviewController</name>
+    <message>
+        <source>隐私检查中…</source>
+        <translation>プライバシーを確認中…</translation>
+    </message>
+    <message>
+        <source>隐私检查</source>
+        <translation>プライバシーチェック</translation>
+    </message>
+    <message>
+        <source>图片已改变（裁剪或旋转），这些位置不再对应，请重新检查。</source>
+        <translation>画像が変更されました（切り抜きまたは回転）。位置が一致しないため、もう一度確認してください。</translation>
+    </message>
+    <message>
+        <source>未检查人脸：%1</source>
+        <translation>顔は確認されていません：%1</translation>
+    </message>
+    <message>
+        <source>未检查文字：%1</source>
+        <translation>文字は確認されていません：%1</translation>
+    </message>
+    <message>
+        <source>隐私检查失败</source>
+        <translation>プライバシーチェックに失敗しました</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>未发现可能敏感的信息</source>
+        <translation>機密の可能性がある情報は見つかりませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>PrivacyReviewView</name>
+    <message>
+        <source>隐私检查</source>
+        <translation>プライバシーチェック</translation>
+    </message>
+    <message>
+        <source>发现 %1 处可能敏感的信息，勾选后一键打码。</source>
+        <translation>機密の可能性がある情報が %1 件見つかりました。チェックして一括でモザイクをかけられます。</translation>
+    </message>
+    <message>
+        <source>忽略</source>
+        <translation>無視</translation>
+    </message>
+    <message>
+        <source>全部打码</source>
+        <translation>すべてモザイク</translation>
+    </message>
+    <message>
+        <source>只打码选中（%1）</source>
+        <translation>選択した項目のみ（%1）</translation>
+    </message>
+</context>
+<context>
+    <name>PrivacyScanner</name>
+    <message>
+        <source>找不到人脸识别模型（opencv-data）</source>
+        <translation>顔検出モデルが見つかりません（opencv-data）</translation>
+    </message>
+    <message>
+        <source>人脸</source>
+        <translation>顔</translation>
+    </message>
+</context>
+<context>
+    <name>PrivateFiles</name>
+    <message>
+        <source>无法访问文件夹：%1</source>
+        <translation>フォルダにアクセスできません：%1</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹“%1”：%2</source>
+        <translation>フォルダ「%1」を作成できません：%2</translation>
+    </message>
+    <message>
+        <source>“%1”不是文件夹。</source>
+        <translation>「%1」はフォルダではありません。</translation>
+    </message>
+    <message>
+        <source>文件夹“%1”属于其他用户。</source>
+        <translation>フォルダ「%1」は別のユーザーのものです。</translation>
+    </message>
+    <message>
+        <source>文件夹“%1”允许其他用户访问。</source>
+        <translation>フォルダ「%1」は他のユーザーもアクセスできます。</translation>
+    </message>
+    <message>
+        <source>“%1”不是普通文件，没有写入。</source>
+        <translation>「%1」は通常のファイルではないため、書き込みませんでした。</translation>
     </message>
 </context>
 <context>
@@ -582,6 +915,13 @@
     </message>
 </context>
 <context>
+    <name>QColorDialog</name>
+    <message>
+        <source>颜色</source>
+        <translation>色</translation>
+    </message>
+</context>
+<context>
     <name>RecorderError</name>
     <message>
         <source>录制失败：%1</source>
@@ -594,6 +934,80 @@
     <message>
         <source>没有采集到画面，录制未生成文件。</source>
         <translation>フレームが取得されなかったため、収録ファイルは作成されませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingBarController</name>
+    <message>
+        <source>停止</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>继续</source>
+        <translation>再開</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>一時停止</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingController</name>
+    <message>
+        <source>秒后开始录制 · 点击取消</source>
+        <translation>秒後に録画開始 · クリックでキャンセル</translation>
+    </message>
+    <message>
+        <source>找不到对应的显示器。</source>
+        <translation>対応するディスプレイが見つかりません。</translation>
+    </message>
+    <message>
+        <source>麦克风未授权，本次仅录制系统声音</source>
+        <translation>マイクが許可されていないため、今回はシステム音のみ録音します</translation>
+    </message>
+    <message>
+        <source>正在生成录音文件…</source>
+        <translation>録音ファイルを作成中…</translation>
+    </message>
+    <message>
+        <source>录制失败</source>
+        <translation>録画に失敗しました</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>已保存录制文件</source>
+        <translation>録画ファイルを保存しました</translation>
+    </message>
+    <message>
+        <source>需要麦克风权限</source>
+        <translation>マイクへのアクセスが必要です</translation>
+    </message>
+    <message>
+        <source>找不到可录音的麦克风。请在声音设置中选择输入设备后重试。</source>
+        <translation>録音できるマイクが見つかりません。サウンド設定で入力デバイスを選んでから再試行してください。</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingDelivery</name>
+    <message>
+        <source>目标文件已存在。</source>
+        <translation>保存先のファイルは既に存在します。</translation>
+    </message>
+    <message>
+        <source>%1
+录制文件仍保存在：%2</source>
+        <translation>%1
+録画ファイルは次の場所に残っています：%2</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingRegionView</name>
+    <message>
+        <source>拖动选择录屏区域 · Esc 取消</source>
+        <translation>ドラッグで録画範囲を選択 · Esc でキャンセル</translation>
     </message>
 </context>
 <context>
@@ -775,6 +1189,205 @@
     <message>
         <source>Vistrel 需要 X11 会话：在 Wayland 会话中截图会是黑色或不完整的。请注销后选择 X11（Xorg）会话再使用。</source>
         <translation>Vistrel には X11 セッションが必要です。Wayland セッションではキャプチャが黒くなったり欠けたりします。ログアウトして X11（Xorg）セッションを選んでください。</translation>
+    </message>
+</context>
+<context>
+    <name>ToolOptionsPanel</name>
+    <message>
+        <source>置顶</source>
+        <translation>最前面へ</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>前面へ</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>背面へ</translation>
+    </message>
+    <message>
+        <source>置底</source>
+        <translation>最背面へ</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>字号</source>
+        <translation>フォントサイズ</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>描边</source>
+        <translation>枠線</translation>
+    </message>
+    <message>
+        <source>填充</source>
+        <translation>塗りつぶし</translation>
+    </message>
+    <message>
+        <source>直角</source>
+        <translation>角型</translation>
+    </message>
+    <message>
+        <source>圆角</source>
+        <translation>角丸</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>不透明度</translation>
+    </message>
+    <message>
+        <source>横排</source>
+        <translation>横書き</translation>
+    </message>
+    <message>
+        <source>竖排</source>
+        <translation>縦書き</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>四角形</translation>
+    </message>
+    <message>
+        <source>椭圆</source>
+        <translation>楕円</translation>
+    </message>
+    <message>
+        <source>套索</source>
+        <translation>投げ縄</translation>
+    </message>
+    <message>
+        <source>笔刷</source>
+        <translation>ブラシ</translation>
+    </message>
+    <message>
+        <source>样式</source>
+        <translation>スタイル</translation>
+    </message>
+    <message>
+        <source>像素化</source>
+        <translation>ピクセル化</translation>
+    </message>
+    <message>
+        <source>模糊</source>
+        <translation>ぼかし</translation>
+    </message>
+    <message>
+        <source>强度</source>
+        <translation>強さ</translation>
+    </message>
+    <message>
+        <source>笔刷宽度</source>
+        <translation>ブラシの幅</translation>
+    </message>
+    <message>
+        <source>隐私打码</source>
+        <translation>プライバシーモザイク</translation>
+    </message>
+    <message>
+        <source>自动识别人脸、姓名、手机号、邮箱、身份证等并打码</source>
+        <translation>顔、氏名、電話番号、メール、身分証番号などを自動で検出してモザイクをかけます</translation>
+    </message>
+    <message>
+        <source>透明度</source>
+        <translation>透明度</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>平铺</source>
+        <translation>タイル</translation>
+    </message>
+    <message>
+        <source>单点</source>
+        <translation>単一</translation>
+    </message>
+    <message>
+        <source>平铺样式</source>
+        <translation>タイルの並べ方</translation>
+    </message>
+    <message>
+        <source>斜向</source>
+        <translation>斜め</translation>
+    </message>
+    <message>
+        <source>水平</source>
+        <translation>水平</translation>
+    </message>
+    <message>
+        <source>网格</source>
+        <translation>グリッド</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>消去</translation>
+    </message>
+    <message>
+        <source>应用裁剪</source>
+        <translation>切り抜きを適用</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>更多</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>线条</source>
+        <translation>線</translation>
+    </message>
+    <message>
+        <source>箭头</source>
+        <translation>矢印</translation>
+    </message>
+    <message>
+        <source>画笔</source>
+        <translation>ペン</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>高亮</source>
+        <translation>ハイライト</translation>
+    </message>
+    <message>
+        <source>聚光</source>
+        <translation>スポットライト</translation>
+    </message>
+    <message>
+        <source>马赛克</source>
+        <translation>モザイク</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>番号</translation>
+    </message>
+    <message>
+        <source>水印</source>
+        <translation>透かし</translation>
+    </message>
+    <message>
+        <source>裁剪</source>
+        <translation>切り抜き</translation>
     </message>
 </context>
 <context>

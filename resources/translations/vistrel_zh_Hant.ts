@@ -2,6 +2,31 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_Hant" sourcelanguage="zh_CN">
 <context>
+    <name>AacFileEncoder</name>
+    <message>
+        <source>无法生成 M4A 文件：%1</source>
+        <translation>無法產生 M4A 檔案：%1</translation>
+    </message>
+</context>
+<context>
+    <name>AudioRecorder</name>
+    <message>
+        <source>无法开始录音，请检查麦克风权限。</source>
+        <translation>無法開始錄音，請檢查麥克風權限。</translation>
+    </message>
+    <message>
+        <source>录音没有生成文件。</source>
+        <translation>錄音沒有產生檔案。</translation>
+    </message>
+</context>
+<context>
+    <name>CanvasTextEditor</name>
+    <message>
+        <source>Ctrl+↩ 完成 · Esc 取消</source>
+        <translation>Ctrl+↩ 完成 · Esc 取消</translation>
+    </message>
+</context>
+<context>
     <name>CaptureError</name>
     <message>
         <source>截图失败：%1</source>
@@ -75,6 +100,51 @@
     </message>
 </context>
 <context>
+    <name>ColorChipButton</name>
+    <message>
+        <source>颜色</source>
+        <translation>顏色</translation>
+    </message>
+</context>
+<context>
+    <name>ColorGrid</name>
+    <message>
+        <source>自定义颜色…</source>
+        <translation>自訂顏色…</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>多余的参数：%1</source>
+        <translation>多餘的參數：%1</translation>
+    </message>
+    <message>
+        <source>未知的命令：%1</source>
+        <translation>未知的指令：%1</translation>
+    </message>
+    <message>
+        <source>用法：vistrel [命令]
+不带命令时启动 Vistrel；它已在运行时，命令交给正在运行的 Vistrel。
+
+命令：
+</source>
+        <translation>用法：vistrel [指令]
+不帶指令時啟動 Vistrel；它已在執行時，指令交給正在執行的 Vistrel。
+
+指令：
+</translation>
+    </message>
+    <message>
+        <source>显示版本</source>
+        <translation>顯示版本</translation>
+    </message>
+    <message>
+        <source>显示此帮助</source>
+        <translation>顯示此說明</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineAdaptor</name>
     <message>
         <source>只接受同一用户的请求。</source>
@@ -83,6 +153,13 @@
     <message>
         <source>命令行过长。</source>
         <translation>命令列過長。</translation>
+    </message>
+</context>
+<context>
+    <name>CountdownView</name>
+    <message>
+        <source>秒后截图 · 点击取消</source>
+        <translation>秒後截圖 · 點按取消</translation>
     </message>
 </context>
 <context>
@@ -394,6 +471,44 @@
         <source>图片太大，无法打开。</source>
         <translation>圖片太大，無法開啟。</translation>
     </message>
+    <message>
+        <source>无法读取这个图片。</source>
+        <translation>無法讀取這個圖片。</translation>
+    </message>
+    <message>
+        <source>无法打开文件“%1”。</source>
+        <translation>無法開啟檔案「%1」。</translation>
+    </message>
+</context>
+<context>
+    <name>LaunchAtLogin</name>
+    <message>
+        <source>无法关闭登录时启动：%1</source>
+        <translation>無法關閉登入時啟動：%1</translation>
+    </message>
+    <message>
+        <source>无法开启登录时启动：找不到程序的路径。</source>
+        <translation>無法開啟登入時啟動：找不到程式的路徑。</translation>
+    </message>
+    <message>
+        <source>无法开启登录时启动：%1</source>
+        <translation>無法開啟登入時啟動：%1</translation>
+    </message>
+</context>
+<context>
+    <name>MP3Encoder</name>
+    <message>
+        <source>无法读取录音数据，MP3 编码未完成。</source>
+        <translation>無法讀取錄音資料，MP3 編碼未完成。</translation>
+    </message>
+    <message>
+        <source>MP3 编码器初始化失败。</source>
+        <translation>MP3 編碼器初始化失敗。</translation>
+    </message>
+    <message>
+        <source>无法写入 MP3 文件。</source>
+        <translation>無法寫入 MP3 檔案。</translation>
+    </message>
 </context>
 <context>
     <name>ModernToolbar</name>
@@ -560,10 +675,228 @@
     </message>
 </context>
 <context>
+    <name>PinImageView</name>
+    <message>
+        <source>单击编辑，拖动移动，滚轮缩放，双击关闭</source>
+        <translation>按一下編輯，拖曳移動，滾輪縮放，按兩下關閉</translation>
+    </message>
+</context>
+<context>
+    <name>PinLibraryCardDelegate</name>
+    <message>
+        <source>显示</source>
+        <translation>顯示</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>恢復</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>刪除</translation>
+    </message>
+</context>
+<context>
+    <name>PinLibraryController</name>
+    <message>
+        <source>Pin 图库</source>
+        <translation>Pin 圖庫</translation>
+    </message>
+    <message>
+        <source>暂无 Pin 图片，截图后点击“图钉”即可添加。</source>
+        <translation>尚無 Pin 圖片，截圖後按一下「圖釘」即可加入。</translation>
+    </message>
+    <message>
+        <source>关闭全部 Pin 窗口</source>
+        <translation>關閉全部 Pin 視窗</translation>
+    </message>
+    <message>
+        <source>%1 张 Pin 图片，%2 个已打开</source>
+        <translation>%1 張 Pin 圖片，%2 個已開啟</translation>
+    </message>
+</context>
+<context>
+    <name>PinLibraryStore</name>
+    <message>
+        <source>找不到 Pin 图片，可能已被删除。</source>
+        <translation>找不到 Pin 圖片，可能已被刪除。</translation>
+    </message>
+    <message>
+        <source>无法读取 Pin 图片。</source>
+        <translation>無法讀取 Pin 圖片。</translation>
+    </message>
+</context>
+<context>
+    <name>PinWindowController</name>
+    <message>
+        <source>复制</source>
+        <translation>拷貝</translation>
+    </message>
+    <message>
+        <source>保存…</source>
+        <translation>儲存…</translation>
+    </message>
+    <message>
+        <source>Pin 图库</source>
+        <translation>Pin 圖庫</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>关闭全部 Pin 窗口</source>
+        <translation>關閉全部 Pin 視窗</translation>
+    </message>
+    <message>
+        <source>已复制到剪贴板</source>
+        <translation>已拷貝到剪貼簿</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>好</translation>
+    </message>
+    <message>
+        <source>Pin 操作失败</source>
+        <translation>Pin 操作失敗</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>儲存失敗</translation>
+    </message>
+</context>
+<context>
     <name>PlaceholderSettingsView</name>
     <message>
         <source>此页的设置即将推出。</source>
         <translation>此頁的設定即將推出。</translation>
+    </message>
+</context>
+<context>
+    <name>PrivacyReview</name>
+    <message>
+        <source>人脸</source>
+        <translation>人臉</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>手机号</source>
+        <translation>手機號碼</translation>
+    </message>
+    <message>
+        <source>邮箱</source>
+        <translation>電子郵件</translation>
+    </message>
+    <message>
+        <source>银行卡号</source>
+        <translation>銀行卡號</translation>
+    </message>
+    <message>
+        <source>身份证号</source>
+        <translation>身分證號碼</translation>
+    </message>
+</context>
+<context>
+    <name>PrivacyReviewController</name>
+    <message>
+        <source>隐私检查中…</source>
+        <translation>隱私檢查中…</translation>
+    </message>
+    <message>
+        <source>隐私检查</source>
+        <translation>隱私檢查</translation>
+    </message>
+    <message>
+        <source>图片已改变（裁剪或旋转），这些位置不再对应，请重新检查。</source>
+        <translation>圖片已改變（裁切或旋轉），這些位置不再對應，請重新檢查。</translation>
+    </message>
+    <message>
+        <source>未检查人脸：%1</source>
+        <translation>未檢查人臉：%1</translation>
+    </message>
+    <message>
+        <source>未检查文字：%1</source>
+        <translation>未檢查文字：%1</translation>
+    </message>
+    <message>
+        <source>隐私检查失败</source>
+        <translation>隱私檢查失敗</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>好</translation>
+    </message>
+    <message>
+        <source>未发现可能敏感的信息</source>
+        <translation>未發現可能敏感的資訊</translation>
+    </message>
+</context>
+<context>
+    <name>PrivacyReviewView</name>
+    <message>
+        <source>隐私检查</source>
+        <translation>隱私檢查</translation>
+    </message>
+    <message>
+        <source>发现 %1 处可能敏感的信息，勾选后一键打码。</source>
+        <translation>發現 %1 處可能敏感的資訊，勾選後一鍵打碼。</translation>
+    </message>
+    <message>
+        <source>忽略</source>
+        <translation>忽略</translation>
+    </message>
+    <message>
+        <source>全部打码</source>
+        <translation>全部打碼</translation>
+    </message>
+    <message>
+        <source>只打码选中（%1）</source>
+        <translation>只打碼選取項目（%1）</translation>
+    </message>
+</context>
+<context>
+    <name>PrivacyScanner</name>
+    <message>
+        <source>找不到人脸识别模型（opencv-data）</source>
+        <translation>找不到人臉辨識模型（opencv-data）</translation>
+    </message>
+    <message>
+        <source>人脸</source>
+        <translation>人臉</translation>
+    </message>
+</context>
+<context>
+    <name>PrivateFiles</name>
+    <message>
+        <source>无法访问文件夹：%1</source>
+        <translation>無法存取檔案夾：%1</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹“%1”：%2</source>
+        <translation>無法建立檔案夾「%1」：%2</translation>
+    </message>
+    <message>
+        <source>“%1”不是文件夹。</source>
+        <translation>「%1」不是檔案夾。</translation>
+    </message>
+    <message>
+        <source>文件夹“%1”属于其他用户。</source>
+        <translation>檔案夾「%1」屬於其他使用者。</translation>
+    </message>
+    <message>
+        <source>文件夹“%1”允许其他用户访问。</source>
+        <translation>檔案夾「%1」允許其他使用者存取。</translation>
+    </message>
+    <message>
+        <source>“%1”不是普通文件，没有写入。</source>
+        <translation>「%1」不是一般檔案，沒有寫入。</translation>
     </message>
 </context>
 <context>
@@ -582,6 +915,13 @@
     </message>
 </context>
 <context>
+    <name>QColorDialog</name>
+    <message>
+        <source>颜色</source>
+        <translation>顏色</translation>
+    </message>
+</context>
+<context>
     <name>RecorderError</name>
     <message>
         <source>录制失败：%1</source>
@@ -594,6 +934,80 @@
     <message>
         <source>没有采集到画面，录制未生成文件。</source>
         <translation>沒有采集到畫面，錄製未生成檔案。</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingBarController</name>
+    <message>
+        <source>停止</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>继续</source>
+        <translation>繼續</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>暫停</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingController</name>
+    <message>
+        <source>秒后开始录制 · 点击取消</source>
+        <translation>秒後開始錄製 · 點按取消</translation>
+    </message>
+    <message>
+        <source>找不到对应的显示器。</source>
+        <translation>找不到對應的顯示器。</translation>
+    </message>
+    <message>
+        <source>麦克风未授权，本次仅录制系统声音</source>
+        <translation>麥克風未授權，本次僅錄製系統聲音</translation>
+    </message>
+    <message>
+        <source>正在生成录音文件…</source>
+        <translation>正在產生錄音檔案…</translation>
+    </message>
+    <message>
+        <source>录制失败</source>
+        <translation>錄製失敗</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>好</translation>
+    </message>
+    <message>
+        <source>已保存录制文件</source>
+        <translation>已儲存錄製檔案</translation>
+    </message>
+    <message>
+        <source>需要麦克风权限</source>
+        <translation>需要麥克風權限</translation>
+    </message>
+    <message>
+        <source>找不到可录音的麦克风。请在声音设置中选择输入设备后重试。</source>
+        <translation>找不到可錄音的麥克風。請在聲音設定中選擇輸入裝置後再試一次。</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingDelivery</name>
+    <message>
+        <source>目标文件已存在。</source>
+        <translation>目標檔案已存在。</translation>
+    </message>
+    <message>
+        <source>%1
+录制文件仍保存在：%2</source>
+        <translation>%1
+錄製檔案仍保存在：%2</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingRegionView</name>
+    <message>
+        <source>拖动选择录屏区域 · Esc 取消</source>
+        <translation>拖曳選擇錄影區域 · Esc 取消</translation>
     </message>
 </context>
 <context>
@@ -775,6 +1189,205 @@
     <message>
         <source>Vistrel 需要 X11 会话：在 Wayland 会话中截图会是黑色或不完整的。请注销后选择 X11（Xorg）会话再使用。</source>
         <translation>Vistrel 需要 X11 會話：在 Wayland 會話中截圖會是黑色或不完整的。請登出後選擇 X11（Xorg）會話再使用。</translation>
+    </message>
+</context>
+<context>
+    <name>ToolOptionsPanel</name>
+    <message>
+        <source>置顶</source>
+        <translation>移到最上層</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>上移一層</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>下移一層</translation>
+    </message>
+    <message>
+        <source>置底</source>
+        <translation>移到最下層</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>字号</source>
+        <translation>字級</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>顏色</translation>
+    </message>
+    <message>
+        <source>描边</source>
+        <translation>描邊</translation>
+    </message>
+    <message>
+        <source>填充</source>
+        <translation>填滿</translation>
+    </message>
+    <message>
+        <source>直角</source>
+        <translation>直角</translation>
+    </message>
+    <message>
+        <source>圆角</source>
+        <translation>圓角</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>不透明度</translation>
+    </message>
+    <message>
+        <source>横排</source>
+        <translation>橫排</translation>
+    </message>
+    <message>
+        <source>竖排</source>
+        <translation>直排</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>椭圆</source>
+        <translation>橢圓</translation>
+    </message>
+    <message>
+        <source>套索</source>
+        <translation>套索</translation>
+    </message>
+    <message>
+        <source>笔刷</source>
+        <translation>筆刷</translation>
+    </message>
+    <message>
+        <source>样式</source>
+        <translation>樣式</translation>
+    </message>
+    <message>
+        <source>像素化</source>
+        <translation>像素化</translation>
+    </message>
+    <message>
+        <source>模糊</source>
+        <translation>模糊</translation>
+    </message>
+    <message>
+        <source>强度</source>
+        <translation>強度</translation>
+    </message>
+    <message>
+        <source>笔刷宽度</source>
+        <translation>筆刷寬度</translation>
+    </message>
+    <message>
+        <source>隐私打码</source>
+        <translation>隱私打碼</translation>
+    </message>
+    <message>
+        <source>自动识别人脸、姓名、手机号、邮箱、身份证等并打码</source>
+        <translation>自動辨識人臉、姓名、手機號碼、電子郵件、身分證等並打碼</translation>
+    </message>
+    <message>
+        <source>透明度</source>
+        <translation>透明度</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>平铺</source>
+        <translation>平鋪</translation>
+    </message>
+    <message>
+        <source>单点</source>
+        <translation>單點</translation>
+    </message>
+    <message>
+        <source>平铺样式</source>
+        <translation>平鋪樣式</translation>
+    </message>
+    <message>
+        <source>斜向</source>
+        <translation>斜向</translation>
+    </message>
+    <message>
+        <source>水平</source>
+        <translation>水平</translation>
+    </message>
+    <message>
+        <source>网格</source>
+        <translation>網格</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>加入</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>应用裁剪</source>
+        <translation>套用裁切</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>更多</source>
+        <translation>更多</translation>
+    </message>
+    <message>
+        <source>线条</source>
+        <translation>線條</translation>
+    </message>
+    <message>
+        <source>箭头</source>
+        <translation>箭頭</translation>
+    </message>
+    <message>
+        <source>画笔</source>
+        <translation>畫筆</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>高亮</source>
+        <translation>螢光筆</translation>
+    </message>
+    <message>
+        <source>聚光</source>
+        <translation>聚光</translation>
+    </message>
+    <message>
+        <source>马赛克</source>
+        <translation>馬賽克</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>序號</translation>
+    </message>
+    <message>
+        <source>水印</source>
+        <translation>浮水印</translation>
+    </message>
+    <message>
+        <source>裁剪</source>
+        <translation>裁切</translation>
     </message>
 </context>
 <context>

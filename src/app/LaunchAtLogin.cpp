@@ -10,9 +10,10 @@ namespace {
 
 const QString entryFileName = QStringLiteral("vistrel.desktop");
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("LaunchAtLogin", text);
-}
+// Gives lupdate the context of the texts below.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(LaunchAtLogin)
+};
 
 } // namespace
 
@@ -26,13 +27,13 @@ void setLaunchAtLogin(bool enabled) {
 void setLaunchAtLogin(bool enabled, const QString& executable) {
     if (!enabled) {
         if (const auto reason = removeAutostartEntry(entryFileName))
-            throw LaunchAtLoginError(tr("无法关闭登录时启动：%1").arg(*reason));
+            throw LaunchAtLoginError(Texts::tr("无法关闭登录时启动：%1").arg(*reason));
         return;
     }
     if (executable.isEmpty() || !QFileInfo(executable).isAbsolute())
-        throw LaunchAtLoginError(tr("无法开启登录时启动：找不到程序的路径。"));
+        throw LaunchAtLoginError(Texts::tr("无法开启登录时启动：找不到程序的路径。"));
     if (const auto reason = installAutostartEntry({entryFileName, appDisplayName(), executable}))
-        throw LaunchAtLoginError(tr("无法开启登录时启动：%1").arg(*reason));
+        throw LaunchAtLoginError(Texts::tr("无法开启登录时启动：%1").arg(*reason));
 }
 
 bool isLaunchAtLoginEnabled() {

@@ -14,9 +14,10 @@
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("ImageFiles", text);
-}
+// Gives lupdate the context of the texts below.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ImageFiles)
+};
 
 // HEIF files start with an "ftyp" box whose brand names the codec; looking at it catches
 // files whose extension lies.
@@ -67,15 +68,15 @@ std::variant<QImage, QString> readWithQt(QIODevice& device, qint64 maxBytes) {
     // that will not tell its size is not decoded at all.
     const QSize size = reader.size();
     if (!size.isValid())
-        return tr("无法读取这个图片。");
+        return Texts::tr("无法读取这个图片。");
     if (peakBytes(reader, size) > maxBytes)
-        return tr("图片太大，无法打开。");
+        return Texts::tr("图片太大，无法打开。");
     QImage image = reader.read();
     if (image.isNull())
-        return tr("无法读取这个图片。");
+        return Texts::tr("无法读取这个图片。");
     // A reader whose header lied about the size.
     if (qint64(image.sizeInBytes()) > maxBytes)
-        return tr("图片太大，无法打开。");
+        return Texts::tr("图片太大，无法打开。");
     return normalised(std::move(image));
 }
 
@@ -105,12 +106,12 @@ std::variant<QImage, QString> readImageFile(const QString& path, qint64 maxBytes
     raiseAllocationLimit();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return tr("无法打开文件“%1”。").arg(QFileInfo(path).fileName());
+        return Texts::tr("无法打开文件“%1”。").arg(QFileInfo(path).fileName());
     if (!looksLikeHeif(path, file.peek(12)))
         return readWithQt(file, maxBytes);
     // A compressed file is far smaller than its pixels; one larger than them is not a photo.
     if (file.size() > maxBytes)
-        return tr("图片太大，无法打开。");
+        return Texts::tr("图片太大，无法打开。");
     auto decoded = decodeHeif(file.readAll(), maxBytes);
     if (auto* image = std::get_if<QImage>(&decoded))
         return normalised(std::move(*image));

@@ -1,4 +1,5 @@
 #include "pins/PinServices.h"
+#include <QCoreApplication>
 
 #include "app/AppSettings.h"
 #include "app/hud/Toast.h"
@@ -16,21 +17,22 @@
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("PinWindowController", text);
-}
+// Gives lupdate the context of the texts below.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(PinWindowController)
+};
 
 void warningAlert(const QString& message, const QString& details) {
     QMessageBox box(QMessageBox::Warning, message, message);
     box.setTextFormat(Qt::PlainText);
     box.setInformativeText(details);
-    box.addButton(tr("好"), QMessageBox::AcceptRole);
+    box.addButton(Texts::tr("好"), QMessageBox::AcceptRole);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.exec();
 }
 
 std::optional<QString> askWithDialog(SaveFormat format, const QString& proposedPath) {
-    QFileDialog dialog(nullptr, tr("保存…"), proposedPath, fileDialogFilter(format));
+    QFileDialog dialog(nullptr, Texts::tr("保存…"), proposedPath, fileDialogFilter(format));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setDefaultSuffix(toRaw(format));
@@ -53,10 +55,12 @@ PinServices PinServices::defaults() {
     };
     services.openLibrary = [] { PinLibraryController::shared().showLibrary(); };
     services.showErrorAlert = [](const PinStoreError& error) {
-        warningAlert(tr("Pin 操作失败"), error.localizedDescription());
+        warningAlert(Texts::tr("Pin 操作失败"), error.localizedDescription());
     };
     services.askSavePath = &askWithDialog;
-    services.showSaveFailure = [](const QString& reason) { warningAlert(tr("保存失败"), reason); };
+    services.showSaveFailure = [](const QString& reason) {
+        warningAlert(Texts::tr("保存失败"), reason);
+    };
     services.copyImage = [](const QImage& image) { return copyImageToPasteboard(image); };
     services.showToast = [](const QString& message, const QRect& anchor) {
         ::showToast(message, QRectF(anchor));

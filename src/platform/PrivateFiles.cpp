@@ -14,9 +14,10 @@
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("PrivateFiles", text);
-}
+// Gives lupdate the context of the texts below.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(PrivateFiles)
+};
 
 // Creates the missing folders from the top down, each 0700 whatever the umask says, so no
 // parent we create is readable by others for even a moment.
@@ -26,7 +27,7 @@ std::optional<QString> createFolders(const QString& cleanPath) {
     struct stat info {};
     while (::lstat(QFile::encodeName(current).constData(), &info) != 0) {
         if (errno != ENOENT)
-            return tr("无法访问文件夹：%1").arg(systemErrorText(errno));
+            return Texts::tr("无法访问文件夹：%1").arg(systemErrorText(errno));
         missing.prepend(current);
         const QString parent = QFileInfo(current).absolutePath();
         if (parent == current)
@@ -35,7 +36,7 @@ std::optional<QString> createFolders(const QString& cleanPath) {
     }
     for (const QString& folder : std::as_const(missing)) {
         if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST)
-            return tr("无法创建文件夹“%1”：%2").arg(folder, systemErrorText(errno));
+            return Texts::tr("无法创建文件夹“%1”：%2").arg(folder, systemErrorText(errno));
     }
     return std::nullopt;
 }
@@ -56,20 +57,20 @@ std::optional<QString> checkPrivateFolder(const QString& path) {
     const QByteArray native = QFile::encodeName(QDir::cleanPath(path));
     struct stat info {};
     if (::lstat(native.constData(), &info) != 0)
-        return tr("无法访问文件夹：%1").arg(systemErrorText(errno));
+        return Texts::tr("无法访问文件夹：%1").arg(systemErrorText(errno));
     if (S_ISLNK(info.st_mode) || !S_ISDIR(info.st_mode))
-        return tr("“%1”不是文件夹。").arg(path);
+        return Texts::tr("“%1”不是文件夹。").arg(path);
     if (info.st_uid != ::getuid())
-        return tr("文件夹“%1”属于其他用户。").arg(path);
+        return Texts::tr("文件夹“%1”属于其他用户。").arg(path);
     if ((info.st_mode & 077) != 0 && ::chmod(native.constData(), 0700) != 0)
-        return tr("文件夹“%1”允许其他用户访问。").arg(path);
+        return Texts::tr("文件夹“%1”允许其他用户访问。").arg(path);
     return std::nullopt;
 }
 
 std::optional<QString> writePrivateFile(const QString& path, const QByteArray& data) {
     struct stat info {};
     if (::lstat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode))
-        return tr("“%1”不是普通文件，没有写入。").arg(QFileInfo(path).fileName());
+        return Texts::tr("“%1”不是普通文件，没有写入。").arg(QFileInfo(path).fileName());
     QSaveFile file(path);
     // Without this QSaveFile would write to the target of a link planted in the meantime.
     file.setDirectWriteFallback(false);

@@ -1,4 +1,5 @@
 #include "privacy/PrivacyReviewController.h"
+#include <QCoreApplication>
 
 #include "annotation/EditorCanvasView.h"
 #include "app/hud/Toast.h"
@@ -19,9 +20,10 @@ QList<PrivacyReviewController*>& controllers() {
     return open;
 }
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("PrivacyReviewController", text);
-}
+// Gives lupdate the context of the texts below.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(PrivacyReviewController)
+};
 
 // What the rectangles were found on: the same source, crop and turn.
 struct DocumentState {
@@ -38,18 +40,18 @@ struct DocumentState {
 QString missingChecks(const PrivacyScanner::ScanResult& result) {
     QStringList lines;
     if (!result.faceError.isEmpty())
-        lines.append(tr("未检查人脸：%1").arg(result.faceError));
+        lines.append(Texts::tr("未检查人脸：%1").arg(result.faceError));
     if (!result.textError.isEmpty())
-        lines.append(tr("未检查文字：%1").arg(result.textError));
+        lines.append(Texts::tr("未检查文字：%1").arg(result.textError));
     return lines.join(u'\n');
 }
 
 void showFailure(const PrivacyScanner::ScanResult& result) {
-    auto* alert = new QMessageBox(QMessageBox::Warning, tr("隐私检查失败"), tr("隐私检查失败"),
-                                  QMessageBox::NoButton);
+    auto* alert = new QMessageBox(QMessageBox::Warning, Texts::tr("隐私检查失败"),
+                                  Texts::tr("隐私检查失败"), QMessageBox::NoButton);
     alert->setObjectName(QStringLiteral("privacyFailureAlert"));
     alert->setInformativeText(result.faceError + u'\n' + result.textError);
-    alert->addButton(tr("好"), QMessageBox::AcceptRole);
+    alert->addButton(Texts::tr("好"), QMessageBox::AcceptRole);
     alert->setAttribute(Qt::WA_DeleteOnClose);
     alert->open();
 }
@@ -66,7 +68,7 @@ void finishScan(const QPointer<EditorCanvasView>& canvas, const QImage& image,
     }
     const QString notice = missingChecks(result);
     if (result.findings.isEmpty()) {
-        const QString nothing = tr("未发现可能敏感的信息");
+        const QString nothing = Texts::tr("未发现可能敏感的信息");
         showToast(notice.isEmpty() ? nothing : nothing + u'\n' + notice, anchor);
         return;
     }
@@ -97,7 +99,7 @@ void PrivacyReviewController::start(EditorCanvasView& canvas, const std::optiona
     const DocumentState state = DocumentState::of(canvas.document());
     // A newer check replaces the older one's message; the token keeps the older scan's end
     // from hiding the newer message.
-    const QUuid token = showProgressToast(tr("隐私检查中…"), anchor);
+    const QUuid token = showProgressToast(Texts::tr("隐私检查中…"), anchor);
     QPointer<EditorCanvasView> target(&canvas);
     auto* watcher = new QFutureWatcher<PrivacyScanner::ScanResult>(qApp);
     connect(watcher, &QFutureWatcherBase::finished, qApp, [=] {
@@ -129,7 +131,7 @@ PrivacyReviewController::PrivacyReviewController(QList<PrivacyReviewItem> items,
                                                  ApplyCallback onApply)
     : window_(std::make_unique<QDialog>(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint))
     , onApply_(std::move(onApply)) {
-    window_->setWindowTitle(tr("隐私检查"));
+    window_->setWindowTitle(Texts::tr("隐私检查"));
     auto* layout = new QVBoxLayout(window_.get());
     layout->setContentsMargins(0, 0, 0, 0);
     view_ = new PrivacyReviewView(std::move(items), window_.get());
@@ -163,7 +165,7 @@ void PrivacyReviewController::applyChosen(const QSet<QUuid>& ids) {
     if (rects.isEmpty())
         return;
     if (!onApply_(rects)) {
-        view_->setNotice(tr("图片已改变（裁剪或旋转），这些位置不再对应，请重新检查。"));
+        view_->setNotice(Texts::tr("图片已改变（裁剪或旋转），这些位置不再对应，请重新检查。"));
         view_->disableApplying();
         return;
     }

@@ -216,9 +216,10 @@ private Q_SLOTS:
         ::kill(pid_t(second.processId()), signalNumber);
         // Well before the answer's own time limit of ten seconds.
         QVERIFY(second.waitForFinished(5000));
-        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        const QByteArray output = second.readAll();
+        QVERIFY2(second.exitStatus() == QProcess::NormalExit, output.constData());
         QCOMPARE(second.exitCode(), 1);
-        QVERIFY(second.readAll().contains("已中断"));
+        QVERIFY2(output.contains("已中断"), output.constData());
         QCOMPARE(first.process.state(), QProcess::Running);
     }
 

@@ -9,37 +9,39 @@ namespace {
 constexpr int panelGap = 6;
 constexpr int screenMargin = 8;
 
+// Gives lupdate the context of the texts below.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ToolOptionsPanel)
+};
+
 } // namespace
 
 QString optionsTitle(OptionsKind kind) {
-    const auto tr = [](const char* text) {
-        return QCoreApplication::translate("ToolOptionsPanel", text);
-    };
     switch (kind) {
     case OptionsKind::rectangle:
-        return tr("矩形");
+        return Texts::tr("矩形");
     case OptionsKind::ellipse:
-        return tr("椭圆");
+        return Texts::tr("椭圆");
     case OptionsKind::line:
-        return tr("线条");
+        return Texts::tr("线条");
     case OptionsKind::arrow:
-        return tr("箭头");
+        return Texts::tr("箭头");
     case OptionsKind::freehand:
-        return tr("画笔");
+        return Texts::tr("画笔");
     case OptionsKind::text:
-        return tr("文字");
+        return Texts::tr("文字");
     case OptionsKind::highlight:
-        return tr("高亮");
+        return Texts::tr("高亮");
     case OptionsKind::spotlight:
-        return tr("聚光");
+        return Texts::tr("聚光");
     case OptionsKind::mosaic:
-        return tr("马赛克");
+        return Texts::tr("马赛克");
     case OptionsKind::step:
-        return tr("序号");
+        return Texts::tr("序号");
     case OptionsKind::watermark:
-        return tr("水印");
+        return Texts::tr("水印");
     case OptionsKind::crop:
-        return tr("裁剪");
+        return Texts::tr("裁剪");
     }
     return {};
 }

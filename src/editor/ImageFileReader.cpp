@@ -129,6 +129,6 @@ std::variant<QImage, QString> readImageData(const QByteArray& data, qint64 maxBy
     QBuffer buffer;
     buffer.setData(data);
     if (!buffer.open(QIODevice::ReadOnly))
-        return tr("无法读取这个图片。");
+        return Texts::tr("无法读取这个图片。");
     return readWithQt(buffer, maxBytes);
 }

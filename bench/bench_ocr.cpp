@@ -12,6 +12,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -26,9 +29,19 @@ OCRResult recognize(const QImage& image) {
     return future.result();
 }
 
+// CPU seconds of this process (every thread) or of its finished children: the machine is
+// shared, so wall time alone says little.
+double cpuSeconds(int who) {
+    rusage usage{};
+    getrusage(who, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
 struct CommandLineRun {
     QString text;
     double seconds = 0;
+    double cpu = 0;
     bool ran = false;
 };
 
@@ -42,33 +55,42 @@ CommandLineRun runCommandLine(const QImage& image, const QTemporaryDir& folder) 
     process.setProcessEnvironment(environment);
     QElapsedTimer timer;
     timer.start();
+    const double cpuBefore = cpuSeconds(RUSAGE_CHILDREN);
     process.start(
         QStringLiteral("tesseract"),
         {path, QStringLiteral("stdout"), QStringLiteral("-l"), QStringLiteral("chi_sim+eng")});
     if (!process.waitForFinished(600000) || process.exitCode() != 0)
         return {};
-    return {QString::fromUtf8(process.readAllStandardOutput()), timer.nsecsElapsed() / 1e9, true};
+    return {QString::fromUtf8(process.readAllStandardOutput()), timer.nsecsElapsed() / 1e9,
+            cpuSeconds(RUSAGE_CHILDREN) - cpuBefore, true};
+}
+
+double loadAverage() {
+    double load = 0;
+    return getloadavg(&load, 1) == 1 ? load : -1;
 }
 
 void compareAccuracy() {
     QTemporaryDir folder;
     recognize(screens().first().image); // load the engines outside the measurements
     CharacterErrors ours{}, theirs{};
-    double ourSeconds = 0, theirSeconds = 0;
-    std::printf("%-20s %8s %8s %8s %8s | %8s %8s %8s %8s\n", "screen", "cer", "cer-free", "found",
-                "seconds", "cli-cer", "cli-free", "cli-fnd", "cli-sec");
+    double ourSeconds = 0, theirSeconds = 0, ourCpu = 0, theirCpu = 0;
+    std::printf("%-20s %6s %6s %6s %6s %6s | %7s %7s %7s %7s %7s\n", "screen", "cer", "free",
+                "found", "sec", "cpu", "cli-cer", "cli-fr", "cli-fnd", "cli-sec", "cli-cpu");
     for (const TextScreen& screen : screens()) {
         const QString truth = screen.truth.join(u'\n');
         QElapsedTimer timer;
         timer.start();
+        const double cpuBefore = cpuSeconds(RUSAGE_SELF);
         const OCRResult result = recognize(screen.image);
         const double seconds = timer.nsecsElapsed() / 1e9;
+        const double cpu = cpuSeconds(RUSAGE_SELF) - cpuBefore;
         const CharacterErrors mine = measureCharacterErrors(truth, result.text);
         const CommandLineRun cli = runCommandLine(screen.image, folder);
         const CharacterErrors other = measureCharacterErrors(truth, cli.text);
-        std::printf("%-20s %8.3f %8.3f %8.3f %8.2f | %8.3f %8.3f %8.3f %8.2f%s\n",
-                    qPrintable(screen.name), mine.inOrder, mine.orderFree, mine.found, seconds,
-                    other.inOrder, other.orderFree, other.found, cli.seconds,
+        std::printf("%-20s %6.3f %6.3f %6.3f %6.2f %6.2f | %7.3f %7.3f %7.3f %7.2f %7.2f%s\n",
+                    qPrintable(screen.name), mine.inOrder, mine.orderFree, mine.found, seconds, cpu,
+                    other.inOrder, other.orderFree, other.found, cli.seconds, cli.cpu,
                     cli.ran ? "" : "  (tesseract command line missing)");
         ours = {ours.inOrder + mine.inOrder, ours.orderFree + mine.orderFree,
                 ours.found + mine.found};
@@ -76,11 +98,15 @@ void compareAccuracy() {
                   theirs.found + other.found};
         ourSeconds += seconds;
         theirSeconds += cli.seconds;
+        ourCpu += cpu;
+        theirCpu += cli.cpu;
     }
     const double n = double(screens().size());
-    std::printf("%-20s %8.3f %8.3f %8.3f %8.2f | %8.3f %8.3f %8.3f %8.2f\n\n", "mean",
-                ours.inOrder / n, ours.orderFree / n, ours.found / n, ourSeconds / n,
-                theirs.inOrder / n, theirs.orderFree / n, theirs.found / n, theirSeconds / n);
+    std::printf("%-20s %6.3f %6.3f %6.3f %6.2f %6.2f | %7.3f %7.3f %7.3f %7.2f %7.2f\n", "mean",
+                ours.inOrder / n, ours.orderFree / n, ours.found / n, ourSeconds / n, ourCpu / n,
+                theirs.inOrder / n, theirs.orderFree / n, theirs.found / n, theirSeconds / n,
+                theirCpu / n);
+    std::printf("load average %.2f while measuring\n\n", loadAverage());
     std::fflush(stdout);
 }
 

@@ -9,6 +9,61 @@
     </message>
 </context>
 <context>
+    <name>AboutSettingsView</name>
+    <message>
+        <source>官网：</source>
+        <translation>Website: </translation>
+    </message>
+    <message>
+        <source>联系邮箱：</source>
+        <translation>Kontakt: </translation>
+    </message>
+    <message>
+        <source>第三方组件与开源许可</source>
+        <translation>Komponenten Dritter und Open-Source-Lizenzen</translation>
+    </message>
+    <message>
+        <source>隐私政策</source>
+        <translation>Datenschutzerklärung</translation>
+    </message>
+    <message>
+        <source>OCR 在本地完成；选择在线翻译引擎时，仅识别出的文字会发送给对应服务商。截图本身不会离开你的电脑。</source>
+        <translation>Die Texterkennung läuft auf diesem Rechner; bei einem Online-Übersetzungsdienst wird nur der erkannte Text an diesen Dienst gesendet. Bildschirmfotos verlassen Ihren Rechner nie.</translation>
+    </message>
+    <message>
+        <source>界面使用 Qt（LGPL-3.0）。各组件随发行版软件包以动态库提供，完整许可文本见 /usr/share/doc/&lt;软件包名&gt;/copyright。</source>
+        <translation>Die Oberfläche verwendet Qt (LGPL-3.0). Alle Komponenten kommen als gemeinsam genutzte Bibliotheken aus den Paketen der Distribution; die vollständigen Lizenztexte stehen in /usr/share/doc/&lt;Paket&gt;/copyright.</translation>
+    </message>
+    <message>
+        <source>WebP 编码使用 libwebp，遵循 BSD-3-Clause 许可：Copyright (c) 2010, Google Inc. All rights reserved. 完整许可文本见 /usr/share/doc/libwebp7/copyright。</source>
+        <translation>Die WebP-Kodierung verwendet libwebp unter der BSD-3-Clause-Lizenz: Copyright (c) 2010, Google Inc. All rights reserved. Der vollständige Lizenztext steht in /usr/share/doc/libwebp7/copyright.</translation>
+    </message>
+    <message>
+        <source>MP3 编码使用 LAME（libmp3lame），遵循 LGPL-2.0 许可，作为独立的动态库 libmp3lame.so.0 链接，可单独替换；完整许可文本见 /usr/share/doc/libmp3lame0/copyright，源代码可从 LAME 项目网站 lame.sourceforge.io 获取。</source>
+        <translation>Die MP3-Kodierung verwendet LAME (libmp3lame) unter der LGPL-2.0-Lizenz, eingebunden als eigene, austauschbare Bibliothek libmp3lame.so.0; der vollständige Lizenztext steht in /usr/share/doc/libmp3lame0/copyright, der Quellcode ist auf der Website des LAME-Projekts lame.sourceforge.io erhältlich.</translation>
+    </message>
+    <message>
+        <source>HEIC 编解码使用 libheif（LGPL-3.0）与 x265（GPL-2.0）；录屏使用 FFmpeg 的 libavcodec、libavformat 等库（LGPL-2.1 或更高版本，含 x264/x265 编码器时为 GPL-2.0 或更高版本）。</source>
+        <translation>HEIC verwendet libheif (LGPL-3.0) und x265 (GPL-2.0); die Bildschirmaufnahme verwendet libavcodec, libavformat und weitere Bibliotheken von FFmpeg (LGPL-2.1 oder neuer; mit den Kodierern x264/x265 GPL-2.0 oder neuer).</translation>
+    </message>
+    <message>
+        <source>文字识别使用 Tesseract（Apache-2.0），人脸检测使用 OpenCV（Apache-2.0），离线翻译使用 Apertium（GPL-3.0，作为独立程序运行），Key 通过 QtKeychain（BSD-3-Clause）保存在系统钥匙串。</source>
+        <translation>Die Texterkennung verwendet Tesseract (Apache-2.0), die Gesichtserkennung OpenCV (Apache-2.0), die Offline-Übersetzung Apertium (GPL-3.0, als eigenes Programm ausgeführt); Schlüssel werden über QtKeychain (BSD-3-Clause) im Schlüsselbund des Systems gespeichert.</translation>
+    </message>
+    <message>
+        <source>版本 %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>本地截图、标注与 OCR 工具</source>
+        <translation>Bildschirmfotos, Anmerkungen und Texterkennung – lokal</translation>
+    </message>
+    <message>
+        <source>关于我们</source>
+        <translation>Über uns</translation>
+    </message>
+</context>
+<context>
     <name>AudioRecorder</name>
     <message>
         <source>无法开始录音，请检查麦克风权限。</source>
@@ -770,13 +825,6 @@ Befehle:
     </message>
 </context>
 <context>
-    <name>PlaceholderSettingsView</name>
-    <message>
-        <source>此页的设置即将推出。</source>
-        <translation>Die Einstellungen dieser Seite folgen bald.</translation>
-    </message>
-</context>
-<context>
     <name>PrivacyReview</name>
     <message>
         <source>人脸</source>
@@ -1011,6 +1059,157 @@ Die Aufnahme liegt weiterhin unter: %2</translation>
     </message>
 </context>
 <context>
+    <name>RecordingSettingsView</name>
+    <message>
+        <source>录屏声音</source>
+        <translation>Ton der Bildschirmaufnahme</translation>
+    </message>
+    <message>
+        <source>录制系统声音</source>
+        <translation>Systemton aufnehmen</translation>
+    </message>
+    <message>
+        <source>录制麦克风</source>
+        <translation>Mikrofon aufnehmen</translation>
+    </message>
+    <message>
+        <source>录屏默认保存为 MP4（H.264），录音格式可在下方选择，输出目录可在「保存」页分别设置。</source>
+        <translation>Bildschirmaufnahmen werden standardmäßig als MP4 (H.264) gespeichert; das Tonformat wird unten gewählt, die Zielordner getrennt auf der Seite „Speichern“.</translation>
+    </message>
+    <message>
+        <source>录制流程</source>
+        <translation>Ablauf der Aufnahme</translation>
+    </message>
+    <message>
+        <source>立即开始</source>
+        <translation>Sofort starten</translation>
+    </message>
+    <message>
+        <source>3 秒</source>
+        <translation>3 Sekunden</translation>
+    </message>
+    <message>
+        <source>5 秒</source>
+        <translation>5 Sekunden</translation>
+    </message>
+    <message>
+        <source>10 秒</source>
+        <translation>10 Sekunden</translation>
+    </message>
+    <message>
+        <source>延迟开始</source>
+        <translation>Verzögerter Start</translation>
+    </message>
+    <message>
+        <source>无操作</source>
+        <translation>Nichts</translation>
+    </message>
+    <message>
+        <source>自动播放</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>打开所在文件夹</source>
+        <translation>Im Ordner zeigen</translation>
+    </message>
+    <message>
+        <source>录制完成后</source>
+        <translation>Nach der Aufnahme</translation>
+    </message>
+    <message>
+        <source>延迟开始会显示倒计时，倒计时期间再按一次录制快捷键或点击倒计时即可取消。“自动播放”会用系统默认播放器打开录制文件。</source>
+        <translation>Ein verzögerter Start zeigt einen Countdown; erneutes Drücken des Aufnahmekürzels oder ein Klick auf den Countdown bricht ab. „Abspielen“ öffnet die Aufnahme im Standardplayer.</translation>
+    </message>
+    <message>
+        <source>录屏格式</source>
+        <translation>Format der Bildschirmaufnahme</translation>
+    </message>
+    <message>
+        <source>H.264（兼容性最好）</source>
+        <translation>H.264 (am verträglichsten)</translation>
+    </message>
+    <message>
+        <source>H.265 / HEVC（体积更小）</source>
+        <translation>H.265 / HEVC (kleinere Dateien)</translation>
+    </message>
+    <message>
+        <source>视频编码</source>
+        <translation>Videocodec</translation>
+    </message>
+    <message>
+        <source>容器格式</source>
+        <translation>Container</translation>
+    </message>
+    <message>
+        <source>H.265 体积更小，但旧版播放器或部分网站可能不支持；系统不支持时会自动回退到 H.264。音频固定为 AAC。</source>
+        <translation>H.265 ergibt kleinere Dateien, wird aber von älteren Playern und manchen Websites nicht unterstützt; wo es fehlt, wird H.264 verwendet. Der Ton ist immer AAC.</translation>
+    </message>
+    <message>
+        <source>录音格式</source>
+        <translation>Tonformat</translation>
+    </message>
+    <message>
+        <source>M4A（AAC）</source>
+        <translation>M4A (AAC)</translation>
+    </message>
+    <message>
+        <source>MP3（192 kbps）</source>
+        <translation>MP3 (192 kbit/s)</translation>
+    </message>
+    <message>
+        <source>MP3 由 LAME 编码器（libmp3lame）生成，兼容性更广；M4A（AAC）由 FFmpeg 的 AAC 编码器生成，体积更小。</source>
+        <translation>MP3 erzeugt der LAME-Kodierer (libmp3lame), es läuft fast überall; M4A (AAC) erzeugt der AAC-Kodierer von FFmpeg, es ist kleiner.</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>麦克风状态</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>打开声音设置</source>
+        <translation>Toneinstellungen öffnen</translation>
+    </message>
+    <message>
+        <source>重新检测麦克风</source>
+        <translation>Mikrofon erneut prüfen</translation>
+    </message>
+    <message>
+        <source>Linux 不需要为麦克风单独授权：录音使用声音服务（PulseAudio 或 PipeWire）的默认输入设备，可在系统的声音设置中选择。</source>
+        <translation>Linux fragt nicht nach einer Mikrofonberechtigung: Aufnahmen verwenden den Standardeingang des Tonservers (PulseAudio oder PipeWire), der in den Toneinstellungen des Systems gewählt wird.</translation>
+    </message>
+    <message>
+        <source>快捷键</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>录制快捷键</source>
+        <translation>Tastenkürzel für Aufnahmen</translation>
+    </message>
+    <message>
+        <source>检测中…</source>
+        <translation>Wird geprüft …</translation>
+    </message>
+    <message>
+        <source>可用</source>
+        <translation>Verfügbar</translation>
+    </message>
+    <message>
+        <source>未找到可用的麦克风</source>
+        <translation>Kein nutzbares Mikrofon gefunden</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>录屏（全屏）%1 · 录屏（区域）%2 · 录音 %3</source>
+        <translation>Bildschirm %1 · Bereich %2 · Ton %3</translation>
+    </message>
+</context>
+<context>
     <name>SaveSettingsView</name>
     <message>
         <source>截图保存目录</source>
@@ -1182,6 +1381,115 @@ Die Aufnahme liegt weiterhin unter: %2</translation>
     <message>
         <source>未设置</source>
         <translation>Nicht gesetzt</translation>
+    </message>
+</context>
+<context>
+    <name>SponsorSettingsView</name>
+    <message>
+        <source>赞助开发者</source>
+        <translation>Entwickler unterstützen</translation>
+    </message>
+    <message>
+        <source>所有功能永久免费，赞助完全自愿，不会解锁任何功能，也不影响后续更新。</source>
+        <translation>Alle Funktionen bleiben dauerhaft kostenlos. Eine Spende ist ganz freiwillig: Sie schaltet nichts frei und ändert nichts an künftigen Updates.</translation>
+    </message>
+    <message>
+        <source>感谢你的支持！</source>
+        <translation>Danke für Ihre Unterstützung!</translation>
+    </message>
+    <message>
+        <source>扫码赞助</source>
+        <translation>Per QR-Code spenden</translation>
+    </message>
+    <message>
+        <source>所有功能永久免费，金额随意，完全自愿。</source>
+        <translation>Alle Funktionen bleiben kostenlos; jeder Betrag, ganz freiwillig.</translation>
+    </message>
+    <message>
+        <source>支付宝</source>
+        <translation>Alipay</translation>
+    </message>
+    <message>
+        <source>微信支付</source>
+        <translation>WeChat Pay</translation>
+    </message>
+    <message>
+        <source>选择金额</source>
+        <translation>Betrag wählen</translation>
+    </message>
+    <message>
+        <source>正在加载赞助选项…</source>
+        <translation>Spendenoptionen werden geladen …</translation>
+    </message>
+    <message>
+        <source>暂时无法加载赞助选项。</source>
+        <translation>Die Spendenoptionen können gerade nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>重新加载</source>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>前往赞助页面</source>
+        <translation>Zur Spendenseite</translation>
+    </message>
+    <message>
+        <source>四档功能完全一样，选哪一档都可以。</source>
+        <translation>Alle vier sind genau gleich; wählen Sie einen beliebigen.</translation>
+    </message>
+    <message>
+        <source>加载中…</source>
+        <translation>Wird geladen …</translation>
+    </message>
+    <message>
+        <source>暂不可用</source>
+        <translation>Nicht verfügbar</translation>
+    </message>
+</context>
+<context>
+    <name>SponsorStore</name>
+    <message>
+        <source>交易校验失败，请稍后重试。</source>
+        <translation>Der Kauf konnte nicht bestätigt werden. Bitte später erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>购买需要家长批准，已提交。</source>
+        <translation>Der Kauf braucht die Zustimmung eines Elternteils und wurde eingereicht.</translation>
+    </message>
+</context>
+<context>
+    <name>SponsorTier</name>
+    <message>
+        <source>小杯</source>
+        <translation>Klein</translation>
+    </message>
+    <message>
+        <source>中杯</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>大杯</source>
+        <translation>Groß</translation>
+    </message>
+    <message>
+        <source>超大杯</source>
+        <translation>Extragroß</translation>
+    </message>
+    <message>
+        <source>谢谢你的心意</source>
+        <translation>Danke für die nette Geste</translation>
+    </message>
+    <message>
+        <source>今天也被你照顾到了</source>
+        <translation>Sie haben mir den Tag gerettet</translation>
+    </message>
+    <message>
+        <source>这份支持，我记下了</source>
+        <translation>Diese Unterstützung vergesse ich nicht</translation>
+    </message>
+    <message>
+        <source>太客气了，谢谢你</source>
+        <translation>Viel zu freundlich, danke</translation>
     </message>
 </context>
 <context>
@@ -1438,6 +1746,121 @@ Die Aufnahme liegt weiterhin unter: %2</translation>
     <message>
         <source>无法读取钥匙串</source>
         <translation>Der Schlüsselbund kann nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>TranslationSettingsView</name>
+    <message>
+        <source>在 DeepL API Free 注册后可获得以 :fx 结尾的 Key，是否免费及具体额度以 DeepL 官网说明为准。</source>
+        <translation>Nach der Anmeldung bei DeepL API Free erhalten Sie einen Schlüssel mit der Endung :fx; ob er kostenlos ist und wie viel er erlaubt, steht auf der Website von DeepL.</translation>
+    </message>
+    <message>
+        <source>申请 DeepL API Free</source>
+        <translation>Bei DeepL API Free anmelden</translation>
+    </message>
+    <message>
+        <source>百度翻译</source>
+        <translation>Baidu Translate</translation>
+    </message>
+    <message>
+        <source>密钥</source>
+        <translation>Geheimer Schlüssel</translation>
+    </message>
+    <message>
+        <source>在百度翻译开放平台申请“通用文本翻译”，是否免费及具体额度以平台说明为准。</source>
+        <translation>Beantragen Sie auf der offenen Plattform von Baidu Translate die „allgemeine Textübersetzung“; ob sie kostenlos ist und wie viel sie erlaubt, steht dort.</translation>
+    </message>
+    <message>
+        <source>打开百度翻译开放平台</source>
+        <translation>Plattform von Baidu Translate öffnen</translation>
+    </message>
+    <message>
+        <source>Bing / Azure 翻译</source>
+        <translation>Bing / Azure Translator</translation>
+    </message>
+    <message>
+        <source>订阅 Key</source>
+        <translation>Abonnementschlüssel</translation>
+    </message>
+    <message>
+        <source>区域（如 eastasia，可留空）</source>
+        <translation>Region (z. B. eastasia; darf leer sein)</translation>
+    </message>
+    <message>
+        <source>Azure AI Translator 是否提供免费额度以 Azure 官网为准。Key 与区域可在 Azure 门户的 Translator 资源中找到。</source>
+        <translation>Ob Azure AI Translator ein kostenloses Kontingent hat, steht auf der Website von Azure. Schlüssel und Region finden Sie in der Translator-Ressource im Azure-Portal.</translation>
+    </message>
+    <message>
+        <source>Azure 翻译定价</source>
+        <translation>Preise von Azure Translator</translation>
+    </message>
+    <message>
+        <source>打开 Azure 门户</source>
+        <translation>Azure-Portal öffnen</translation>
+    </message>
+    <message>
+        <source>保存 Key</source>
+        <translation>Schlüssel speichern</translation>
+    </message>
+    <message>
+        <source>Key 保存在系统钥匙串，不会写入偏好设置文件。</source>
+        <translation>Schlüssel liegen im Schlüsselbund des Systems, nie in der Einstellungsdatei.</translation>
+    </message>
+    <message>
+        <source>翻译引擎</source>
+        <translation>Übersetzungsdienst</translation>
+    </message>
+    <message>
+        <source>系统自带（离线）</source>
+        <translation>Eingebaut (offline)</translation>
+    </message>
+    <message>
+        <source>Bing 翻译</source>
+        <translation>Bing Translator</translation>
+    </message>
+    <message>
+        <source>默认引擎</source>
+        <translation>Standarddienst</translation>
+    </message>
+    <message>
+        <source>无法读取钥匙串</source>
+        <translation>Schlüsselbund nicht lesbar</translation>
+    </message>
+    <message>
+        <source>无法读取钥匙串，已保存的 Key 未能显示；留空的项保存时不会被改动。</source>
+        <translation>Der Schlüsselbund konnte nicht gelesen werden, gespeicherte Schlüssel werden nicht angezeigt; leer gelassene Felder bleiben beim Speichern unverändert.</translation>
+    </message>
+    <message>
+        <source>Key 只能包含英文字母、数字和符号，未保存。</source>
+        <translation>Schlüssel dürfen nur lateinische Buchstaben, Ziffern und Zeichen enthalten; nichts wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>无法保存到钥匙串：钥匙串服务不可用。</source>
+        <translation>Speichern im Schlüsselbund nicht möglich: Kein Schlüsselbunddienst verfügbar.</translation>
+    </message>
+    <message>
+        <source>未能读取钥匙串，已保存的 Key 保持不变。</source>
+        <translation>Der Schlüsselbund konnte nicht gelesen werden; gespeicherte Schlüssel blieben unverändert.</translation>
+    </message>
+    <message>
+        <source>保存到钥匙串失败，请确认钥匙串服务已运行并已解锁。</source>
+        <translation>Speichern im Schlüsselbund fehlgeschlagen. Prüfen Sie, ob der Schlüsselbunddienst läuft und entsperrt ist.</translation>
+    </message>
+    <message>
+        <source>已保存到钥匙串；未能读取的空白项保持原样。</source>
+        <translation>Im Schlüsselbund gespeichert; nicht lesbare leere Felder blieben unverändert.</translation>
+    </message>
+    <message>
+        <source>已保存到钥匙串</source>
+        <translation>Im Schlüsselbund gespeichert</translation>
+    </message>
+    <message>
+        <source>在线引擎需要你自己的 API Key，文字会发送到对应服务商。</source>
+        <translation>Online-Dienste brauchen einen eigenen API-Schlüssel; der Text wird an diesen Dienst gesendet.</translation>
+    </message>
+    <message>
+        <source>系统自带：完全离线，使用本机已安装的 Apertium 语言包，免费。</source>
+        <translation>Eingebaut: ganz offline mit den auf diesem Rechner installierten Apertium-Sprachpaaren, kostenlos.</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,61 @@
     </message>
 </context>
 <context>
+    <name>AboutSettingsView</name>
+    <message>
+        <source>官网：</source>
+        <translation>Website: </translation>
+    </message>
+    <message>
+        <source>联系邮箱：</source>
+        <translation>Contact: </translation>
+    </message>
+    <message>
+        <source>第三方组件与开源许可</source>
+        <translation>Third-party components and open-source licences</translation>
+    </message>
+    <message>
+        <source>隐私政策</source>
+        <translation>Privacy policy</translation>
+    </message>
+    <message>
+        <source>OCR 在本地完成；选择在线翻译引擎时，仅识别出的文字会发送给对应服务商。截图本身不会离开你的电脑。</source>
+        <translation>Text recognition runs on this computer; with an online translation engine only the recognised text is sent to that service. Screenshots never leave your computer.</translation>
+    </message>
+    <message>
+        <source>界面使用 Qt（LGPL-3.0）。各组件随发行版软件包以动态库提供，完整许可文本见 /usr/share/doc/&lt;软件包名&gt;/copyright。</source>
+        <translation>The interface uses Qt (LGPL-3.0). Every component comes as a shared library from the distribution&apos;s packages; the full licence texts are in /usr/share/doc/&lt;package&gt;/copyright.</translation>
+    </message>
+    <message>
+        <source>WebP 编码使用 libwebp，遵循 BSD-3-Clause 许可：Copyright (c) 2010, Google Inc. All rights reserved. 完整许可文本见 /usr/share/doc/libwebp7/copyright。</source>
+        <translation>WebP encoding uses libwebp under the BSD-3-Clause licence: Copyright (c) 2010, Google Inc. All rights reserved. The full licence text is in /usr/share/doc/libwebp7/copyright.</translation>
+    </message>
+    <message>
+        <source>MP3 编码使用 LAME（libmp3lame），遵循 LGPL-2.0 许可，作为独立的动态库 libmp3lame.so.0 链接，可单独替换；完整许可文本见 /usr/share/doc/libmp3lame0/copyright，源代码可从 LAME 项目网站 lame.sourceforge.io 获取。</source>
+        <translation>MP3 encoding uses LAME (libmp3lame) under the LGPL-2.0 licence, linked as the separate shared library libmp3lame.so.0, which can be replaced on its own; the full licence text is in /usr/share/doc/libmp3lame0/copyright, and the source code is available from the LAME project&apos;s site lame.sourceforge.io.</translation>
+    </message>
+    <message>
+        <source>HEIC 编解码使用 libheif（LGPL-3.0）与 x265（GPL-2.0）；录屏使用 FFmpeg 的 libavcodec、libavformat 等库（LGPL-2.1 或更高版本，含 x264/x265 编码器时为 GPL-2.0 或更高版本）。</source>
+        <translation>HEIC uses libheif (LGPL-3.0) and x265 (GPL-2.0); screen recording uses FFmpeg&apos;s libavcodec, libavformat and related libraries (LGPL-2.1 or later; GPL-2.0 or later when built with the x264/x265 encoders).</translation>
+    </message>
+    <message>
+        <source>文字识别使用 Tesseract（Apache-2.0），人脸检测使用 OpenCV（Apache-2.0），离线翻译使用 Apertium（GPL-3.0，作为独立程序运行），Key 通过 QtKeychain（BSD-3-Clause）保存在系统钥匙串。</source>
+        <translation>Text recognition uses Tesseract (Apache-2.0), face detection OpenCV (Apache-2.0), offline translation Apertium (GPL-3.0, run as a separate program); keys are kept in the system keychain through QtKeychain (BSD-3-Clause).</translation>
+    </message>
+    <message>
+        <source>版本 %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>本地截图、标注与 OCR 工具</source>
+        <translation>Local screenshots, annotation and OCR</translation>
+    </message>
+    <message>
+        <source>关于我们</source>
+        <translation>About us</translation>
+    </message>
+</context>
+<context>
     <name>AudioRecorder</name>
     <message>
         <source>无法开始录音，请检查麦克风权限。</source>
@@ -770,13 +825,6 @@ Commands:
     </message>
 </context>
 <context>
-    <name>PlaceholderSettingsView</name>
-    <message>
-        <source>此页的设置即将推出。</source>
-        <translation>The settings of this page are coming soon.</translation>
-    </message>
-</context>
-<context>
     <name>PrivacyReview</name>
     <message>
         <source>人脸</source>
@@ -1011,6 +1059,157 @@ The recording is still at: %2</translation>
     </message>
 </context>
 <context>
+    <name>RecordingSettingsView</name>
+    <message>
+        <source>录屏声音</source>
+        <translation>Recording sound</translation>
+    </message>
+    <message>
+        <source>录制系统声音</source>
+        <translation>Record system sound</translation>
+    </message>
+    <message>
+        <source>录制麦克风</source>
+        <translation>Record microphone</translation>
+    </message>
+    <message>
+        <source>录屏默认保存为 MP4（H.264），录音格式可在下方选择，输出目录可在「保存」页分别设置。</source>
+        <translation>Screen recordings are saved as MP4 (H.264) by default; the sound format is chosen below, and the output folders are set separately on the Save page.</translation>
+    </message>
+    <message>
+        <source>录制流程</source>
+        <translation>Recording flow</translation>
+    </message>
+    <message>
+        <source>立即开始</source>
+        <translation>Start at once</translation>
+    </message>
+    <message>
+        <source>3 秒</source>
+        <translation>3 seconds</translation>
+    </message>
+    <message>
+        <source>5 秒</source>
+        <translation>5 seconds</translation>
+    </message>
+    <message>
+        <source>10 秒</source>
+        <translation>10 seconds</translation>
+    </message>
+    <message>
+        <source>延迟开始</source>
+        <translation>Start delay</translation>
+    </message>
+    <message>
+        <source>无操作</source>
+        <translation>Do nothing</translation>
+    </message>
+    <message>
+        <source>自动播放</source>
+        <translation>Play it</translation>
+    </message>
+    <message>
+        <source>打开所在文件夹</source>
+        <translation>Show in folder</translation>
+    </message>
+    <message>
+        <source>录制完成后</source>
+        <translation>After recording</translation>
+    </message>
+    <message>
+        <source>延迟开始会显示倒计时，倒计时期间再按一次录制快捷键或点击倒计时即可取消。“自动播放”会用系统默认播放器打开录制文件。</source>
+        <translation>A delayed start shows a countdown; press the recording shortcut again or click the countdown to cancel. “Play it” opens the recording in the default player.</translation>
+    </message>
+    <message>
+        <source>录屏格式</source>
+        <translation>Screen recording format</translation>
+    </message>
+    <message>
+        <source>H.264（兼容性最好）</source>
+        <translation>H.264 (most compatible)</translation>
+    </message>
+    <message>
+        <source>H.265 / HEVC（体积更小）</source>
+        <translation>H.265 / HEVC (smaller files)</translation>
+    </message>
+    <message>
+        <source>视频编码</source>
+        <translation>Video codec</translation>
+    </message>
+    <message>
+        <source>容器格式</source>
+        <translation>Container</translation>
+    </message>
+    <message>
+        <source>H.265 体积更小，但旧版播放器或部分网站可能不支持；系统不支持时会自动回退到 H.264。音频固定为 AAC。</source>
+        <translation>H.265 makes smaller files, but older players and some websites may not support it; where it is not available, H.264 is used instead. Sound is always AAC.</translation>
+    </message>
+    <message>
+        <source>录音格式</source>
+        <translation>Sound recording format</translation>
+    </message>
+    <message>
+        <source>M4A（AAC）</source>
+        <translation>M4A (AAC)</translation>
+    </message>
+    <message>
+        <source>MP3（192 kbps）</source>
+        <translation>MP3 (192 kbps)</translation>
+    </message>
+    <message>
+        <source>MP3 由 LAME 编码器（libmp3lame）生成，兼容性更广；M4A（AAC）由 FFmpeg 的 AAC 编码器生成，体积更小。</source>
+        <translation>MP3 is made by the LAME encoder (libmp3lame) and plays almost everywhere; M4A (AAC) is made by FFmpeg&apos;s AAC encoder and is smaller.</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>麦克风状态</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>打开声音设置</source>
+        <translation>Open sound settings</translation>
+    </message>
+    <message>
+        <source>重新检测麦克风</source>
+        <translation>Check the microphone again</translation>
+    </message>
+    <message>
+        <source>Linux 不需要为麦克风单独授权：录音使用声音服务（PulseAudio 或 PipeWire）的默认输入设备，可在系统的声音设置中选择。</source>
+        <translation>Linux asks for no microphone permission: recordings use the default input of the sound server (PulseAudio or PipeWire), chosen in the system&apos;s sound settings.</translation>
+    </message>
+    <message>
+        <source>快捷键</source>
+        <translation>Shortcuts</translation>
+    </message>
+    <message>
+        <source>录制快捷键</source>
+        <translation>Recording shortcuts</translation>
+    </message>
+    <message>
+        <source>检测中…</source>
+        <translation>Checking…</translation>
+    </message>
+    <message>
+        <source>可用</source>
+        <translation>Available</translation>
+    </message>
+    <message>
+        <source>未找到可用的麦克风</source>
+        <translation>No usable microphone found</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>录屏（全屏）%1 · 录屏（区域）%2 · 录音 %3</source>
+        <translation>Screen %1 · Region %2 · Sound %3</translation>
+    </message>
+</context>
+<context>
     <name>SaveSettingsView</name>
     <message>
         <source>截图保存目录</source>
@@ -1182,6 +1381,115 @@ The recording is still at: %2</translation>
     <message>
         <source>未设置</source>
         <translation>Not set</translation>
+    </message>
+</context>
+<context>
+    <name>SponsorSettingsView</name>
+    <message>
+        <source>赞助开发者</source>
+        <translation>Support the developer</translation>
+    </message>
+    <message>
+        <source>所有功能永久免费，赞助完全自愿，不会解锁任何功能，也不影响后续更新。</source>
+        <translation>Every feature is free for good. Tipping is entirely voluntary: it unlocks nothing and changes nothing about future updates.</translation>
+    </message>
+    <message>
+        <source>感谢你的支持！</source>
+        <translation>Thank you for your support!</translation>
+    </message>
+    <message>
+        <source>扫码赞助</source>
+        <translation>Tip by QR code</translation>
+    </message>
+    <message>
+        <source>所有功能永久免费，金额随意，完全自愿。</source>
+        <translation>Every feature is free for good; any amount, entirely voluntary.</translation>
+    </message>
+    <message>
+        <source>支付宝</source>
+        <translation>Alipay</translation>
+    </message>
+    <message>
+        <source>微信支付</source>
+        <translation>WeChat Pay</translation>
+    </message>
+    <message>
+        <source>选择金额</source>
+        <translation>Choose an amount</translation>
+    </message>
+    <message>
+        <source>正在加载赞助选项…</source>
+        <translation>Loading tip options…</translation>
+    </message>
+    <message>
+        <source>暂时无法加载赞助选项。</source>
+        <translation>The tip options cannot be loaded right now.</translation>
+    </message>
+    <message>
+        <source>重新加载</source>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <source>前往赞助页面</source>
+        <translation>Open the sponsor page</translation>
+    </message>
+    <message>
+        <source>四档功能完全一样，选哪一档都可以。</source>
+        <translation>All four are exactly the same; pick any.</translation>
+    </message>
+    <message>
+        <source>加载中…</source>
+        <translation>Loading…</translation>
+    </message>
+    <message>
+        <source>暂不可用</source>
+        <translation>Unavailable</translation>
+    </message>
+</context>
+<context>
+    <name>SponsorStore</name>
+    <message>
+        <source>交易校验失败，请稍后重试。</source>
+        <translation>The purchase could not be verified. Please try again later.</translation>
+    </message>
+    <message>
+        <source>购买需要家长批准，已提交。</source>
+        <translation>The purchase needs a parent&apos;s approval and has been submitted.</translation>
+    </message>
+</context>
+<context>
+    <name>SponsorTier</name>
+    <message>
+        <source>小杯</source>
+        <translation>Small</translation>
+    </message>
+    <message>
+        <source>中杯</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>大杯</source>
+        <translation>Large</translation>
+    </message>
+    <message>
+        <source>超大杯</source>
+        <translation>Extra large</translation>
+    </message>
+    <message>
+        <source>谢谢你的心意</source>
+        <translation>Thanks for the thought</translation>
+    </message>
+    <message>
+        <source>今天也被你照顾到了</source>
+        <translation>You made my day</translation>
+    </message>
+    <message>
+        <source>这份支持，我记下了</source>
+        <translation>I won&apos;t forget this support</translation>
+    </message>
+    <message>
+        <source>太客气了，谢谢你</source>
+        <translation>Far too kind, thank you</translation>
     </message>
 </context>
 <context>
@@ -1438,6 +1746,121 @@ The recording is still at: %2</translation>
     <message>
         <source>无法读取钥匙串</source>
         <translation>Cannot read the keyring</translation>
+    </message>
+</context>
+<context>
+    <name>TranslationSettingsView</name>
+    <message>
+        <source>在 DeepL API Free 注册后可获得以 :fx 结尾的 Key，是否免费及具体额度以 DeepL 官网说明为准。</source>
+        <translation>Signing up for DeepL API Free gives a key ending in :fx; whether it is free and how much it allows is as DeepL&apos;s website says.</translation>
+    </message>
+    <message>
+        <source>申请 DeepL API Free</source>
+        <translation>Sign up for DeepL API Free</translation>
+    </message>
+    <message>
+        <source>百度翻译</source>
+        <translation>Baidu Translate</translation>
+    </message>
+    <message>
+        <source>密钥</source>
+        <translation>Secret key</translation>
+    </message>
+    <message>
+        <source>在百度翻译开放平台申请“通用文本翻译”，是否免费及具体额度以平台说明为准。</source>
+        <translation>Apply for “General Text Translation” on the Baidu Translate open platform; whether it is free and how much it allows is as the platform says.</translation>
+    </message>
+    <message>
+        <source>打开百度翻译开放平台</source>
+        <translation>Open the Baidu Translate platform</translation>
+    </message>
+    <message>
+        <source>Bing / Azure 翻译</source>
+        <translation>Bing / Azure Translator</translation>
+    </message>
+    <message>
+        <source>订阅 Key</source>
+        <translation>Subscription key</translation>
+    </message>
+    <message>
+        <source>区域（如 eastasia，可留空）</source>
+        <translation>Region (such as eastasia; may be empty)</translation>
+    </message>
+    <message>
+        <source>Azure AI Translator 是否提供免费额度以 Azure 官网为准。Key 与区域可在 Azure 门户的 Translator 资源中找到。</source>
+        <translation>Whether Azure AI Translator has a free allowance is as Azure&apos;s website says. The key and region are in the Translator resource of the Azure portal.</translation>
+    </message>
+    <message>
+        <source>Azure 翻译定价</source>
+        <translation>Azure Translator pricing</translation>
+    </message>
+    <message>
+        <source>打开 Azure 门户</source>
+        <translation>Open the Azure portal</translation>
+    </message>
+    <message>
+        <source>保存 Key</source>
+        <translation>Save key</translation>
+    </message>
+    <message>
+        <source>Key 保存在系统钥匙串，不会写入偏好设置文件。</source>
+        <translation>Keys are kept in the system keychain, never in the settings file.</translation>
+    </message>
+    <message>
+        <source>翻译引擎</source>
+        <translation>Translation engine</translation>
+    </message>
+    <message>
+        <source>系统自带（离线）</source>
+        <translation>Built in (offline)</translation>
+    </message>
+    <message>
+        <source>Bing 翻译</source>
+        <translation>Bing Translator</translation>
+    </message>
+    <message>
+        <source>默认引擎</source>
+        <translation>Default engine</translation>
+    </message>
+    <message>
+        <source>无法读取钥匙串</source>
+        <translation>Keychain could not be read</translation>
+    </message>
+    <message>
+        <source>无法读取钥匙串，已保存的 Key 未能显示；留空的项保存时不会被改动。</source>
+        <translation>The keychain could not be read, so saved keys are not shown; fields left empty are not changed when saving.</translation>
+    </message>
+    <message>
+        <source>Key 只能包含英文字母、数字和符号，未保存。</source>
+        <translation>Keys may hold only Latin letters, digits and symbols; nothing was saved.</translation>
+    </message>
+    <message>
+        <source>无法保存到钥匙串：钥匙串服务不可用。</source>
+        <translation>Cannot save to the keychain: no keychain service is available.</translation>
+    </message>
+    <message>
+        <source>未能读取钥匙串，已保存的 Key 保持不变。</source>
+        <translation>The keychain could not be read; saved keys were left unchanged.</translation>
+    </message>
+    <message>
+        <source>保存到钥匙串失败，请确认钥匙串服务已运行并已解锁。</source>
+        <translation>Saving to the keychain failed. Make sure the keychain service is running and unlocked.</translation>
+    </message>
+    <message>
+        <source>已保存到钥匙串；未能读取的空白项保持原样。</source>
+        <translation>Saved to the keychain; empty fields that could not be read were left as they were.</translation>
+    </message>
+    <message>
+        <source>已保存到钥匙串</source>
+        <translation>Saved to the keychain</translation>
+    </message>
+    <message>
+        <source>在线引擎需要你自己的 API Key，文字会发送到对应服务商。</source>
+        <translation>Online engines need your own API key; the text is sent to that service.</translation>
+    </message>
+    <message>
+        <source>系统自带：完全离线，使用本机已安装的 Apertium 语言包，免费。</source>
+        <translation>Built in: fully offline with the Apertium language pairs installed on this computer, free.</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,61 @@
     </message>
 </context>
 <context>
+    <name>AboutSettingsView</name>
+    <message>
+        <source>官网：</source>
+        <translation>Sitio web: </translation>
+    </message>
+    <message>
+        <source>联系邮箱：</source>
+        <translation>Contacto: </translation>
+    </message>
+    <message>
+        <source>第三方组件与开源许可</source>
+        <translation>Componentes de terceros y licencias de código abierto</translation>
+    </message>
+    <message>
+        <source>隐私政策</source>
+        <translation>Política de privacidad</translation>
+    </message>
+    <message>
+        <source>OCR 在本地完成；选择在线翻译引擎时，仅识别出的文字会发送给对应服务商。截图本身不会离开你的电脑。</source>
+        <translation>El reconocimiento de texto se hace en este equipo; con un motor de traducción en línea solo se envía el texto reconocido a ese servicio. Las capturas nunca salen de tu equipo.</translation>
+    </message>
+    <message>
+        <source>界面使用 Qt（LGPL-3.0）。各组件随发行版软件包以动态库提供，完整许可文本见 /usr/share/doc/&lt;软件包名&gt;/copyright。</source>
+        <translation>La interfaz usa Qt (LGPL-3.0). Cada componente llega como biblioteca compartida de los paquetes de la distribución; los textos completos de las licencias están en /usr/share/doc/&lt;paquete&gt;/copyright.</translation>
+    </message>
+    <message>
+        <source>WebP 编码使用 libwebp，遵循 BSD-3-Clause 许可：Copyright (c) 2010, Google Inc. All rights reserved. 完整许可文本见 /usr/share/doc/libwebp7/copyright。</source>
+        <translation>La codificación WebP usa libwebp bajo la licencia BSD-3-Clause: Copyright (c) 2010, Google Inc. All rights reserved. El texto completo de la licencia está en /usr/share/doc/libwebp7/copyright.</translation>
+    </message>
+    <message>
+        <source>MP3 编码使用 LAME（libmp3lame），遵循 LGPL-2.0 许可，作为独立的动态库 libmp3lame.so.0 链接，可单独替换；完整许可文本见 /usr/share/doc/libmp3lame0/copyright，源代码可从 LAME 项目网站 lame.sourceforge.io 获取。</source>
+        <translation>La codificación MP3 usa LAME (libmp3lame) bajo la licencia LGPL-2.0, enlazada como la biblioteca compartida independiente libmp3lame.so.0, que puede sustituirse por separado; el texto completo de la licencia está en /usr/share/doc/libmp3lame0/copyright y el código fuente puede obtenerse en el sitio del proyecto LAME, lame.sourceforge.io.</translation>
+    </message>
+    <message>
+        <source>HEIC 编解码使用 libheif（LGPL-3.0）与 x265（GPL-2.0）；录屏使用 FFmpeg 的 libavcodec、libavformat 等库（LGPL-2.1 或更高版本，含 x264/x265 编码器时为 GPL-2.0 或更高版本）。</source>
+        <translation>HEIC usa libheif (LGPL-3.0) y x265 (GPL-2.0); la grabación de pantalla usa libavcodec, libavformat y otras bibliotecas de FFmpeg (LGPL-2.1 o posterior; GPL-2.0 o posterior con los codificadores x264/x265).</translation>
+    </message>
+    <message>
+        <source>文字识别使用 Tesseract（Apache-2.0），人脸检测使用 OpenCV（Apache-2.0），离线翻译使用 Apertium（GPL-3.0，作为独立程序运行），Key 通过 QtKeychain（BSD-3-Clause）保存在系统钥匙串。</source>
+        <translation>El reconocimiento de texto usa Tesseract (Apache-2.0), la detección de caras OpenCV (Apache-2.0), la traducción sin conexión Apertium (GPL-3.0, ejecutado como programa aparte); las claves se guardan en el llavero del sistema mediante QtKeychain (BSD-3-Clause).</translation>
+    </message>
+    <message>
+        <source>版本 %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>本地截图、标注与 OCR 工具</source>
+        <translation>Capturas, anotaciones y OCR en local</translation>
+    </message>
+    <message>
+        <source>关于我们</source>
+        <translation>Sobre nosotros</translation>
+    </message>
+</context>
+<context>
     <name>AudioRecorder</name>
     <message>
         <source>无法开始录音，请检查麦克风权限。</source>
@@ -770,13 +825,6 @@ Sin orden, inicia Vistrel; si ya se está ejecutando, la orden pasa al Vistrel e
     </message>
 </context>
 <context>
-    <name>PlaceholderSettingsView</name>
-    <message>
-        <source>此页的设置即将推出。</source>
-        <translation>Los ajustes de esta página llegarán pronto.</translation>
-    </message>
-</context>
-<context>
     <name>PrivacyReview</name>
     <message>
         <source>人脸</source>
@@ -1011,6 +1059,157 @@ La grabación sigue en: %2</translation>
     </message>
 </context>
 <context>
+    <name>RecordingSettingsView</name>
+    <message>
+        <source>录屏声音</source>
+        <translation>Sonido de la grabación de pantalla</translation>
+    </message>
+    <message>
+        <source>录制系统声音</source>
+        <translation>Grabar el sonido del sistema</translation>
+    </message>
+    <message>
+        <source>录制麦克风</source>
+        <translation>Grabar el micrófono</translation>
+    </message>
+    <message>
+        <source>录屏默认保存为 MP4（H.264），录音格式可在下方选择，输出目录可在「保存」页分别设置。</source>
+        <translation>Las grabaciones de pantalla se guardan como MP4 (H.264) de forma predeterminada; el formato de sonido se elige abajo y las carpetas de salida por separado en la página «Guardar».</translation>
+    </message>
+    <message>
+        <source>录制流程</source>
+        <translation>Flujo de grabación</translation>
+    </message>
+    <message>
+        <source>立即开始</source>
+        <translation>Empezar al instante</translation>
+    </message>
+    <message>
+        <source>3 秒</source>
+        <translation>3 segundos</translation>
+    </message>
+    <message>
+        <source>5 秒</source>
+        <translation>5 segundos</translation>
+    </message>
+    <message>
+        <source>10 秒</source>
+        <translation>10 segundos</translation>
+    </message>
+    <message>
+        <source>延迟开始</source>
+        <translation>Inicio diferido</translation>
+    </message>
+    <message>
+        <source>无操作</source>
+        <translation>Nada</translation>
+    </message>
+    <message>
+        <source>自动播放</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>打开所在文件夹</source>
+        <translation>Mostrar en la carpeta</translation>
+    </message>
+    <message>
+        <source>录制完成后</source>
+        <translation>Al terminar</translation>
+    </message>
+    <message>
+        <source>延迟开始会显示倒计时，倒计时期间再按一次录制快捷键或点击倒计时即可取消。“自动播放”会用系统默认播放器打开录制文件。</source>
+        <translation>Un inicio diferido muestra una cuenta atrás; pulsa de nuevo el atajo de grabación o haz clic en la cuenta atrás para cancelar. «Reproducir» abre la grabación en el reproductor predeterminado.</translation>
+    </message>
+    <message>
+        <source>录屏格式</source>
+        <translation>Formato de la grabación de pantalla</translation>
+    </message>
+    <message>
+        <source>H.264（兼容性最好）</source>
+        <translation>H.264 (el más compatible)</translation>
+    </message>
+    <message>
+        <source>H.265 / HEVC（体积更小）</source>
+        <translation>H.265 / HEVC (archivos más pequeños)</translation>
+    </message>
+    <message>
+        <source>视频编码</source>
+        <translation>Códec de vídeo</translation>
+    </message>
+    <message>
+        <source>容器格式</source>
+        <translation>Contenedor</translation>
+    </message>
+    <message>
+        <source>H.265 体积更小，但旧版播放器或部分网站可能不支持；系统不支持时会自动回退到 H.264。音频固定为 AAC。</source>
+        <translation>H.265 genera archivos más pequeños, pero puede que reproductores antiguos o algunos sitios web no lo admitan; si no está disponible se usa H.264. El sonido es siempre AAC.</translation>
+    </message>
+    <message>
+        <source>录音格式</source>
+        <translation>Formato de audio</translation>
+    </message>
+    <message>
+        <source>M4A（AAC）</source>
+        <translation>M4A (AAC)</translation>
+    </message>
+    <message>
+        <source>MP3（192 kbps）</source>
+        <translation>MP3 (192 kbps)</translation>
+    </message>
+    <message>
+        <source>MP3 由 LAME 编码器（libmp3lame）生成，兼容性更广；M4A（AAC）由 FFmpeg 的 AAC 编码器生成，体积更小。</source>
+        <translation>El MP3 lo genera el codificador LAME (libmp3lame) y se reproduce casi en todas partes; el M4A (AAC) lo genera el codificador AAC de FFmpeg y ocupa menos.</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>Micrófono</translation>
+    </message>
+    <message>
+        <source>麦克风状态</source>
+        <translation>Estado del micrófono</translation>
+    </message>
+    <message>
+        <source>打开声音设置</source>
+        <translation>Abrir la configuración de sonido</translation>
+    </message>
+    <message>
+        <source>重新检测麦克风</source>
+        <translation>Comprobar de nuevo el micrófono</translation>
+    </message>
+    <message>
+        <source>Linux 不需要为麦克风单独授权：录音使用声音服务（PulseAudio 或 PipeWire）的默认输入设备，可在系统的声音设置中选择。</source>
+        <translation>Linux no pide permiso para el micrófono: las grabaciones usan la entrada predeterminada del servidor de sonido (PulseAudio o PipeWire), que se elige en la configuración de sonido del sistema.</translation>
+    </message>
+    <message>
+        <source>快捷键</source>
+        <translation>Atajos</translation>
+    </message>
+    <message>
+        <source>录制快捷键</source>
+        <translation>Atajos de grabación</translation>
+    </message>
+    <message>
+        <source>检测中…</source>
+        <translation>Comprobando…</translation>
+    </message>
+    <message>
+        <source>可用</source>
+        <translation>Disponible</translation>
+    </message>
+    <message>
+        <source>未找到可用的麦克风</source>
+        <translation>No se encontró ningún micrófono utilizable</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>录屏（全屏）%1 · 录屏（区域）%2 · 录音 %3</source>
+        <translation>Pantalla %1 · Región %2 · Sonido %3</translation>
+    </message>
+</context>
+<context>
     <name>SaveSettingsView</name>
     <message>
         <source>截图保存目录</source>
@@ -1182,6 +1381,115 @@ La grabación sigue en: %2</translation>
     <message>
         <source>未设置</source>
         <translation>Sin asignar</translation>
+    </message>
+</context>
+<context>
+    <name>SponsorSettingsView</name>
+    <message>
+        <source>赞助开发者</source>
+        <translation>Apoyar al desarrollador</translation>
+    </message>
+    <message>
+        <source>所有功能永久免费，赞助完全自愿，不会解锁任何功能，也不影响后续更新。</source>
+        <translation>Todas las funciones son gratuitas para siempre. Apoyar es totalmente voluntario: no desbloquea nada ni cambia las próximas actualizaciones.</translation>
+    </message>
+    <message>
+        <source>感谢你的支持！</source>
+        <translation>¡Gracias por tu apoyo!</translation>
+    </message>
+    <message>
+        <source>扫码赞助</source>
+        <translation>Apoyar con código QR</translation>
+    </message>
+    <message>
+        <source>所有功能永久免费，金额随意，完全自愿。</source>
+        <translation>Todas las funciones son gratuitas; cualquier cantidad, totalmente voluntario.</translation>
+    </message>
+    <message>
+        <source>支付宝</source>
+        <translation>Alipay</translation>
+    </message>
+    <message>
+        <source>微信支付</source>
+        <translation>WeChat Pay</translation>
+    </message>
+    <message>
+        <source>选择金额</source>
+        <translation>Elige una cantidad</translation>
+    </message>
+    <message>
+        <source>正在加载赞助选项…</source>
+        <translation>Cargando las opciones…</translation>
+    </message>
+    <message>
+        <source>暂时无法加载赞助选项。</source>
+        <translation>Ahora no se pueden cargar las opciones.</translation>
+    </message>
+    <message>
+        <source>重新加载</source>
+        <translation>Volver a cargar</translation>
+    </message>
+    <message>
+        <source>前往赞助页面</source>
+        <translation>Ir a la página de apoyo</translation>
+    </message>
+    <message>
+        <source>四档功能完全一样，选哪一档都可以。</source>
+        <translation>Las cuatro son idénticas; elige cualquiera.</translation>
+    </message>
+    <message>
+        <source>加载中…</source>
+        <translation>Cargando…</translation>
+    </message>
+    <message>
+        <source>暂不可用</source>
+        <translation>No disponible</translation>
+    </message>
+</context>
+<context>
+    <name>SponsorStore</name>
+    <message>
+        <source>交易校验失败，请稍后重试。</source>
+        <translation>No se pudo verificar la compra. Inténtalo más tarde.</translation>
+    </message>
+    <message>
+        <source>购买需要家长批准，已提交。</source>
+        <translation>La compra necesita la aprobación de un adulto y se ha enviado.</translation>
+    </message>
+</context>
+<context>
+    <name>SponsorTier</name>
+    <message>
+        <source>小杯</source>
+        <translation>Pequeño</translation>
+    </message>
+    <message>
+        <source>中杯</source>
+        <translation>Mediano</translation>
+    </message>
+    <message>
+        <source>大杯</source>
+        <translation>Grande</translation>
+    </message>
+    <message>
+        <source>超大杯</source>
+        <translation>Extragrande</translation>
+    </message>
+    <message>
+        <source>谢谢你的心意</source>
+        <translation>Gracias por el detalle</translation>
+    </message>
+    <message>
+        <source>今天也被你照顾到了</source>
+        <translation>Me has alegrado el día</translation>
+    </message>
+    <message>
+        <source>这份支持，我记下了</source>
+        <translation>No olvidaré este apoyo</translation>
+    </message>
+    <message>
+        <source>太客气了，谢谢你</source>
+        <translation>Demasiado amable, gracias</translation>
     </message>
 </context>
 <context>
@@ -1438,6 +1746,121 @@ La grabación sigue en: %2</translation>
     <message>
         <source>无法读取钥匙串</source>
         <translation>No se puede leer el llavero</translation>
+    </message>
+</context>
+<context>
+    <name>TranslationSettingsView</name>
+    <message>
+        <source>在 DeepL API Free 注册后可获得以 :fx 结尾的 Key，是否免费及具体额度以 DeepL 官网说明为准。</source>
+        <translation>Al registrarte en DeepL API Free obtienes una clave que termina en :fx; si es gratuita y cuánto permite lo indica el sitio web de DeepL.</translation>
+    </message>
+    <message>
+        <source>申请 DeepL API Free</source>
+        <translation>Registrarse en DeepL API Free</translation>
+    </message>
+    <message>
+        <source>百度翻译</source>
+        <translation>Baidu Translate</translation>
+    </message>
+    <message>
+        <source>密钥</source>
+        <translation>Clave secreta</translation>
+    </message>
+    <message>
+        <source>在百度翻译开放平台申请“通用文本翻译”，是否免费及具体额度以平台说明为准。</source>
+        <translation>Solicita la «traducción general de texto» en la plataforma abierta de Baidu Translate; si es gratuita y cuánto permite lo indica la plataforma.</translation>
+    </message>
+    <message>
+        <source>打开百度翻译开放平台</source>
+        <translation>Abrir la plataforma de Baidu Translate</translation>
+    </message>
+    <message>
+        <source>Bing / Azure 翻译</source>
+        <translation>Bing / Azure Translator</translation>
+    </message>
+    <message>
+        <source>订阅 Key</source>
+        <translation>Clave de suscripción</translation>
+    </message>
+    <message>
+        <source>区域（如 eastasia，可留空）</source>
+        <translation>Región (p. ej. eastasia; puede quedar vacía)</translation>
+    </message>
+    <message>
+        <source>Azure AI Translator 是否提供免费额度以 Azure 官网为准。Key 与区域可在 Azure 门户的 Translator 资源中找到。</source>
+        <translation>Si Azure AI Translator tiene un cupo gratuito lo indica el sitio web de Azure. La clave y la región están en el recurso Translator del portal de Azure.</translation>
+    </message>
+    <message>
+        <source>Azure 翻译定价</source>
+        <translation>Precios de Azure Translator</translation>
+    </message>
+    <message>
+        <source>打开 Azure 门户</source>
+        <translation>Abrir el portal de Azure</translation>
+    </message>
+    <message>
+        <source>保存 Key</source>
+        <translation>Guardar clave</translation>
+    </message>
+    <message>
+        <source>Key 保存在系统钥匙串，不会写入偏好设置文件。</source>
+        <translation>Las claves se guardan en el llavero del sistema, nunca en el archivo de configuración.</translation>
+    </message>
+    <message>
+        <source>翻译引擎</source>
+        <translation>Motor de traducción</translation>
+    </message>
+    <message>
+        <source>系统自带（离线）</source>
+        <translation>Integrado (sin conexión)</translation>
+    </message>
+    <message>
+        <source>Bing 翻译</source>
+        <translation>Bing Translator</translation>
+    </message>
+    <message>
+        <source>默认引擎</source>
+        <translation>Motor predeterminado</translation>
+    </message>
+    <message>
+        <source>无法读取钥匙串</source>
+        <translation>No se pudo leer el llavero</translation>
+    </message>
+    <message>
+        <source>无法读取钥匙串，已保存的 Key 未能显示；留空的项保存时不会被改动。</source>
+        <translation>No se pudo leer el llavero, así que las claves guardadas no se muestran; los campos vacíos no se cambian al guardar.</translation>
+    </message>
+    <message>
+        <source>Key 只能包含英文字母、数字和符号，未保存。</source>
+        <translation>Las claves solo pueden contener letras latinas, dígitos y símbolos; no se guardó nada.</translation>
+    </message>
+    <message>
+        <source>无法保存到钥匙串：钥匙串服务不可用。</source>
+        <translation>No se puede guardar en el llavero: no hay ningún servicio de llavero disponible.</translation>
+    </message>
+    <message>
+        <source>未能读取钥匙串，已保存的 Key 保持不变。</source>
+        <translation>No se pudo leer el llavero; las claves guardadas no se han cambiado.</translation>
+    </message>
+    <message>
+        <source>保存到钥匙串失败，请确认钥匙串服务已运行并已解锁。</source>
+        <translation>No se pudo guardar en el llavero. Comprueba que el servicio de llavero está en marcha y desbloqueado.</translation>
+    </message>
+    <message>
+        <source>已保存到钥匙串；未能读取的空白项保持原样。</source>
+        <translation>Guardado en el llavero; los campos vacíos que no se pudieron leer siguen igual.</translation>
+    </message>
+    <message>
+        <source>已保存到钥匙串</source>
+        <translation>Guardado en el llavero</translation>
+    </message>
+    <message>
+        <source>在线引擎需要你自己的 API Key，文字会发送到对应服务商。</source>
+        <translation>Los motores en línea necesitan tu propia clave de API; el texto se envía a ese servicio.</translation>
+    </message>
+    <message>
+        <source>系统自带：完全离线，使用本机已安装的 Apertium 语言包，免费。</source>
+        <translation>Integrado: totalmente sin conexión con los pares de idiomas de Apertium instalados en este equipo, gratis.</translation>
     </message>
 </context>
 <context>

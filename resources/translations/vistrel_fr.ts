@@ -9,6 +9,61 @@
     </message>
 </context>
 <context>
+    <name>AboutSettingsView</name>
+    <message>
+        <source>官网：</source>
+        <translation>Site web : </translation>
+    </message>
+    <message>
+        <source>联系邮箱：</source>
+        <translation>Contact : </translation>
+    </message>
+    <message>
+        <source>第三方组件与开源许可</source>
+        <translation>Composants tiers et licences open source</translation>
+    </message>
+    <message>
+        <source>隐私政策</source>
+        <translation>Politique de confidentialité</translation>
+    </message>
+    <message>
+        <source>OCR 在本地完成；选择在线翻译引擎时，仅识别出的文字会发送给对应服务商。截图本身不会离开你的电脑。</source>
+        <translation>La reconnaissance de texte se fait sur cet ordinateur ; avec un moteur de traduction en ligne, seul le texte reconnu est envoyé à ce service. Les captures ne quittent jamais votre ordinateur.</translation>
+    </message>
+    <message>
+        <source>界面使用 Qt（LGPL-3.0）。各组件随发行版软件包以动态库提供，完整许可文本见 /usr/share/doc/&lt;软件包名&gt;/copyright。</source>
+        <translation>L&apos;interface utilise Qt (LGPL-3.0). Chaque composant est fourni comme bibliothèque partagée par les paquets de la distribution ; les textes complets des licences sont dans /usr/share/doc/&lt;paquet&gt;/copyright.</translation>
+    </message>
+    <message>
+        <source>WebP 编码使用 libwebp，遵循 BSD-3-Clause 许可：Copyright (c) 2010, Google Inc. All rights reserved. 完整许可文本见 /usr/share/doc/libwebp7/copyright。</source>
+        <translation>L&apos;encodage WebP utilise libwebp sous licence BSD-3-Clause : Copyright (c) 2010, Google Inc. All rights reserved. Le texte complet de la licence est dans /usr/share/doc/libwebp7/copyright.</translation>
+    </message>
+    <message>
+        <source>MP3 编码使用 LAME（libmp3lame），遵循 LGPL-2.0 许可，作为独立的动态库 libmp3lame.so.0 链接，可单独替换；完整许可文本见 /usr/share/doc/libmp3lame0/copyright，源代码可从 LAME 项目网站 lame.sourceforge.io 获取。</source>
+        <translation>L&apos;encodage MP3 utilise LAME (libmp3lame) sous licence LGPL-2.0, lié comme bibliothèque partagée distincte libmp3lame.so.0, remplaçable séparément ; le texte complet de la licence est dans /usr/share/doc/libmp3lame0/copyright et le code source est disponible sur le site du projet LAME, lame.sourceforge.io.</translation>
+    </message>
+    <message>
+        <source>HEIC 编解码使用 libheif（LGPL-3.0）与 x265（GPL-2.0）；录屏使用 FFmpeg 的 libavcodec、libavformat 等库（LGPL-2.1 或更高版本，含 x264/x265 编码器时为 GPL-2.0 或更高版本）。</source>
+        <translation>Le HEIC utilise libheif (LGPL-3.0) et x265 (GPL-2.0) ; l&apos;enregistrement d&apos;écran utilise libavcodec, libavformat et d&apos;autres bibliothèques de FFmpeg (LGPL-2.1 ou ultérieure ; GPL-2.0 ou ultérieure avec les encodeurs x264/x265).</translation>
+    </message>
+    <message>
+        <source>文字识别使用 Tesseract（Apache-2.0），人脸检测使用 OpenCV（Apache-2.0），离线翻译使用 Apertium（GPL-3.0，作为独立程序运行），Key 通过 QtKeychain（BSD-3-Clause）保存在系统钥匙串。</source>
+        <translation>La reconnaissance de texte utilise Tesseract (Apache-2.0), la détection des visages OpenCV (Apache-2.0), la traduction hors ligne Apertium (GPL-3.0, exécuté comme programme distinct) ; les clés sont conservées dans le trousseau du système via QtKeychain (BSD-3-Clause).</translation>
+    </message>
+    <message>
+        <source>版本 %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>本地截图、标注与 OCR 工具</source>
+        <translation>Captures, annotations et OCR en local</translation>
+    </message>
+    <message>
+        <source>关于我们</source>
+        <translation>À propos de nous</translation>
+    </message>
+</context>
+<context>
     <name>AudioRecorder</name>
     <message>
         <source>无法开始录音，请检查麦克风权限。</source>
@@ -770,13 +825,6 @@ Commandes :
     </message>
 </context>
 <context>
-    <name>PlaceholderSettingsView</name>
-    <message>
-        <source>此页的设置即将推出。</source>
-        <translation>Les réglages de cette page arrivent bientôt.</translation>
-    </message>
-</context>
-<context>
     <name>PrivacyReview</name>
     <message>
         <source>人脸</source>
@@ -1011,6 +1059,157 @@ L’enregistrement se trouve toujours ici : %2</translation>
     </message>
 </context>
 <context>
+    <name>RecordingSettingsView</name>
+    <message>
+        <source>录屏声音</source>
+        <translation>Son de l&apos;enregistrement d&apos;écran</translation>
+    </message>
+    <message>
+        <source>录制系统声音</source>
+        <translation>Enregistrer le son du système</translation>
+    </message>
+    <message>
+        <source>录制麦克风</source>
+        <translation>Enregistrer le micro</translation>
+    </message>
+    <message>
+        <source>录屏默认保存为 MP4（H.264），录音格式可在下方选择，输出目录可在「保存」页分别设置。</source>
+        <translation>Les enregistrements d&apos;écran sont enregistrés en MP4 (H.264) par défaut ; le format audio se choisit ci-dessous et les dossiers de sortie séparément dans la page « Enregistrer ».</translation>
+    </message>
+    <message>
+        <source>录制流程</source>
+        <translation>Déroulement</translation>
+    </message>
+    <message>
+        <source>立即开始</source>
+        <translation>Démarrer tout de suite</translation>
+    </message>
+    <message>
+        <source>3 秒</source>
+        <translation>3 secondes</translation>
+    </message>
+    <message>
+        <source>5 秒</source>
+        <translation>5 secondes</translation>
+    </message>
+    <message>
+        <source>10 秒</source>
+        <translation>10 secondes</translation>
+    </message>
+    <message>
+        <source>延迟开始</source>
+        <translation>Démarrage différé</translation>
+    </message>
+    <message>
+        <source>无操作</source>
+        <translation>Rien</translation>
+    </message>
+    <message>
+        <source>自动播放</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>打开所在文件夹</source>
+        <translation>Afficher dans le dossier</translation>
+    </message>
+    <message>
+        <source>录制完成后</source>
+        <translation>Après l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>延迟开始会显示倒计时，倒计时期间再按一次录制快捷键或点击倒计时即可取消。“自动播放”会用系统默认播放器打开录制文件。</source>
+        <translation>Un démarrage différé affiche un compte à rebours ; appuyez de nouveau sur le raccourci d&apos;enregistrement ou cliquez sur le compte à rebours pour annuler. « Lire » ouvre l&apos;enregistrement dans le lecteur par défaut.</translation>
+    </message>
+    <message>
+        <source>录屏格式</source>
+        <translation>Format de l&apos;enregistrement d&apos;écran</translation>
+    </message>
+    <message>
+        <source>H.264（兼容性最好）</source>
+        <translation>H.264 (le plus compatible)</translation>
+    </message>
+    <message>
+        <source>H.265 / HEVC（体积更小）</source>
+        <translation>H.265 / HEVC (fichiers plus petits)</translation>
+    </message>
+    <message>
+        <source>视频编码</source>
+        <translation>Codec vidéo</translation>
+    </message>
+    <message>
+        <source>容器格式</source>
+        <translation>Conteneur</translation>
+    </message>
+    <message>
+        <source>H.265 体积更小，但旧版播放器或部分网站可能不支持；系统不支持时会自动回退到 H.264。音频固定为 AAC。</source>
+        <translation>Le H.265 donne des fichiers plus petits, mais des lecteurs anciens ou certains sites peuvent ne pas le prendre en charge ; s&apos;il n&apos;est pas disponible, le H.264 est utilisé. Le son est toujours en AAC.</translation>
+    </message>
+    <message>
+        <source>录音格式</source>
+        <translation>Format audio</translation>
+    </message>
+    <message>
+        <source>M4A（AAC）</source>
+        <translation>M4A (AAC)</translation>
+    </message>
+    <message>
+        <source>MP3（192 kbps）</source>
+        <translation>MP3 (192 kbit/s)</translation>
+    </message>
+    <message>
+        <source>MP3 由 LAME 编码器（libmp3lame）生成，兼容性更广；M4A（AAC）由 FFmpeg 的 AAC 编码器生成，体积更小。</source>
+        <translation>Le MP3 est produit par l&apos;encodeur LAME (libmp3lame) et se lit presque partout ; le M4A (AAC) est produit par l&apos;encodeur AAC de FFmpeg et est plus compact.</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>Micro</translation>
+    </message>
+    <message>
+        <source>麦克风状态</source>
+        <translation>État du micro</translation>
+    </message>
+    <message>
+        <source>打开声音设置</source>
+        <translation>Ouvrir les réglages du son</translation>
+    </message>
+    <message>
+        <source>重新检测麦克风</source>
+        <translation>Vérifier à nouveau le micro</translation>
+    </message>
+    <message>
+        <source>Linux 不需要为麦克风单独授权：录音使用声音服务（PulseAudio 或 PipeWire）的默认输入设备，可在系统的声音设置中选择。</source>
+        <translation>Linux ne demande aucune autorisation pour le micro : les enregistrements utilisent l&apos;entrée par défaut du serveur de son (PulseAudio ou PipeWire), choisie dans les réglages du son du système.</translation>
+    </message>
+    <message>
+        <source>快捷键</source>
+        <translation>Raccourcis</translation>
+    </message>
+    <message>
+        <source>录制快捷键</source>
+        <translation>Raccourcis d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>检测中…</source>
+        <translation>Vérification…</translation>
+    </message>
+    <message>
+        <source>可用</source>
+        <translation>Disponible</translation>
+    </message>
+    <message>
+        <source>未找到可用的麦克风</source>
+        <translation>Aucun micro utilisable</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>录屏（全屏）%1 · 录屏（区域）%2 · 录音 %3</source>
+        <translation>Écran %1 · Zone %2 · Son %3</translation>
+    </message>
+</context>
+<context>
     <name>SaveSettingsView</name>
     <message>
         <source>截图保存目录</source>
@@ -1182,6 +1381,115 @@ L’enregistrement se trouve toujours ici : %2</translation>
     <message>
         <source>未设置</source>
         <translation>Non défini</translation>
+    </message>
+</context>
+<context>
+    <name>SponsorSettingsView</name>
+    <message>
+        <source>赞助开发者</source>
+        <translation>Soutenir le développeur</translation>
+    </message>
+    <message>
+        <source>所有功能永久免费，赞助完全自愿，不会解锁任何功能，也不影响后续更新。</source>
+        <translation>Toutes les fonctions restent gratuites. Un don est entièrement volontaire : il ne débloque rien et ne change rien aux mises à jour.</translation>
+    </message>
+    <message>
+        <source>感谢你的支持！</source>
+        <translation>Merci pour votre soutien !</translation>
+    </message>
+    <message>
+        <source>扫码赞助</source>
+        <translation>Don par code QR</translation>
+    </message>
+    <message>
+        <source>所有功能永久免费，金额随意，完全自愿。</source>
+        <translation>Toutes les fonctions restent gratuites ; montant libre, entièrement volontaire.</translation>
+    </message>
+    <message>
+        <source>支付宝</source>
+        <translation>Alipay</translation>
+    </message>
+    <message>
+        <source>微信支付</source>
+        <translation>WeChat Pay</translation>
+    </message>
+    <message>
+        <source>选择金额</source>
+        <translation>Choisir un montant</translation>
+    </message>
+    <message>
+        <source>正在加载赞助选项…</source>
+        <translation>Chargement des options…</translation>
+    </message>
+    <message>
+        <source>暂时无法加载赞助选项。</source>
+        <translation>Impossible de charger les options pour le moment.</translation>
+    </message>
+    <message>
+        <source>重新加载</source>
+        <translation>Recharger</translation>
+    </message>
+    <message>
+        <source>前往赞助页面</source>
+        <translation>Ouvrir la page de soutien</translation>
+    </message>
+    <message>
+        <source>四档功能完全一样，选哪一档都可以。</source>
+        <translation>Les quatre sont identiques ; choisissez-en un.</translation>
+    </message>
+    <message>
+        <source>加载中…</source>
+        <translation>Chargement…</translation>
+    </message>
+    <message>
+        <source>暂不可用</source>
+        <translation>Indisponible</translation>
+    </message>
+</context>
+<context>
+    <name>SponsorStore</name>
+    <message>
+        <source>交易校验失败，请稍后重试。</source>
+        <translation>L&apos;achat n&apos;a pas pu être vérifié. Réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>购买需要家长批准，已提交。</source>
+        <translation>L&apos;achat doit être approuvé par un parent ; la demande a été envoyée.</translation>
+    </message>
+</context>
+<context>
+    <name>SponsorTier</name>
+    <message>
+        <source>小杯</source>
+        <translation>Petit</translation>
+    </message>
+    <message>
+        <source>中杯</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>大杯</source>
+        <translation>Grand</translation>
+    </message>
+    <message>
+        <source>超大杯</source>
+        <translation>Très grand</translation>
+    </message>
+    <message>
+        <source>谢谢你的心意</source>
+        <translation>Merci pour l&apos;attention</translation>
+    </message>
+    <message>
+        <source>今天也被你照顾到了</source>
+        <translation>Vous avez illuminé ma journée</translation>
+    </message>
+    <message>
+        <source>这份支持，我记下了</source>
+        <translation>Je n&apos;oublierai pas ce soutien</translation>
+    </message>
+    <message>
+        <source>太客气了，谢谢你</source>
+        <translation>Trop aimable, merci</translation>
     </message>
 </context>
 <context>
@@ -1438,6 +1746,121 @@ L’enregistrement se trouve toujours ici : %2</translation>
     <message>
         <source>无法读取钥匙串</source>
         <translation>Impossible de lire le trousseau</translation>
+    </message>
+</context>
+<context>
+    <name>TranslationSettingsView</name>
+    <message>
+        <source>在 DeepL API Free 注册后可获得以 :fx 结尾的 Key，是否免费及具体额度以 DeepL 官网说明为准。</source>
+        <translation>L&apos;inscription à DeepL API Free donne une clé se terminant par :fx ; sa gratuité et ses limites sont celles indiquées sur le site de DeepL.</translation>
+    </message>
+    <message>
+        <source>申请 DeepL API Free</source>
+        <translation>S&apos;inscrire à DeepL API Free</translation>
+    </message>
+    <message>
+        <source>百度翻译</source>
+        <translation>Baidu Traduction</translation>
+    </message>
+    <message>
+        <source>密钥</source>
+        <translation>Clé secrète</translation>
+    </message>
+    <message>
+        <source>在百度翻译开放平台申请“通用文本翻译”，是否免费及具体额度以平台说明为准。</source>
+        <translation>Demandez la « traduction de texte générale » sur la plateforme ouverte de Baidu Traduction ; sa gratuité et ses limites sont celles qu&apos;elle indique.</translation>
+    </message>
+    <message>
+        <source>打开百度翻译开放平台</source>
+        <translation>Ouvrir la plateforme Baidu Traduction</translation>
+    </message>
+    <message>
+        <source>Bing / Azure 翻译</source>
+        <translation>Bing / Azure Translator</translation>
+    </message>
+    <message>
+        <source>订阅 Key</source>
+        <translation>Clé d&apos;abonnement</translation>
+    </message>
+    <message>
+        <source>区域（如 eastasia，可留空）</source>
+        <translation>Région (par ex. eastasia ; peut rester vide)</translation>
+    </message>
+    <message>
+        <source>Azure AI Translator 是否提供免费额度以 Azure 官网为准。Key 与区域可在 Azure 门户的 Translator 资源中找到。</source>
+        <translation>La gratuité éventuelle d&apos;Azure AI Translator est celle indiquée sur le site d&apos;Azure. La clé et la région se trouvent dans la ressource Translator du portail Azure.</translation>
+    </message>
+    <message>
+        <source>Azure 翻译定价</source>
+        <translation>Tarifs d&apos;Azure Translator</translation>
+    </message>
+    <message>
+        <source>打开 Azure 门户</source>
+        <translation>Ouvrir le portail Azure</translation>
+    </message>
+    <message>
+        <source>保存 Key</source>
+        <translation>Enregistrer la clé</translation>
+    </message>
+    <message>
+        <source>Key 保存在系统钥匙串，不会写入偏好设置文件。</source>
+        <translation>Les clés sont conservées dans le trousseau du système, jamais dans le fichier de réglages.</translation>
+    </message>
+    <message>
+        <source>翻译引擎</source>
+        <translation>Moteur de traduction</translation>
+    </message>
+    <message>
+        <source>系统自带（离线）</source>
+        <translation>Intégré (hors ligne)</translation>
+    </message>
+    <message>
+        <source>Bing 翻译</source>
+        <translation>Bing Translator</translation>
+    </message>
+    <message>
+        <source>默认引擎</source>
+        <translation>Moteur par défaut</translation>
+    </message>
+    <message>
+        <source>无法读取钥匙串</source>
+        <translation>Trousseau illisible</translation>
+    </message>
+    <message>
+        <source>无法读取钥匙串，已保存的 Key 未能显示；留空的项保存时不会被改动。</source>
+        <translation>Le trousseau n&apos;a pas pu être lu : les clés enregistrées ne sont pas affichées ; les champs laissés vides ne sont pas modifiés à l&apos;enregistrement.</translation>
+    </message>
+    <message>
+        <source>Key 只能包含英文字母、数字和符号，未保存。</source>
+        <translation>Les clés ne peuvent contenir que des lettres latines, des chiffres et des symboles ; rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>无法保存到钥匙串：钥匙串服务不可用。</source>
+        <translation>Impossible d&apos;enregistrer dans le trousseau : aucun service de trousseau disponible.</translation>
+    </message>
+    <message>
+        <source>未能读取钥匙串，已保存的 Key 保持不变。</source>
+        <translation>Le trousseau n&apos;a pas pu être lu ; les clés enregistrées sont inchangées.</translation>
+    </message>
+    <message>
+        <source>保存到钥匙串失败，请确认钥匙串服务已运行并已解锁。</source>
+        <translation>L&apos;enregistrement dans le trousseau a échoué. Vérifiez que le service de trousseau est lancé et déverrouillé.</translation>
+    </message>
+    <message>
+        <source>已保存到钥匙串；未能读取的空白项保持原样。</source>
+        <translation>Enregistré dans le trousseau ; les champs vides illisibles sont restés tels quels.</translation>
+    </message>
+    <message>
+        <source>已保存到钥匙串</source>
+        <translation>Enregistré dans le trousseau</translation>
+    </message>
+    <message>
+        <source>在线引擎需要你自己的 API Key，文字会发送到对应服务商。</source>
+        <translation>Les moteurs en ligne demandent votre propre clé d&apos;API ; le texte est envoyé à ce service.</translation>
+    </message>
+    <message>
+        <source>系统自带：完全离线，使用本机已安装的 Apertium 语言包，免费。</source>
+        <translation>Intégré : entièrement hors ligne avec les paires de langues Apertium installées sur cet ordinateur, gratuit.</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,61 @@
     </message>
 </context>
 <context>
+    <name>AboutSettingsView</name>
+    <message>
+        <source>官网：</source>
+        <translation>公式サイト：</translation>
+    </message>
+    <message>
+        <source>联系邮箱：</source>
+        <translation>お問い合わせ：</translation>
+    </message>
+    <message>
+        <source>第三方组件与开源许可</source>
+        <translation>サードパーティ製コンポーネントとオープンソースライセンス</translation>
+    </message>
+    <message>
+        <source>隐私政策</source>
+        <translation>プライバシーポリシー</translation>
+    </message>
+    <message>
+        <source>OCR 在本地完成；选择在线翻译引擎时，仅识别出的文字会发送给对应服务商。截图本身不会离开你的电脑。</source>
+        <translation>OCR はローカルで行われます。オンライン翻訳エンジンを選ぶと、認識されたテキストだけがそのサービスに送信されます。スクリーンショット自体がコンピュータから出ることはありません。</translation>
+    </message>
+    <message>
+        <source>界面使用 Qt（LGPL-3.0）。各组件随发行版软件包以动态库提供，完整许可文本见 /usr/share/doc/&lt;软件包名&gt;/copyright。</source>
+        <translation>インターフェースには Qt（LGPL-3.0）を使用しています。各コンポーネントはディストリビューションのパッケージの共有ライブラリとして提供され、ライセンス全文は /usr/share/doc/&lt;パッケージ名&gt;/copyright にあります。</translation>
+    </message>
+    <message>
+        <source>WebP 编码使用 libwebp，遵循 BSD-3-Clause 许可：Copyright (c) 2010, Google Inc. All rights reserved. 完整许可文本见 /usr/share/doc/libwebp7/copyright。</source>
+        <translation>WebP のエンコードには BSD-3-Clause ライセンスの libwebp を使用しています：Copyright (c) 2010, Google Inc. All rights reserved. ライセンス全文は /usr/share/doc/libwebp7/copyright にあります。</translation>
+    </message>
+    <message>
+        <source>MP3 编码使用 LAME（libmp3lame），遵循 LGPL-2.0 许可，作为独立的动态库 libmp3lame.so.0 链接，可单独替换；完整许可文本见 /usr/share/doc/libmp3lame0/copyright，源代码可从 LAME 项目网站 lame.sourceforge.io 获取。</source>
+        <translation>MP3 のエンコードには LGPL-2.0 ライセンスの LAME（libmp3lame）を使用しており、単独で差し替え可能な独立した共有ライブラリ libmp3lame.so.0 としてリンクしています。ライセンス全文は /usr/share/doc/libmp3lame0/copyright にあり、ソースコードは LAME プロジェクトのサイト lame.sourceforge.io から入手できます。</translation>
+    </message>
+    <message>
+        <source>HEIC 编解码使用 libheif（LGPL-3.0）与 x265（GPL-2.0）；录屏使用 FFmpeg 的 libavcodec、libavformat 等库（LGPL-2.1 或更高版本，含 x264/x265 编码器时为 GPL-2.0 或更高版本）。</source>
+        <translation>HEIC のエンコードとデコードには libheif（LGPL-3.0）と x265（GPL-2.0）を、画面収録には FFmpeg の libavcodec や libavformat などのライブラリ（LGPL-2.1 以降。x264/x265 エンコーダを含む場合は GPL-2.0 以降）を使用しています。</translation>
+    </message>
+    <message>
+        <source>文字识别使用 Tesseract（Apache-2.0），人脸检测使用 OpenCV（Apache-2.0），离线翻译使用 Apertium（GPL-3.0，作为独立程序运行），Key 通过 QtKeychain（BSD-3-Clause）保存在系统钥匙串。</source>
+        <translation>文字認識には Tesseract（Apache-2.0）、顔検出には OpenCV（Apache-2.0）、オフライン翻訳には Apertium（GPL-3.0、独立したプログラムとして実行）を使用し、キーは QtKeychain（BSD-3-Clause）でシステムのキーチェーンに保存されます。</translation>
+    </message>
+    <message>
+        <source>版本 %1</source>
+        <translation>バージョン %1</translation>
+    </message>
+    <message>
+        <source>本地截图、标注与 OCR 工具</source>
+        <translation>ローカルのスクリーンショット・注釈・OCR ツール</translation>
+    </message>
+    <message>
+        <source>关于我们</source>
+        <translation>私たちについて</translation>
+    </message>
+</context>
+<context>
     <name>AudioRecorder</name>
     <message>
         <source>无法开始录音，请检查麦克风权限。</source>
@@ -770,13 +825,6 @@
     </message>
 </context>
 <context>
-    <name>PlaceholderSettingsView</name>
-    <message>
-        <source>此页的设置即将推出。</source>
-        <translation>このページの設定は近日公開予定です。</translation>
-    </message>
-</context>
-<context>
     <name>PrivacyReview</name>
     <message>
         <source>人脸</source>
@@ -1011,6 +1059,157 @@
     </message>
 </context>
 <context>
+    <name>RecordingSettingsView</name>
+    <message>
+        <source>录屏声音</source>
+        <translation>画面収録の音声</translation>
+    </message>
+    <message>
+        <source>录制系统声音</source>
+        <translation>システムの音声を収録</translation>
+    </message>
+    <message>
+        <source>录制麦克风</source>
+        <translation>マイクを収録</translation>
+    </message>
+    <message>
+        <source>录屏默认保存为 MP4（H.264），录音格式可在下方选择，输出目录可在「保存」页分别设置。</source>
+        <translation>画面収録は既定で MP4（H.264）として保存されます。録音形式は下で選べ、出力先フォルダは「保存」ページで個別に設定できます。</translation>
+    </message>
+    <message>
+        <source>录制流程</source>
+        <translation>収録の流れ</translation>
+    </message>
+    <message>
+        <source>立即开始</source>
+        <translation>すぐに開始</translation>
+    </message>
+    <message>
+        <source>3 秒</source>
+        <translation>3 秒</translation>
+    </message>
+    <message>
+        <source>5 秒</source>
+        <translation>5 秒</translation>
+    </message>
+    <message>
+        <source>10 秒</source>
+        <translation>10 秒</translation>
+    </message>
+    <message>
+        <source>延迟开始</source>
+        <translation>開始の遅延</translation>
+    </message>
+    <message>
+        <source>无操作</source>
+        <translation>何もしない</translation>
+    </message>
+    <message>
+        <source>自动播放</source>
+        <translation>自動再生</translation>
+    </message>
+    <message>
+        <source>打开所在文件夹</source>
+        <translation>フォルダを開く</translation>
+    </message>
+    <message>
+        <source>录制完成后</source>
+        <translation>収録終了後</translation>
+    </message>
+    <message>
+        <source>延迟开始会显示倒计时，倒计时期间再按一次录制快捷键或点击倒计时即可取消。“自动播放”会用系统默认播放器打开录制文件。</source>
+        <translation>遅延開始ではカウントダウンが表示され、その間にもう一度収録のショートカットを押すかカウントダウンをクリックすると取り消せます。「自動再生」は収録ファイルを既定のプレーヤーで開きます。</translation>
+    </message>
+    <message>
+        <source>录屏格式</source>
+        <translation>画面収録の形式</translation>
+    </message>
+    <message>
+        <source>H.264（兼容性最好）</source>
+        <translation>H.264（互換性が最も高い）</translation>
+    </message>
+    <message>
+        <source>H.265 / HEVC（体积更小）</source>
+        <translation>H.265 / HEVC（ファイルが小さい）</translation>
+    </message>
+    <message>
+        <source>视频编码</source>
+        <translation>ビデオコーデック</translation>
+    </message>
+    <message>
+        <source>容器格式</source>
+        <translation>コンテナ形式</translation>
+    </message>
+    <message>
+        <source>H.265 体积更小，但旧版播放器或部分网站可能不支持；系统不支持时会自动回退到 H.264。音频固定为 AAC。</source>
+        <translation>H.265 はファイルが小さくなりますが、古いプレーヤーや一部のサイトでは再生できないことがあります。使えない場合は自動的に H.264 になります。音声は常に AAC です。</translation>
+    </message>
+    <message>
+        <source>录音格式</source>
+        <translation>録音形式</translation>
+    </message>
+    <message>
+        <source>M4A（AAC）</source>
+        <translation>M4A（AAC）</translation>
+    </message>
+    <message>
+        <source>MP3（192 kbps）</source>
+        <translation>MP3（192 kbps）</translation>
+    </message>
+    <message>
+        <source>MP3 由 LAME 编码器（libmp3lame）生成，兼容性更广；M4A（AAC）由 FFmpeg 的 AAC 编码器生成，体积更小。</source>
+        <translation>MP3 は LAME エンコーダ（libmp3lame）で作成され、互換性が高くなります。M4A（AAC）は FFmpeg の AAC エンコーダで作成され、ファイルが小さくなります。</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>マイク</translation>
+    </message>
+    <message>
+        <source>麦克风状态</source>
+        <translation>マイクの状態</translation>
+    </message>
+    <message>
+        <source>打开声音设置</source>
+        <translation>サウンド設定を開く</translation>
+    </message>
+    <message>
+        <source>重新检测麦克风</source>
+        <translation>マイクを再確認</translation>
+    </message>
+    <message>
+        <source>Linux 不需要为麦克风单独授权：录音使用声音服务（PulseAudio 或 PipeWire）的默认输入设备，可在系统的声音设置中选择。</source>
+        <translation>Linux ではマイクの許可は不要です。録音にはサウンドサーバー（PulseAudio または PipeWire）の既定の入力デバイスが使われ、システムのサウンド設定で選べます。</translation>
+    </message>
+    <message>
+        <source>快捷键</source>
+        <translation>ショートカット</translation>
+    </message>
+    <message>
+        <source>录制快捷键</source>
+        <translation>収録のショートカット</translation>
+    </message>
+    <message>
+        <source>检测中…</source>
+        <translation>確認中…</translation>
+    </message>
+    <message>
+        <source>可用</source>
+        <translation>使用可能</translation>
+    </message>
+    <message>
+        <source>未找到可用的麦克风</source>
+        <translation>使用できるマイクが見つかりません</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>不明</translation>
+    </message>
+    <message>
+        <source>录屏（全屏）%1 · 录屏（区域）%2 · 录音 %3</source>
+        <translation>画面収録（全画面）%1 · 画面収録（範囲）%2 · 録音 %3</translation>
+    </message>
+</context>
+<context>
     <name>SaveSettingsView</name>
     <message>
         <source>截图保存目录</source>
@@ -1182,6 +1381,115 @@
     <message>
         <source>未设置</source>
         <translation>未設定</translation>
+    </message>
+</context>
+<context>
+    <name>SponsorSettingsView</name>
+    <message>
+        <source>赞助开发者</source>
+        <translation>開発者を支援</translation>
+    </message>
+    <message>
+        <source>所有功能永久免费，赞助完全自愿，不会解锁任何功能，也不影响后续更新。</source>
+        <translation>すべての機能はずっと無料です。支援は完全に任意で、機能が解放されることも今後のアップデートに影響することもありません。</translation>
+    </message>
+    <message>
+        <source>感谢你的支持！</source>
+        <translation>ご支援ありがとうございます！</translation>
+    </message>
+    <message>
+        <source>扫码赞助</source>
+        <translation>QR コードで支援</translation>
+    </message>
+    <message>
+        <source>所有功能永久免费，金额随意，完全自愿。</source>
+        <translation>すべての機能はずっと無料です。金額は自由で、完全に任意です。</translation>
+    </message>
+    <message>
+        <source>支付宝</source>
+        <translation>Alipay（支付宝）</translation>
+    </message>
+    <message>
+        <source>微信支付</source>
+        <translation>WeChat Pay</translation>
+    </message>
+    <message>
+        <source>选择金额</source>
+        <translation>金額を選ぶ</translation>
+    </message>
+    <message>
+        <source>正在加载赞助选项…</source>
+        <translation>支援の選択肢を読み込み中…</translation>
+    </message>
+    <message>
+        <source>暂时无法加载赞助选项。</source>
+        <translation>現在、支援の選択肢を読み込めません。</translation>
+    </message>
+    <message>
+        <source>重新加载</source>
+        <translation>再読み込み</translation>
+    </message>
+    <message>
+        <source>前往赞助页面</source>
+        <translation>支援ページへ</translation>
+    </message>
+    <message>
+        <source>四档功能完全一样，选哪一档都可以。</source>
+        <translation>4 つとも機能はまったく同じです。どれを選んでもかまいません。</translation>
+    </message>
+    <message>
+        <source>加载中…</source>
+        <translation>読み込み中…</translation>
+    </message>
+    <message>
+        <source>暂不可用</source>
+        <translation>利用不可</translation>
+    </message>
+</context>
+<context>
+    <name>SponsorStore</name>
+    <message>
+        <source>交易校验失败，请稍后重试。</source>
+        <translation>取引を検証できませんでした。しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>购买需要家长批准，已提交。</source>
+        <translation>購入には保護者の承認が必要です。リクエストを送信しました。</translation>
+    </message>
+</context>
+<context>
+    <name>SponsorTier</name>
+    <message>
+        <source>小杯</source>
+        <translation>S サイズ</translation>
+    </message>
+    <message>
+        <source>中杯</source>
+        <translation>M サイズ</translation>
+    </message>
+    <message>
+        <source>大杯</source>
+        <translation>L サイズ</translation>
+    </message>
+    <message>
+        <source>超大杯</source>
+        <translation>特大サイズ</translation>
+    </message>
+    <message>
+        <source>谢谢你的心意</source>
+        <translation>お気持ちに感謝します</translation>
+    </message>
+    <message>
+        <source>今天也被你照顾到了</source>
+        <translation>今日も助けられました</translation>
+    </message>
+    <message>
+        <source>这份支持，我记下了</source>
+        <translation>このご支援、忘れません</translation>
+    </message>
+    <message>
+        <source>太客气了，谢谢你</source>
+        <translation>ご丁寧にありがとうございます</translation>
     </message>
 </context>
 <context>
@@ -1438,6 +1746,121 @@
     <message>
         <source>无法读取钥匙串</source>
         <translation>キーリングを読み込めません</translation>
+    </message>
+</context>
+<context>
+    <name>TranslationSettingsView</name>
+    <message>
+        <source>在 DeepL API Free 注册后可获得以 :fx 结尾的 Key，是否免费及具体额度以 DeepL 官网说明为准。</source>
+        <translation>DeepL API Free に登録すると :fx で終わるキーが取得できます。無料かどうかや利用枠は DeepL 公式サイトの説明に従います。</translation>
+    </message>
+    <message>
+        <source>申请 DeepL API Free</source>
+        <translation>DeepL API Free に登録</translation>
+    </message>
+    <message>
+        <source>百度翻译</source>
+        <translation>Baidu 翻訳</translation>
+    </message>
+    <message>
+        <source>密钥</source>
+        <translation>秘密鍵</translation>
+    </message>
+    <message>
+        <source>在百度翻译开放平台申请“通用文本翻译”，是否免费及具体额度以平台说明为准。</source>
+        <translation>Baidu 翻訳オープンプラットフォームで「汎用テキスト翻訳」を申請してください。無料かどうかや利用枠はプラットフォームの説明に従います。</translation>
+    </message>
+    <message>
+        <source>打开百度翻译开放平台</source>
+        <translation>Baidu 翻訳オープンプラットフォームを開く</translation>
+    </message>
+    <message>
+        <source>Bing / Azure 翻译</source>
+        <translation>Bing / Azure 翻訳</translation>
+    </message>
+    <message>
+        <source>订阅 Key</source>
+        <translation>サブスクリプション キー</translation>
+    </message>
+    <message>
+        <source>区域（如 eastasia，可留空）</source>
+        <translation>リージョン（例：eastasia、空欄可）</translation>
+    </message>
+    <message>
+        <source>Azure AI Translator 是否提供免费额度以 Azure 官网为准。Key 与区域可在 Azure 门户的 Translator 资源中找到。</source>
+        <translation>Azure AI Translator の無料枠の有無は Azure 公式サイトに従います。キーとリージョンは Azure ポータルの Translator リソースにあります。</translation>
+    </message>
+    <message>
+        <source>Azure 翻译定价</source>
+        <translation>Azure 翻訳の価格</translation>
+    </message>
+    <message>
+        <source>打开 Azure 门户</source>
+        <translation>Azure ポータルを開く</translation>
+    </message>
+    <message>
+        <source>保存 Key</source>
+        <translation>キーを保存</translation>
+    </message>
+    <message>
+        <source>Key 保存在系统钥匙串，不会写入偏好设置文件。</source>
+        <translation>キーはシステムのキーチェーンに保存され、設定ファイルには書き込まれません。</translation>
+    </message>
+    <message>
+        <source>翻译引擎</source>
+        <translation>翻訳エンジン</translation>
+    </message>
+    <message>
+        <source>系统自带（离线）</source>
+        <translation>内蔵（オフライン）</translation>
+    </message>
+    <message>
+        <source>Bing 翻译</source>
+        <translation>Bing 翻訳</translation>
+    </message>
+    <message>
+        <source>默认引擎</source>
+        <translation>既定のエンジン</translation>
+    </message>
+    <message>
+        <source>无法读取钥匙串</source>
+        <translation>キーチェーンを読み取れません</translation>
+    </message>
+    <message>
+        <source>无法读取钥匙串，已保存的 Key 未能显示；留空的项保存时不会被改动。</source>
+        <translation>キーチェーンを読み取れないため、保存済みのキーを表示できません。空欄の項目は保存しても変更されません。</translation>
+    </message>
+    <message>
+        <source>Key 只能包含英文字母、数字和符号，未保存。</source>
+        <translation>キーには英字・数字・記号しか使えません。保存しませんでした。</translation>
+    </message>
+    <message>
+        <source>无法保存到钥匙串：钥匙串服务不可用。</source>
+        <translation>キーチェーンに保存できません：キーチェーンサービスを利用できません。</translation>
+    </message>
+    <message>
+        <source>未能读取钥匙串，已保存的 Key 保持不变。</source>
+        <translation>キーチェーンを読み取れなかったため、保存済みのキーは変更していません。</translation>
+    </message>
+    <message>
+        <source>保存到钥匙串失败，请确认钥匙串服务已运行并已解锁。</source>
+        <translation>キーチェーンへの保存に失敗しました。キーチェーンサービスが動作していてロック解除されているか確認してください。</translation>
+    </message>
+    <message>
+        <source>已保存到钥匙串；未能读取的空白项保持原样。</source>
+        <translation>キーチェーンに保存しました。読み取れなかった空欄の項目はそのままです。</translation>
+    </message>
+    <message>
+        <source>已保存到钥匙串</source>
+        <translation>キーチェーンに保存しました</translation>
+    </message>
+    <message>
+        <source>在线引擎需要你自己的 API Key，文字会发送到对应服务商。</source>
+        <translation>オンラインエンジンには自分の API キーが必要で、テキストはそのサービスに送信されます。</translation>
+    </message>
+    <message>
+        <source>系统自带：完全离线，使用本机已安装的 Apertium 语言包，免费。</source>
+        <translation>内蔵：完全オフラインで、このコンピュータにインストールされた Apertium の言語パックを使います。無料です。</translation>
     </message>
 </context>
 <context>

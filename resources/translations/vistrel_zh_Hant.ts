@@ -9,6 +9,61 @@
     </message>
 </context>
 <context>
+    <name>AboutSettingsView</name>
+    <message>
+        <source>官网：</source>
+        <translation>官網：</translation>
+    </message>
+    <message>
+        <source>联系邮箱：</source>
+        <translation>聯絡信箱：</translation>
+    </message>
+    <message>
+        <source>第三方组件与开源许可</source>
+        <translation>第三方元件與開源授權</translation>
+    </message>
+    <message>
+        <source>隐私政策</source>
+        <translation>隱私權政策</translation>
+    </message>
+    <message>
+        <source>OCR 在本地完成；选择在线翻译引擎时，仅识别出的文字会发送给对应服务商。截图本身不会离开你的电脑。</source>
+        <translation>OCR 在本機完成；選擇線上翻譯引擎時，僅辨識出的文字會傳送給對應服務商。截圖本身不會離開你的電腦。</translation>
+    </message>
+    <message>
+        <source>界面使用 Qt（LGPL-3.0）。各组件随发行版软件包以动态库提供，完整许可文本见 /usr/share/doc/&lt;软件包名&gt;/copyright。</source>
+        <translation>介面使用 Qt（LGPL-3.0）。各元件隨發行版套件以動態函式庫提供，完整授權文字見 /usr/share/doc/&lt;套件名稱&gt;/copyright。</translation>
+    </message>
+    <message>
+        <source>WebP 编码使用 libwebp，遵循 BSD-3-Clause 许可：Copyright (c) 2010, Google Inc. All rights reserved. 完整许可文本见 /usr/share/doc/libwebp7/copyright。</source>
+        <translation>WebP 編碼使用 libwebp，遵循 BSD-3-Clause 授權：Copyright (c) 2010, Google Inc. All rights reserved. 完整授權文字見 /usr/share/doc/libwebp7/copyright。</translation>
+    </message>
+    <message>
+        <source>MP3 编码使用 LAME（libmp3lame），遵循 LGPL-2.0 许可，作为独立的动态库 libmp3lame.so.0 链接，可单独替换；完整许可文本见 /usr/share/doc/libmp3lame0/copyright，源代码可从 LAME 项目网站 lame.sourceforge.io 获取。</source>
+        <translation>MP3 編碼使用 LAME（libmp3lame），遵循 LGPL-2.0 授權，作為獨立的動態函式庫 libmp3lame.so.0 連結，可單獨替換；完整授權文字見 /usr/share/doc/libmp3lame0/copyright，原始碼可從 LAME 專案網站 lame.sourceforge.io 取得。</translation>
+    </message>
+    <message>
+        <source>HEIC 编解码使用 libheif（LGPL-3.0）与 x265（GPL-2.0）；录屏使用 FFmpeg 的 libavcodec、libavformat 等库（LGPL-2.1 或更高版本，含 x264/x265 编码器时为 GPL-2.0 或更高版本）。</source>
+        <translation>HEIC 編解碼使用 libheif（LGPL-3.0）與 x265（GPL-2.0）；錄影使用 FFmpeg 的 libavcodec、libavformat 等函式庫（LGPL-2.1 或更新版本，含 x264/x265 編碼器時為 GPL-2.0 或更新版本）。</translation>
+    </message>
+    <message>
+        <source>文字识别使用 Tesseract（Apache-2.0），人脸检测使用 OpenCV（Apache-2.0），离线翻译使用 Apertium（GPL-3.0，作为独立程序运行），Key 通过 QtKeychain（BSD-3-Clause）保存在系统钥匙串。</source>
+        <translation>文字辨識使用 Tesseract（Apache-2.0），人臉偵測使用 OpenCV（Apache-2.0），離線翻譯使用 Apertium（GPL-3.0，作為獨立程式執行），Key 透過 QtKeychain（BSD-3-Clause）儲存在系統鑰匙圈。</translation>
+    </message>
+    <message>
+        <source>版本 %1</source>
+        <translation>版本 %1</translation>
+    </message>
+    <message>
+        <source>本地截图、标注与 OCR 工具</source>
+        <translation>本機截圖、標註與 OCR 工具</translation>
+    </message>
+    <message>
+        <source>关于我们</source>
+        <translation>關於我們</translation>
+    </message>
+</context>
+<context>
     <name>AudioRecorder</name>
     <message>
         <source>无法开始录音，请检查麦克风权限。</source>
@@ -770,13 +825,6 @@
     </message>
 </context>
 <context>
-    <name>PlaceholderSettingsView</name>
-    <message>
-        <source>此页的设置即将推出。</source>
-        <translation>此頁的設定即將推出。</translation>
-    </message>
-</context>
-<context>
     <name>PrivacyReview</name>
     <message>
         <source>人脸</source>
@@ -1011,6 +1059,157 @@
     </message>
 </context>
 <context>
+    <name>RecordingSettingsView</name>
+    <message>
+        <source>录屏声音</source>
+        <translation>錄影聲音</translation>
+    </message>
+    <message>
+        <source>录制系统声音</source>
+        <translation>錄製系統聲音</translation>
+    </message>
+    <message>
+        <source>录制麦克风</source>
+        <translation>錄製麥克風</translation>
+    </message>
+    <message>
+        <source>录屏默认保存为 MP4（H.264），录音格式可在下方选择，输出目录可在「保存」页分别设置。</source>
+        <translation>錄影預設儲存為 MP4（H.264），錄音格式可在下方選擇，輸出資料夾可在「儲存」頁分別設定。</translation>
+    </message>
+    <message>
+        <source>录制流程</source>
+        <translation>錄製流程</translation>
+    </message>
+    <message>
+        <source>立即开始</source>
+        <translation>立即開始</translation>
+    </message>
+    <message>
+        <source>3 秒</source>
+        <translation>3 秒</translation>
+    </message>
+    <message>
+        <source>5 秒</source>
+        <translation>5 秒</translation>
+    </message>
+    <message>
+        <source>10 秒</source>
+        <translation>10 秒</translation>
+    </message>
+    <message>
+        <source>延迟开始</source>
+        <translation>延遲開始</translation>
+    </message>
+    <message>
+        <source>无操作</source>
+        <translation>無操作</translation>
+    </message>
+    <message>
+        <source>自动播放</source>
+        <translation>自動播放</translation>
+    </message>
+    <message>
+        <source>打开所在文件夹</source>
+        <translation>打開所在資料夾</translation>
+    </message>
+    <message>
+        <source>录制完成后</source>
+        <translation>錄製完成後</translation>
+    </message>
+    <message>
+        <source>延迟开始会显示倒计时，倒计时期间再按一次录制快捷键或点击倒计时即可取消。“自动播放”会用系统默认播放器打开录制文件。</source>
+        <translation>延遲開始會顯示倒數，倒數期間再按一次錄製快捷鍵或點擊倒數即可取消。「自動播放」會用系統預設播放器打開錄製檔案。</translation>
+    </message>
+    <message>
+        <source>录屏格式</source>
+        <translation>錄影格式</translation>
+    </message>
+    <message>
+        <source>H.264（兼容性最好）</source>
+        <translation>H.264（相容性最好）</translation>
+    </message>
+    <message>
+        <source>H.265 / HEVC（体积更小）</source>
+        <translation>H.265 / HEVC（檔案更小）</translation>
+    </message>
+    <message>
+        <source>视频编码</source>
+        <translation>視訊編碼</translation>
+    </message>
+    <message>
+        <source>容器格式</source>
+        <translation>容器格式</translation>
+    </message>
+    <message>
+        <source>H.265 体积更小，但旧版播放器或部分网站可能不支持；系统不支持时会自动回退到 H.264。音频固定为 AAC。</source>
+        <translation>H.265 檔案更小，但舊版播放器或部分網站可能不支援；系統不支援時會自動改用 H.264。音訊固定為 AAC。</translation>
+    </message>
+    <message>
+        <source>录音格式</source>
+        <translation>錄音格式</translation>
+    </message>
+    <message>
+        <source>M4A（AAC）</source>
+        <translation>M4A（AAC）</translation>
+    </message>
+    <message>
+        <source>MP3（192 kbps）</source>
+        <translation>MP3（192 kbps）</translation>
+    </message>
+    <message>
+        <source>MP3 由 LAME 编码器（libmp3lame）生成，兼容性更广；M4A（AAC）由 FFmpeg 的 AAC 编码器生成，体积更小。</source>
+        <translation>MP3 由 LAME 編碼器（libmp3lame）產生，相容性更廣；M4A（AAC）由 FFmpeg 的 AAC 編碼器產生，檔案更小。</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>麥克風</translation>
+    </message>
+    <message>
+        <source>麦克风状态</source>
+        <translation>麥克風狀態</translation>
+    </message>
+    <message>
+        <source>打开声音设置</source>
+        <translation>打開聲音設定</translation>
+    </message>
+    <message>
+        <source>重新检测麦克风</source>
+        <translation>重新偵測麥克風</translation>
+    </message>
+    <message>
+        <source>Linux 不需要为麦克风单独授权：录音使用声音服务（PulseAudio 或 PipeWire）的默认输入设备，可在系统的声音设置中选择。</source>
+        <translation>Linux 不需要為麥克風單獨授權：錄音使用聲音服務（PulseAudio 或 PipeWire）的預設輸入裝置，可在系統的聲音設定中選擇。</translation>
+    </message>
+    <message>
+        <source>快捷键</source>
+        <translation>快速鍵</translation>
+    </message>
+    <message>
+        <source>录制快捷键</source>
+        <translation>錄製快速鍵</translation>
+    </message>
+    <message>
+        <source>检测中…</source>
+        <translation>偵測中…</translation>
+    </message>
+    <message>
+        <source>可用</source>
+        <translation>可用</translation>
+    </message>
+    <message>
+        <source>未找到可用的麦克风</source>
+        <translation>找不到可用的麥克風</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>录屏（全屏）%1 · 录屏（区域）%2 · 录音 %3</source>
+        <translation>錄影（全螢幕）%1 · 錄影（區域）%2 · 錄音 %3</translation>
+    </message>
+</context>
+<context>
     <name>SaveSettingsView</name>
     <message>
         <source>截图保存目录</source>
@@ -1182,6 +1381,115 @@
     <message>
         <source>未设置</source>
         <translation>未設定</translation>
+    </message>
+</context>
+<context>
+    <name>SponsorSettingsView</name>
+    <message>
+        <source>赞助开发者</source>
+        <translation>贊助開發者</translation>
+    </message>
+    <message>
+        <source>所有功能永久免费，赞助完全自愿，不会解锁任何功能，也不影响后续更新。</source>
+        <translation>所有功能永久免費，贊助完全自願，不會解鎖任何功能，也不影響後續更新。</translation>
+    </message>
+    <message>
+        <source>感谢你的支持！</source>
+        <translation>感謝你的支持！</translation>
+    </message>
+    <message>
+        <source>扫码赞助</source>
+        <translation>掃碼贊助</translation>
+    </message>
+    <message>
+        <source>所有功能永久免费，金额随意，完全自愿。</source>
+        <translation>所有功能永久免費，金額隨意，完全自願。</translation>
+    </message>
+    <message>
+        <source>支付宝</source>
+        <translation>支付寶</translation>
+    </message>
+    <message>
+        <source>微信支付</source>
+        <translation>微信支付</translation>
+    </message>
+    <message>
+        <source>选择金额</source>
+        <translation>選擇金額</translation>
+    </message>
+    <message>
+        <source>正在加载赞助选项…</source>
+        <translation>正在載入贊助選項…</translation>
+    </message>
+    <message>
+        <source>暂时无法加载赞助选项。</source>
+        <translation>暫時無法載入贊助選項。</translation>
+    </message>
+    <message>
+        <source>重新加载</source>
+        <translation>重新載入</translation>
+    </message>
+    <message>
+        <source>前往赞助页面</source>
+        <translation>前往贊助頁面</translation>
+    </message>
+    <message>
+        <source>四档功能完全一样，选哪一档都可以。</source>
+        <translation>四檔功能完全一樣，選哪一檔都可以。</translation>
+    </message>
+    <message>
+        <source>加载中…</source>
+        <translation>載入中…</translation>
+    </message>
+    <message>
+        <source>暂不可用</source>
+        <translation>暫不可用</translation>
+    </message>
+</context>
+<context>
+    <name>SponsorStore</name>
+    <message>
+        <source>交易校验失败，请稍后重试。</source>
+        <translation>交易驗證失敗，請稍後再試。</translation>
+    </message>
+    <message>
+        <source>购买需要家长批准，已提交。</source>
+        <translation>購買需要家長批准，已送出。</translation>
+    </message>
+</context>
+<context>
+    <name>SponsorTier</name>
+    <message>
+        <source>小杯</source>
+        <translation>小杯</translation>
+    </message>
+    <message>
+        <source>中杯</source>
+        <translation>中杯</translation>
+    </message>
+    <message>
+        <source>大杯</source>
+        <translation>大杯</translation>
+    </message>
+    <message>
+        <source>超大杯</source>
+        <translation>超大杯</translation>
+    </message>
+    <message>
+        <source>谢谢你的心意</source>
+        <translation>謝謝你的心意</translation>
+    </message>
+    <message>
+        <source>今天也被你照顾到了</source>
+        <translation>今天也被你照顧到了</translation>
+    </message>
+    <message>
+        <source>这份支持，我记下了</source>
+        <translation>這份支持，我記下了</translation>
+    </message>
+    <message>
+        <source>太客气了，谢谢你</source>
+        <translation>太客氣了，謝謝你</translation>
     </message>
 </context>
 <context>
@@ -1438,6 +1746,121 @@
     <message>
         <source>无法读取钥匙串</source>
         <translation>無法讀取鑰匙串</translation>
+    </message>
+</context>
+<context>
+    <name>TranslationSettingsView</name>
+    <message>
+        <source>在 DeepL API Free 注册后可获得以 :fx 结尾的 Key，是否免费及具体额度以 DeepL 官网说明为准。</source>
+        <translation>在 DeepL API Free 註冊後可取得以 :fx 結尾的 Key，是否免費及具體額度以 DeepL 官網說明為準。</translation>
+    </message>
+    <message>
+        <source>申请 DeepL API Free</source>
+        <translation>申請 DeepL API Free</translation>
+    </message>
+    <message>
+        <source>百度翻译</source>
+        <translation>百度翻譯</translation>
+    </message>
+    <message>
+        <source>密钥</source>
+        <translation>密鑰</translation>
+    </message>
+    <message>
+        <source>在百度翻译开放平台申请“通用文本翻译”，是否免费及具体额度以平台说明为准。</source>
+        <translation>在百度翻譯開放平台申請「通用文字翻譯」，是否免費及具體額度以平台說明為準。</translation>
+    </message>
+    <message>
+        <source>打开百度翻译开放平台</source>
+        <translation>打開百度翻譯開放平台</translation>
+    </message>
+    <message>
+        <source>Bing / Azure 翻译</source>
+        <translation>Bing / Azure 翻譯</translation>
+    </message>
+    <message>
+        <source>订阅 Key</source>
+        <translation>訂閱 Key</translation>
+    </message>
+    <message>
+        <source>区域（如 eastasia，可留空）</source>
+        <translation>區域（如 eastasia，可留空）</translation>
+    </message>
+    <message>
+        <source>Azure AI Translator 是否提供免费额度以 Azure 官网为准。Key 与区域可在 Azure 门户的 Translator 资源中找到。</source>
+        <translation>Azure AI Translator 是否提供免費額度以 Azure 官網為準。Key 與區域可在 Azure 入口網站的 Translator 資源中找到。</translation>
+    </message>
+    <message>
+        <source>Azure 翻译定价</source>
+        <translation>Azure 翻譯定價</translation>
+    </message>
+    <message>
+        <source>打开 Azure 门户</source>
+        <translation>打開 Azure 入口網站</translation>
+    </message>
+    <message>
+        <source>保存 Key</source>
+        <translation>儲存 Key</translation>
+    </message>
+    <message>
+        <source>Key 保存在系统钥匙串，不会写入偏好设置文件。</source>
+        <translation>Key 儲存在系統鑰匙圈，不會寫入偏好設定檔。</translation>
+    </message>
+    <message>
+        <source>翻译引擎</source>
+        <translation>翻譯引擎</translation>
+    </message>
+    <message>
+        <source>系统自带（离线）</source>
+        <translation>系統內建（離線）</translation>
+    </message>
+    <message>
+        <source>Bing 翻译</source>
+        <translation>Bing 翻譯</translation>
+    </message>
+    <message>
+        <source>默认引擎</source>
+        <translation>預設引擎</translation>
+    </message>
+    <message>
+        <source>无法读取钥匙串</source>
+        <translation>無法讀取鑰匙圈</translation>
+    </message>
+    <message>
+        <source>无法读取钥匙串，已保存的 Key 未能显示；留空的项保存时不会被改动。</source>
+        <translation>無法讀取鑰匙圈，已儲存的 Key 未能顯示；留空的項目儲存時不會被更動。</translation>
+    </message>
+    <message>
+        <source>Key 只能包含英文字母、数字和符号，未保存。</source>
+        <translation>Key 只能包含英文字母、數字和符號，未儲存。</translation>
+    </message>
+    <message>
+        <source>无法保存到钥匙串：钥匙串服务不可用。</source>
+        <translation>無法儲存到鑰匙圈：鑰匙圈服務無法使用。</translation>
+    </message>
+    <message>
+        <source>未能读取钥匙串，已保存的 Key 保持不变。</source>
+        <translation>未能讀取鑰匙圈，已儲存的 Key 保持不變。</translation>
+    </message>
+    <message>
+        <source>保存到钥匙串失败，请确认钥匙串服务已运行并已解锁。</source>
+        <translation>儲存到鑰匙圈失敗，請確認鑰匙圈服務已執行並已解鎖。</translation>
+    </message>
+    <message>
+        <source>已保存到钥匙串；未能读取的空白项保持原样。</source>
+        <translation>已儲存到鑰匙圈；未能讀取的空白項目保持原樣。</translation>
+    </message>
+    <message>
+        <source>已保存到钥匙串</source>
+        <translation>已儲存到鑰匙圈</translation>
+    </message>
+    <message>
+        <source>在线引擎需要你自己的 API Key，文字会发送到对应服务商。</source>
+        <translation>線上引擎需要你自己的 API Key，文字會傳送到對應服務商。</translation>
+    </message>
+    <message>
+        <source>系统自带：完全离线，使用本机已安装的 Apertium 语言包，免费。</source>
+        <translation>系統內建：完全離線，使用本機已安裝的 Apertium 語言套件，免費。</translation>
     </message>
 </context>
 <context>

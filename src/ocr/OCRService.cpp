@@ -4,6 +4,7 @@
 #include "ocr/OCRLayout.h"
 #include "ocr/OCRLog.h"
 #include "ocr/PhraseMerging.h"
+#include "ocr/RegionStack.h"
 #include "ocr/TesseractEngine.h"
 #include "ocr/TextRegions.h"
 
@@ -13,7 +14,6 @@
 #include <QtConcurrent>
 
 #include <algorithm>
-#include <numeric>
 
 namespace OCRService {
 namespace {
@@ -43,15 +43,82 @@ TesseractEngine& threadEngine() {
     return *engine;
 }
 
-QList<RecognisedWord> recognizeRegion(const QImage& grey, const QRect& block, double maxScale,
-                                      int lineBase, const std::function<bool()>& isCancelled) {
+// Line numbers of different blocks must differ: merging never crosses lines.
+constexpr int kLinesPerRegion = 1 << 16;
+
+// The blocks of the grey image in batches, one engine call each: enough batches to keep
+// every engine busy and even out their lengths, few enough that the engine's cost per call
+// stays small.
+QList<QList<int>> regionBatches(const QList<QRect>& regions, double maxScale) {
+    QList<QSize> sizes;
+    sizes.reserve(regions.size());
+    for (const QRect& region : regions)
+        sizes.append(preparedSize(region, maxScale));
+    return batchRegions(sizes, 2 * enginePool().maxThreadCount());
+}
+
+RegionStack prepareBatch(const QImage& grey, const QList<QRect>& regions, const QList<int>& batch,
+                         double maxScale) {
+    QList<PreparedRegion> prepared;
+    prepared.reserve(batch.size());
+    for (int i : batch)
+        prepared.append(prepareRegion(grey, regions[i], maxScale));
+    return stackRegions(std::move(prepared));
+}
+
+// The words of a stack, by block, in the source image's pixels. `indexes` numbers the
+// stack's blocks among all blocks of the image.
+QList<QList<RecognisedWord>> readStack(const RegionStack& stack, const QList<int>& indexes,
+                                       const std::function<bool()>& isCancelled) {
+    QList<QList<RecognisedWord>> perRegion(stack.regions.size());
+    for (RecognisedWord& word : threadEngine().recognize(stack.image, isCancelled)) {
+        const int region = stack.regionAt(word.rect);
+        if (region < 0)
+            continue;
+        word.rect = stack.toSource(region, word.rect, true);
+        word.line += indexes[region] * kLinesPerRegion;
+        perRegion[region].append(std::move(word));
+    }
+    return perRegion;
+}
+
+float lowestConfidence(const QList<RecognisedWord>& words) {
+    float lowest = 1;
+    for (const RecognisedWord& word : words)
+        lowest = std::min(lowest, word.confidence);
+    return lowest;
+}
+
+float meanConfidence(const QList<RecognisedWord>& words) {
+    float sum = 0;
+    for (const RecognisedWord& word : words)
+        sum += word.confidence;
+    return words.isEmpty() ? 0 : sum / float(words.size());
+}
+
+// In a stack the engine first tries the language of the block before, and now and then keeps
+// a poor reading of a short Chinese label after English lines. Blocks with a doubtful word are
+// read again on their own, and the surer reading is kept.
+constexpr float kDoubtfulWord = 0.5F;
+
+QList<RecognisedWord> recognizeBatch(const QImage& grey, const QList<QRect>& regions,
+                                     const QList<int>& batch, double maxScale,
+                                     const std::function<bool()>& isCancelled) {
     if (isCancelled())
         return {};
-    const PreparedRegion prepared = prepareRegion(grey, block, maxScale);
-    QList<RecognisedWord> words = threadEngine().recognize(prepared.image, isCancelled);
-    for (RecognisedWord& word : words) {
-        word.rect = prepared.toSource(prepared.inkWithin(word.rect.toRect()));
-        word.line += lineBase;
+    const RegionStack stack = prepareBatch(grey, regions, batch, maxScale);
+    QList<QList<RecognisedWord>> perRegion = readStack(stack, batch, isCancelled);
+    QList<RecognisedWord> words;
+    for (qsizetype i = 0; i < perRegion.size(); ++i) {
+        QList<RecognisedWord>& read = perRegion[i];
+        if (stack.regions.size() > 1 && !read.isEmpty() && lowestConfidence(read) < kDoubtfulWord &&
+            !isCancelled()) {
+            QList<RecognisedWord> alone =
+                readStack(stackRegions({stack.regions[i]}), {batch[i]}, isCancelled).first();
+            if (meanConfidence(alone) > meanConfidence(read))
+                read = std::move(alone);
+        }
+        words += read;
     }
     return words;
 }
@@ -66,18 +133,14 @@ void recognize(QPromise<OCRResult>& promise, const QImage& image) {
     const double maxScale = double(kLargestSide) / std::max(image.width(), image.height());
     const std::function<bool()> isCancelled = [&promise] { return promise.isCanceled(); };
 
-    // Line numbers of different blocks must differ: merging never crosses lines.
-    constexpr int kLinesPerRegion = 1 << 16;
-    QList<int> indexes(regions.size());
-    std::iota(indexes.begin(), indexes.end(), 0);
-    QFuture<QList<RecognisedWord>> perRegion =
-        QtConcurrent::mapped(&enginePool(), indexes, [&](int i) {
-            return recognizeRegion(grey, regions[i], maxScale, i * kLinesPerRegion, isCancelled);
+    QFuture<QList<RecognisedWord>> perBatch = QtConcurrent::mapped(
+        &enginePool(), regionBatches(regions, maxScale), [&](const QList<int>& batch) {
+            return recognizeBatch(grey, regions, batch, maxScale, isCancelled);
         });
     QList<RecognisedWord> words;
     try {
-        for (const QList<RecognisedWord>& regionWords : perRegion.results())
-            words += regionWords;
+        for (const QList<RecognisedWord>& batchWords : perBatch.results())
+            words += batchWords;
     } catch (const OCRError& error) {
         promise.setException(error);
         return;
@@ -88,16 +151,20 @@ void recognize(QPromise<OCRResult>& promise, const QImage& image) {
     promise.addResult(makeResult(boxes, image.width()));
 }
 
-QList<RecognisedLine> recognizeRegionLines(const QImage& grey, const QRect& block,
-                                           double maxScale) {
-    const PreparedRegion prepared = prepareRegion(grey, block, maxScale);
-    QList<RecognisedLine> lines = threadEngine().recognizeLines(prepared.image);
-    for (RecognisedLine& line : lines) {
-        line.rect = prepared.toSource(line.rect);
+QList<RecognisedLine> recognizeBatchLines(const QImage& grey, const QList<QRect>& regions,
+                                          const QList<int>& batch, double maxScale) {
+    const RegionStack stack = prepareBatch(grey, regions, batch, maxScale);
+    QList<RecognisedLine> lines;
+    for (RecognisedLine& line : threadEngine().recognizeLines(stack.image)) {
+        const int region = stack.regionAt(line.rect);
+        if (region < 0)
+            continue;
+        line.rect = stack.toSource(region, line.rect, false);
         for (QRectF& box : line.characterBoxes) {
             if (!box.isNull())
-                box = prepared.toSource(prepared.inkWithin(box.toRect()));
+                box = stack.toSource(region, box, true);
         }
+        lines.append(std::move(line));
     }
     return lines;
 }
@@ -111,11 +178,11 @@ QList<RecognisedLine> recognizeLines(const QImage& image) {
     const QList<QRect> regions = findTextRegions(grey);
     const double maxScale = double(kLargestSide) / std::max(image.width(), image.height());
     QList<RecognisedLine> lines;
-    for (const QList<RecognisedLine>& regionLines :
-         QtConcurrent::blockingMapped(&enginePool(), regions, [&](const QRect& region) {
-             return recognizeRegionLines(grey, region, maxScale);
-         }))
-        lines += regionLines;
+    for (const QList<RecognisedLine>& batchLines : QtConcurrent::blockingMapped(
+             &enginePool(), regionBatches(regions, maxScale), [&](const QList<int>& batch) {
+                 return recognizeBatchLines(grey, regions, batch, maxScale);
+             }))
+        lines += batchLines;
     return lines;
 }
 

@@ -16,7 +16,9 @@
 
 namespace {
 
-constexpr const char* kLanguages = "chi_sim+eng";
+// English first: the engine tries the language that read the word before first and turns to
+// Chinese when English reads poorly, and English lines are much cheaper to read.
+constexpr const char* kLanguages = "eng+chi_sim";
 
 struct TextDeleter {
     void operator()(char* text) const { delete[] text; }
@@ -46,12 +48,16 @@ QString customWordsFile() {
     return path;
 }
 
-// Debian builds Tesseract with OpenMP. Its team size comes from this thread's settings, and
-// the environment was read when the library loaded, before main could change it; our own
-// engines in parallel are the faster use of the cores.
+// Debian builds Tesseract with OpenMP, and the library asks for teams of a fixed size inside
+// every recognition, which overrides the thread's default count; on a busy machine those teams
+// spend most of their time spinning and waiting for each other. Allowing no active parallel
+// level runs every such region on the calling thread. The environment cannot do this: it was
+// read when the library loaded, before main ran. Our own engines in parallel are the faster
+// use of the cores.
 void limitOpenMPToThisThread() {
     omp_set_num_threads(1);
     omp_set_dynamic(0);
+    omp_set_max_active_levels(0);
 }
 
 struct CancelHook {

@@ -274,6 +274,45 @@ void clearSolidAreas(QImage& normalised, int textHeight) {
     }
 }
 
+// The page around a bubble, a button or a panel cut into the block turns dark after
+// normalising and frames the text; the engine drops framed text as a picture. Text itself
+// stays clear of the block's edge (the block has context pixels around its ink), so what is
+// dark and reaches the edge is painted white.
+void clearBorderInk(QImage& normalised) {
+    // Anything short of white: the frame's faint anti-aliased rim would still read as a box.
+    constexpr int kDark = 224;
+    const int width = normalised.width();
+    const int height = normalised.height();
+    std::vector<QPoint> pending;
+    const auto visit = [&](int x, int y) {
+        uchar& pixel = normalised.scanLine(y)[x];
+        if (pixel < kDark) {
+            pixel = 255;
+            pending.emplace_back(x, y);
+        }
+    };
+    for (int x = 0; x < width; ++x) {
+        visit(x, 0);
+        visit(x, height - 1);
+    }
+    for (int y = 0; y < height; ++y) {
+        visit(0, y);
+        visit(width - 1, y);
+    }
+    while (!pending.empty()) {
+        const QPoint p = pending.back();
+        pending.pop_back();
+        if (p.x() > 0)
+            visit(p.x() - 1, p.y());
+        if (p.x() + 1 < width)
+            visit(p.x() + 1, p.y());
+        if (p.y() > 0)
+            visit(p.x(), p.y() - 1);
+        if (p.y() + 1 < height)
+            visit(p.x(), p.y() + 1);
+    }
+}
+
 } // namespace
 
 QImage flattenedGrey(const QImage& image) {
@@ -324,6 +363,16 @@ QRect PreparedRegion::inkWithin(const QRect& rect) const {
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+double preparedScale(const QRect& block, double maxScale) {
+    return std::min(block.height() <= kSmallTextHeight ? kSmallTextScale : 1.0, maxScale);
+}
+
+QSize preparedSize(const QRect& block, double maxScale) {
+    const double scale = preparedScale(block, maxScale);
+    return {int((block.width() + 2 * kContextPixels) * scale) + 2 * kMargin,
+            int((block.height() + 2 * kContextPixels) * scale) + 2 * kMargin};
+}
+
 PreparedRegion prepareRegion(const QImage& grey, const QRect& block, double maxScale) {
     PreparedRegion prepared;
     prepared.source =
@@ -361,9 +410,10 @@ PreparedRegion prepareRegion(const QImage& grey, const QRect& block, double maxS
             row[x] = uchar(255 - std::min(255, d * 255 / contrast));
         }
     }
+    clearBorderInk(crop);
     clearSolidAreas(crop, block.height());
 
-    prepared.scale = std::min(block.height() <= kSmallTextHeight ? kSmallTextScale : 1.0, maxScale);
+    prepared.scale = preparedScale(block, maxScale);
     if (prepared.scale != 1.0) {
         const QSize scaled(std::max(1, int(crop.width() * prepared.scale)),
                            std::max(1, int(crop.height() * prepared.scale)));

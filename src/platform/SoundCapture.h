@@ -38,3 +38,8 @@ public:
 [[nodiscard]] std::unique_ptr<SoundCapture> startSoundCapture(const SoundCapture::Request& request,
                                                               SoundCapture::ChunkHandler handler,
                                                               QString* error);
+
+// Whether the sound server opens the default input now. Linux asks nobody for the microphone:
+// it is usable exactly when that works. Blocks while the server answers, so it is asked off
+// the interface thread.
+[[nodiscard]] bool microphoneAvailable();

@@ -6,3 +6,10 @@ std::unique_ptr<SoundCapture> startSoundCapture(const SoundCapture::Request& req
                                                 QString* error) {
     return PulseSoundCapture::start(request, std::move(handler), error);
 }
+
+bool microphoneAvailable() {
+    QString why;
+    return startSoundCapture(
+               {.systemSound = false, .microphone = true}, [](const SoundChunk&) {}, &why) !=
+           nullptr;
+}

@@ -6,6 +6,7 @@
 #include "capture/DelayCountdownController.h"
 #include "capture/DisplayChoice.h"
 #include "platform/PrivateFiles.h"
+#include "platform/SoundCapture.h"
 #include "recording/AudioRecorder.h"
 #include "recording/RecordingBarController.h"
 #include "recording/RecordingRegionOverlay.h"
@@ -51,13 +52,7 @@ RecordingController::Services RecordingController::systemServices() {
     services.makeRegionPicker = [] { return std::make_unique<RecordingRegionOverlayController>(); };
     services.hasScreenAccess = [] { return source->hasCaptureAccess(); };
     services.requestScreenAccess = [] { source->requestCaptureAccess(); };
-    // Linux asks nobody for the microphone: it is usable when the sound server opens it.
-    services.microphoneAvailable = [] {
-        QString why;
-        return startSoundCapture(
-                   {.systemSound = false, .microphone = true}, [](const SoundChunk&) {}, &why) !=
-               nullptr;
-    };
+    services.microphoneAvailable = &microphoneAvailable;
     services.screenUnderMouse = &screenUnderMouse;
     services.displayOf = [](QScreen* screen) -> std::optional<DisplayInfo> {
         const QRect native(screen->geometry().topLeft() * screen->devicePixelRatio(),

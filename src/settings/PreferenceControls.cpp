@@ -20,6 +20,20 @@ QComboBox* makeChoicePicker(UserDefaults& defaults, const QString& key, const QS
     return picker;
 }
 
+QComboBox* makeIntChoicePicker(UserDefaults& defaults, const QString& key, int fallback,
+                               const QList<QPair<int, QString>>& options, QWidget* parent) {
+    auto* picker = new QComboBox(parent);
+    for (const auto& [value, label] : options)
+        picker->addItem(label, value);
+    const int stored = defaults.contains(key) ? defaults.integer(key) : fallback;
+    picker->setCurrentIndex(picker->findData(stored));
+    QObject::connect(picker, &QComboBox::activated, picker, [&defaults, key, picker](int index) {
+        if (index >= 0)
+            defaults.setValue(key, picker->itemData(index).toInt());
+    });
+    return picker;
+}
+
 QCheckBox* makeBoolSwitch(AppSettings& settings, const settingkeys::BoolKey& key,
                           const QString& text, QWidget* parent) {
     auto* toggle = new QCheckBox(text, parent);

@@ -21,6 +21,11 @@ class UserDefaults;
                                           const QString& fallback,
                                           const QList<QPair<QString, QString>>& options,
                                           QWidget* parent);
+// The same over a whole number: options are (value, label).
+[[nodiscard]] QComboBox* makeIntChoicePicker(UserDefaults& defaults, const QString& key,
+                                             int fallback,
+                                             const QList<QPair<int, QString>>& options,
+                                             QWidget* parent);
 [[nodiscard]] QCheckBox* makeBoolSwitch(AppSettings& settings, const settingkeys::BoolKey& key,
                                         const QString& text, QWidget* parent);
 // Bounded by the key's own range.

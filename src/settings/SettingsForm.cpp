@@ -3,6 +3,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace settingsform {
@@ -36,6 +38,49 @@ QHBoxLayout* addLabelledRow(QVBoxLayout& section, const QString& label, QWidget*
     row->addWidget(control);
     section.addLayout(row);
     return row;
+}
+
+QVBoxLayout* makeScrollingPage(QWidget& view) {
+    auto* outer = new QVBoxLayout(&view);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(&view);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    outer->addWidget(scroll);
+    auto* content = new QWidget;
+    auto* page = new QVBoxLayout(content);
+    page->setContentsMargins(20, 16, 20, 16);
+    page->setSpacing(12);
+    scroll->setWidget(content);
+    return page;
+}
+
+void setTextColour(QWidget& widget, const QColor& colour) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    widget.setPalette(palette);
+    widget.setForegroundRole(QPalette::WindowText);
+}
+
+bool openLink(const QString& address, const UrlOpener& opener) {
+    const QUrl url(address, QUrl::StrictMode);
+    if (!url.isValid() || url.isRelative() || !opener)
+        return false;
+    return opener(url);
+}
+
+QPushButton* linkButton(const QString& text, const QString& address, const UrlOpener& opener,
+                        QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setToolTip(address);
+    // Drawn as a link: the text alone, at the leading edge, in the link colour.
+    button->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 2px 0px; "
+                                         "text-align: left; color: palette(link); }"));
+    QObject::connect(button, &QPushButton::clicked, button,
+                     [address, opener] { openLink(address, opener); });
+    return button;
 }
 
 } // namespace settingsform

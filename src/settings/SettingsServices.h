@@ -2,9 +2,13 @@
 // program, fakes in the tests.
 #pragma once
 
+#include "platform/SoundSettings.h"
+
 #include <QString>
+#include <QUrl>
 
 #include <functional>
+#include <optional>
 
 class AppSettings;
 class CaptureHistoryStore;
@@ -12,6 +16,8 @@ class GlobalHotKeys;
 class HotKeyStore;
 class NotificationCenter;
 class QWidget;
+class SponsorStore;
+class TranslationKeychain;
 
 // The autostart entry as the general page sees it.
 class LoginItem {
@@ -42,6 +48,18 @@ struct SettingsServices {
     std::function<bool()> relaunch;
     // The folder the user picked, starting in the given one; empty when cancelled.
     std::function<QString(QWidget* parent, const QString& start)> chooseFolder;
+    // Where the online translation services' credentials are kept; with none the translation
+    // page cannot read or save them.
+    TranslationKeychain* keychain = nullptr;
+    // The tip store; none means the program's shared one.
+    SponsorStore* sponsorStore = nullptr;
+    // Hands a web or mail address to the desktop's handler; false when nothing took it.
+    std::function<bool(const QUrl&)> openUrl;
+    // Whether a microphone can be recorded now. Slow (it asks the sound server): called off the
+    // interface thread.
+    std::function<bool()> microphoneAvailable;
+    // The desktop's sound settings program, when one is installed.
+    std::function<std::optional<SoundSettingsProgram>()> soundSettingsProgram;
 };
 
 // A non-native folder dialog, so the tests can drive it.

@@ -1,11 +1,15 @@
 #include "settings/SettingsWindow.h"
 
 #include "app/NotificationCenter.h"
+#include "settings/AboutSettingsView.h"
 #include "settings/CaptureToolbarSettingsView.h"
 #include "settings/GeneralSettingsView.h"
 #include "settings/HotkeysSettingsView.h"
-#include "settings/PlaceholderSettingsView.h"
+#include "settings/RecordingSettingsView.h"
 #include "settings/SaveSettingsView.h"
+#include "settings/SponsorSettingsView.h"
+#include "settings/SponsorStore.h"
+#include "settings/TranslationSettingsView.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -148,10 +152,16 @@ QWidget* SettingsWindow::makePageView() {
         return view;
     }
     case SettingsPage::translation:
+        return new TranslationSettingsView(services_, this);
     case SettingsPage::recording:
+        return new RecordingSettingsView(
+            services_, [this] { openRecordingHotkeys(); }, this);
     case SettingsPage::sponsor:
+        return new SponsorSettingsView(services_.sponsorStore ? *services_.sponsorStore
+                                                              : SponsorStore::shared(),
+                                       isAppStoreDistribution(), services_.openUrl, this);
     case SettingsPage::about:
-        return new PlaceholderSettingsView(pageTitle(page_), this);
+        return new AboutSettingsView(services_.openUrl, this);
     }
     return new GeneralSettingsView(services_, this);
 }

@@ -4,10 +4,15 @@
 #include "app/HotKeyStore.h"
 #include "app/NotificationCenter.h"
 #include "capture/CaptureHistoryStore.h"
+#include "ocr/translation/TranslationKeychain.h"
+#include "platform/SoundCapture.h"
+#include "platform/SoundSettings.h"
+#include "settings/SponsorStore.h"
 #include "shell/AppDelegate.h"
 #include "shell/Relaunch.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
 
 SettingsWiring::SettingsWiring(SingleInstance& instance)
     : instance_(instance) {}
@@ -30,6 +35,11 @@ SettingsEntries& SettingsWiring::settings() {
                     relaunchSteps(instance_, keys, QCoreApplication::applicationFilePath()));
             },
             &chooseFolderWithDialog,
+            &TranslationKeychain::shared(),
+            &SponsorStore::shared(),
+            &QDesktopServices::openUrl,
+            &microphoneAvailable,
+            [] { return findSoundSettingsProgram(); },
         });
     }
     return *controller_;

@@ -8,6 +8,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+#include <numeric>
+
 namespace {
 
 struct Text {
@@ -74,6 +77,20 @@ bool near(const RGBAColor& a, const RGBAColor& b) {
     constexpr double tolerance = 0.03;
     return std::abs(a.red - b.red) < tolerance && std::abs(a.green - b.green) < tolerance &&
            std::abs(a.blue - b.blue) < tolerance && a.alpha == b.alpha;
+}
+
+// Edits (insertions, deletions, substitutions) that turn `a` into `b`.
+qsizetype editDistance(const QString& a, const QString& b) {
+    QList<qsizetype> previous(b.size() + 1);
+    std::iota(previous.begin(), previous.end(), 0);
+    for (qsizetype i = 1; i <= a.size(); ++i) {
+        QList<qsizetype> current{i};
+        for (qsizetype j = 1; j <= b.size(); ++j)
+            current.append(std::min(
+                {previous[j] + 1, current[j - 1] + 1, previous[j - 1] + (a[i - 1] != b[j - 1])}));
+        previous = current;
+    }
+    return previous[b.size()];
 }
 
 QString describe(const RGBAColor& c) {
@@ -154,6 +171,41 @@ private Q_SLOTS:
         QVERIFY2(near(lower->background, RGBAColor{1, 1, 1, 1}),
                  qPrintable(describe(lower->background)));
         QVERIFY2(near(lower->text, RGBAColor{0, 0, 0, 1}), qPrintable(describe(lower->text)));
+    }
+
+    // Chat bubbles: text framed by a coloured or white bubble on a grey page, enough of them
+    // that several are stacked into one engine call: every bubble's line comes back.
+    void textInBubblesIsRead() {
+        const QStringList messages = {
+            "See you at the station", "截图已经保存到桌面",    "The report is ready",
+            "天气预报显示明天有雨",   "Call me after lunch",   "项目进度比预期快",
+            "Battery almost empty",   "会议改到周四下午",      "Thanks for the help",
+            "新的翻译功能已上线",     "Send the slides today", "大家辛苦了"};
+        const QColor page(235, 235, 238);
+        QImage image(760, 40 + 64 * int(messages.size()), QImage::Format_RGB32);
+        image.fill(page);
+        {
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            for (int i = 0; i < messages.size(); ++i) {
+                const bool blue = i % 2 == 0;
+                const QRect bubble(30 + (i % 3) * 12, 20 + 64 * i, 420, 46);
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(blue ? QColor(0, 122, 255) : QColor(Qt::white));
+                painter.drawRoundedRect(bubble, 14, 14);
+                painter.setFont(fontFor(messages[i], 20));
+                painter.setPen(blue ? Qt::white : Qt::black);
+                painter.drawText(bubble.left() + 20, bubble.top() + 31, messages[i]);
+            }
+        }
+        // A dropped bubble loses its whole line; the engine's odd misread character is not
+        // what this is about.
+        const QStringList read = lineTexts(recognize(image));
+        for (const QString& message : messages)
+            QVERIFY2(
+                std::any_of(read.begin(), read.end(),
+                            [&](const QString& line) { return editDistance(line, message) <= 1; }),
+                qPrintable(message + " not in " + read.join(" | ")));
     }
 
     void emptyImages_data() {

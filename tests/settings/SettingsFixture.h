@@ -7,10 +7,15 @@
 #include "app/LaunchAtLogin.h"
 #include "app/NotificationCenter.h"
 #include "app/UserDefaults.h"
+#include "ocr/translation/TranslationKeychain.h"
 #include "settings/SettingsServices.h"
+#include "support/FakeSecretStore.h"
 
 #include <QList>
 #include <QTemporaryDir>
+#include <QThreadPool>
+
+#include <atomic>
 
 #include <optional>
 
@@ -30,12 +35,36 @@ public:
 };
 
 struct SettingsFixture {
+    // A page's slow checks run on the pool and call back into the fixture.
+    ~SettingsFixture() { QThreadPool::globalInstance()->waitForDone(); }
+
     QTemporaryDir folder;
     UserDefaults defaults{folder.filePath(QStringLiteral("settings.json"))};
     AppSettings settings{defaults};
     NotificationCenter notifications;
     HotKeyStore hotKeys{defaults, notifications};
     FakeLoginItem loginItem;
-    SettingsServices services{settings, hotKeys, notifications, loginItem, nullptr, nullptr,
-                              {},       {}};
+    FakeSecretStore secrets;
+    TranslationKeychain keychain{secrets};
+    // Every address a page asked the desktop to open.
+    QList<QUrl> openedUrls;
+    std::atomic<bool> microphone = true;
+    SettingsServices services{
+        settings,
+        hotKeys,
+        notifications,
+        loginItem,
+        nullptr,
+        nullptr,
+        {},
+        {},
+        &keychain,
+        nullptr,
+        [this](const QUrl& url) {
+            openedUrls.append(url);
+            return true;
+        },
+        [this] { return microphone.load(); },
+        [] { return std::optional<SoundSettingsProgram>(); },
+    };
 };

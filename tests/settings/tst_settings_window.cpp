@@ -1,15 +1,17 @@
 #include "settings/SettingsWindow.h"
 #include "settings/SettingsWindowController.h"
 
+#include "settings/AboutSettingsView.h"
 #include "settings/CaptureToolbarSettingsView.h"
 #include "settings/GeneralSettingsView.h"
 #include "settings/HotkeysSettingsView.h"
-#include "settings/PlaceholderSettingsView.h"
+#include "settings/RecordingSettingsView.h"
 #include "settings/SaveSettingsView.h"
 
 #include "SettingsFixture.h"
 
 #include <QListWidget>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -75,10 +77,10 @@ private Q_SLOTS:
         QTest::newRow("toolbar") << 1 << QStringLiteral("工具条") << "CaptureToolbarSettingsView";
         QTest::newRow("save") << 2 << QStringLiteral("保存") << "SaveSettingsView";
         QTest::newRow("hot keys") << 3 << QStringLiteral("快捷键") << "HotkeysSettingsView";
-        QTest::newRow("translation") << 4 << QStringLiteral("翻译") << "PlaceholderSettingsView";
-        QTest::newRow("recording") << 5 << QStringLiteral("录制") << "PlaceholderSettingsView";
-        QTest::newRow("sponsor") << 6 << QStringLiteral("赞助") << "PlaceholderSettingsView";
-        QTest::newRow("about") << 7 << QStringLiteral("关于") << "PlaceholderSettingsView";
+        QTest::newRow("translation") << 4 << QStringLiteral("翻译") << "TranslationSettingsView";
+        QTest::newRow("recording") << 5 << QStringLiteral("录制") << "RecordingSettingsView";
+        QTest::newRow("sponsor") << 6 << QStringLiteral("赞助") << "SponsorSettingsView";
+        QTest::newRow("about") << 7 << QStringLiteral("关于") << "AboutSettingsView";
     }
 
     void sidebarRowsSwitchPages() {
@@ -108,7 +110,11 @@ private Q_SLOTS:
         QCOMPARE(hotkeys->section(), HotKeySection::editor);
 
         // The recording page's link opens the recording section whatever was chosen.
-        app.window()->openRecordingHotkeys();
+        app.controller.show(SettingsPage::recording);
+        auto* recording = qobject_cast<RecordingSettingsView*>(app.window()->pageView());
+        QVERIFY(recording);
+        QTest::mouseClick(recording->hotkeysLink(), Qt::LeftButton, {},
+                          recording->hotkeysLink()->rect().bottomRight() - QPoint(4, 4));
         hotkeys = qobject_cast<HotkeysSettingsView*>(app.window()->pageView());
         QVERIFY(hotkeys);
         QCOMPARE(hotkeys->section(), HotKeySection::recording);
@@ -117,9 +123,9 @@ private Q_SLOTS:
         app.window()->close();
         QTRY_VERIFY(!app.window());
         app.controller.show(SettingsPage::about);
-        QVERIFY(shows<PlaceholderSettingsView>(app.window()));
+        QVERIFY(shows<AboutSettingsView>(app.window()));
         QCOMPARE(app.window()->hotkeySection(), HotKeySection::screenshot);
-        QCOMPARE(app.pageRequests(), 2);
+        QCOMPARE(app.pageRequests(), 3);
     }
 
     void otherNotificationObjectsAreIgnored() {

@@ -83,6 +83,11 @@ uint ownerPid() {
     return sessionBus()->servicePid(bus::serviceName).value();
 }
 
+// The name belongs to this very process, not to one of an earlier test still on its way out.
+bool ownedBy(const QProcess& process) {
+    return nameOwned() && ownerPid() == uint(process.processId());
+}
+
 } // namespace
 
 class SingleInstanceTest : public QObject {
@@ -98,7 +103,7 @@ private Q_SLOTS:
     void laterStartsHandOverToTheFirst() {
         Running first;
         first.process.start(program, {});
-        QTRY_VERIFY_WITH_TIMEOUT(nameOwned(), startTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(ownedBy(first.process), startTimeout);
         QCOMPARE(sessionBus()->servicePid(bus::serviceName).value(),
                  uint(first.process.processId()));
 
@@ -118,7 +123,7 @@ private Q_SLOTS:
     void aGlobalHotKeyReachesItsAction() {
         Running first;
         first.process.start(program, {});
-        QTRY_VERIFY_WITH_TIMEOUT(nameOwned(), startTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(ownedBy(first.process), startTimeout);
         // The keys are bound once launching has finished; press until the grab is in place.
         QTRY_VERIFY_WITH_TIMEOUT(
             [&] {
@@ -139,7 +144,7 @@ private Q_SLOTS:
 
         Running first;
         first.process.start(program, {});
-        QTRY_VERIFY_WITH_TIMEOUT(nameOwned(), startTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(ownedBy(first.process), startTimeout);
         // Straight over the bus, past the command line's own check.
         QDBusMessage call = QDBusMessage::createMethodCall(bus::serviceName, bus::objectPath,
                                                            bus::interfaceName, bus::runCommandLine);
@@ -154,7 +159,7 @@ private Q_SLOTS:
         {
             Running first;
             first.process.start(program, {});
-            QTRY_VERIFY_WITH_TIMEOUT(nameOwned(), startTimeout);
+            QTRY_VERIFY_WITH_TIMEOUT(ownedBy(first.process), startTimeout);
             first.process.terminate();
             QVERIFY(first.process.waitForFinished(startTimeout));
             QCOMPARE(first.process.exitStatus(), QProcess::NormalExit);
@@ -163,7 +168,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!nameOwned(), startTimeout);
         Running next;
         next.process.start(program, {QStringLiteral("settings")});
-        QTRY_VERIFY_WITH_TIMEOUT(nameOwned(), startTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(ownedBy(next.process), startTimeout);
         QTRY_VERIFY_WITH_TIMEOUT(next.output.contains("settings window opened on page general"),
                                  startTimeout);
     }
@@ -173,7 +178,7 @@ private Q_SLOTS:
     void aStartWhoseOwnerDiesMeanwhileRunsItself() {
         Running first;
         first.process.start(program, {});
-        QTRY_VERIFY_WITH_TIMEOUT(nameOwned(), startTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(ownedBy(first.process), startTimeout);
         ::kill(pid_t(first.process.processId()), SIGSTOP);
 
         Running second;
@@ -183,8 +188,7 @@ private Q_SLOTS:
         ::kill(pid_t(first.process.processId()), SIGKILL);
         QVERIFY(first.process.waitForFinished(startTimeout));
 
-        QTRY_VERIFY_WITH_TIMEOUT(nameOwned() && ownerPid() == uint(second.process.processId()),
-                                 startTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(ownedBy(second.process), startTimeout);
         QTRY_VERIFY_WITH_TIMEOUT(second.output.contains("asked for area or window capture"),
                                  startTimeout);
     }
@@ -199,7 +203,7 @@ private Q_SLOTS:
         QFETCH(int, signalNumber);
         Running first;
         first.process.start(program, {});
-        QTRY_VERIFY_WITH_TIMEOUT(nameOwned(), startTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(ownedBy(first.process), startTimeout);
         const auto pid = pid_t(first.process.processId());
         ::kill(pid, SIGSTOP);
         const auto resume = qScopeGuard([pid] { ::kill(pid, SIGCONT); });
@@ -227,7 +231,7 @@ private Q_SLOTS:
         {
             Running first;
             first.process.start(program, {});
-            QTRY_VERIFY_WITH_TIMEOUT(nameOwned(), startTimeout);
+            QTRY_VERIFY_WITH_TIMEOUT(ownedBy(first.process), startTimeout);
             const Finished area = runToEnd({QStringLiteral("capture-area")}, withoutDisplay());
             QVERIFY2(area.exitCode == 0, area.output.constData());
             QTRY_VERIFY_WITH_TIMEOUT(first.output.contains("asked for area or window capture"),

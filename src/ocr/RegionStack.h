@@ -1,0 +1,32 @@
+// Many prepared blocks read in one engine call: stacked one under another on white, so the
+// engine's set-up per image is paid once and its choice of language carries from block to
+// block, while every block keeps its own normalisation and enlargement.
+#pragma once
+
+#include "ocr/TextRegions.h"
+
+#include <QImage>
+#include <QList>
+#include <QRectF>
+#include <QSize>
+
+struct RegionStack {
+    QImage image; // 8-bit grey, the blocks' images one under another
+    QList<PreparedRegion> regions;
+    QList<int> tops; // the first row of each block's image in the stack
+
+    // The block whose rows hold the vertical centre of `rect` (stack pixels), or -1.
+    [[nodiscard]] int regionAt(const QRectF& rect) const;
+    // A rectangle of the stack, within block `region`, in the grey source image's pixels;
+    // tightened to its ink when `toInk`.
+    [[nodiscard]] QRectF toSource(int region, const QRectF& rect, bool toInk) const;
+};
+
+// The blocks one under another, left-aligned, with white rows between them at least half the
+// taller neighbour's height so the engine never joins two blocks into one text line.
+[[nodiscard]] RegionStack stackRegions(QList<PreparedRegion> regions);
+
+// Indexes of blocks of the given prepared sizes split into at most `count` batches of about
+// equal area. A batch holds blocks of similar height: the engine finds text lines best in a
+// page whose lines are alike.
+[[nodiscard]] QList<QList<int>> batchRegions(const QList<QSize>& sizes, int count);

@@ -1,0 +1,94 @@
+#include "settings/AboutSettingsView.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+class AboutPageTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void nameAndVersionFallBack_data() {
+        QTest::addColumn<QVariantMap>("main");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("version");
+        const QString display = QStringLiteral("CFBundleDisplayName");
+        const QString bundle = QStringLiteral("CFBundleName");
+        const QString version = QStringLiteral("CFBundleShortVersionString");
+        QTest::newRow("display name")
+            << QVariantMap{{display, "截图"}, {bundle, "Bundle"}, {version, "2.3.1"}} << "截图"
+            << "版本 2.3.1";
+        QTest::newRow("empty display name")
+            << QVariantMap{{display, ""}, {bundle, "Bundle"}} << "Bundle"
+            << "版本 1.0.0";
+        QTest::newRow("neither") << QVariantMap{} << "Vistrel"
+                                 << "版本 1.0.0";
+        QTest::newRow("version not a string") << QVariantMap{{version, 2}} << "Vistrel"
+                                              << "版本 1.0.0";
+    }
+
+    void nameAndVersionFallBack() {
+        QFETCH(QVariantMap, main);
+        QFETCH(QString, name);
+        QFETCH(QString, version);
+        AboutSettingsView view({}, nullptr, InfoDictionaries{{}, main});
+        QCOMPARE(view.nameLabel()->text(), name);
+        QCOMPARE(view.versionLabel()->text(), version);
+    }
+
+    void linksOpenTheirAddresses() {
+        QList<QUrl> opened;
+        AboutSettingsView view([&opened](const QUrl& url) {
+            opened.append(url);
+            return true;
+        });
+        view.show();
+        for (QPushButton* link : view.linkButtons())
+            QTest::mouseClick(link, Qt::LeftButton);
+        QCOMPARE(opened.size(), AboutSettingsView::links().size());
+        QCOMPARE(opened.at(0).path(), QStringLiteral("/"));
+        QCOMPARE(opened.at(1).scheme(), QStringLiteral("mailto"));
+        QCOMPARE(opened.at(2).path(), QStringLiteral("/thirdparty.html"));
+        QCOMPARE(opened.at(3).path(), QStringLiteral("/privacy/vistrel.html"));
+        for (const QUrl& url : {opened.at(0), opened.at(2), opened.at(3)}) {
+            QCOMPARE(url.scheme(), QStringLiteral("https"));
+            // The host the label names.
+            QVERIFY(view.linkButtons().at(0)->text().endsWith(url.host()));
+        }
+        QVERIFY(view.linkButtons().at(1)->text().endsWith(opened.at(1).path()));
+    }
+
+    void anAddressThatIsNoUrlOpensNothing_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("web page") << "https://example.org/a.html" << true;
+        QTest::newRow("mail") << "mailto:someone@example.org" << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("relative") << "thirdparty.html" << false;
+        QTest::newRow("space in host") << "https://exa mple.org/" << false;
+    }
+
+    void anAddressThatIsNoUrlOpensNothing() {
+        QFETCH(QString, address);
+        QFETCH(bool, opens);
+        int calls = 0;
+        const bool result = settingsform::openLink(address, [&calls](const QUrl&) {
+            ++calls;
+            return true;
+        });
+        QCOMPARE(result, opens);
+        QCOMPARE(calls, opens ? 1 : 0);
+    }
+
+    void theNotesNameTheEncodersLicences() {
+        AboutSettingsView view({});
+        QCOMPARE(view.notes().size(), AboutSettingsView::noteTexts().size());
+        const QString all = AboutSettingsView::noteTexts().join(u'\n');
+        for (const char* fact : {"libwebp", "BSD-3-Clause", "LAME", "libmp3lame", "LGPL-2.0",
+                                 "lame.sourceforge.io", "FFmpeg", "Tesseract", "OpenCV", "Qt"})
+            QVERIFY2(all.contains(QLatin1StringView(fact)), fact);
+    }
+};
+
+QTEST_MAIN(AboutPageTest)
+#include "tst_about_page.moc"

@@ -7,6 +7,7 @@
 #include "editor/toolbar/ModernToolbar.h"
 #include "editor/window/EditorWindowController.h"
 
+#include <QFileDialog>
 #include <QImageReader>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -144,6 +145,7 @@ private Q_SLOTS:
     void zoomKeysAndLabel();
     void resigningActiveHidesPanelAndPicker();
     void privacyAndOCRGoToTheirServices();
+    void realSaveDialogIsWindowModal();
 
 private:
     std::unique_ptr<FakeServices> services_;
@@ -576,6 +578,39 @@ void EditorWindowTest::privacyAndOCRGoToTheirServices() {
     editor->performToolbarAction(ModernToolbarAction::ocr);
     QTest::keyClick(&editor->canvas(), Qt::Key_T, Qt::AltModifier);
     QCOMPARE(services_->ocrStarts, (QList<bool>{false, true}));
+}
+
+void EditorWindowTest::realSaveDialogIsWindowModal() {
+    QWidget parent;
+    parent.resize(600, 400);
+    parent.show();
+    QTemporaryDir folder;
+    QList<std::optional<QString>> answers;
+    const auto ask = EditorWindowServices::defaults().askSavePath;
+    const auto dialogOf = [&parent] { return parent.findChild<QFileDialog*>(); };
+
+    ask(&parent, SaveFormat::jpg, folder.filePath(QStringLiteral("proposed.jpg")),
+        [&](std::optional<QString> path) { answers.append(path); });
+    QFileDialog* dialog = dialogOf();
+    QVERIFY(dialog != nullptr);
+    QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+    QVERIFY(dialog->testOption(QFileDialog::DontUseNativeDialog));
+    QCOMPARE(dialog->nameFilters(), QStringList{fileDialogFilter(SaveFormat::jpg)});
+    QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+    QCOMPARE(QFileInfo(dialog->selectedFiles().value(0)).fileName(),
+             QStringLiteral("proposed.jpg"));
+    dialog->reject();
+    QCOMPARE(answers, (QList<std::optional<QString>>{std::nullopt}));
+    flushDeletes();
+
+    ask(&parent, SaveFormat::png, folder.filePath(QStringLiteral("proposed.png")),
+        [&](std::optional<QString> path) { answers.append(path); });
+    dialog = dialogOf();
+    QVERIFY(dialog != nullptr);
+    dialog->selectFile(folder.filePath(QStringLiteral("typed")));
+    static_cast<QDialog*>(dialog)->accept(); // QFileDialog hides its override
+    QCOMPARE(answers.size(), 2);
+    QCOMPARE(answers.at(1), std::optional(folder.filePath(QStringLiteral("typed.png"))));
 }
 
 QTEST_MAIN(EditorWindowTest)

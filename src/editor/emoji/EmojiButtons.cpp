@@ -8,6 +8,11 @@
 
 namespace {
 
+// Gives lupdate the context of the texts below.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(EmojiPicker)
+};
+
 constexpr double cellRadius = 7;
 constexpr double chipRadius = 7;
 constexpr double pageButtonRadius = 6;
@@ -131,7 +136,7 @@ void EmojiCategoryButton::leaveEvent(QEvent* event) {
 
 EmojiPageButton::EmojiPageButton(QWidget* parent)
     : QAbstractButton(parent) {
-    const QString title = QCoreApplication::translate("EmojiPicker", "更多分类");
+    const QString title = Texts::tr("更多分类");
     setFixedSize(sizeHint());
     setToolTip(title);
     setAccessibleName(title);

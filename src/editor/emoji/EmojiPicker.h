@@ -4,6 +4,7 @@
 // Each opening makes a new picker; main thread only.
 #pragma once
 
+#include <QFrame>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -11,7 +12,6 @@
 #include <functional>
 
 class EmojiPickerController;
-class QFrame;
 class QWidget;
 
 class EmojiPicker : public QObject {

@@ -4,12 +4,18 @@
 #include "editor/window/EditorWindowController.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMimeData>
 
 #include <array>
 
 namespace {
+
+// Gives lupdate the context of the texts below.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(EditorWindowController)
+};
 
 // The types tried first, in this order; other image types follow as the clipboard lists them.
 constexpr std::array preferredTypes{"image/png", "image/tiff"};
@@ -44,9 +50,8 @@ std::optional<QImage> readClipboardImage(const QMimeData* data, qint64 maxBytes)
 bool openClipboardImageInEditor(QClipboard& clipboard) {
     const auto image = readClipboardImage(clipboard.mimeData(QClipboard::Clipboard));
     if (!image) {
-        EditorWindowController::services().showToast(
-            QCoreApplication::translate("EditorWindowController", "剪贴板里没有可识别的图片。"),
-            std::nullopt);
+        EditorWindowController::services().showToast(Texts::tr("剪贴板里没有可识别的图片。"),
+                                                     std::nullopt);
         return false;
     }
     EditorWindowController::show(*image);

@@ -61,7 +61,10 @@ EditorWindowController* EditorWindowController::show(const QImage& image,
         editor = new EditorWindowController(image, pinId);
         registry().append(editor);
     }
-    editor->window_->show();
+    if (editor->window_->isMinimized())
+        editor->window_->showNormal();
+    else
+        editor->window_->show();
     editor->window_->raise();
     editor->window_->activateWindow();
     if (startOCR)

@@ -15,14 +15,16 @@
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("EditorWindowController", text);
-}
+// Gives lupdate the context of the texts below.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(EditorWindowController)
+};
 
 void askWithDialog(QWidget* parent, SaveFormat format, const QString& proposedPath,
                    std::function<void(std::optional<QString>)> chosen) {
-    auto* dialog = new QFileDialog(parent, tr("保存…"), QFileInfo(proposedPath).absolutePath(),
-                                   fileDialogFilter(format));
+    auto* dialog =
+        new QFileDialog(parent, Texts::tr("保存…"), QFileInfo(proposedPath).absolutePath(),
+                        fileDialogFilter(format));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
@@ -50,7 +52,7 @@ void warningAlert(QWidget* parent, const QString& message, const QString& detail
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setTextFormat(Qt::PlainText);
     box->setInformativeText(details);
-    box->addButton(tr("好"), QMessageBox::AcceptRole);
+    box->addButton(Texts::tr("好"), QMessageBox::AcceptRole);
     box->setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
     box->open();
 }
@@ -68,7 +70,7 @@ EditorWindowServices EditorWindowServices::defaults() {
         return false;
     };
     services.replacePinImage = [](const QUuid&, const QImage&) -> std::optional<QString> {
-        return tr("没有可更新的贴图。");
+        return Texts::tr("没有可更新的贴图。");
     };
     services.startPrivacyReview = [](EditorCanvasView&, const std::optional<QRectF>&) {
         qCInfo(lcEditor) << "privacy review not available in this build";

@@ -31,7 +31,10 @@ bool movesBottomEdge(CaptureHandle handle) {
 } // namespace
 
 QPointF center(CaptureHandle handle, const QRectF& bounds) {
-    const QRectF inner = bounds.adjusted(inset, inset, -inset, -inset);
+    return edgePoint(handle, bounds.adjusted(inset, inset, -inset, -inset));
+}
+
+QPointF edgePoint(CaptureHandle handle, const QRectF& inner) {
     const double midX = inner.center().x();
     const double midY = inner.center().y();
     switch (handle) {

@@ -34,6 +34,9 @@ inline constexpr double minimumSide = 40;
 // The first handle in order whose centre is at most 10 points from the point, or none.
 [[nodiscard]] std::optional<CaptureHandle> handleAt(QPointF point, const QRectF& bounds);
 
+// The corner or edge midpoint of the frame itself that the handle stands for (no inset).
+[[nodiscard]] QPointF edgePoint(CaptureHandle handle, const QRectF& frame);
+
 // The selection while `handle` is dragged to `pointer`: the handle's edges of `original` move
 // to the pointer, a rectangle turned inside out flips, the result is clipped to `screen`, and
 // a side shorter than 40 points grows back from the edge the handle does not hold.

@@ -75,6 +75,7 @@ bool CaptureHandlesView::press(QPointF pointInView) {
         return false;
     activeHandle_ = handle;
     originalFrame_ = QRectF(toScreen(QPointF(0, 0)), QSizeF(size()));
+    grabOffset_ = capturehandles::edgePoint(*handle, originalFrame_) - toScreen(pointInView);
     isDragging_ = true;
     return true;
 }
@@ -83,7 +84,7 @@ void CaptureHandlesView::drag(QPointF pointInView) {
     if (!activeHandle_)
         return;
     const QRectF frame = capturehandles::resizedFrame(*activeHandle_, originalFrame_,
-                                                      toScreen(pointInView), screen_);
+                                                      toScreen(pointInView) + grabOffset_, screen_);
     if (onResize)
         onResize(frame);
 }

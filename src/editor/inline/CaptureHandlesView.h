@@ -51,5 +51,8 @@ private:
     QPointer<QWidget> canvas_;
     std::optional<Handle> activeHandle_;
     QRectF originalFrame_;
+    // From the pointer to the edge the handle moves: a press beside the edge (the handles sit
+    // inside it) moves the edge by the pointer's travel instead of making it jump.
+    QPointF grabOffset_;
     bool isDragging_ = false;
 };

@@ -3,10 +3,30 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <utility>
+
 namespace {
 
 // The canvas's border and the handles' outline, the accent blue of the selection overlay.
 const QColor accent(10, 132, 255);
+
+Qt::CursorShape resizeCursor(CaptureHandle handle) {
+    switch (handle) {
+    case CaptureHandle::topLeft:
+    case CaptureHandle::bottomRight:
+        return Qt::SizeFDiagCursor;
+    case CaptureHandle::topRight:
+    case CaptureHandle::bottomLeft:
+        return Qt::SizeBDiagCursor;
+    case CaptureHandle::top:
+    case CaptureHandle::bottom:
+        return Qt::SizeVerCursor;
+    case CaptureHandle::left:
+    case CaptureHandle::right:
+        break;
+    }
+    return Qt::SizeHorCursor;
+}
 
 } // namespace
 
@@ -52,8 +72,10 @@ bool CaptureHandlesView::eventFilter(QObject* watched, QEvent* event) {
         return press(fromCanvas(mouse->position()));
     }
     case QEvent::MouseMove:
-        if (!isDragging_)
+        if (!isDragging_) {
+            hover(fromCanvas(static_cast<QMouseEvent*>(event)->position()));
             return false;
+        }
         drag(fromCanvas(static_cast<QMouseEvent*>(event)->position()));
         return true;
     case QEvent::MouseButtonRelease:
@@ -65,6 +87,18 @@ bool CaptureHandlesView::eventFilter(QObject* watched, QEvent* event) {
     default:
         return false;
     }
+}
+
+void CaptureHandlesView::hover(QPointF pointInView) {
+    const std::optional<Handle> handle = handleAt(pointInView);
+    if (handle && !cursorBeforeHover_) {
+        cursorBeforeHover_ = canvas_->cursor();
+    } else if (!handle && cursorBeforeHover_) {
+        canvas_->setCursor(*std::exchange(cursorBeforeHover_, std::nullopt));
+        return;
+    }
+    if (handle)
+        canvas_->setCursor(resizeCursor(*handle));
 }
 
 bool CaptureHandlesView::press(QPointF pointInView) {

@@ -7,6 +7,7 @@
 
 #include "editor/inline/CaptureHandleGeometry.h"
 
+#include <QCursor>
 #include <QPointer>
 #include <QRectF>
 #include <QWidget>
@@ -43,6 +44,8 @@ protected:
 private:
     [[nodiscard]] QPointF toScreen(QPointF pointInView) const;
     [[nodiscard]] QPointF fromCanvas(QPointF pointInCanvas) const;
+    // Over a handle the pointer shows which way it resizes; off it, the canvas's own again.
+    void hover(QPointF pointInView);
     bool press(QPointF pointInView);
     void drag(QPointF pointInView);
     void release();
@@ -55,4 +58,5 @@ private:
     // inside it) moves the edge by the pointer's travel instead of making it jump.
     QPointF grabOffset_;
     bool isDragging_ = false;
+    std::optional<QCursor> cursorBeforeHover_;
 };

@@ -161,6 +161,7 @@ void InlineCaptureEditorController::show() {
     m_editorWindow->raise();
     m_toolbarWindow->show();
     m_toolbarWindow->raise();
+    m_request.host->activateWindow();
     m_canvas->setFocus(Qt::ActiveWindowFocusReason);
     QPointer<InlineCaptureEditorController> self = this;
     m_keys = std::make_unique<InlineEditorKeys>(
@@ -242,6 +243,8 @@ void InlineCaptureEditorController::chooseTool(EditorCanvasTool tool) {
     m_canvas->setTool(tool);
     m_toolbar->selectTool(tool);
     syncOptionsPanel();
+    // A clicked button must not keep the keys the canvas answers (Delete, the arrows).
+    m_canvas->setFocus(Qt::OtherFocusReason);
 }
 
 void InlineCaptureEditorController::zoom(ModernToolbarZoomCommand command) {

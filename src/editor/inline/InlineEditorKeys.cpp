@@ -51,5 +51,7 @@ bool InlineEditorKeys::eventFilter(QObject* watched, QEvent* event) {
     const EditorKeyCommand command = editorKeyCommand(key->key(), key->modifiers(), m_hotKeys);
     if (command == EditorKeyCommand::none || !m_handler)
         return false;
-    return m_handler(command);
+    // The command may close the editor and this monitor with it: the call runs on a copy.
+    const Handler handler = m_handler;
+    return handler(command);
 }

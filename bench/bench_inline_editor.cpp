@@ -6,6 +6,7 @@
 #include "app/AppSettings.h"
 #include "app/HotKeyStore.h"
 #include "editor/inline/InlineCaptureEditorController.h"
+#include "platform/ProcessMemory.h"
 #include "support/RealisticScreenshot.h"
 
 #include <QApplication>
@@ -89,6 +90,8 @@ BENCHMARK(BM_HandleDragStep)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
+    // As the program does: image-sized blocks stay in the heap between captures.
+    keepLargeBuffersInHeap();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     settingsDir = std::make_unique<QTemporaryDir>();

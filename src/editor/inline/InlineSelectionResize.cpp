@@ -15,6 +15,9 @@ void InlineCaptureEditorController::handleSelectionResize(const QRectF& proposed
         onScreen.height() < capturehandles::minimumSide)
         return;
     if (!m_resizeUndoSnapshot) {
+        // A text box being typed would stay where the old crop put it: it is kept first.
+        if (m_canvas->isTextEditing())
+            m_canvas->commitTextEditing();
         m_resizeUndoSnapshot = m_document.makeSnapshot();
         m_selectionBeforeResize = m_document.selectedID();
     } else {

@@ -10,18 +10,20 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("InlineCaptureEditorController", text);
-}
+// Gives lupdate the context of the texts below.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(InlineCaptureEditorController)
+};
 
 std::optional<QString> askWithDialog(SaveFormat format, const QString& proposedPath) {
-    QFileDialog dialog(nullptr, tr("保存…"), proposedPath, fileDialogFilter(format));
+    QFileDialog dialog(nullptr, Texts::tr("保存…"), proposedPath, fileDialogFilter(format));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setDefaultSuffix(toRaw(format));
@@ -33,10 +35,10 @@ std::optional<QString> askWithDialog(SaveFormat format, const QString& proposedP
 }
 
 void saveFailureAlert(const QString& reason) {
-    QMessageBox box(QMessageBox::Warning, tr("保存失败"), tr("保存失败"));
+    QMessageBox box(QMessageBox::Warning, Texts::tr("保存失败"), Texts::tr("保存失败"));
     box.setTextFormat(Qt::PlainText);
     box.setInformativeText(reason);
-    box.addButton(tr("好"), QMessageBox::AcceptRole);
+    box.addButton(Texts::tr("好"), QMessageBox::AcceptRole);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.exec();
 }

@@ -3,6 +3,8 @@
 // failed saves, refused copies and pins).
 #include "InlineEditorFixture.h"
 #include "editor/FlattenedImage.h"
+#include "editor/emoji/EmojiPicker.h"
+#include "editor/emoji/EmojiPickerController.h"
 #include "editor/inline/CaptureHandlesView.h"
 #include "editor/inline/InlineEditorGeometry.h"
 #include "editor/options/ToolOptionsPanel.h"
@@ -193,6 +195,34 @@ private Q_SLOTS:
         // Closed once, whatever asks again.
         f.editor->closeEditor();
         QCOMPARE(f.calls.closes, 1);
+    }
+
+    void emojiToolOpensThePickerAtItsButton() {
+        EditorFixture f(startSelection, T::emoji);
+        EmojiPicker* picker = f.editor->emojiPicker();
+        QVERIFY(picker && picker->isShown());
+        QVERIFY(f.host.isAncestorOf(picker->popover()));
+        QVERIFY(!f.editor->optionsPanel()->isVisible());
+
+        const QString first = picker->controller()->currentEmojis().at(0);
+        picker->controller()->emojiClicked(0);
+        QVERIFY(!picker->isShown());
+        QCOMPARE(f.canvas().toolSettings().emoji, first);
+        QCOMPARE(f.canvas().tool(), T::emoji);
+
+        // Escape with the popover open only closes it and goes back to select.
+        f.editor->chooseTool(T::emoji);
+        QVERIFY(f.editor->emojiPicker()->isShown());
+        f.key(Qt::Key_Escape);
+        QVERIFY(!f.editor->emojiPicker());
+        QCOMPARE(f.canvas().tool(), T::select);
+        QCOMPARE(f.calls.closes, 0);
+
+        // Another tool closes it too.
+        f.editor->chooseTool(T::emoji);
+        f.editor->chooseTool(T::arrow);
+        QVERIFY(!f.editor->emojiPicker());
+        QVERIFY(f.editor->optionsPanel()->isVisible());
     }
 
     void optionsPanelFollowsTheTool() {

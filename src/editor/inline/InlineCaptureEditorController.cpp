@@ -4,10 +4,13 @@
 #include "app/AppSettings.h"
 #include "app/HotKeyStore.h"
 #include "editor/CanvasDragExport.h"
+#include "editor/emoji/EmojiPicker.h"
 #include "editor/inline/CaptureHandlesView.h"
 #include "editor/inline/InlineEditorGeometry.h"
-#include "editor/inline/InlineEditorKeys.h"
 #include "editor/inline/InlineToolbarWindow.h"
+#include "editor/keys/EditorEscape.h"
+#include "editor/keys/EditorKeyFilter.h"
+#include "editor/keys/EditorZoom.h"
 #include "editor/options/CanvasOptionsTarget.h"
 #include "editor/options/ToolOptionsPanel.h"
 #include "editor/toolbar/ModernToolButton.h"
@@ -58,7 +61,8 @@ InlineCaptureEditorController::InlineCaptureEditorController(InlineEditorRequest
 }
 
 InlineCaptureEditorController::~InlineCaptureEditorController() {
-    m_keys.reset();
+    m_keyFilter.reset();
+    m_emojiPicker.reset();
     // The panel reads the canvas through its target, and the canvas reads the document: both
     // go before the members they lean on.
     delete m_optionsPanel;
@@ -164,10 +168,15 @@ void InlineCaptureEditorController::show() {
     m_request.host->activateWindow();
     m_canvas->setFocus(Qt::ActiveWindowFocusReason);
     QPointer<InlineCaptureEditorController> self = this;
-    m_keys = std::make_unique<InlineEditorKeys>(
-        *m_request.host, *m_services.hotKeys,
-        [self](EditorKeyCommand command) { return self && self->handleKeyCommand(command); });
+    QPointer<QWidget> host = m_request.host;
+    m_keyFilter = std::make_unique<EditorKeyFilter>(
+        *m_services.hotKeys, [host](const QWidget* window) { return host && window == host; },
+        [self](EditorKeyCommand command) {
+            return self && !self->m_closed && self->handleKeyCommand(command);
+        });
     syncOptionsPanel();
+    if (m_canvas->tool() == EditorCanvasTool::emoji)
+        showEmojiPicker();
 }
 
 QRectF InlineCaptureEditorController::toHost(const QRectF& global) const {
@@ -242,42 +251,46 @@ void InlineCaptureEditorController::canvasDidChange(EditorCanvasView&) {
 void InlineCaptureEditorController::chooseTool(EditorCanvasTool tool) {
     m_canvas->setTool(tool);
     m_toolbar->selectTool(tool);
-    syncOptionsPanel();
+    if (tool == EditorCanvasTool::emoji) {
+        showEmojiPicker();
+    } else {
+        closeEmojiPicker();
+        syncOptionsPanel();
+    }
     // A clicked button must not keep the keys the canvas answers (Delete, the arrows).
     m_canvas->setFocus(Qt::OtherFocusReason);
 }
 
+void InlineCaptureEditorController::showEmojiPicker() {
+    QWidget* button = m_toolbar->toolButton(EditorCanvasTool::emoji);
+    if (!button)
+        return;
+    m_optionsPanel->hide();
+    closeEmojiPicker();
+    m_emojiPicker = std::make_unique<EmojiPicker>();
+    QPointer<InlineCaptureEditorController> self = this;
+    m_emojiPicker->show(button, [self](const QString& emoji) {
+        if (!self || self->m_closed)
+            return;
+        self->m_canvas->setCurrentEmoji(emoji);
+        self->m_canvas->setTool(EditorCanvasTool::emoji);
+        self->m_toolbar->selectTool(EditorCanvasTool::emoji);
+        self->m_canvas->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+void InlineCaptureEditorController::closeEmojiPicker() {
+    m_emojiPicker.reset();
+}
+
 void InlineCaptureEditorController::zoom(ModernToolbarZoomCommand command) {
-    const double scale = m_canvas->currentScale();
-    switch (command) {
-    case ModernToolbarZoomCommand::zoomOut:
-        m_canvas->setZoom(scale / 1.25);
-        break;
-    case ModernToolbarZoomCommand::zoomIn:
-        m_canvas->setZoom(scale * 1.25);
-        break;
-    case ModernToolbarZoomCommand::fit:
-        if (!m_canvas->rect().isEmpty())
-            m_canvas->zoomToFit();
-        break;
-    }
+    if (command == ModernToolbarZoomCommand::fit && m_canvas->rect().isEmpty())
+        return;
+    applyZoomCommand(*m_canvas, command);
 }
 
 bool InlineCaptureEditorController::handleEscape() {
-    const bool panelVisible = m_optionsPanel && m_optionsPanel->isVisible();
-    const bool hasContext =
-        m_canvas->tool() != EditorCanvasTool::select || m_document.selectedID().has_value();
-    if (!hasContext && !panelVisible)
-        return false;
-    m_optionsPanel->hide();
-    if (m_canvas->tool() == EditorCanvasTool::crop)
-        m_canvas->clearCropState();
-    m_document.setSelectedID(std::nullopt);
-    m_canvas->setTool(EditorCanvasTool::select);
-    m_toolbar->selectTool(EditorCanvasTool::select);
-    m_canvas->update();
-    m_canvas->setFocus(Qt::OtherFocusReason);
-    return true;
+    return ::handleEscape({*m_canvas, m_toolbar, m_optionsPanel, m_emojiPicker});
 }
 
 bool InlineCaptureEditorController::handleKeyCommand(EditorKeyCommand command) {
@@ -289,13 +302,9 @@ bool InlineCaptureEditorController::handleKeyCommand(EditorKeyCommand command) {
             closeEditor();
         return true;
     case EditorKeyCommand::zoomIn:
-        zoom(ModernToolbarZoomCommand::zoomIn);
-        return true;
     case EditorKeyCommand::zoomOut:
-        zoom(ModernToolbarZoomCommand::zoomOut);
-        return true;
     case EditorKeyCommand::zoomToFit:
-        zoom(ModernToolbarZoomCommand::fit);
+        zoom(*zoomCommandOf(command));
         return true;
     case EditorKeyCommand::done:
         done();
@@ -329,7 +338,10 @@ void InlineCaptureEditorController::closeEditor() {
     if (m_closed)
         return;
     m_closed = true;
-    m_keys.reset();
+    // The monitor may be the very caller (a key closes the editor): it goes once that returned.
+    if (m_keyFilter)
+        m_keyFilter.release()->deleteLater();
+    closeEmojiPicker();
     if (m_canvas)
         m_canvas->closeTextEditor();
     if (m_optionsPanel)

@@ -25,7 +25,8 @@
 class CanvasOptionsTarget;
 class CaptureHandlesView;
 class EditorCanvasView;
-class InlineEditorKeys;
+class EditorKeyFilter;
+class EmojiPicker;
 class InlineToolbarWindow;
 class ModernToolbar;
 class ToolOptionsPanel;
@@ -67,6 +68,9 @@ public:
     void zoom(ModernToolbarZoomCommand command);
     // Steps back towards the bare select tool; false when there was nothing to step back from.
     bool handleEscape();
+    // The popover of emoji at the toolbar's emoji button; nothing without that button.
+    void showEmojiPicker();
+    [[nodiscard]] EmojiPicker* emojiPicker() const { return m_emojiPicker.get(); }
     // A key command of the editor's keys; whether it was taken.
     bool handleKeyCommand(EditorKeyCommand command);
 
@@ -90,6 +94,7 @@ public:
 
 private:
     void buildToolbarWindow();
+    void closeEmojiPicker();
     void wireToolbar();
     void wireOptionsPanel();
     // The editor window, canvas and handles over `selection`, and the backdrop's hole with them.
@@ -116,7 +121,10 @@ private:
     QPointer<ModernToolbar> m_toolbar;
     std::unique_ptr<CanvasOptionsTarget> m_optionsTarget;
     QPointer<ToolOptionsPanel> m_optionsPanel;
-    std::unique_ptr<InlineEditorKeys> m_keys;
+    // The key monitor; installed by show, gone with the editor.
+    std::unique_ptr<EditorKeyFilter> m_keyFilter;
+    // The picker whose popover is open, if any.
+    std::unique_ptr<EmojiPicker> m_emojiPicker;
     // The document as the handle drag under way found it; empty between drags.
     std::optional<EditorDocument::Snapshot> m_resizeUndoSnapshot;
     std::optional<QUuid> m_selectionBeforeResize;

@@ -6,6 +6,7 @@
 #include "editor/ImageEncoding.h"
 #include "editor/ImagePasteboard.h"
 #include "editor/inline/InlineEditorLog.h"
+#include "editor/window/EditorWindowController.h"
 #include "platform/PrivateFiles.h"
 
 #include <QApplication>
@@ -59,14 +60,18 @@ InlineEditorServices InlineEditorServices::defaults() {
         qCWarning(lcInlineEditor) << "no pin library to pin the capture in";
         return false;
     };
-    services.openInEditorWindow = [](const QImage&, bool) {
-        qCWarning(lcInlineEditor) << "no editor window to hand the capture to";
+    services.openInEditorWindow = [](const QImage& image, bool translate) {
+        EditorWindowController::show(image, std::nullopt, true, translate);
     };
     services.addToHistory = [](const QByteArray&, QSize) {
         qCInfo(lcInlineEditor) << "no capture history to add the capture to";
     };
-    services.startPrivacyCheck = [](EditorCanvasView&, const std::optional<QRectF>&) {
-        qCWarning(lcInlineEditor) << "no privacy check to start";
+    // The same review the editor window starts, as the program wires it at start.
+    services.startPrivacyCheck = [](EditorCanvasView& canvas, const std::optional<QRectF>& anchor) {
+        if (const auto& review = EditorWindowController::services().startPrivacyReview)
+            review(canvas, anchor);
+        else
+            qCWarning(lcInlineEditor) << "no privacy check to start";
     };
     services.playCaptureSound = [] { QApplication::beep(); };
     services.askSavePath = &askWithDialog;

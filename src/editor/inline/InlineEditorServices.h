@@ -1,8 +1,8 @@
 // What the in-place editor needs from outside itself, and what a capture gives it to start.
-// The capture controller sits above the editor, as do the pins, the privacy check, the editor
-// window and the capture history: each reaches the editor as a function here. The ones the
-// editor can do alone (the save dialog, the alert, the clipboard, the file, the HUD) have
-// working defaults; tests replace them.
+// The capture controller sits above the editor, as do the pins and the capture history: each
+// reaches the editor as a function here. The ones the editor can do alone (the hand-over to
+// the editor window, the privacy check the editor window is given, the save dialog, the alert,
+// the clipboard, the file, the HUD) have working defaults; tests replace them.
 #pragma once
 
 #include "annotation/EditorCanvasTool.h"
@@ -27,7 +27,8 @@ struct InlineEditorServices {
     // Stores the image in the pin library and opens its pin; false when the library refused it
     // (the pins have already told the user why). `scale` is the image's pixels per point.
     std::function<bool(const QImage& image, double scale)> pinImage;
-    // Opens the image in the editor window with text recognition started, and translation too.
+    // Opens the image in the editor window with text recognition started, and translation when
+    // asked.
     std::function<void(const QImage& image, bool translate)> openInEditorWindow;
     // Adds a copied or saved capture to the recent captures.
     std::function<void(const QByteArray& png, QSize pixelSize)> addToHistory;
@@ -56,8 +57,8 @@ struct InlineEditorServices {
     AppSettings* settings = nullptr;
     HotKeyStore* hotKeys = nullptr;
 
-    // The real dialog, alert, clipboard, files, HUD and shared settings; the services of other
-    // subsystems log that nobody provides them until the caller sets them.
+    // The real editor window, dialog, alert, clipboard, files, HUD and shared settings; the pin,
+    // the history and the sound log that nobody provides them until the caller sets them.
     [[nodiscard]] static InlineEditorServices defaults();
 };
 

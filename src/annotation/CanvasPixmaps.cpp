@@ -7,7 +7,11 @@ void CanvasPixmaps::drawDisplayImage(QPainter& painter, const QImage& display, c
     const QRect visible = target.intersected(exposed);
     if (display.isNull() || visible.isEmpty())
         return;
-    if (target.width() >= display.width() || target.height() >= display.height()) {
+    // Sizes compare in the pixels the painter's device really has (twice the points on a 2×
+    // screen).
+    const double ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const QSize devicePixels = (QSizeF(target.size()) * ratio).toSize();
+    if (devicePixels.width() >= display.width() || devicePixels.height() >= display.height()) {
         // Enlarged: the exposed part's own pixels, no smoothing and no copy of the rest.
         const double sx = display.width() / static_cast<double>(target.width());
         const double sy = display.height() / static_cast<double>(target.height());
@@ -20,12 +24,16 @@ void CanvasPixmaps::drawDisplayImage(QPainter& painter, const QImage& display, c
         painter.restore();
         return;
     }
-    if (m_scaled.size() != target.size() || m_sourceKey != display.cacheKey()) {
+    if (m_scaled.size() != devicePixels || m_sourceKey != display.cacheKey()) {
         m_scaled = QPixmap::fromImage(
-            display.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            display.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        m_scaled.setDevicePixelRatio(ratio);
         m_sourceKey = display.cacheKey();
     }
-    painter.drawPixmap(visible.topLeft(), m_scaled, visible.translated(-target.topLeft()));
+    const QRect source = visible.translated(-target.topLeft());
+    painter.drawPixmap(QRectF(visible), m_scaled,
+                       QRectF(source.x() * ratio, source.y() * ratio, source.width() * ratio,
+                              source.height() * ratio));
 }
 
 void CanvasPixmaps::clear() {

@@ -140,7 +140,12 @@ void EditorCanvasView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect exposed = event->rect();
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(exposed.topLeft(), compositeView(), exposed);
+    const QImage& view = compositeView();
+    // The stored view has the screen's own pixels: the exposed part is found in those.
+    const double ratio = view.devicePixelRatio();
+    painter.drawImage(QRectF(exposed), view,
+                      QRectF(exposed.x() * ratio, exposed.y() * ratio, exposed.width() * ratio,
+                             exposed.height() * ratio));
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     const YUpRect image = imageRect();
     if (image.isEmpty())
@@ -166,18 +171,23 @@ const QImage& EditorCanvasView::compositeView() {
     const YUpRect image = imageRect();
     const QImage display = image.isEmpty() ? QImage() : m_document.displayImage();
     const QRectF target = toYDown(image, height());
-    const CanvasComposite::Key key{target.toRect(), size(), display.cacheKey()};
+    // On a scaled screen the view is kept in device pixels, so the capture shows as sharp as
+    // the screen it came from.
+    const double ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    const CanvasComposite::Key key{target.toRect(), pixels, display.cacheKey()};
     QList<Annotation> marks = m_document.annotations();
     if (const std::optional<QUuid> lifted = m_pointer->liftedAnnotationID())
         marks.removeIf([&](const Annotation& mark) { return mark.id() == *lifted; });
     if (const QImage* stored = m_composite->find(key, marks))
         return *stored;
 
-    QImage view(size(), QImage::Format_ARGB32_Premultiplied);
+    QImage view(pixels, QImage::Format_ARGB32_Premultiplied);
+    view.setDevicePixelRatio(ratio);
     view.fill(palette().color(QPalette::Window));
     if (!image.isEmpty()) {
         QPainter painter(&view);
-        m_pixmaps->drawDisplayImage(painter, display, target.toRect(), view.rect());
+        m_pixmaps->drawDisplayImage(painter, display, target.toRect(), rect());
         m_renderer.drawAll(painter, marks, display, RenderTarget{target, m_document.displaySize()});
     }
     m_composite->store(key, marks, std::move(view));

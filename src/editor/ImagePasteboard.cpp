@@ -20,10 +20,15 @@ std::unique_ptr<QMimeData> imageMimeData(const QByteArray& png, const std::optio
 bool copyImageToPasteboard(QClipboard& clipboard, const QImage& image,
                            const std::optional<QString>& fileName) {
     const auto png = encodeImage(image, SaveFormat::png, 1.0);
-    if (!png)
+    return png && copyPngToPasteboard(clipboard, *png, fileName);
+}
+
+bool copyPngToPasteboard(QClipboard& clipboard, const QByteArray& png,
+                         const std::optional<QString>& fileName) {
+    if (png.isEmpty())
         return false;
-    const auto file = writeDragTempFile(*png, fileName.value_or(defaultImageFileName()));
-    QMimeData* data = imageMimeData(*png, file).release();
+    const auto file = writeDragTempFile(png, fileName.value_or(defaultImageFileName()));
+    QMimeData* data = imageMimeData(png, file).release();
     clipboard.setMimeData(data, QClipboard::Clipboard);
     return clipboard.mimeData(QClipboard::Clipboard) == data;
 }

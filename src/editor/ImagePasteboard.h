@@ -25,6 +25,11 @@ class QClipboard;
 bool copyImageToPasteboard(QClipboard& clipboard, const QImage& image,
                            const std::optional<QString>& fileName = std::nullopt);
 
+// The same with the PNG bytes of the image already made, so a caller can keep them (the
+// capture history stores the very bytes that were copied).
+bool copyPngToPasteboard(QClipboard& clipboard, const QByteArray& png,
+                         const std::optional<QString>& fileName = std::nullopt);
+
 // The same on the application's clipboard.
 bool copyImageToPasteboard(const QImage& image,
                            const std::optional<QString>& fileName = std::nullopt);

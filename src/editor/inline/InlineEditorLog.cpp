@@ -1,0 +1,3 @@
+#include "editor/inline/InlineEditorLog.h"
+
+Q_LOGGING_CATEGORY(lcInlineEditor, "vistrel.editor")

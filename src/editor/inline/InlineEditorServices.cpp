@@ -1,0 +1,88 @@
+#include "editor/inline/InlineEditorServices.h"
+
+#include "app/AppSettings.h"
+#include "app/HotKeyStore.h"
+#include "app/hud/Toast.h"
+#include "editor/ImageEncoding.h"
+#include "editor/ImagePasteboard.h"
+#include "editor/inline/InlineEditorLog.h"
+#include "editor/window/EditorWindowController.h"
+#include "platform/PrivateFiles.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace {
+
+// Gives lupdate the context of the texts below.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(InlineCaptureEditorController)
+};
+
+std::optional<QString> askWithDialog(SaveFormat format, const QString& proposedPath) {
+    QFileDialog dialog(nullptr, Texts::tr("保存…"), proposedPath, fileDialogFilter(format));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setDefaultSuffix(toRaw(format));
+    dialog.selectFile(QFileInfo(proposedPath).fileName());
+    dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+void saveFailureAlert(const QString& reason) {
+    QMessageBox box(QMessageBox::Warning, Texts::tr("保存失败"), Texts::tr("保存失败"));
+    box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(reason);
+    box.addButton(Texts::tr("好"), QMessageBox::AcceptRole);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.exec();
+}
+
+std::optional<QByteArray> copyToClipboard(const QImage& image, const QString& fileName) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const auto png = encodeImage(image, SaveFormat::png, 1.0);
+    if (!clipboard || !png || !copyPngToPasteboard(*clipboard, *png, fileName))
+        return std::nullopt;
+    return png;
+}
+
+} // namespace
+
+InlineEditorServices InlineEditorServices::defaults() {
+    InlineEditorServices services;
+    services.pinImage = [](const QImage&, double) {
+        qCWarning(lcInlineEditor) << "no pin library to pin the capture in";
+        return false;
+    };
+    services.openInEditorWindow = [](const QImage& image, bool translate) {
+        EditorWindowController::show(image, std::nullopt, true, translate);
+    };
+    services.addToHistory = [](const QByteArray&, QSize) {
+        qCInfo(lcInlineEditor) << "no capture history to add the capture to";
+    };
+    // The same review the editor window starts, as the program wires it at start.
+    services.startPrivacyCheck = [](EditorCanvasView& canvas, const std::optional<QRectF>& anchor) {
+        if (const auto& review = EditorWindowController::services().startPrivacyReview)
+            review(canvas, anchor);
+        else
+            qCWarning(lcInlineEditor) << "no privacy check to start";
+    };
+    services.playCaptureSound = [] { QApplication::beep(); };
+    services.askSavePath = &askWithDialog;
+    services.showSaveFailure = &saveFailureAlert;
+    services.copyImage = &copyToClipboard;
+    services.writeFile = &writePrivateFile;
+    services.showToast = [](const QString& message, const std::optional<QRectF>& anchor) {
+        ::showToast(message, anchor);
+    };
+    services.now = &QDateTime::currentDateTime;
+    services.settings = &AppSettings::shared();
+    services.hotKeys = &HotKeyStore::shared();
+    return services;
+}

@@ -1,0 +1,29 @@
+#include "editor/inline/InlineToolbarWindow.h"
+
+#include <QMouseEvent>
+
+InlineToolbarWindow::InlineToolbarWindow(QWidget* parent)
+    : QWidget(parent) {
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void InlineToolbarWindow::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return QWidget::mousePressEvent(event);
+    m_grab = event->position().toPoint();
+    event->accept();
+}
+
+void InlineToolbarWindow::mouseMoveEvent(QMouseEvent* event) {
+    if (!m_grab || !parentWidget())
+        return QWidget::mouseMoveEvent(event);
+    const QPoint inParent = mapToParent(event->position().toPoint());
+    move(inParent - *m_grab);
+    event->accept();
+}
+
+void InlineToolbarWindow::mouseReleaseEvent(QMouseEvent* event) {
+    m_grab.reset();
+    QWidget::mouseReleaseEvent(event);
+}

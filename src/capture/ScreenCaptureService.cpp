@@ -25,6 +25,23 @@ std::optional<WindowInfo> listedWindow(const ScreenSource& source, quint32 id) {
     return std::nullopt;
 }
 
+CaptureResult<WindowInfo> frontmostWindowOf(const ScreenSource& source,
+                                            std::optional<quint32> active) {
+    if (!source.hasCaptureAccess())
+        return CaptureError::permissionDenied();
+    const QList<WindowInfo> windows = source.windows();
+    std::optional<FocusedWindow> focused;
+    if (active) {
+        for (const WindowInfo& window : windows) {
+            if (window.id == *active)
+                focused = FocusedWindow{window.id, window.pid};
+        }
+    }
+    if (auto window = chooseFrontmostWindow(windows, focused))
+        return std::move(*window);
+    return CaptureError::windowNotFound();
+}
+
 } // namespace
 
 ScreenCaptureService::ScreenCaptureService(std::shared_ptr<const ScreenSource> source)
@@ -86,22 +103,16 @@ QFuture<CaptureResult<QImage>> ScreenCaptureService::captureWindow(const WindowI
 }
 
 QFuture<CaptureResult<WindowInfo>> ScreenCaptureService::frontmostWindow() const {
-    return QtConcurrent::run(QThreadPool::globalInstance(),
-                             [source = source_]() -> CaptureResult<WindowInfo> {
-                                 if (!source->hasCaptureAccess())
-                                     return CaptureError::permissionDenied();
-                                 const QList<WindowInfo> windows = source->windows();
-                                 std::optional<FocusedWindow> focused;
-                                 if (const auto active = source->activeWindow()) {
-                                     for (const WindowInfo& window : windows) {
-                                         if (window.id == *active)
-                                             focused = FocusedWindow{window.id, window.pid};
-                                     }
-                                 }
-                                 if (auto window = chooseFrontmostWindow(windows, focused))
-                                     return std::move(*window);
-                                 return CaptureError::windowNotFound();
-                             });
+    return QtConcurrent::run(QThreadPool::globalInstance(), [source = source_] {
+        return frontmostWindowOf(*source, source->activeWindow());
+    });
+}
+
+QFuture<CaptureResult<WindowInfo>>
+ScreenCaptureService::frontmostWindow(std::optional<quint32> activeWindow) const {
+    return QtConcurrent::run(QThreadPool::globalInstance(), [source = source_, activeWindow] {
+        return frontmostWindowOf(*source, activeWindow);
+    });
 }
 
 QFuture<QList<WindowInfo>> ScreenCaptureService::shareableWindows() const {

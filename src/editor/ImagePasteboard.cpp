@@ -17,15 +17,22 @@ std::unique_ptr<QMimeData> imageMimeData(const QByteArray& png, const std::optio
     return data;
 }
 
-bool copyImageToPasteboard(QClipboard& clipboard, const QImage& image,
-                           const std::optional<QString>& fileName) {
-    const auto png = encodeImage(image, SaveFormat::png, 1.0);
+std::optional<QByteArray> copyImageAsPng(QClipboard& clipboard, const QImage& image,
+                                         const std::optional<QString>& fileName) {
+    auto png = encodeImage(image, SaveFormat::png, 1.0);
     if (!png)
-        return false;
+        return std::nullopt;
     const auto file = writeDragTempFile(*png, fileName.value_or(defaultImageFileName()));
     QMimeData* data = imageMimeData(*png, file).release();
     clipboard.setMimeData(data, QClipboard::Clipboard);
-    return clipboard.mimeData(QClipboard::Clipboard) == data;
+    if (clipboard.mimeData(QClipboard::Clipboard) != data)
+        return std::nullopt;
+    return png;
+}
+
+bool copyImageToPasteboard(QClipboard& clipboard, const QImage& image,
+                           const std::optional<QString>& fileName) {
+    return copyImageAsPng(clipboard, image, fileName).has_value();
 }
 
 bool copyImageToPasteboard(const QImage& image, const std::optional<QString>& fileName) {

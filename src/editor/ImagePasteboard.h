@@ -28,3 +28,9 @@ bool copyImageToPasteboard(QClipboard& clipboard, const QImage& image,
 // The same on the application's clipboard.
 bool copyImageToPasteboard(const QImage& image,
                            const std::optional<QString>& fileName = std::nullopt);
+
+// As copyImageToPasteboard, giving back the PNG bytes the clipboard took, so a caller that
+// also keeps the image (the capture history) encodes it only once. None on failure.
+[[nodiscard]] std::optional<QByteArray>
+copyImageAsPng(QClipboard& clipboard, const QImage& image,
+               const std::optional<QString>& fileName = std::nullopt);

@@ -19,6 +19,6 @@ struct AppControllers {
     std::function<SettingsEntries&()> settings;
 };
 
-// The recording controller, the settings window, a capture stand-in that logs what it was asked
-// for and does nothing else, and a menu bar that opens the clipboard's image in the editor.
+// The capture controller, the recording controller, the settings window, and a menu bar that
+// opens the clipboard's image in the editor.
 [[nodiscard]] AppControllers pendingControllers(std::function<SettingsEntries&()> settings);

@@ -3,6 +3,7 @@
 #include "app/AppSettings.h"
 #include "capture/CaptureLog.h"
 #include "capture/SelectionOverlayController.h"
+#include "capture/WhenFinished.h"
 
 #include <QPointer>
 #include <QScreen>
@@ -29,7 +30,8 @@ QScreen* CaptureController::passGuard() {
         // Any capture request during a countdown stops it instead of starting anything.
         const std::shared_ptr<Countdown> running = std::move(countdown_);
         running->cancel();
-        QMetaObject::invokeMethod(this, [running] {}, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [running] {}, Qt::QueuedConnection);
         return nullptr;
     }
     if (selectionOverlay_ || inlineEditor_)
@@ -119,7 +121,8 @@ void CaptureController::clearCountdown() {
         return;
     // Called from inside the countdown's own finish or cancel: it goes at the next turn.
     const std::shared_ptr<Countdown> finished = std::move(countdown_);
-    QMetaObject::invokeMethod(this, [finished] {}, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [finished] {}, Qt::QueuedConnection);
 }
 
 void CaptureController::beginCapture() {
@@ -156,8 +159,9 @@ void CaptureController::runSelectionCapture(QScreen* screen) {
         return;
     beginCapture();
     const QUuid token = captureToken_;
-    services_.captureScreen(*screen).then(
-        this, [this, token, screen = QPointer<QScreen>(screen)](const CaptureResult<QImage>& shot) {
+    whenFinished(
+        services_.captureScreen(*screen), this,
+        [this, token, screen = QPointer<QScreen>(screen)](const CaptureResult<QImage>& shot) {
             if (!isCurrent(token))
                 return;
             endCapture();
@@ -178,16 +182,17 @@ void CaptureController::runFullScreenCapture(QScreen* screen) {
         return;
     beginCapture();
     const QUuid token = captureToken_;
-    services_.captureScreen(*screen).then(this, [this, token](const CaptureResult<QImage>& shot) {
-        if (!isCurrent(token))
-            return;
-        endCapture();
-        if (!shot.hasValue()) {
-            showCaptureError(shot.error());
-            return;
-        }
-        services_.openEditor(shot.value(), false, false);
-    });
+    whenFinished(services_.captureScreen(*screen), this,
+                 [this, token](const CaptureResult<QImage>& shot) {
+                     if (!isCurrent(token))
+                         return;
+                     endCapture();
+                     if (!shot.hasValue()) {
+                         showCaptureError(shot.error());
+                         return;
+                     }
+                     services_.openEditor(shot.value(), false, false);
+                 });
 }
 
 void CaptureController::runDelayedWindowCapture(std::optional<quint32> activeWindow) {
@@ -195,30 +200,31 @@ void CaptureController::runDelayedWindowCapture(std::optional<quint32> activeWin
         return;
     beginCapture();
     const QUuid token = captureToken_;
-    services_.frontmostWindow(activeWindow)
-        .then(this, [this, token](const CaptureResult<WindowInfo>& window) {
-            if (!isCurrent(token))
-                return;
-            if (!window.hasValue()) {
-                endCapture();
-                showCaptureError(window.error());
-                return;
-            }
-            captureFrontmostWindow(window.value(), token);
-        });
+    whenFinished(services_.frontmostWindow(activeWindow), this,
+                 [this, token](const CaptureResult<WindowInfo>& window) {
+                     if (!isCurrent(token))
+                         return;
+                     if (!window.hasValue()) {
+                         endCapture();
+                         showCaptureError(window.error());
+                         return;
+                     }
+                     captureFrontmostWindow(window.value(), token);
+                 });
 }
 
 void CaptureController::captureFrontmostWindow(const WindowInfo& window, const QUuid& token) {
-    services_.captureWindow(window).then(this, [this, token](const CaptureResult<QImage>& shot) {
-        if (!isCurrent(token))
-            return;
-        endCapture();
-        if (!shot.hasValue()) {
-            showCaptureError(shot.error());
-            return;
-        }
-        services_.openEditor(shot.value(), false, false);
-    });
+    whenFinished(services_.captureWindow(window), this,
+                 [this, token](const CaptureResult<QImage>& shot) {
+                     if (!isCurrent(token))
+                         return;
+                     endCapture();
+                     if (!shot.hasValue()) {
+                         showCaptureError(shot.error());
+                         return;
+                     }
+                     services_.openEditor(shot.value(), false, false);
+                 });
 }
 
 void CaptureController::showSelectionOverlay(const QImage& image, QScreen& screen) {

@@ -73,8 +73,8 @@ void CaptureController::confirmSelection(const QImage& fullScreen, QScreen& scre
 }
 
 std::optional<QByteArray> CaptureController::copyQuietly(const QImage& image) {
-    return services_.copyImage(image, makeFileName(services_.settings(), QStringLiteral("png"),
-                                                   services_.now()));
+    return services_.copyImage(
+        image, makeFileName(services_.settings(), QStringLiteral("png"), services_.now()));
 }
 
 void CaptureController::copySelection(const QImage& fullScreen, QScreen& screen,
@@ -93,8 +93,8 @@ void CaptureController::copySelection(const QImage& fullScreen, QScreen& screen,
     closeOverlay();
 }
 
-void CaptureController::saveSelection(const QImage& fullScreen, QScreen& screen,
-                                      const QRectF& rect, std::optional<bool> alsoCopy) {
+void CaptureController::saveSelection(const QImage& fullScreen, QScreen& screen, const QRectF& rect,
+                                      std::optional<bool> alsoCopy) {
     const auto cropped = cropSelection(fullScreen, screen, rect);
     if (!cropped)
         return;

@@ -8,6 +8,7 @@
 #include "capture/ScreenCaptureService.h"
 #include "capture/ScreenPermissionOverlayController.h"
 #include "capture/SelectionOverlayController.h"
+#include "capture/WhenFinished.h"
 #include "editor/ImageEncoding.h"
 #include "editor/ImagePasteboard.h"
 #include "platform/CaptureSound.h"
@@ -77,14 +78,14 @@ std::optional<QByteArray> copyToClipboard(const QImage& image, const QString& fi
 
 void historyFromImage(const QImage& image) {
     // The saved file was in another format: the history's PNG is made off the interface thread.
-    QtConcurrent::run(QThreadPool::globalInstance(),
-                      [image] { return encodeImage(image, SaveFormat::png, 1.0); })
-        .then(qApp, [size = image.size()](const std::optional<QByteArray>& png) {
-            if (png)
-                CaptureHistoryStore::shared().add(*png, size);
-            else
-                qCWarning(lcCapture) << "saved capture not added to the history: no PNG";
-        });
+    whenFinished(QtConcurrent::run(QThreadPool::globalInstance(),
+                                   [image] { return encodeImage(image, SaveFormat::png, 1.0); }),
+                 qApp, [size = image.size()](const std::optional<QByteArray>& png) {
+                     if (png)
+                         CaptureHistoryStore::shared().add(*png, size);
+                     else
+                         qCWarning(lcCapture) << "saved capture not added to the history: no PNG";
+                 });
 }
 
 } // namespace

@@ -151,7 +151,8 @@ void ScreenPermissionOverlayController::build() {
         buttons->addWidget(open);
     }
     auto* recheck = new QPushButton(tr("重新检测"));
-    connect(recheck, &QPushButton::clicked, this, &ScreenPermissionOverlayController::recheckTapped);
+    connect(recheck, &QPushButton::clicked, this,
+            &ScreenPermissionOverlayController::recheckTapped);
     buttons->addWidget(recheck);
     auto* close = new QPushButton(tr("关闭"));
     connect(close, &QPushButton::clicked, this, &ScreenPermissionOverlayController::closeTapped);

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace capture_fixture {
@@ -66,7 +67,8 @@ inline QImage doubleScreenshot(const QSize& points) {
 }
 
 struct Capture {
-    Capture() {
+    // adjust: changes to the fake services before the controller is made.
+    explicit Capture(const std::function<void(CaptureServices&)>& adjust = {}) {
         defaults = std::make_unique<UserDefaults>(folder.filePath(QStringLiteral("settings.json")));
         settings = std::make_unique<AppSettings>(*defaults);
         CaptureServices services;
@@ -133,6 +135,8 @@ struct Capture {
         };
         services.watchdog = std::chrono::milliseconds(150);
         services.afterCountdown = std::chrono::milliseconds(5);
+        if (adjust)
+            adjust(services);
         controller = std::make_unique<CaptureController>(std::move(services));
     }
 

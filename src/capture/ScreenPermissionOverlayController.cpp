@@ -15,6 +15,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace {
 
 constexpr QSize panelSize(420, 316);
@@ -28,7 +30,7 @@ public:
         : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
         setAttribute(Qt::WA_TranslucentBackground);
         setAttribute(Qt::WA_DeleteOnClose, false);
-        setFixedSize(panelSize);
+        setFixedWidth(panelSize.width());
     }
 
 protected:
@@ -107,7 +109,7 @@ void ScreenPermissionOverlayController::show() {
             screen = QGuiApplication::screens().constFirst();
         if (screen) {
             const QRect area = screen->availableGeometry();
-            panel_->move(area.center() - QPoint(panelSize.width() / 2, panelSize.height() / 2));
+            panel_->move(area.center() - QPoint(panel_->width() / 2, panel_->height() / 2));
         }
     }
     panel_->show();
@@ -118,27 +120,28 @@ void ScreenPermissionOverlayController::show() {
 void ScreenPermissionOverlayController::build() {
     auto* card = new GuidanceCard;
     auto* column = new QVBoxLayout(card);
-    column->setContentsMargins(24, 16, 24, 16);
-    column->setSpacing(10);
+    column->setContentsMargins(24, 12, 24, 12);
+    column->setSpacing(8);
     column->addStretch();
 
-    auto* icon = new QLabel;
-    icon->setAlignment(Qt::AlignHCenter);
+    // The program's icon where it has one; without, the texts take the room.
     const QIcon appIcon = QApplication::windowIcon();
-    if (!appIcon.isNull())
+    if (!appIcon.isNull()) {
+        auto* icon = new QLabel;
+        icon->setAlignment(Qt::AlignHCenter);
         icon->setPixmap(appIcon.pixmap(72, 72));
-    icon->setFixedHeight(72);
-    column->addWidget(icon);
+        icon->setFixedHeight(72);
+        column->addWidget(icon);
+    }
 
     const int wrap = panelSize.width() - 56;
     column->addWidget(label(tr("桌面拒绝了截图请求"), 11, false, white(0.55)));
     column->addWidget(label(tr("允许 Vistrel 读取屏幕内容"), 15, true, Qt::white));
-    column->addWidget(label(tr("当前的桌面会话不允许 Vistrel 截取屏幕。请注销后在登录界面选择 "
-                               "X11（Xorg）会话再启动 Vistrel，或在桌面的隐私设置中允许截屏，"
-                               "然后重新启动 App。"),
+    column->addWidget(label(tr("当前会话不允许截屏。请在登录界面改选 X11（Xorg）会话，"
+                               "或在桌面的隐私设置中允许 Vistrel 截屏，然后重新启动 App。"),
                             12, false, white(0.78), wrap));
-    column->addWidget(label(tr("也可以在终端里确认 DISPLAY 环境变量指向正在运行的 X 服务器。"), 11,
-                            false, white(0.55), wrap));
+    column->addWidget(
+        label(tr("也可以确认 DISPLAY 指向正在运行的 X 服务器。"), 11, false, white(0.55), wrap));
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);
@@ -161,9 +164,14 @@ void ScreenPermissionOverlayController::build() {
     column->addLayout(buttons);
 
     auto* status = label(QString(), 11, false, granted);
+    // Its line is kept free while it is empty, so a later status never squeezes the texts.
+    status->setMinimumHeight(status->fontMetrics().height());
     column->addWidget(status);
     column->addStretch();
 
+    // Taller where the texts need it (a larger font, a longer translation).
+    card->setFixedHeight(
+        std::max(panelSize.height(), column->totalHeightForWidth(panelSize.width())));
     panel_ = card;
     statusLabel_ = status;
 }

@@ -1,6 +1,9 @@
 #include "capture/ScreenPermissionOverlayController.h"
 
+#include <QApplication>
+#include <QIcon>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTest>
 
@@ -46,11 +49,41 @@ private Q_SLOTS:
         t.controller->show();
         QWidget* first = t.controller->panel();
         QVERIFY(QTest::qWaitForWindowExposed(first));
-        QCOMPARE(first->size(), QSize(420, 316));
+        QCOMPARE(first->width(), 420);
+        QVERIFY(first->height() >= 316);
         t.controller->show();
         t.controller->show();
         QCOMPARE(t.controller->panel(), first);
         QVERIFY(first->isVisible());
+    }
+
+    // Every line shows whole inside the fixed card, also with the program's icon above them.
+    void everyTextFitsTheCard_data() {
+        QTest::addColumn<bool>("withIcon");
+        QTest::newRow("without icon") << false;
+        QTest::newRow("with icon") << true;
+    }
+    void everyTextFitsTheCard() {
+        QFETCH(bool, withIcon);
+        QPixmap icon(72, 72);
+        icon.fill(Qt::blue);
+        QApplication::setWindowIcon(withIcon ? QIcon(icon) : QIcon());
+        Guidance t(true);
+        t.controller->show();
+        t.granted = false;
+        QTest::mouseClick(t.button(QStringLiteral("重新检测")), Qt::LeftButton);
+        QWidget* panel = t.controller->panel();
+        QVERIFY(QTest::qWaitForWindowExposed(panel));
+        for (const QWidget* child : panel->findChildren<QWidget*>()) {
+            QVERIFY2(panel->rect().contains(child->geometry()), qPrintable(child->objectName()));
+            if (const auto* label = qobject_cast<const QLabel*>(child); label && label->wordWrap())
+                QVERIFY2(label->height() >= label->heightForWidth(label->width()),
+                         qPrintable(QStringLiteral("%1: %2 < %3")
+                                        .arg(label->text())
+                                        .arg(label->height())
+                                        .arg(label->heightForWidth(label->width()))));
+        }
+        QApplication::setWindowIcon(QIcon());
     }
 
     // The status line follows each check; granting does not close the card.

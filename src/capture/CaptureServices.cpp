@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -26,9 +27,10 @@
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("CaptureController", text);
-}
+// Gives lupdate the context of the texts below.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(CaptureController)
+};
 
 const ScreenCaptureService& screenshots() {
     static const ScreenCaptureService service;
@@ -48,7 +50,7 @@ void warningAlert(QWidget* parent, const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Warning, title, title, QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
     box.setInformativeText(text);
-    box.addButton(tr("好"), QMessageBox::AcceptRole);
+    box.addButton(Texts::tr("好"), QMessageBox::AcceptRole);
     // Without a parent it must still stand above the other windows of ours that float.
     if (!parent)
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -56,7 +58,7 @@ void warningAlert(QWidget* parent, const QString& title, const QString& text) {
 }
 
 std::optional<QString> askWithDialog(SaveFormat format, const QString& proposedPath) {
-    QFileDialog dialog(nullptr, tr("保存截图"), proposedPath, fileDialogFilter(format));
+    QFileDialog dialog(nullptr, Texts::tr("保存截图"), proposedPath, fileDialogFilter(format));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     // Qt's own dialog: it confirms overwriting, and tests can drive it.

@@ -45,10 +45,12 @@ QScreen* CaptureController::passGuard() {
 }
 
 void CaptureController::startSelectionCapture() {
+    qCInfo(lcCapture) << "asked for area or window capture";
     startImmediateCapture(&CaptureController::runSelectionCapture);
 }
 
 void CaptureController::captureFullScreen() {
+    qCInfo(lcCapture) << "asked for full-screen capture";
     startImmediateCapture(&CaptureController::runFullScreenCapture);
 }
 
@@ -67,6 +69,7 @@ void CaptureController::startImmediateCapture(void (CaptureController::*flow)(QS
 }
 
 void CaptureController::captureDelayedWindow() {
+    qCInfo(lcCapture) << "asked for delayed window capture";
     QScreen* screen = passGuard();
     if (!screen)
         return;
@@ -82,6 +85,7 @@ void CaptureController::captureDelayedWindow() {
 }
 
 void CaptureController::captureDelayedFullScreen() {
+    qCInfo(lcCapture) << "asked for delayed full-screen capture";
     QScreen* startScreen = passGuard();
     if (!startScreen)
         return;
@@ -136,6 +140,10 @@ void CaptureController::beginCapture() {
 }
 
 void CaptureController::endCapture() {
+    // Stopped now: its deletion waits for the event loop, which a modal dialog may hold for
+    // longer than the time-out.
+    if (watchdog_)
+        watchdog_->stop();
     watchdog_.reset();
     captureInFlight_ = false;
 }

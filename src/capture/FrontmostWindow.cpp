@@ -11,10 +11,14 @@ std::optional<WindowInfo> chooseFrontmostWindow(const QList<WindowInfo>& windows
     if (candidates.isEmpty())
         return std::nullopt;
     if (focused) {
+        // The window the user was looking at, when it can be captured on its own; else the
+        // front-most of its program (a small dialog of it had the focus).
         for (const WindowInfo& window : candidates) {
-            const bool sameProcess = focused->pid && window.pid == focused->pid;
-            const bool sameWindow = !focused->pid && window.id == focused->id;
-            if (sameProcess || sameWindow)
+            if (window.id == focused->id)
+                return window;
+        }
+        for (const WindowInfo& window : candidates) {
+            if (focused->pid && window.pid == focused->pid)
                 return window;
         }
     }

@@ -16,7 +16,7 @@ struct FocusedWindow {
 };
 
 // Among the normal windows of at least 60 × 60 pixels, in the list's front-to-back order:
-// the first of the focused window's process; when the process is unknown, the focused
-// window itself; otherwise, or when that finds nothing, the first. None without candidates.
+// the focused window itself; when it is no candidate, the first of its process; otherwise,
+// or when that finds nothing, the first. None without candidates.
 [[nodiscard]] std::optional<WindowInfo> chooseFrontmostWindow(const QList<WindowInfo>& windows,
                                                               std::optional<FocusedWindow> focused);

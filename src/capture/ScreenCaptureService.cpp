@@ -37,6 +37,19 @@ FocusedWindow focusedWindow(const ScreenSource& source, const QList<WindowInfo>&
     return {active, source.windowProcess(active)};
 }
 
+CaptureResult<WindowInfo> frontmostWindowOf(const ScreenSource& source,
+                                            std::optional<quint32> active) {
+    if (!source.hasCaptureAccess())
+        return CaptureError::permissionDenied();
+    const QList<WindowInfo> windows = source.windows();
+    std::optional<FocusedWindow> focused;
+    if (active)
+        focused = focusedWindow(source, windows, *active);
+    if (auto window = chooseFrontmostWindow(windows, focused))
+        return std::move(*window);
+    return CaptureError::windowNotFound();
+}
+
 } // namespace
 
 ScreenCaptureService::ScreenCaptureService(std::shared_ptr<const ScreenSource> source)
@@ -98,18 +111,16 @@ QFuture<CaptureResult<QImage>> ScreenCaptureService::captureWindow(const WindowI
 }
 
 QFuture<CaptureResult<WindowInfo>> ScreenCaptureService::frontmostWindow() const {
-    return QtConcurrent::run(QThreadPool::globalInstance(),
-                             [source = source_]() -> CaptureResult<WindowInfo> {
-                                 if (!source->hasCaptureAccess())
-                                     return CaptureError::permissionDenied();
-                                 const QList<WindowInfo> windows = source->windows();
-                                 std::optional<FocusedWindow> focused;
-                                 if (const auto active = source->activeWindow())
-                                     focused = focusedWindow(*source, windows, *active);
-                                 if (auto window = chooseFrontmostWindow(windows, focused))
-                                     return std::move(*window);
-                                 return CaptureError::windowNotFound();
-                             });
+    return QtConcurrent::run(QThreadPool::globalInstance(), [source = source_] {
+        return frontmostWindowOf(*source, source->activeWindow());
+    });
+}
+
+QFuture<CaptureResult<WindowInfo>>
+ScreenCaptureService::frontmostWindow(std::optional<quint32> activeWindow) const {
+    return QtConcurrent::run(QThreadPool::globalInstance(), [source = source_, activeWindow] {
+        return frontmostWindowOf(*source, activeWindow);
+    });
 }
 
 QFuture<QList<WindowInfo>> ScreenCaptureService::shareableWindows() const {

@@ -35,6 +35,12 @@ public:
     // windowNotFound once it is no longer on screen, also when it closes while it is read.
     [[nodiscard]] QFuture<CaptureResult<QImage>> captureWindow(const WindowInfo& window) const;
     [[nodiscard]] QFuture<CaptureResult<WindowInfo>> frontmostWindow() const;
+    // The same around the window that had the focus when the caller read it (activeWindow):
+    // a delayed capture reads it before anything of ours can take the focus.
+    [[nodiscard]] QFuture<CaptureResult<WindowInfo>>
+    frontmostWindow(std::optional<quint32> activeWindow) const;
+    // The window with the keyboard focus now; one round trip to the server.
+    [[nodiscard]] std::optional<quint32> activeWindow() const { return source_->activeWindow(); }
     // Front-most first; empty when the list cannot be read.
     [[nodiscard]] QFuture<QList<WindowInfo>> shareableWindows() const;
 

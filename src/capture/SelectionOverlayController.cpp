@@ -5,6 +5,7 @@
 #include "capture/OverlayWindow.h"
 #include "capture/ScreenCaptureService.h"
 #include "capture/SelectionView.h"
+#include "capture/WhenFinished.h"
 #include "capture/WindowCandidate.h"
 
 #include <QCoreApplication>
@@ -53,7 +54,7 @@ void SelectionOverlayController::show(QScreen& screen, QImage image, ActionHandl
     monitorInstalled_ = true;
 
     const CoveredScreen covered{nativeGeometry(screen), screen.devicePixelRatio()};
-    windowList_().then(this, [this, covered](const QList<WindowInfo>& windows) {
+    whenFinished(windowList_(), this, [this, covered](const QList<WindowInfo>& windows) {
         // Dismissed meanwhile: the list is of no use any more.
         if (view_)
             view_->setWindows(makeWindowCandidates(windows, covered));

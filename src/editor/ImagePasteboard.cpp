@@ -17,10 +17,12 @@ std::unique_ptr<QMimeData> imageMimeData(const QByteArray& png, const std::optio
     return data;
 }
 
-bool copyImageToPasteboard(QClipboard& clipboard, const QImage& image,
-                           const std::optional<QString>& fileName) {
-    const auto png = encodeImage(image, SaveFormat::png, 1.0);
-    return png && copyPngToPasteboard(clipboard, *png, fileName);
+std::optional<QByteArray> copyImageAsPng(QClipboard& clipboard, const QImage& image,
+                                         const std::optional<QString>& fileName) {
+    auto png = encodeImage(image, SaveFormat::png, 1.0);
+    if (!png || !copyPngToPasteboard(clipboard, *png, fileName))
+        return std::nullopt;
+    return png;
 }
 
 bool copyPngToPasteboard(QClipboard& clipboard, const QByteArray& png,
@@ -31,6 +33,11 @@ bool copyPngToPasteboard(QClipboard& clipboard, const QByteArray& png,
     QMimeData* data = imageMimeData(png, file).release();
     clipboard.setMimeData(data, QClipboard::Clipboard);
     return clipboard.mimeData(QClipboard::Clipboard) == data;
+}
+
+bool copyImageToPasteboard(QClipboard& clipboard, const QImage& image,
+                           const std::optional<QString>& fileName) {
+    return copyImageAsPng(clipboard, image, fileName).has_value();
 }
 
 bool copyImageToPasteboard(const QImage& image, const std::optional<QString>& fileName) {

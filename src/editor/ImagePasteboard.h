@@ -33,3 +33,9 @@ bool copyPngToPasteboard(QClipboard& clipboard, const QByteArray& png,
 // The same on the application's clipboard.
 bool copyImageToPasteboard(const QImage& image,
                            const std::optional<QString>& fileName = std::nullopt);
+
+// As copyImageToPasteboard, giving back the PNG bytes the clipboard took, so a caller that
+// also keeps the image (the capture history) encodes it only once. None on failure.
+[[nodiscard]] std::optional<QByteArray>
+copyImageAsPng(QClipboard& clipboard, const QImage& image,
+               const std::optional<QString>& fileName = std::nullopt);

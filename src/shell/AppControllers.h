@@ -19,6 +19,6 @@ struct AppControllers {
     std::function<SettingsEntries&()> settings;
 };
 
-// The recording controller, the settings window, the tray menu over the editor window, and a
-// capture stand-in that logs what it was asked for and does nothing else.
+// The capture controller, the recording controller, the settings window, and the tray menu
+// over the editor window.
 [[nodiscard]] AppControllers pendingControllers(std::function<SettingsEntries&()> settings);

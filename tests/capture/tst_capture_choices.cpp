@@ -88,8 +88,12 @@ private Q_SLOTS:
         const QSize big(400, 300);
         const QList<WindowInfo> list{window(1, big, 100), window(2, big, 200), window(3, big, 200),
                                      window(4, big, std::nullopt)};
-        QTest::newRow("the focused process's front-most window")
-            << list << std::optional(FocusedWindow{3, 200}) << 2u;
+        QTest::newRow("the focused window, also behind another of its process")
+            << list << std::optional(FocusedWindow{3, 200}) << 3u;
+        QTest::newRow("focused window too small: its process's front-most")
+            << QList<WindowInfo>{window(1, big, 100), window(2, big, 200),
+                                 window(3, QSize(50, 40), 200)}
+            << std::optional(FocusedWindow{3, 200}) << 2u;
         QTest::newRow("focus unknown: the front-most")
             << list << std::optional<FocusedWindow>() << 1u;
         QTest::newRow("focused window without process")

@@ -93,6 +93,16 @@ private Q_SLOTS:
         QVERIFY(!copyImageToPasteboard(QImage()));
         QCOMPARE(clipboard().text(), QStringLiteral("before"));
     }
+
+    // The bytes handed back are the very ones other programs read, so the capture history can
+    // keep them without encoding again.
+    void theBytesHandedBackAreTheOnesOffered() {
+        const QImage image = sampleImage({64, 48});
+        const auto png = copyImageAsPng(clipboard(), image);
+        QVERIFY(png.has_value());
+        QCOMPARE(readWithXclip(QStringLiteral("image/png")), *png);
+        QVERIFY(!copyImageAsPng(clipboard(), QImage()).has_value());
+    }
 };
 
 QTEST_MAIN(ImagePasteboardTest)

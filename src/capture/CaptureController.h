@@ -1,0 +1,96 @@
+// The single owner of every screenshot flow: it decides whether a request may start and which
+// screen it concerns, runs the selection, full-screen and delayed flows, and acts on what the
+// user chose in the overlay. Interface thread only.
+//
+// Every asynchronous capture carries a token and an 8-second watchdog: a result whose token is
+// no longer current (the watchdog fired, perhaps a newer capture began) has no effect at all.
+#pragma once
+
+#include "app/CaptureEntries.h"
+#include "capture/CaptureServices.h"
+#include "capture/SelectionAction.h"
+
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QUuid>
+
+#include <memory>
+
+class SelectionOverlayController;
+
+class CaptureController final : public QObject, public CaptureEntries {
+    Q_OBJECT
+public:
+    explicit CaptureController(CaptureServices services, QObject* parent = nullptr);
+    ~CaptureController() override;
+
+    void startSelectionCapture() override;
+    void captureFullScreen() override;
+    void captureDelayedWindow() override;
+    void captureDelayedFullScreen() override;
+
+    // Inspection for tests and the shell.
+    [[nodiscard]] bool isCaptureInFlight() const { return captureInFlight_; }
+    [[nodiscard]] SelectionOverlayController* selectionOverlay() const {
+        return selectionOverlay_.get();
+    }
+    [[nodiscard]] Countdown* countdown() const { return countdown_.get(); }
+    [[nodiscard]] QObject* inlineEditor() const { return inlineEditor_.get(); }
+
+    // The overlay's report, with what the overlay was shown for.
+    void handleSelectionAction(const SelectionAction& action, const QImage& fullScreen,
+                               QScreen& screen, SelectionOverlayController& overlay);
+
+private:
+    struct LaterDelete {
+        void operator()(QObject* object) const;
+    };
+    template <typename T> using Owned = std::unique_ptr<T, LaterDelete>;
+
+    // The common guard; the screen the request concerns, or none when it ends here.
+    [[nodiscard]] QScreen* passGuard();
+    void startImmediateCapture(void (CaptureController::*flow)(QScreen*));
+    void beginCapture();
+    void endCapture();
+    void captureTimedOut(const QUuid& token);
+    void showCaptureError(const CaptureError& error);
+    [[nodiscard]] bool isCurrent(const QUuid& token) const { return token == captureToken_; }
+
+    void runSelectionCapture(QScreen* screen);
+    void runFullScreenCapture(QScreen* screen);
+    void runDelayedWindowCapture(std::optional<quint32> activeWindow);
+    void captureFrontmostWindow(const WindowInfo& window, const QUuid& token);
+    void showSelectionOverlay(const QImage& image, QScreen& screen);
+    void startCountdown(QScreen* screen, std::function<void()> completion);
+    void clearCountdown();
+
+    // The selection actions.
+    void confirmSelection(const QImage& fullScreen, QScreen& screen, const QRectF& rect);
+    void copySelection(const QImage& fullScreen, QScreen& screen, const QRectF& rect);
+    void saveSelection(const QImage& fullScreen, QScreen& screen, const QRectF& rect,
+                       std::optional<bool> alsoCopy);
+    void recognizeSelection(const QImage& fullScreen, QScreen& screen, const QRectF& rect,
+                            bool translate);
+    void pinSelection(const QImage& fullScreen, QScreen& screen, const QRectF& rect);
+    void performDoubleClickAction(const QImage& fullScreen, QScreen& screen, const QRectF& rect);
+    void editInPlace(const SelectionAction& action, const QImage& fullScreen, QScreen& screen,
+                     SelectionOverlayController& overlay);
+    void inlineEditorClosed();
+    [[nodiscard]] std::optional<QImage> cropSelection(const QImage& fullScreen, QScreen& screen,
+                                                      const QRectF& rect) const;
+    // Copies without a message; the PNG bytes when the clipboard took them.
+    std::optional<QByteArray> copyQuietly(const QImage& image);
+    void playCaptureSoundIfWanted();
+    void closeOverlay();
+    [[nodiscard]] QWidget* overlayWindow() const;
+
+    CaptureServices services_;
+    Owned<SelectionOverlayController> selectionOverlay_;
+    std::unique_ptr<Countdown> countdown_;
+    Owned<QObject> inlineEditor_;
+    bool captureInFlight_ = false;
+    QUuid captureToken_ = QUuid::createUuid();
+    Owned<QTimer> watchdog_;
+};

@@ -1,0 +1,234 @@
+// What the capture controller does with the choice the user made on the overlay: copy, save,
+// pin, recognise, edit in place, or cancel. Everything runs synchronously inside the
+// overlay's report; the dialogs and alerts are modal.
+#include "capture/CaptureController.h"
+
+#include "app/AppSettings.h"
+#include "app/FileNames.h"
+#include "app/SaveDirectories.h"
+#include "capture/CaptureLog.h"
+#include "capture/SelectionCrop.h"
+#include "capture/SelectionOverlayController.h"
+#include "editor/ImageEncoding.h"
+#include "editor/ImageExportError.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QScreen>
+
+namespace {
+
+// The selection on the desktop: the overlay reports it relative to its screen.
+QRectF onDesktop(const QScreen& screen, const QRectF& rect) {
+    return rect.translated(screen.geometry().topLeft());
+}
+
+} // namespace
+
+void CaptureController::handleSelectionAction(const SelectionAction& action,
+                                              const QImage& fullScreen, QScreen& screen,
+                                              SelectionOverlayController& overlay) {
+    // An overlay that is no longer ours (closed, replaced) reports nothing any more.
+    if (selectionOverlay_.get() != &overlay)
+        return;
+    switch (action.kind) {
+    case SelectionAction::Kind::edit:
+        editInPlace(action, fullScreen, screen, overlay);
+        return;
+    case SelectionAction::Kind::check:
+        confirmSelection(fullScreen, screen, action.rect);
+        return;
+    case SelectionAction::Kind::saveLocal:
+        saveSelection(fullScreen, screen, action.rect, std::nullopt);
+        return;
+    case SelectionAction::Kind::ocr:
+        recognizeSelection(fullScreen, screen, action.rect, false);
+        return;
+    case SelectionAction::Kind::translate:
+        recognizeSelection(fullScreen, screen, action.rect, true);
+        return;
+    case SelectionAction::Kind::pin:
+        pinSelection(fullScreen, screen, action.rect);
+        return;
+    case SelectionAction::Kind::doubleClick:
+        performDoubleClickAction(fullScreen, screen, action.rect);
+        return;
+    case SelectionAction::Kind::cancel:
+        closeOverlay();
+        return;
+    }
+}
+
+std::optional<QImage> CaptureController::cropSelection(const QImage& fullScreen, QScreen& screen,
+                                                       const QRectF& rect) const {
+    return ::cropSelection(fullScreen, QSizeF(screen.geometry().size()), rect);
+}
+
+void CaptureController::confirmSelection(const QImage& fullScreen, QScreen& screen,
+                                         const QRectF& rect) {
+    if (services_.settings().primarySaveAction() == PrimarySaveAction::local)
+        saveSelection(fullScreen, screen, rect, std::nullopt);
+    else
+        copySelection(fullScreen, screen, rect);
+}
+
+std::optional<QByteArray> CaptureController::copyQuietly(const QImage& image) {
+    return services_.copyImage(
+        image, makeFileName(services_.settings(), QStringLiteral("png"), services_.now()));
+}
+
+void CaptureController::copySelection(const QImage& fullScreen, QScreen& screen,
+                                      const QRectF& rect) {
+    const auto cropped = cropSelection(fullScreen, screen, rect);
+    if (!cropped)
+        return;
+    // A failed copy says nothing and keeps the overlay, so the user can simply try again.
+    const auto png = copyQuietly(*cropped);
+    if (!png)
+        return;
+    // The history keeps the very bytes the clipboard got: no second encode.
+    services_.addPngToHistory(*png, cropped->size());
+    services_.showToast(tr("已复制到剪贴板"), onDesktop(screen, rect));
+    playCaptureSoundIfWanted();
+    closeOverlay();
+}
+
+void CaptureController::saveSelection(const QImage& fullScreen, QScreen& screen, const QRectF& rect,
+                                      std::optional<bool> alsoCopy) {
+    const auto cropped = cropSelection(fullScreen, screen, rect);
+    if (!cropped)
+        return;
+    AppSettings& settings = services_.settings();
+    const SaveFormat format = settings.saveFormat();
+    const auto data = encodeImage(*cropped, format, settings.imageQuality());
+    if (!data) {
+        // The overlay is still up: the alert goes above it.
+        services_.showAlert(overlayWindow(), tr("保存失败"),
+                            ImageExportError::forFailedEncoding(format).localizedDescription());
+        return;
+    }
+    const QString folder = resolveSaveDirectory(
+        settings.defaults(), QString::fromLatin1(settingkeys::saveDirectoryBookmark));
+    const QString proposed =
+        QDir(folder).filePath(makeFileName(settings, toRaw(format), services_.now()));
+
+    // The dialog would be hidden under the full-screen overlay: the overlay leaves first.
+    QPointer<SelectionOverlayController> overlay = selectionOverlay_.get();
+    overlay->orderOut();
+    const auto path = services_.askSavePath(format, proposed);
+    // Closed meanwhile (the program is quitting): nothing is left to act for.
+    if (!overlay || overlay != selectionOverlay_.get())
+        return;
+    if (!path || path->isEmpty()) {
+        overlay->restore();
+        return;
+    }
+    if (const auto problem = services_.writeFile(*path, *data)) {
+        services_.showAlert(nullptr, tr("保存失败"), *problem);
+        overlay->restore();
+        return;
+    }
+    if (alsoCopy.value_or(settings.alsoCopyOnSave()))
+        (void)copyQuietly(*cropped);
+    if (format == SaveFormat::png)
+        services_.addPngToHistory(*data, cropped->size());
+    else
+        services_.addImageToHistory(*cropped);
+    playCaptureSoundIfWanted();
+    closeOverlay();
+}
+
+void CaptureController::recognizeSelection(const QImage& fullScreen, QScreen& screen,
+                                           const QRectF& rect, bool translate) {
+    const auto cropped = cropSelection(fullScreen, screen, rect);
+    if (!cropped)
+        return;
+    closeOverlay();
+    services_.openEditor(*cropped, true, translate);
+}
+
+void CaptureController::pinSelection(const QImage& fullScreen, QScreen& screen,
+                                     const QRectF& rect) {
+    const auto cropped = cropSelection(fullScreen, screen, rect);
+    if (!cropped)
+        return;
+    // The image's pixels per point, so the pin opens at the size the selection had on screen.
+    const double scale = fullScreen.width() / std::max<double>(screen.geometry().width(), 1.0);
+    // Closed first: a failure alert must not open under the full-screen overlay.
+    closeOverlay();
+    services_.pinImage(*cropped, scale);
+}
+
+void CaptureController::performDoubleClickAction(const QImage& fullScreen, QScreen& screen,
+                                                 const QRectF& rect) {
+    switch (services_.settings().doubleClickAction()) {
+    case DoubleClickAction::clipboard:
+        copySelection(fullScreen, screen, rect);
+        return;
+    case DoubleClickAction::saveFile:
+        saveSelection(fullScreen, screen, rect, std::nullopt);
+        return;
+    case DoubleClickAction::clipboardAndFile:
+        saveSelection(fullScreen, screen, rect, true);
+        return;
+    case DoubleClickAction::ocr:
+        recognizeSelection(fullScreen, screen, rect, false);
+        return;
+    case DoubleClickAction::translate:
+        recognizeSelection(fullScreen, screen, rect, true);
+        return;
+    case DoubleClickAction::none:
+        return;
+    }
+}
+
+void CaptureController::editInPlace(const SelectionAction& action, const QImage& fullScreen,
+                                    QScreen& screen, SelectionOverlayController& overlay) {
+    if (!services_.openInlineEditor) {
+        // Without an in-place editor in this build the selection opens in the editor window.
+        const auto cropped = cropSelection(fullScreen, screen, action.rect);
+        if (!cropped)
+            return;
+        closeOverlay();
+        services_.openEditor(*cropped, false, false);
+        return;
+    }
+    overlay.makeDormant();
+    InlineEditRequest request;
+    request.host = overlay.window();
+    request.overlay = &overlay;
+    request.fullScreen = fullScreen;
+    request.screen = &screen;
+    request.selection = action.rect;
+    request.tool = action.tool;
+    // An editor that closes while it is still being opened is over before it is ours.
+    const auto opening = std::make_shared<bool>(true);
+    const auto closedEarly = std::make_shared<bool>(false);
+    auto editor =
+        services_.openInlineEditor(request, [self = QPointer(this), opening, closedEarly] {
+            if (*opening)
+                *closedEarly = true;
+            else if (self)
+                self->inlineEditorClosed();
+        });
+    *opening = false;
+    if (!editor || *closedEarly) {
+        if (!editor)
+            qCWarning(lcCapture) << "the in-place editor did not open";
+        if (editor)
+            editor.release()->deleteLater();
+        closeOverlay();
+        return;
+    }
+    inlineEditor_.reset(editor.release());
+}
+
+void CaptureController::inlineEditorClosed() {
+    inlineEditor_.reset();
+    closeOverlay();
+}
+
+void CaptureController::playCaptureSoundIfWanted() {
+    if (services_.settings().playCaptureSound())
+        services_.playCaptureSound();
+}

@@ -1,0 +1,137 @@
+#include "capture/CaptureServices.h"
+
+#include "app/AppSettings.h"
+#include "app/hud/Toast.h"
+#include "capture/CaptureHistoryStore.h"
+#include "capture/CaptureLog.h"
+#include "capture/DelayCountdownController.h"
+#include "capture/ScreenCaptureService.h"
+#include "capture/ScreenPermissionOverlayController.h"
+#include "capture/SelectionOverlayController.h"
+#include "capture/WhenFinished.h"
+#include "editor/ImageEncoding.h"
+#include "editor/ImagePasteboard.h"
+#include "platform/CaptureSound.h"
+#include "platform/PrivateFiles.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QScreen>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace {
+
+// Gives lupdate the context of the texts below.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(CaptureController)
+};
+
+const ScreenCaptureService& screenshots() {
+    static const ScreenCaptureService service;
+    return service;
+}
+
+QScreen* pointerScreen() {
+    if (QScreen* screen = QGuiApplication::screenAt(QCursor::pos()))
+        return screen;
+    if (QScreen* primary = QGuiApplication::primaryScreen())
+        return primary;
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    return screens.isEmpty() ? nullptr : screens.constFirst();
+}
+
+void warningAlert(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, title, title, QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(text);
+    box.addButton(Texts::tr("好"), QMessageBox::AcceptRole);
+    // Without a parent it must still stand above the other windows of ours that float.
+    if (!parent)
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.exec();
+}
+
+std::optional<QString> askWithDialog(SaveFormat format, const QString& proposedPath) {
+    QFileDialog dialog(nullptr, Texts::tr("保存截图"), proposedPath, fileDialogFilter(format));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // Qt's own dialog: it confirms overwriting, and tests can drive it.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setDefaultSuffix(toRaw(format));
+    dialog.selectFile(QFileInfo(proposedPath).fileName());
+    dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+std::optional<QByteArray> copyToClipboard(const QImage& image, const QString& fileName) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard)
+        return std::nullopt;
+    return copyImageAsPng(*clipboard, image, fileName);
+}
+
+void historyFromImage(const QImage& image) {
+    // The saved file was in another format: the history's PNG is made off the interface thread.
+    whenFinished(QtConcurrent::run(QThreadPool::globalInstance(),
+                                   [image] { return encodeImage(image, SaveFormat::png, 1.0); }),
+                 qApp, [size = image.size()](const std::optional<QByteArray>& png) {
+                     if (png)
+                         CaptureHistoryStore::shared().add(*png, size);
+                     else
+                         qCWarning(lcCapture) << "saved capture not added to the history: no PNG";
+                 });
+}
+
+} // namespace
+
+CaptureServices CaptureServices::system() {
+    CaptureServices services;
+    services.hasAccess = &ScreenCaptureService::hasAccess;
+    services.requestAccess = &ScreenCaptureService::requestAccessIfNeeded;
+    services.showPermissionGuidance = [] { ScreenPermissionOverlayController::shared().show(); };
+    services.screenUnderMouse = &pointerScreen;
+    services.captureScreen = [](QScreen& screen) { return screenshots().captureScreen(screen); };
+    services.activeWindow = [] { return screenshots().activeWindow(); };
+    services.frontmostWindow = [](std::optional<quint32> active) {
+        return screenshots().frontmostWindow(active);
+    };
+    services.captureWindow = [](const WindowInfo& window) {
+        return screenshots().captureWindow(window);
+    };
+    services.makeOverlay = [] {
+        return std::make_unique<SelectionOverlayController>(screenshots());
+    };
+    services.makeCountdown = [] { return std::make_unique<DelayCountdownController>(); };
+    services.showAlert = &warningAlert;
+    services.showToast = [](const QString& message, const QRectF& anchor) {
+        ::showToast(message, anchor);
+    };
+    services.playCaptureSound = [] {
+        static const std::unique_ptr<CaptureSound> sound = makeCaptureSound();
+        sound->play();
+    };
+    services.settings = []() -> AppSettings& { return AppSettings::shared(); };
+    services.copyImage = &copyToClipboard;
+    services.addPngToHistory = [](const QByteArray& png, QSize size) {
+        CaptureHistoryStore::shared().add(png, size);
+    };
+    services.addImageToHistory = &historyFromImage;
+    services.askSavePath = &askWithDialog;
+    services.writeFile = &writePrivateFile;
+    services.now = [] { return QDateTime::currentDateTime(); };
+    services.pinImage = [](const QImage&, double) {
+        qCInfo(lcCapture) << "no pins in this build to take the selection";
+    };
+    services.openEditor = [](const QImage&, bool, bool) {
+        qCInfo(lcCapture) << "no editor window in this build to open the capture in";
+    };
+    return services;
+}

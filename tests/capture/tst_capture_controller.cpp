@@ -1,0 +1,229 @@
+#include "CaptureFixture.h"
+#include "capture/CaptureError.h"
+#include "capture/CountdownView.h"
+
+#include <QTest>
+
+using namespace capture_fixture;
+
+using Entry = void (CaptureController::*)();
+Q_DECLARE_METATYPE(Entry)
+
+namespace {
+
+const QImage someImage = [] {
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    return image;
+}();
+
+void addEntryRows() {
+    QTest::addColumn<Entry>("entry");
+    QTest::newRow("area") << Entry(&CaptureController::startSelectionCapture);
+    QTest::newRow("full screen") << Entry(&CaptureController::captureFullScreen);
+    QTest::newRow("delayed window") << Entry(&CaptureController::captureDelayedWindow);
+    QTest::newRow("delayed full screen") << Entry(&CaptureController::captureDelayedFullScreen);
+}
+
+// Long enough for any pending continuation, tick or timer of the fixture to have run.
+void settle() {
+    QTest::qWait(60);
+}
+
+} // namespace
+
+class CaptureControllerTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void selectionCaptureOpensTheOverlay() {
+        Capture t;
+        QVERIFY(t.openOverlay());
+        QVERIFY(!t.controller->isCaptureInFlight());
+        SelectionOverlayController* overlay = t.controller->selectionOverlay();
+        QVERIFY(QTest::qWaitForWindowExposed(overlay->window()));
+        QCOMPARE(overlay->window()->geometry(), t.screen().geometry());
+    }
+
+    // The watchdog gives the capture up once; its late result, success or failure, acts on
+    // nothing, not even on the capture started after the time-out.
+    void lateResultOfATimedOutCapture_data() {
+        QTest::addColumn<bool>("lateSuccess");
+        QTest::newRow("late success") << true;
+        QTest::newRow("late failure") << false;
+    }
+    void lateResultOfATimedOutCapture() {
+        QFETCH(bool, lateSuccess);
+        Capture t;
+        t.controller->startSelectionCapture();
+        QTRY_COMPARE(t.screenshots.size(), 1);
+        QVERIFY(t.controller->isCaptureInFlight());
+        QTRY_COMPARE(t.alerts.size(), 1);
+        QCOMPARE(t.alerts.first().title, QStringLiteral("截图失败"));
+        QCOMPARE(t.alerts.first().text, CaptureError::timeout().errorDescription());
+        QVERIFY(!t.controller->isCaptureInFlight());
+
+        t.controller->startSelectionCapture();
+        QTRY_COMPARE(t.screenshots.size(), 2);
+        if (lateSuccess)
+            t.screenshots.first().release(someImage);
+        else
+            t.screenshots.first().release(CaptureError::captureFailed(QStringLiteral("gone")));
+        settle();
+        QCOMPARE(t.controller->selectionOverlay(), nullptr);
+        QVERIFY(t.controller->isCaptureInFlight());
+        QCOMPARE(t.alerts.size(), 1);
+
+        // The newer capture still has its own result and watchdog.
+        t.screenshots.last().release(someImage);
+        QTRY_VERIFY(t.controller->selectionOverlay() != nullptr);
+        QTest::qWait(250);
+        QCOMPARE(t.alerts.size(), 1);
+    }
+
+    void secondRequestWhileCapturingIsDropped() {
+        Capture t;
+        t.controller->startSelectionCapture();
+        QTRY_COMPARE(t.screenshots.size(), 1);
+        t.controller->startSelectionCapture();
+        t.controller->captureFullScreen();
+        settle();
+        QCOMPARE(t.screenshots.size(), 1);
+        t.screenshots.first().release(someImage);
+        QTRY_VERIFY(t.controller->selectionOverlay() != nullptr);
+        QCOMPARE(t.editors.size(), 0);
+    }
+
+    void requestsWhileTheOverlayIsUpDoNothing_data() { addEntryRows(); }
+    void requestsWhileTheOverlayIsUpDoNothing() {
+        QFETCH(Entry, entry);
+        Capture t;
+        QVERIFY(t.openOverlay());
+        SelectionOverlayController* overlay = t.controller->selectionOverlay();
+        (t.controller.get()->*entry)();
+        settle();
+        QCOMPARE(t.screenshots.size(), 1);
+        QCOMPARE(t.controller->countdown(), nullptr);
+        QCOMPARE(t.controller->selectionOverlay(), overlay);
+    }
+
+    // Any capture request during a countdown ends it and starts nothing; the next one starts.
+    void anyEntryDuringACountdownCancelsIt_data() { addEntryRows(); }
+    void anyEntryDuringACountdownCancelsIt() {
+        QFETCH(Entry, entry);
+        Capture t;
+        t.set("delaySeconds", 1);
+        t.controller->captureDelayedFullScreen();
+        QVERIFY(t.controller->countdown() && t.controller->countdown()->isRunning());
+        (t.controller.get()->*entry)();
+        QCOMPARE(t.controller->countdown(), nullptr);
+        QTest::qWait(150);
+        QCOMPARE(t.screenshots.size(), 0);
+        QCOMPARE(t.windowLookups.size(), 0);
+
+        t.controller->captureFullScreen();
+        QTRY_COMPARE(t.screenshots.size(), 1);
+    }
+
+    void refusedPermissionShowsTheGuidanceOnly_data() { addEntryRows(); }
+    void refusedPermissionShowsTheGuidanceOnly() {
+        QFETCH(Entry, entry);
+        Capture t;
+        t.accessGranted = false;
+        (t.controller.get()->*entry)();
+        (t.controller.get()->*entry)();
+        settle();
+        QCOMPARE(t.accessRequests, 2);
+        QCOMPARE(t.guidanceShown, 2);
+        QCOMPARE(t.controller->countdown(), nullptr);
+        QCOMPARE(t.screenshots.size() + t.windowLookups.size(), 0);
+        QCOMPARE(t.alerts.size(), 0);
+    }
+
+    void failedScreenshotShowsItsErrorAndEndsTheCapture() {
+        Capture t;
+        t.controller->captureFullScreen();
+        QTRY_COMPARE(t.screenshots.size(), 1);
+        t.screenshots.first().release(CaptureError::displayNotFound());
+        QTRY_COMPARE(t.alerts.size(), 1);
+        QCOMPARE(t.alerts.first().title, QStringLiteral("截图失败"));
+        QCOMPARE(t.alerts.first().text, QStringLiteral("找不到对应的显示器。"));
+        QVERIFY(!t.controller->isCaptureInFlight());
+        // Its watchdog went with it.
+        QTest::qWait(250);
+        QCOMPARE(t.alerts.size(), 1);
+    }
+
+    void fullScreenOpensTheEditor() {
+        Capture t;
+        t.controller->captureFullScreen();
+        QTRY_COMPARE(t.screenshots.size(), 1);
+        t.screenshots.first().release(someImage);
+        QTRY_COMPARE(t.editors.size(), 1);
+        QCOMPARE(t.editors.first().image, someImage);
+        QVERIFY(!t.editors.first().startOCR && !t.editors.first().translate);
+        QCOMPARE(t.controller->selectionOverlay(), nullptr);
+    }
+
+    void delayedFullScreenCapturesAfterTheCountdown() {
+        Capture t;
+        t.set("delaySeconds", 2);
+        t.controller->captureDelayedFullScreen();
+        QVERIFY(t.controller->countdown());
+        QCOMPARE(t.screenshots.size(), 0);
+        QTRY_COMPARE(t.screenshots.size(), 1);
+        QCOMPARE(t.controller->countdown(), nullptr);
+        t.screenshots.first().release(someImage);
+        QTRY_COMPARE(t.editors.size(), 1);
+    }
+
+    // The window that had the focus when the countdown ended is the one taken, read before
+    // the capture begins.
+    void delayedWindowTakesTheWindowFocusedAtTheEnd() {
+        Capture t;
+        t.set("delaySeconds", 1);
+        t.focusedWindow = 41;
+        t.controller->captureDelayedWindow();
+        QTRY_COMPARE(t.windowLookups.size(), 1);
+        QCOMPARE(t.frontmostAskedWith, QList<std::optional<quint32>>{41u});
+        WindowInfo window;
+        window.id = 41;
+        t.windowLookups.first().release(window);
+        QTRY_COMPARE(t.windowShots.size(), 1);
+        QCOMPARE(t.capturedWindows, QList<quint32>{41});
+        t.windowShots.first().release(someImage);
+        QTRY_COMPARE(t.editors.size(), 1);
+        QCOMPARE(t.editors.first().image, someImage);
+        QVERIFY(!t.controller->isCaptureInFlight());
+    }
+
+    void delayedWindowWithoutAWindowSaysSo() {
+        Capture t;
+        t.set("delaySeconds", 1);
+        t.controller->captureDelayedWindow();
+        QTRY_COMPARE(t.windowLookups.size(), 1);
+        t.windowLookups.first().release(CaptureError::windowNotFound());
+        QTRY_COMPARE(t.alerts.size(), 1);
+        QCOMPARE(t.alerts.first().text, QStringLiteral("没有找到可截取的窗口。"));
+        QCOMPARE(t.windowShots.size(), 0);
+        QVERIFY(!t.controller->isCaptureInFlight());
+    }
+
+    // A click on the badge cancels: nothing is captured and the next request starts normally.
+    void clickOnTheBadgeCancels() {
+        Capture t;
+        t.set("delaySeconds", 3);
+        t.controller->captureDelayedWindow();
+        auto* countdown = dynamic_cast<DelayCountdownController*>(t.controller->countdown());
+        QVERIFY(countdown && countdown->view());
+        QTest::mouseClick(countdown->view(), Qt::LeftButton);
+        QCOMPARE(t.controller->countdown(), nullptr);
+        QTest::qWait(100);
+        QCOMPARE(t.windowLookups.size(), 0);
+        t.controller->startSelectionCapture();
+        QTRY_COMPARE(t.screenshots.size(), 1);
+    }
+};
+
+QTEST_MAIN(CaptureControllerTest)
+#include "tst_capture_controller.moc"

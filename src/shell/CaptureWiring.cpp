@@ -78,9 +78,8 @@ CaptureServices captureServices() {
     services.openEditor = [](const QImage& image, bool startOCR, bool translate) {
         EditorWindowController::show(image, std::nullopt, startOCR, translate);
     };
-    services.openInlineEditor = [base = CaptureServices::system()](
-                                    const InlineEditRequest& request,
-                                    std::function<void()> onClose) {
+    services.openInlineEditor = [base = CaptureServices::system()](const InlineEditRequest& request,
+                                                                   std::function<void()> onClose) {
         return openInlineEditor(base, request, std::move(onClose));
     };
     return services;

@@ -1,0 +1,101 @@
+#include "ocr/translation/TranslationBackend.h"
+
+#include "ocr/translation/ApertiumTranslator.h"
+#include "ocr/translation/OnlineTranslationClients.h"
+
+#include <QCoreApplication>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("TranslationBackend", text);
+}
+
+template <typename T>
+TranslationCallback<T, OfflineTranslationError>
+offlineAnswer(TranslationBackend::Done<T> done) {
+    return [done = std::move(done)](const TranslationResult<T, OfflineTranslationError>& result) {
+        if (result.ok())
+            done(result.value());
+        else
+            done(TranslationFailure{
+                systemTranslationErrorMessage(result.error().code, result.error().description)});
+    };
+}
+
+template <typename T>
+TranslationCallback<T> onlineAnswer(TranslationBackend::Done<T> done) {
+    return [done = std::move(done)](const TranslationResult<T>& result) {
+        if (result.ok())
+            done(result.value());
+        else
+            done(TranslationFailure{result.error().errorDescription()});
+    };
+}
+
+class DesktopTranslationBackend final : public TranslationBackend {
+public:
+    void translateLines(TranslationEngine engine, const QStringList& lines,
+                        const std::optional<TranslationLanguage>& source,
+                        const TranslationLanguage& target, Done<QStringList> done) override {
+        if (engine == TranslationEngine::system) {
+            if (!source)
+                return done(TranslationFailure{unsupportedLanguagePairMessage()});
+            offline_.translateLines(lines, *source, target, offlineAnswer(std::move(done)));
+            return;
+        }
+        client(engine).translateLines(lines, source, target, onlineAnswer(std::move(done)));
+    }
+
+    void translateText(TranslationEngine engine, const QString& text,
+                       const std::optional<TranslationLanguage>& source,
+                       const TranslationLanguage& target, Done<QString> done) override {
+        if (engine == TranslationEngine::system) {
+            if (!source)
+                return done(TranslationFailure{unsupportedLanguagePairMessage()});
+            offline_.translateText(text, *source, target, offlineAnswer(std::move(done)));
+            return;
+        }
+        client(engine).translateText(text, source, target, onlineAnswer(std::move(done)));
+    }
+
+private:
+    // One client per engine for the whole run: a client must outlive its requests.
+    OnlineTranslationClient& client(TranslationEngine engine) {
+        auto& slot = clients_[engine];
+        if (!slot)
+            slot = makeOnlineClient(engine);
+        return *slot;
+    }
+
+    ApertiumTranslator offline_;
+    std::map<TranslationEngine, std::unique_ptr<OnlineTranslationClient>> clients_;
+};
+
+} // namespace
+
+TranslationBackend& TranslationBackend::shared() {
+    static DesktopTranslationBackend backend;
+    return backend;
+}
+
+QString unsupportedLanguagePairMessage() {
+    return tr("不支持的语言对。请换一个目标语言，或检查 OCR 文本语言。");
+}
+
+QString systemTranslationErrorMessage(int code, const QString& description) {
+    switch (code) {
+    case OfflineTranslationError::interrupted:
+        return tr("翻译服务连接中断，请重试。");
+    case OfflineTranslationError::notInstalled:
+        return description;
+    case OfflineTranslationError::unsupportedLanguagePair:
+        return unsupportedLanguagePairMessage();
+    default:
+        return description + QStringLiteral("\n\n") +
+               tr("离线翻译需要 Apertium 的语言包；请用软件包管理器安装对应的语言对。");
+    }
+}

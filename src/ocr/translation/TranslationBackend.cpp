@@ -36,8 +36,15 @@ TranslationCallback<T> onlineAnswer(TranslationBackend::Done<T> done) {
     };
 }
 
+QString noClientMessage() {
+    return tr("系统翻译由系统框架处理。");
+}
+
 class DesktopTranslationBackend final : public TranslationBackend {
 public:
+    explicit DesktopTranslationBackend(OnlineClientFactory factory)
+        : factory_(std::move(factory)) {}
+
     void translateLines(TranslationEngine engine, const QStringList& lines,
                         const std::optional<TranslationLanguage>& source,
                         const TranslationLanguage& target, Done<QStringList> done) override {
@@ -47,7 +54,10 @@ public:
             offline_.translateLines(lines, *source, target, offlineAnswer(std::move(done)));
             return;
         }
-        client(engine).translateLines(lines, source, target, onlineAnswer(std::move(done)));
+        if (OnlineTranslationClient* online = client(engine))
+            online->translateLines(lines, source, target, onlineAnswer(std::move(done)));
+        else
+            done(TranslationFailure{noClientMessage()});
     }
 
     void translateText(TranslationEngine engine, const QString& text,
@@ -59,18 +69,22 @@ public:
             offline_.translateText(text, *source, target, offlineAnswer(std::move(done)));
             return;
         }
-        client(engine).translateText(text, source, target, onlineAnswer(std::move(done)));
+        if (OnlineTranslationClient* online = client(engine))
+            online->translateText(text, source, target, onlineAnswer(std::move(done)));
+        else
+            done(TranslationFailure{noClientMessage()});
     }
 
 private:
     // One client per engine for the whole run: a client must outlive its requests.
-    OnlineTranslationClient& client(TranslationEngine engine) {
+    OnlineTranslationClient* client(TranslationEngine engine) {
         auto& slot = clients_[engine];
         if (!slot)
-            slot = makeOnlineClient(engine);
-        return *slot;
+            slot = factory_(engine);
+        return slot.get();
     }
 
+    OnlineClientFactory factory_;
     ApertiumTranslator offline_;
     std::map<TranslationEngine, std::unique_ptr<OnlineTranslationClient>> clients_;
 };
@@ -78,8 +92,12 @@ private:
 } // namespace
 
 TranslationBackend& TranslationBackend::shared() {
-    static DesktopTranslationBackend backend;
+    static DesktopTranslationBackend backend(makeOnlineClient);
     return backend;
+}
+
+std::unique_ptr<TranslationBackend> makeTranslationBackend(OnlineClientFactory factory) {
+    return std::make_unique<DesktopTranslationBackend>(std::move(factory));
 }
 
 QString unsupportedLanguagePairMessage() {

@@ -10,7 +10,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
 #include <optional>
+
+class OnlineTranslationClient;
 
 struct TranslationFailure {
     QString message;
@@ -34,6 +38,12 @@ public:
     // Apertium for the system engine, the keyring and the network for the others.
     static TranslationBackend& shared();
 };
+
+// The client of an online engine; called once per engine, on first use.
+using OnlineClientFactory =
+    std::function<std::unique_ptr<OnlineTranslationClient>(TranslationEngine engine)>;
+// Apertium for the system engine and the factory's clients for the others.
+[[nodiscard]] std::unique_ptr<TranslationBackend> makeTranslationBackend(OnlineClientFactory factory);
 
 // The user's text for an offline failure: an interrupted translator asks for a retry, a missing
 // language package names the package, anything else adds how to get one.

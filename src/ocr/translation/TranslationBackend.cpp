@@ -10,9 +10,10 @@
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("TranslationBackend", text);
-}
+// Gives lupdate the context of the texts below.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(TranslationBackend)
+};
 
 template <typename T>
 TranslationCallback<T, OfflineTranslationError>
@@ -37,7 +38,7 @@ TranslationCallback<T> onlineAnswer(TranslationBackend::Done<T> done) {
 }
 
 QString noClientMessage() {
-    return tr("系统翻译由系统框架处理。");
+    return Texts::tr("系统翻译由系统框架处理。");
 }
 
 class DesktopTranslationBackend final : public TranslationBackend {
@@ -101,19 +102,19 @@ std::unique_ptr<TranslationBackend> makeTranslationBackend(OnlineClientFactory f
 }
 
 QString unsupportedLanguagePairMessage() {
-    return tr("不支持的语言对。请换一个目标语言，或检查 OCR 文本语言。");
+    return Texts::tr("不支持的语言对。请换一个目标语言，或检查 OCR 文本语言。");
 }
 
 QString systemTranslationErrorMessage(int code, const QString& description) {
     switch (code) {
     case OfflineTranslationError::interrupted:
-        return tr("翻译服务连接中断，请重试。");
+        return Texts::tr("翻译服务连接中断，请重试。");
     case OfflineTranslationError::notInstalled:
         return description;
     case OfflineTranslationError::unsupportedLanguagePair:
         return unsupportedLanguagePairMessage();
     default:
         return description + QStringLiteral("\n\n") +
-               tr("离线翻译需要 Apertium 的语言包；请用软件包管理器安装对应的语言对。");
+               Texts::tr("离线翻译需要 Apertium 的语言包；请用软件包管理器安装对应的语言对。");
     }
 }

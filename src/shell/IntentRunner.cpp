@@ -118,8 +118,13 @@ std::optional<QImage> readClipboardImage() {
             }
         }
     }
-    if (bytes.isEmpty())
-        return std::nullopt;
+    if (bytes.isEmpty()) {
+        // An image this program put there itself, already decoded.
+        const QImage image = data->hasImage() ? qvariant_cast<QImage>(data->imageData()) : QImage();
+        if (image.isNull() || qint64(image.width()) * image.height() > maximumHandedImagePixels)
+            return std::nullopt;
+        return image;
+    }
     auto decoded = decodeHandedImage(bytes);
     if (QImage* image = std::get_if<QImage>(&decoded))
         return *image;

@@ -90,19 +90,23 @@ void IntentRunner::recognizeClipboard(Done done) {
         return;
     }
     QPointer<IntentRunner> self(this);
+    // Qt asserts on a continuation whose context has gone: the application is the context.
     services_.recognize(*image)
-        .then(this,
+        .then(qApp,
               [self, done](const OCRResult& result) {
                   if (result.text.trimmed().isEmpty()) {
                       done(IntentOutcome::failure(tr("未识别到文字。")));
                       return;
                   }
+                  if (!self)
+                      return;
                   // The text as recognised, indentation and line breaks kept.
                   self->services_.copyText(result.text);
                   done(IntentOutcome::success(tr("已识别文字并复制到剪贴板。"), result.text));
               })
-        .onFailed(this, [done](const OCRError& error) { done(IntentOutcome::failure(error.message())); })
-        .onFailed(this, [done] { done(IntentOutcome::failure(tr("文字识别失败。"))); });
+        .onFailed(qApp,
+                  [done](const OCRError& error) { done(IntentOutcome::failure(error.message())); })
+        .onFailed(qApp, [done] { done(IntentOutcome::failure(tr("文字识别失败。"))); });
 }
 
 std::optional<QImage> readClipboardImage() {

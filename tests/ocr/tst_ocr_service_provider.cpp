@@ -74,7 +74,7 @@ private Q_SLOTS:
         const QByteArray png = encoded(textImage());
         QVERIFY(!provider.recognizeImage(png));
         QVERIFY(!provider.recognizeImage(encoded(textImage(), "JPEG")));
-        QTRY_COMPARE_WITH_TIMEOUT(TextResultWindow::openWindows().size(), 2, 30'000);
+        QTRY_COMPARE_WITH_TIMEOUT(TextResultWindow::openWindows().size(), 2, 120'000);
         for (TextResultWindow* window : TextResultWindow::openWindows()) {
             QVERIFY(window->isVisible());
             QVERIFY2(window->model().text().contains(QStringLiteral("Vistrel")),

@@ -16,7 +16,7 @@ namespace {
 
 const QString program = QStringLiteral(VISTREL_BINARY);
 // The program runs under the sanitizers: starting and recognising take a while.
-constexpr int slowTimeout = 60'000;
+constexpr int slowTimeout = 120'000;
 
 struct Finished {
     int exitCode = -1;

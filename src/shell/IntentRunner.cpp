@@ -2,13 +2,12 @@
 
 #include "app/CaptureEntries.h"
 #include "app/RecordingEntries.h"
-#include "ocr/OCRError.h"
+#include "ocr/RecognitionWatch.h"
 #include "ocr/services/HandedImage.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <QPointer>
 
 IntentRunner::IntentRunner(Services services, QObject* parent)
     : QObject(parent)
@@ -89,24 +88,20 @@ void IntentRunner::recognizeClipboard(Done done) {
         done(IntentOutcome::failure(tr("剪贴板里没有可识别的图片。")));
         return;
     }
-    QPointer<IntentRunner> self(this);
-    // Qt asserts on a continuation whose context has gone: the application is the context.
-    services_.recognize(*image)
-        .then(qApp,
-              [self, done](const OCRResult& result) {
-                  if (result.text.trimmed().isEmpty()) {
-                      done(IntentOutcome::failure(tr("未识别到文字。")));
-                      return;
-                  }
-                  if (!self)
-                      return;
-                  // The text as recognised, indentation and line breaks kept.
-                  self->services_.copyText(result.text);
-                  done(IntentOutcome::success(tr("已识别文字并复制到剪贴板。"), result.text));
-              })
-        .onFailed(qApp,
-                  [done](const OCRError& error) { done(IntentOutcome::failure(error.message())); })
-        .onFailed(qApp, [done] { done(IntentOutcome::failure(tr("文字识别失败。"))); });
+    whenRecognized(
+        services_.recognize(*image), this,
+        [this, done](const OCRResult& result) {
+            if (result.text.trimmed().isEmpty()) {
+                done(IntentOutcome::failure(tr("未识别到文字。")));
+                return;
+            }
+            // The text as recognised, indentation and line breaks kept.
+            services_.copyText(result.text);
+            done(IntentOutcome::success(tr("已识别文字并复制到剪贴板。"), result.text));
+        },
+        [done](const QString& message) {
+            done(IntentOutcome::failure(message.isEmpty() ? tr("文字识别失败。") : message));
+        });
 }
 
 std::optional<QImage> readClipboardImage() {

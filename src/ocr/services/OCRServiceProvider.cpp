@@ -2,11 +2,10 @@
 
 #include "app/hud/Toast.h"
 #include "ocr/OCRService.h"
+#include "ocr/RecognitionWatch.h"
 #include "ocr/result/TextResultWindow.h"
 #include "ocr/services/HandedImage.h"
 
-#include <QCoreApplication>
-#include <QPointer>
 
 OCRServiceProvider::Services OCRServiceProvider::defaultServices() {
     return {OCRService::recognizeText,
@@ -29,17 +28,8 @@ std::optional<QString> OCRServiceProvider::recognizeImage(const QByteArray& byte
 }
 
 void OCRServiceProvider::recognizeImage(const QImage& image) {
-    // Qt asserts on a continuation whose context has gone: the application is the context, and
-    // this provider is looked at through a guard.
-    QPointer<OCRServiceProvider> self(this);
-    services_.recognize(image)
-        .then(qApp,
-              [self, image](const OCRResult& result) {
-                  if (self)
-                      self->services_.openWindow(image, result);
-              })
-        .onFailed(qApp, [self] {
-            if (self)
-                self->services_.toast(tr("文字识别失败。"));
-        });
+    whenRecognized(
+        services_.recognize(image), this,
+        [this, image](const OCRResult& result) { services_.openWindow(image, result); },
+        [this](const QString&) { services_.toast(tr("文字识别失败。")); });
 }

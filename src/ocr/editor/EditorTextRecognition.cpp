@@ -5,10 +5,10 @@
 #include "editor/window/EditorWindowController.h"
 #include "ocr/OCRError.h"
 #include "ocr/OCRService.h"
+#include "ocr/RecognitionWatch.h"
 #include "ocr/TextReflow.h"
 #include "ocr/sidebar/OCRSidebarView.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QLayout>
 #include <QTimer>
@@ -86,25 +86,14 @@ void EditorTextRecognition::runOCR(bool translate) {
     const quint64 generation = ++generation_;
     QFuture<OCRResult> future = services_.recognize(image);
     running_ = Running{generation, future, progress};
-    // Qt asserts on a continuation whose context has gone, and the editor may close first:
-    // the application is the context, and the editor is looked at through a guard.
-    QPointer<EditorTextRecognition> self(this);
-    future
-        .then(qApp,
-              [self, generation, image, translate](const OCRResult& result) {
-                  if (self)
-                      self->finishRecognition(generation, image, translate, result, {});
-              })
-        .onFailed(qApp,
-                  [self, generation, image, translate](const OCRError& error) {
-                      if (self)
-                          self->finishRecognition(generation, image, translate, std::nullopt,
-                                                  error.message());
-                  })
-        .onFailed(qApp, [self, generation, image, translate] {
-            if (self)
-                self->finishRecognition(generation, image, translate, std::nullopt,
-                                        tr("文字识别失败。"));
+    whenRecognized(
+        future, this,
+        [this, generation, image, translate](const OCRResult& result) {
+            finishRecognition(generation, image, translate, result, {});
+        },
+        [this, generation, image, translate](const QString& message) {
+            finishRecognition(generation, image, translate, std::nullopt,
+                              message.isEmpty() ? tr("文字识别失败。") : message);
         });
 }
 

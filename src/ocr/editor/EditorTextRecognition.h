@@ -6,6 +6,7 @@
 
 #include "ocr/OCRResult.h"
 #include "ocr/sidebar/OCRSidebarModel.h"
+#include "ocr/sidebar/OCRSidebarView.h"
 
 #include <QFuture>
 #include <QImage>
@@ -18,7 +19,6 @@
 #include <optional>
 
 class EditorWindowController;
-class OCRSidebarView;
 
 class EditorTextRecognition : public QObject {
     Q_OBJECT

@@ -52,10 +52,8 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     EditorTextRecognition::install();
     // The progress and other messages need no screen of their own here.
-    EditorWindowController::services().showProgress = [](const QString&,
-                                                         const std::optional<QRectF>&) {
-        return QUuid::createUuid();
-    };
+    EditorWindowController::services().showProgress =
+        [](const QString&, const std::optional<QRectF>&) { return QUuid::createUuid(); };
     EditorWindowController::services().hideProgress = [](const QUuid&) {};
     capture() = makeTextScreens().first().image;
     // The engines load once per run, before anything is measured.

@@ -50,9 +50,9 @@ void prepare() {
     image.save(&buffer, "PNG");
     // Forty lines of text, as a page of a document would give.
     for (int i = 0; i < 40; ++i) {
-        knownResult().lines.append(
-            {QStringLiteral("Line %1 of the recognised page").arg(i),
-             YUpRect::fromOriginAndSize(200, 2000 - i * 48, 1600, 30), 0.9f});
+        knownResult().lines.append({QStringLiteral("Line %1 of the recognised page").arg(i),
+                                    YUpRect::fromOriginAndSize(200, 2000 - i * 48, 1600, 30),
+                                    0.9f});
         knownResult().text += knownResult().lines.last().text + u'\n';
     }
 }

@@ -48,15 +48,13 @@ CommandLineRequest parseCommandLine(const QStringList& arguments) {
     const QString& word = arguments.first();
     if (word == u"ocr") {
         if (arguments.size() != 2 || arguments.at(1).isEmpty())
-            return request(Kind::invalid,
-                           Texts::tr("ocr 需要一个图片文件，或用 - 表示标准输入。"));
+            return request(Kind::invalid, Texts::tr("ocr 需要一个图片文件，或用 - 表示标准输入。"));
         CommandLineRequest recognize = request(Kind::recognizeFile);
         recognize.file = arguments.at(1);
         return recognize;
     }
     if (arguments.size() > 1)
-        return request(Kind::invalid,
-                       Texts::tr("多余的参数：%1").arg(arguments.mid(1).join(u' ')));
+        return request(Kind::invalid, Texts::tr("多余的参数：%1").arg(arguments.mid(1).join(u' ')));
     if (word == u"--version")
         return request(Kind::version);
     if (word == u"--help" || word == u"-h")

@@ -13,13 +13,13 @@
 
 struct CommandLineRequest {
     enum class Kind {
-        start,   // no arguments
-        version, // --version
-        help,    // --help, -h
-        action,  // one of the commands
-        intent,  // one of the commands that answer with what they did
+        start,         // no arguments
+        version,       // --version
+        help,          // --help, -h
+        action,        // one of the commands
+        intent,        // one of the commands that answer with what they did
         recognizeFile, // "ocr FILE" or "ocr -" (standard input): file says which
-        invalid, // anything else: problem says what
+        invalid,       // anything else: problem says what
     };
 
     Kind kind = Kind::start;

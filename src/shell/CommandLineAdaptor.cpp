@@ -77,9 +77,8 @@ CommandLineAdaptor::Caller CommandLineAdaptor::caller() const {
 QString CommandLineAdaptor::RunIntent(const QString& name, QString& value) {
     if (!acceptCaller())
         return {};
-    const std::optional<Intent> intent = name.size() <= maximumArgumentLength
-                                             ? intentNamed(name)
-                                             : std::nullopt;
+    const std::optional<Intent> intent =
+        name.size() <= maximumArgumentLength ? intentNamed(name) : std::nullopt;
     if (!intent) {
         sendErrorReply(QDBusError::InvalidArgs, tr("未知的命令：%1").arg(name.left(64)));
         return {};
@@ -93,9 +92,8 @@ QString CommandLineAdaptor::RunIntent(const QString& name, QString& value) {
     const QDBusMessage call = message();
     QDBusConnection bus = connection();
     intentHandler_(*intent, [call, bus](const IntentOutcome& outcome) mutable {
-        bus.send(outcome.succeeded
-                     ? call.createReply(QVariantList{outcome.dialog, outcome.value})
-                     : call.createErrorReply(bus::intentFailed, outcome.dialog));
+        bus.send(outcome.succeeded ? call.createReply(QVariantList{outcome.dialog, outcome.value})
+                                   : call.createErrorReply(bus::intentFailed, outcome.dialog));
     });
     value.clear();
     return {};

@@ -71,7 +71,8 @@ HandOver::Result HandOver::callRunningVistrel(const QString& method, const QVari
             return {Outcome::failed, reply.errorMessage(), {}};
         if (currentOwner() == owner)
             return {Outcome::failed,
-                    tr("正在运行的 Vistrel 没有响应：%1").arg(reply.errorMessage()), {}};
+                    tr("正在运行的 Vistrel 没有响应：%1").arg(reply.errorMessage()),
+                    {}};
         qCInfo(lcApp) << "the running program quit before it took the command line";
     }
     if (interrupted_)

@@ -31,8 +31,7 @@ HandOver::Result sendToRunningVistrel(HandOver& handOver, const StartRequest& re
     if (request.intent) {
         const bool slow = *request.intent == Intent::ocrClipboard;
         return handOver.callRunningVistrel(bus::runIntent, {intentName(*request.intent)},
-                                           slow ? std::optional(recognitionTimeout)
-                                                : std::nullopt);
+                                           slow ? std::optional(recognitionTimeout) : std::nullopt);
     }
     return handOver.toRunningVistrel(request.arguments);
 }
@@ -52,8 +51,8 @@ int reportIntentOutcome(const IntentOutcome& outcome) {
 int reportHandedOver(const StartRequest& request, const HandOver::Result& result) {
     if (!request.intent || request.image)
         return EXIT_SUCCESS;
-    return reportIntentOutcome(IntentOutcome::success(result.reply.value(0).toString(),
-                                                      result.reply.value(1).toString()));
+    return reportIntentOutcome(
+        IntentOutcome::success(result.reply.value(0).toString(), result.reply.value(1).toString()));
 }
 
 std::variant<QByteArray, QString> readImageArgument(const QString& file) {

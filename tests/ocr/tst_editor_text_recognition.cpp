@@ -20,9 +20,9 @@ OCRLine line(const QString& text, double y) {
     return {text, YUpRect::fromOriginAndSize(10, y, 120, 16), 0.9f};
 }
 
-const OCRResult helloResult{QStringLiteral("Good morning\nSee you soon"),
-                            {line(QStringLiteral("Good morning"), 60),
-                             line(QStringLiteral("See you soon"), 30)}};
+const OCRResult helloResult{
+    QStringLiteral("Good morning\nSee you soon"),
+    {line(QStringLiteral("Good morning"), 60), line(QStringLiteral("See you soon"), 30)}};
 
 } // namespace
 
@@ -53,18 +53,18 @@ private Q_SLOTS:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         image_ = QImage(320, 120, QImage::Format_RGB32);
         image_.fill(Qt::white);
-        EditorTextRecognition::install(
-            {[this](const QImage&) {
-                 auto promise = std::make_shared<QPromise<OCRResult>>();
-                 promise->start();
-                 recognitions_.append(promise);
-                 return promise->future();
-             },
-             [this] {
-                 return OCRSidebarModel::Services{backend_, cache_,
-                                                  [] { return TranslationEngine::deepl; },
-                                                  *QApplication::clipboard()};
-             }});
+        EditorTextRecognition::install({[this](const QImage&) {
+                                            auto promise = std::make_shared<QPromise<OCRResult>>();
+                                            promise->start();
+                                            recognitions_.append(promise);
+                                            return promise->future();
+                                        },
+                                        [this] {
+                                            return OCRSidebarModel::Services{
+                                                backend_, cache_,
+                                                [] { return TranslationEngine::deepl; },
+                                                *QApplication::clipboard()};
+                                        }});
         EditorWindowServices& services = EditorWindowController::services();
         services.showProgress = [this](const QString& message, const std::optional<QRectF>&) {
             progress_.append(message);

@@ -87,15 +87,15 @@ private Q_SLOTS:
 
     void aFailedRecognitionShowsAMessageAndNoWindow() {
         QStringList toasts;
-        OCRServiceProvider provider({[](const QImage&) {
-                                         return QtConcurrent::run([]() -> OCRResult {
-                                             throw OCRError(QStringLiteral("engine missing"));
-                                         });
-                                     },
-                                     [](const QImage& image, const OCRResult& result) {
-                                         showOCRResultWindow(image, result);
-                                     },
-                                     [&toasts](const QString& message) { toasts.append(message); }});
+        OCRServiceProvider provider(
+            {[](const QImage&) {
+                 return QtConcurrent::run(
+                     []() -> OCRResult { throw OCRError(QStringLiteral("engine missing")); });
+             },
+             [](const QImage& image, const OCRResult& result) {
+                 showOCRResultWindow(image, result);
+             },
+             [&toasts](const QString& message) { toasts.append(message); }});
         QVERIFY(!provider.recognizeImage(encoded(textImage())));
         QTRY_COMPARE(toasts, QStringList{QStringLiteral("文字识别失败。")});
         QVERIFY(TextResultWindow::openWindows().isEmpty());

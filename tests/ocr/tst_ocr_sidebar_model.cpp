@@ -146,10 +146,9 @@ private Q_SLOTS:
         answer(1, {QStringLiteral("新"), QStringLiteral("新的")});
         QCOMPARE(model->translatedText(), QStringLiteral("新\n新的"));
         QCOMPARE(cache_.size(), 1);
-        const TranslationCacheKey bingKey{QStringList{englishLines[0].text, englishLines[1].text}
-                                              .join(u'\n'),
-                                          QStringLiteral("en-Latn-US"),
-                                          QStringLiteral("zh-Hans-CN"), QStringLiteral("bing")};
+        const TranslationCacheKey bingKey{
+            QStringList{englishLines[0].text, englishLines[1].text}.join(u'\n'),
+            QStringLiteral("en-Latn-US"), QStringLiteral("zh-Hans-CN"), QStringLiteral("bing")};
         QCOMPARE(cache_.find(bingKey), QStringList({QStringLiteral("新"), QStringLiteral("新的")}));
     }
 
@@ -275,9 +274,9 @@ private Q_SLOTS:
     void copyTextOfBlankTextLeavesTheClipboardAlone() {
         QClipboard& clipboard = *QGuiApplication::clipboard();
         clipboard.setText(QStringLiteral("before"));
-        OCRSidebarModel model(QStringLiteral(" \n "), {}, {}, {},
-                              {backend_, cache_, [] { return TranslationEngine::system; },
-                               clipboard});
+        OCRSidebarModel model(
+            QStringLiteral(" \n "), {}, {}, {},
+            {backend_, cache_, [] { return TranslationEngine::system; }, clipboard});
         model.onToast = [this](const QString& t) { toasts_.append(t); };
         model.copyText();
         QCOMPARE(toasts_, QStringList{QStringLiteral("没有可复制的内容")});

@@ -22,7 +22,8 @@ const QList<OCRLine> twoLines{
     {QStringLiteral("See you soon"), YUpRect::fromOriginAndSize(5, 10, 60, 10), 1}};
 
 TranslationLanguage row(const QString& locale) {
-    return *TranslationLanguage::lookup(locale) == *TranslationLanguage::lookup(QStringLiteral("zh"))
+    return *TranslationLanguage::lookup(locale) ==
+                   *TranslationLanguage::lookup(QStringLiteral("zh"))
                ? TranslationLanguage::all().at(locale == u"zh-Hant" ? 1 : 0)
                : *TranslationLanguage::lookup(locale);
 }
@@ -65,15 +66,18 @@ private Q_SLOTS:
         QTest::addColumn<bool>("switched");
         const QString chinese = QStringLiteral("今天天气很好，我们一起去公园散步吧。");
         const QString english = QStringLiteral("The weather is lovely, let us walk in the park.");
-        QTest::newRow("detected chinese into chinese")
-            << chinese << QString() << "zh-Hans" << "en" << true;
-        QTest::newRow("detected english into english")
-            << english << QString() << "en" << "zh-Hans" << true;
-        QTest::newRow("chosen traditional into traditional")
-            << chinese << "zh-Hant" << "zh-Hant" << "en" << true;
-        QTest::newRow("chosen simplified into traditional")
-            << chinese << "zh-Hans" << "zh-Hant" << "zh-Hant" << false;
-        QTest::newRow("english into french") << english << QString() << "fr" << "fr" << false;
+        QTest::newRow("detected chinese into chinese") << chinese << QString() << "zh-Hans"
+                                                       << "en" << true;
+        QTest::newRow("detected english into english") << english << QString() << "en"
+                                                       << "zh-Hans" << true;
+        QTest::newRow("chosen traditional into traditional") << chinese << "zh-Hant"
+                                                             << "zh-Hant"
+                                                             << "en" << true;
+        QTest::newRow("chosen simplified into traditional") << chinese << "zh-Hans"
+                                                            << "zh-Hant"
+                                                            << "zh-Hant" << false;
+        QTest::newRow("english into french") << english << QString() << "fr"
+                                             << "fr" << false;
     }
     void aTargetEqualToTheSourceSwitches() {
         QFETCH(QString, text);
@@ -91,9 +95,8 @@ private Q_SLOTS:
         QCOMPARE(backend_.textRequests.first().target.locale, expectedTarget);
         QCOMPARE(backend_.linesRequests.size(), 1);
         if (switched)
-            QCOMPARE(model->infoMessage(),
-                     QStringLiteral("源语言与目标语言相同，已切换到 %1")
-                         .arg(languageDisplayName(row(expectedTarget).id())));
+            QCOMPARE(model->infoMessage(), QStringLiteral("源语言与目标语言相同，已切换到 %1")
+                                               .arg(languageDisplayName(row(expectedTarget).id())));
         else
             QVERIFY(!model->infoMessage());
     }
@@ -211,7 +214,8 @@ private Q_SLOTS:
     void choosingAnEngineStoresItAndClearsTheMessages() {
         auto model = makeModel(QStringLiteral("Good morning"));
         TextResultView view(*model);
-        QCOMPARE(view.privacyLabel()->text(), QStringLiteral("OCR 本地完成，译文由 DeepL 在线翻译"));
+        QCOMPARE(view.privacyLabel()->text(),
+                 QStringLiteral("OCR 本地完成，译文由 DeepL 在线翻译"));
         model->translate();
         backend_.textRequests.first().done(TranslationFailure{QStringLiteral("x")});
         backend_.linesRequests.first().done(QStringList{});

@@ -2,8 +2,8 @@
 // start, the bus, and what the running program does and answers.
 #include "shell/BusNames.h"
 
-#include <QDBusConnection>
 #include <QBuffer>
+#include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QFile>
 #include <QFileInfo>
@@ -39,8 +39,8 @@ Finished runToEnd(const QStringList& arguments, const QByteArray& input = {}) {
 int countWindows() {
     QProcess search;
     search.start(QStringLiteral("xdotool"),
-                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                  QStringLiteral("^OCR 结果$")});
+                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                  QStringLiteral("--name"), QStringLiteral("^OCR 结果$")});
     search.waitForFinished();
     int count = 0;
     for (const QByteArray& line : search.readAllStandardOutput().split('\n'))
@@ -127,13 +127,15 @@ private Q_SLOTS:
 
     void ocrClipboardWithOnlyTextFails() {
         QProcess clip;
-        clip.start(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard")});
+        clip.start(QStringLiteral("xclip"),
+                   {QStringLiteral("-selection"), QStringLiteral("clipboard")});
         clip.write("only words here");
         clip.closeWriteChannel();
         QVERIFY(clip.waitForFinished());
         const Finished finished = runToEnd({QStringLiteral("ocr-clipboard")});
         QCOMPARE(finished.exitCode, 1);
-        QVERIFY2(finished.output.contains("剪贴板里没有可识别的图片。"), finished.output.constData());
+        QVERIFY2(finished.output.contains("剪贴板里没有可识别的图片。"),
+                 finished.output.constData());
     }
 
     void intentsAnswerWithWhatTheyDid_data() {

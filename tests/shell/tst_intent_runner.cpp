@@ -94,11 +94,11 @@ private Q_SLOTS:
         QTest::newRow("area") << Intent::captureArea << Readiness::ready << true
                               << QStringLiteral("已开始区域截图。") << selection;
         QTest::newRow("window starts the same selection")
-            << Intent::captureWindow << Readiness::ready << true << QStringLiteral("已开始窗口截图。")
-            << selection;
-        QTest::newRow("full screen") << Intent::captureFullScreen << Readiness::ready << true
-                                     << QStringLiteral("已开始全屏截图。")
-                                     << QStringList{QStringLiteral("fullscreen")};
+            << Intent::captureWindow << Readiness::ready << true
+            << QStringLiteral("已开始窗口截图。") << selection;
+        QTest::newRow("full screen")
+            << Intent::captureFullScreen << Readiness::ready << true
+            << QStringLiteral("已开始全屏截图。") << QStringList{QStringLiteral("fullscreen")};
         QTest::newRow("ignored while one runs")
             << Intent::captureArea << Readiness::busy << false
             << QStringLiteral("截图正在进行中，没有开始新的截图。") << QStringList{};
@@ -183,8 +183,8 @@ private Q_SLOTS:
                                   << QStringLiteral("剪贴板里没有可识别的图片。");
         QTest::newRow("blank text") << true << QStringLiteral(" \n\t") << false << false
                                     << QStringLiteral("未识别到文字。");
-        QTest::newRow("engine error passed on") << true << QString() << true << false
-                                                << QStringLiteral("识别引擎无法启动");
+        QTest::newRow("engine error passed on")
+            << true << QString() << true << false << QStringLiteral("识别引擎无法启动");
         QTest::newRow("text kept as recognised")
             << true << QStringLiteral("  indented\nsecond") << false << true
             << QStringLiteral("已识别文字并复制到剪贴板。");

@@ -140,8 +140,8 @@ void EditorTextRecognition::showSidebar(const QString& text, const QList<OCRLine
     }
     removeTranslationOverlays();
     dropSidebar();
-    model_ = std::make_unique<OCRSidebarModel>(trimmed, kept, image, QPointF(0, 0),
-                                               services_.sidebar());
+    model_ =
+        std::make_unique<OCRSidebarModel>(trimmed, kept, image, QPointF(0, 0), services_.sidebar());
     QPointer<EditorTextRecognition> self(this);
     model_->onApplyTranslation = [self](const QList<OCRTranslatedLine>& translated) {
         if (self)

@@ -12,8 +12,7 @@
 // The image's rectangle: the scaled pixel size centred in the bounds.
 [[nodiscard]] YUpRect previewImageRect(QSizeF bounds, QSize pixels);
 // A recognised line's box over the image drawn at `imageRect` with `scale`.
-[[nodiscard]] YUpRect previewLineBox(const YUpRect& imageRect, double scale,
-                                     const YUpRect& line);
+[[nodiscard]] YUpRect previewLineBox(const YUpRect& imageRect, double scale, const YUpRect& line);
 // Boxes narrower or lower than 2 points are too small to carry text and are left out.
 [[nodiscard]] bool isDrawablePreviewBox(const YUpRect& box);
 // The text size for a box: 0.72 of its height, kept between 7 and 24.

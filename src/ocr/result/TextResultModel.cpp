@@ -31,8 +31,8 @@ TextResultModel::Services TextResultModel::defaultServices() {
             [](TranslationEngine engine) { AppSettings::shared().setTranslationEngine(engine); },
             [](const QString& message) {
                 const QWidget* window = QApplication::activeWindow();
-                showToast(message, window ? std::optional<QRectF>(window->frameGeometry())
-                                          : std::nullopt);
+                showToast(message,
+                          window ? std::optional<QRectF>(window->frameGeometry()) : std::nullopt);
             }};
 }
 
@@ -93,9 +93,8 @@ void TextResultModel::translate() {
     std::optional<TranslationLanguage> source = detected;
     if (sourceCode_ != autoSource) {
         const QList<TranslationLanguage>& all = TranslationLanguage::all();
-        const auto chosen = std::find_if(all.cbegin(), all.cend(), [this](const auto& row) {
-            return row.id() == sourceCode_;
-        });
+        const auto chosen = std::find_if(
+            all.cbegin(), all.cend(), [this](const auto& row) { return row.id() == sourceCode_; });
         if (chosen != all.cend())
             source = *chosen;
     }

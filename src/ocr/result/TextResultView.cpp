@@ -207,9 +207,8 @@ QWidget* TextResultView::buildTranslationSection() {
 
     connect(source_, &QComboBox::activated, this,
             [this](int index) { model_.setSourceCode(source_->itemData(index).toString()); });
-    connect(target_, &QComboBox::activated, this, [this](int index) {
-        model_.setTargetLanguage(TranslationLanguage::all().at(index));
-    });
+    connect(target_, &QComboBox::activated, this,
+            [this](int index) { model_.setTargetLanguage(TranslationLanguage::all().at(index)); });
     connect(cancel_, &QPushButton::clicked, &model_, &TextResultModel::cancelTranslation);
     connect(retry_, &QPushButton::clicked, &model_, &TextResultModel::translate);
     connect(copyTranslation, &QPushButton::clicked, &model_, &TextResultModel::copyTranslation);

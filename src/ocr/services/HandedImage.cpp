@@ -19,7 +19,8 @@ QString noImageMessage() {
 
 std::variant<QImage, QString> decodeHandedImage(const QByteArray& bytes) {
     if (bytes.size() > maximumHandedImageBytes)
-        return Texts::tr("图片过大（超过 %1 MB），无法识别。").arg(maximumHandedImageBytes / (1024 * 1024));
+        return Texts::tr("图片过大（超过 %1 MB），无法识别。")
+            .arg(maximumHandedImageBytes / (1024 * 1024));
     QByteArray data = bytes;
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);

@@ -6,13 +6,11 @@
 #include "ocr/result/TextResultWindow.h"
 #include "ocr/services/HandedImage.h"
 
-
 OCRServiceProvider::Services OCRServiceProvider::defaultServices() {
-    return {OCRService::recognizeText,
-            [](const QImage& image, const OCRResult& result) {
-                showOCRResultWindow(image, result);
-            },
-            [](const QString& message) { showToast(message); }};
+    return {
+        OCRService::recognizeText,
+        [](const QImage& image, const OCRResult& result) { showOCRResultWindow(image, result); },
+        [](const QString& message) { showToast(message); }};
 }
 
 OCRServiceProvider::OCRServiceProvider(Services services, QObject* parent)

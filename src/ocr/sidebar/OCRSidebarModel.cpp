@@ -63,8 +63,8 @@ void OCRSidebarModel::translate() {
     const std::optional<TranslationLanguage> source = translatedSource_;
     const TranslationLanguage target = chooseTargetLanguage(source);
     const TranslationEngine engine = services_.engine();
-    const TranslationCacheKey key{text, source ? source->id() : QStringLiteral("auto"),
-                                  target.id(), toRaw(engine)};
+    const TranslationCacheKey key{text, source ? source->id() : QStringLiteral("auto"), target.id(),
+                                  toRaw(engine)};
     const quint64 generation = ++generation_;
     if (const auto cached = services_.cache.find(key); cached && !cached->isEmpty()) {
         applyTranslation(*cached, std::nullopt);

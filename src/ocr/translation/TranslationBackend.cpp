@@ -16,8 +16,7 @@ struct Texts {
 };
 
 template <typename T>
-TranslationCallback<T, OfflineTranslationError>
-offlineAnswer(TranslationBackend::Done<T> done) {
+TranslationCallback<T, OfflineTranslationError> offlineAnswer(TranslationBackend::Done<T> done) {
     return [done = std::move(done)](const TranslationResult<T, OfflineTranslationError>& result) {
         if (result.ok())
             done(result.value());
@@ -27,8 +26,7 @@ offlineAnswer(TranslationBackend::Done<T> done) {
     };
 }
 
-template <typename T>
-TranslationCallback<T> onlineAnswer(TranslationBackend::Done<T> done) {
+template <typename T> TranslationCallback<T> onlineAnswer(TranslationBackend::Done<T> done) {
     return [done = std::move(done)](const TranslationResult<T>& result) {
         if (result.ok())
             done(result.value());

@@ -43,7 +43,8 @@ public:
 using OnlineClientFactory =
     std::function<std::unique_ptr<OnlineTranslationClient>(TranslationEngine engine)>;
 // Apertium for the system engine and the factory's clients for the others.
-[[nodiscard]] std::unique_ptr<TranslationBackend> makeTranslationBackend(OnlineClientFactory factory);
+[[nodiscard]] std::unique_ptr<TranslationBackend>
+makeTranslationBackend(OnlineClientFactory factory);
 
 // The user's text for an offline failure: an interrupted translator asks for a retry, a missing
 // language package names the package, anything else adds how to get one.

@@ -147,13 +147,9 @@ int runApplication(int& argc, char* argv[], const StartRequest& request) {
     // Launching has finished once the event loop runs; a command given to this first start
     // runs after that. The session warning comes after whatever the start itself shows, which
     // would otherwise replace it at once.
-    QTimer::singleShot(0, &delegate, [&delegate, arguments] {
-        delegate.applicationDidFinishLaunching();
-        warnAboutSession();
-        perform(delegate, arguments);
-    // runs after that.
     QTimer::singleShot(0, &delegate, [&delegate, &services, request] {
         delegate.applicationDidFinishLaunching();
+        warnAboutSession();
         if (!services.performLocally(request))
             perform(delegate, request.arguments);
     });

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/HotKeyAction.h"
+#include "shell/Intent.h"
 
 #include <QList>
 #include <QString>
@@ -12,16 +13,22 @@
 
 struct CommandLineRequest {
     enum class Kind {
-        start,   // no arguments
-        version, // --version
-        help,    // --help, -h
-        action,  // one of the commands
-        invalid, // anything else: problem says what
+        start,         // no arguments
+        version,       // --version
+        help,          // --help, -h
+        action,        // one of the commands
+        intent,        // one of the commands that answer with what they did
+        recognizeFile, // "ocr FILE" or "ocr -" (standard input): file says which
+        invalid,       // anything else: problem says what
     };
 
     Kind kind = Kind::start;
     std::optional<HotKeyAction> action;
     QString problem;
+    // The intent of every command that answers with what it did; the three captures are also
+    // hot-key actions.
+    std::optional<Intent> intent;
+    QString file;
 };
 
 struct CommandLineCommand {

@@ -1,6 +1,8 @@
 #include "shell/CommandLineAdaptor.h"
 
 #include "app/AppLog.h"
+#include "shell/BusNames.h"
+#include "shell/IntentRunner.h"
 
 #include <QDBusConnectionInterface>
 
@@ -20,20 +22,26 @@ CommandLineAdaptor::CommandLineAdaptor(Validator validate, QObject* parent)
     : QObject(parent)
     , validate_(std::move(validate)) {}
 
-void CommandLineAdaptor::RunCommandLine(const QStringList& arguments) {
+bool CommandLineAdaptor::acceptCaller() {
     switch (caller()) {
     case Caller::thisUser:
-        break;
+        return true;
     case Caller::gone:
         // Its user cannot be known any more, and nobody waits for the answer.
         qCInfo(lcApp) << "the caller has gone before its command line could be run";
         sendErrorReply(QDBusError::AccessDenied, tr("只接受同一用户的请求。"));
-        return;
+        return false;
     case Caller::otherUser:
         qCWarning(lcApp) << "refused a command line from another user";
         sendErrorReply(QDBusError::AccessDenied, tr("只接受同一用户的请求。"));
-        return;
+        return false;
     }
+    return false;
+}
+
+void CommandLineAdaptor::RunCommandLine(const QStringList& arguments) {
+    if (!acceptCaller())
+        return;
     const bool tooLong = arguments.size() > maximumArguments ||
                          std::any_of(arguments.cbegin(), arguments.cend(), [](const QString& a) {
                              return a.size() > maximumArgumentLength;
@@ -64,4 +72,40 @@ CommandLineAdaptor::Caller CommandLineAdaptor::caller() const {
                    : Caller::otherUser;
     }
     return uid.value() == ::getuid() ? Caller::thisUser : Caller::otherUser;
+}
+
+QString CommandLineAdaptor::RunIntent(const QString& name, QString& value) {
+    if (!acceptCaller())
+        return {};
+    const std::optional<Intent> intent =
+        name.size() <= maximumArgumentLength ? intentNamed(name) : std::nullopt;
+    if (!intent) {
+        sendErrorReply(QDBusError::InvalidArgs, tr("未知的命令：%1").arg(name.left(64)));
+        return {};
+    }
+    if (!intentHandler_) {
+        sendErrorReply(bus::intentFailed, IntentRunner::unavailableMessage());
+        return {};
+    }
+    // The text recognition answers later; every intent answers through the same road.
+    setDelayedReply(true);
+    const QDBusMessage call = message();
+    QDBusConnection bus = connection();
+    intentHandler_(*intent, [call, bus](const IntentOutcome& outcome) mutable {
+        bus.send(outcome.succeeded ? call.createReply(QVariantList{outcome.dialog, outcome.value})
+                                   : call.createErrorReply(bus::intentFailed, outcome.dialog));
+    });
+    value.clear();
+    return {};
+}
+
+void CommandLineAdaptor::RecognizeImage(const QByteArray& bytes) {
+    if (!acceptCaller())
+        return;
+    if (!imageHandler_) {
+        sendErrorReply(bus::intentFailed, IntentRunner::unavailableMessage());
+        return;
+    }
+    if (const auto problem = imageHandler_(bytes))
+        sendErrorReply(bus::intentFailed, *problem);
 }

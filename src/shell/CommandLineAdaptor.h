@@ -1,10 +1,12 @@
-// The bus object through which a later start of the program hands its command line to the
-// running one. Only processes of the same user are heard.
+// The bus object through which a later start of the program hands its command line, an intent
+// or an image to the running one. Only processes of the same user are heard.
 #pragma once
 
 #include <QDBusContext>
 #include <QObject>
 #include <QStringList>
+
+#include "shell/Intent.h"
 
 #include <functional>
 #include <optional>
@@ -16,10 +18,23 @@ public:
     // Checks the arguments; the reason in the user's words when they are not a command.
     using Validator = std::function<std::optional<QString>(const QStringList& arguments)>;
 
+    // Runs the intent and answers once with its outcome.
+    using IntentHandler =
+        std::function<void(Intent intent, std::function<void(const IntentOutcome&)> done)>;
+    // Starts the recognition of the encoded image; the reason when it holds none.
+    using ImageHandler = std::function<std::optional<QString>(const QByteArray& bytes)>;
+
     explicit CommandLineAdaptor(Validator validate, QObject* parent = nullptr);
+
+    // Until a handler is set, its method answers that the program is not ready.
+    void setIntentHandler(IntentHandler handler) { intentHandler_ = std::move(handler); }
+    void setImageHandler(ImageHandler handler) { imageHandler_ = std::move(handler); }
 
 public Q_SLOTS:
     Q_SCRIPTABLE void RunCommandLine(const QStringList& arguments);
+    // Answers (dialog, value), or the error intentFailed with the reason.
+    Q_SCRIPTABLE QString RunIntent(const QString& name, QString& value);
+    Q_SCRIPTABLE void RecognizeImage(const QByteArray& bytes);
 
 Q_SIGNALS:
     // Queued, so the bus call is answered before the command runs.
@@ -28,6 +43,10 @@ Q_SIGNALS:
 private:
     enum class Caller { thisUser, otherUser, gone };
     [[nodiscard]] Caller caller() const;
+    // Sends the refusal itself when the caller is not this user.
+    [[nodiscard]] bool acceptCaller();
 
     Validator validate_;
+    IntentHandler intentHandler_;
+    ImageHandler imageHandler_;
 };

@@ -1,6 +1,7 @@
 #include "shell/EditorServices.h"
 
 #include "editor/window/EditorWindowController.h"
+#include "ocr/editor/EditorTextRecognition.h"
 #include "pins/PinWindowController.h"
 #include "privacy/PrivacyReviewController.h"
 
@@ -18,6 +19,7 @@ void installEditorServices() {
     editor.startPrivacyReview = [](EditorCanvasView& canvas, const std::optional<QRectF>& anchor) {
         PrivacyReviewController::start(canvas, anchor);
     };
+    EditorTextRecognition::install();
     PinWindowController::services().openInEditor = [](const QUuid& pinId, const QImage& image) {
         EditorWindowController::show(image, pinId, false, false);
     };

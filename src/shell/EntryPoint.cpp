@@ -12,7 +12,9 @@
 #include "shell/EditorServices.h"
 #include "shell/HandOver.h"
 #include "shell/SettingsWiring.h"
+#include "shell/ShellServices.h"
 #include "shell/SingleInstance.h"
+#include "shell/StartRequest.h"
 #include "shell/StartupChecks.h"
 
 #include <QApplication>
@@ -55,10 +57,10 @@ void perform(AppDelegate& delegate, const QStringList& arguments) {
 
 // The exit status of a start whose command line went (or failed to go) to the running
 // program; none when nobody runs and this start is to become the one.
-std::optional<int> exitStatusOf(const HandOver::Result& result) {
+std::optional<int> exitStatusOf(const StartRequest& request, const HandOver::Result& result) {
     switch (result.outcome) {
     case HandOver::Outcome::handedOver:
-        return EXIT_SUCCESS;
+        return reportHandedOver(request, result);
     case HandOver::Outcome::noOwner:
         return std::nullopt;
     case HandOver::Outcome::failed:
@@ -73,7 +75,7 @@ std::optional<int> exitStatusOf(const HandOver::Result& result) {
 
 // Before anything of the GUI exists: a command for a running Vistrel goes to it from here,
 // so it works from a terminal without a display and never opens an X connection.
-std::optional<int> handOverBeforeStart(int& argc, char* argv[], const QStringList& arguments) {
+std::optional<int> handOverBeforeStart(int& argc, char* argv[], const StartRequest& request) {
     const QString connectionName = QStringLiteral("vistrel-handover");
     QCoreApplication core(argc, argv);
     std::optional<int> status;
@@ -83,7 +85,7 @@ std::optional<int> handOverBeforeStart(int& argc, char* argv[], const QStringLis
             QDBusConnection::connectToBus(QDBusConnection::SessionBus, connectionName));
         QObject::connect(&termination, &TerminationSignals::terminationRequested, &handOver,
                          &HandOver::interrupt);
-        status = exitStatusOf(handOver.toRunningVistrel(arguments));
+        status = exitStatusOf(request, sendToRunningVistrel(handOver, request));
     }
     // A bus connection stops dispatching once the application object it was made under is
     // gone, so this one ends with it; the running program makes its own.
@@ -94,7 +96,7 @@ std::optional<int> handOverBeforeStart(int& argc, char* argv[], const QStringLis
 // Owns the bus name, or hands over to a program that took it meanwhile. When that one quits
 // before answering, the name is claimed again.
 std::optional<int> claimOrHandOver(SingleInstance& instance, TerminationSignals& termination,
-                                   const QStringList& arguments) {
+                                   const StartRequest& request) {
     constexpr int maximumClaims = 5;
     for (int claim = 0; claim < maximumClaims; ++claim) {
         if (instance.claim() != SingleInstance::Claim::taken)
@@ -102,14 +104,14 @@ std::optional<int> claimOrHandOver(SingleInstance& instance, TerminationSignals&
         HandOver handOver(QDBusConnection::sessionBus());
         QObject::connect(&termination, &TerminationSignals::terminationRequested, &handOver,
                          &HandOver::interrupt);
-        if (const auto status = exitStatusOf(handOver.toRunningVistrel(arguments)))
+        if (const auto status = exitStatusOf(request, sendToRunningVistrel(handOver, request)))
             return status;
     }
     printLine(stderr, Texts::tr("vistrel：无法联系正在运行的 Vistrel：它反复启动又退出。"));
     return EXIT_FAILURE;
 }
 
-int runApplication(int& argc, char* argv[], const QStringList& arguments) {
+int runApplication(int& argc, char* argv[], const StartRequest& request) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(appDisplayName());
     QApplication::setQuitOnLastWindowClosed(false);
@@ -118,7 +120,7 @@ int runApplication(int& argc, char* argv[], const QStringList& arguments) {
     // the event loop, which releases the name and the key grabs.
     TerminationSignals termination;
     SingleInstance instance(QDBusConnection::sessionBus(), problemOf);
-    if (const auto status = claimOrHandOver(instance, termination, arguments))
+    if (const auto status = claimOrHandOver(instance, termination, request))
         return *status;
     // Quitting gives the name up first, so that a start meanwhile runs instead of handing
     // over to a program on its way out.
@@ -132,6 +134,8 @@ int runApplication(int& argc, char* argv[], const QStringList& arguments) {
     SettingsWiring settingsWindow(instance);
     AppDelegate delegate(HotKeyStore::shared(), createGlobalKeyGrabber(), UserDefaults::shared(),
                          NotificationCenter::shared(), pendingControllers(settingsWindow.entry()));
+    ShellServices services([]() -> RecordingEntries& { return RecordingController::shared(); });
+    services.serve(instance.adaptor());
     QObject::connect(&instance, &SingleInstance::commandLineReceived, &delegate,
                      [&delegate](const QStringList& handed) { perform(delegate, handed); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, [&instance, &delegate] {
@@ -143,10 +147,11 @@ int runApplication(int& argc, char* argv[], const QStringList& arguments) {
     // Launching has finished once the event loop runs; a command given to this first start
     // runs after that. The session warning comes after whatever the start itself shows, which
     // would otherwise replace it at once.
-    QTimer::singleShot(0, &delegate, [&delegate, arguments] {
+    QTimer::singleShot(0, &delegate, [&delegate, &services, request] {
         delegate.applicationDidFinishLaunching();
         warnAboutSession();
-        perform(delegate, arguments);
+        if (!services.performLocally(request))
+            perform(delegate, request.arguments);
     });
     return QApplication::exec();
 }
@@ -175,9 +180,20 @@ int runVistrel(int argc, char* argv[]) {
         return wrongCommandLine;
     case CommandLineRequest::Kind::start:
     case CommandLineRequest::Kind::action:
+    case CommandLineRequest::Kind::intent:
+    case CommandLineRequest::Kind::recognizeFile:
         break;
     }
-    if (const auto status = handOverBeforeStart(argc, argv, arguments))
+    StartRequest start{arguments, request.intent, std::nullopt};
+    if (request.kind == CommandLineRequest::Kind::recognizeFile) {
+        auto read = readImageArgument(request.file);
+        if (const QString* problem = std::get_if<QString>(&read)) {
+            printLine(stderr, QStringLiteral("vistrel：%1").arg(*problem));
+            return EXIT_FAILURE;
+        }
+        start.image = std::get<QByteArray>(std::move(read));
+    }
+    if (const auto status = handOverBeforeStart(argc, argv, start))
         return *status;
     // Nobody runs: this start is the one, and that needs a display.
     if (!hasDisplay()) {
@@ -185,5 +201,5 @@ int runVistrel(int argc, char* argv[]) {
                   Texts::tr("vistrel：找不到图形显示（DISPLAY 未设置），请在桌面会话中启动。"));
         return EXIT_FAILURE;
     }
-    return runApplication(argc, argv, arguments);
+    return runApplication(argc, argv, start);
 }

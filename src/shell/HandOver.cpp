@@ -17,7 +17,8 @@ constexpr int maximumRounds = 5;
 bool isRefusal(const QString& errorName) {
     // The running program states its own refusals in the user's words.
     return errorName == QDBusError::errorString(QDBusError::AccessDenied) ||
-           errorName == QDBusError::errorString(QDBusError::InvalidArgs);
+           errorName == QDBusError::errorString(QDBusError::InvalidArgs) ||
+           errorName == bus::intentFailed;
 }
 
 } // namespace
@@ -41,15 +42,21 @@ QString HandOver::currentOwner() const {
 }
 
 HandOver::Result HandOver::toRunningVistrel(const QStringList& arguments) {
+    return callRunningVistrel(bus::runCommandLine, {arguments});
+}
+
+HandOver::Result HandOver::callRunningVistrel(const QString& method, const QVariantList& arguments,
+                                              std::optional<std::chrono::milliseconds> timeout) {
+    const auto wait = timeout.value_or(timeout_);
     for (int round = 0; round < maximumRounds && !interrupted_; ++round) {
         const QString owner = currentOwner();
         if (owner.isEmpty())
-            return {Outcome::noOwner, {}};
+            return {Outcome::noOwner, {}, {}};
         // Addressed to the owner itself: a program that starts meanwhile is asked afresh.
-        QDBusMessage call = QDBusMessage::createMethodCall(owner, bus::objectPath,
-                                                           bus::interfaceName, bus::runCommandLine);
-        call << arguments;
-        QDBusPendingCallWatcher watcher(bus_.asyncCall(call, static_cast<int>(timeout_.count())));
+        QDBusMessage call =
+            QDBusMessage::createMethodCall(owner, bus::objectPath, bus::interfaceName, method);
+        call.setArguments(arguments);
+        QDBusPendingCallWatcher watcher(bus_.asyncCall(call, static_cast<int>(wait.count())));
         QEventLoop loop;
         connect(&watcher, &QDBusPendingCallWatcher::finished, &loop, &QEventLoop::quit);
         connect(this, &HandOver::interrupted, &loop, &QEventLoop::quit);
@@ -59,15 +66,16 @@ HandOver::Result HandOver::toRunningVistrel(const QStringList& arguments) {
             break;
         const QDBusMessage reply = watcher.reply();
         if (reply.type() != QDBusMessage::ErrorMessage)
-            return {Outcome::handedOver, {}};
+            return {Outcome::handedOver, {}, reply.arguments()};
         if (isRefusal(reply.errorName()))
-            return {Outcome::failed, reply.errorMessage()};
+            return {Outcome::failed, reply.errorMessage(), {}};
         if (currentOwner() == owner)
             return {Outcome::failed,
-                    tr("正在运行的 Vistrel 没有响应：%1").arg(reply.errorMessage())};
+                    tr("正在运行的 Vistrel 没有响应：%1").arg(reply.errorMessage()),
+                    {}};
         qCInfo(lcApp) << "the running program quit before it took the command line";
     }
     if (interrupted_)
-        return {Outcome::interrupted, {}};
-    return {Outcome::failed, tr("无法联系正在运行的 Vistrel：它反复启动又退出。")};
+        return {Outcome::interrupted, {}, {}};
+    return {Outcome::failed, tr("无法联系正在运行的 Vistrel：它反复启动又退出。"), {}};
 }

@@ -6,8 +6,10 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include <chrono>
+#include <optional>
 
 class HandOver : public QObject {
     Q_OBJECT
@@ -21,6 +23,8 @@ public:
     struct Result {
         Outcome outcome = Outcome::noOwner;
         QString reason;
+        // The running program's answer, when it took the call.
+        QVariantList reply;
     };
 
     // A running program answers at once; a longer silence means it hangs.
@@ -32,6 +36,10 @@ public:
     // An owner that goes away before it answers is not a failure: the name is looked at again
     // (a few times), and noOwner comes back once it is free.
     [[nodiscard]] Result toRunningVistrel(const QStringList& arguments);
+    // Any method of the running program's object, with the same retries; a longer timeout for
+    // work the caller waits for (recognising text).
+    [[nodiscard]] Result callRunningVistrel(const QString& method, const QVariantList& arguments,
+                                            std::optional<std::chrono::milliseconds> timeout = {});
 
 public Q_SLOTS:
     void interrupt();

@@ -26,6 +26,9 @@ public:
     // meanwhile finds the name free instead of handing over to a program on its way out.
     void release();
 
+    // Where intents and images handed over by other programs go.
+    [[nodiscard]] CommandLineAdaptor& adaptor() { return adaptor_; }
+
 Q_SIGNALS:
     // Another start handed over these arguments (already checked by the validator).
     void commandLineReceived(const QStringList& arguments);

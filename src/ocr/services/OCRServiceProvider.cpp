@@ -1,0 +1,33 @@
+#include "ocr/services/OCRServiceProvider.h"
+
+#include "app/hud/Toast.h"
+#include "ocr/OCRService.h"
+#include "ocr/RecognitionWatch.h"
+#include "ocr/result/TextResultWindow.h"
+#include "ocr/services/HandedImage.h"
+
+OCRServiceProvider::Services OCRServiceProvider::defaultServices() {
+    return {
+        OCRService::recognizeText,
+        [](const QImage& image, const OCRResult& result) { showOCRResultWindow(image, result); },
+        [](const QString& message) { showToast(message); }};
+}
+
+OCRServiceProvider::OCRServiceProvider(Services services, QObject* parent)
+    : QObject(parent)
+    , services_(std::move(services)) {}
+
+std::optional<QString> OCRServiceProvider::recognizeImage(const QByteArray& bytes) {
+    auto decoded = decodeHandedImage(bytes);
+    if (const QString* problem = std::get_if<QString>(&decoded))
+        return *problem;
+    recognizeImage(std::get<QImage>(decoded));
+    return std::nullopt;
+}
+
+void OCRServiceProvider::recognizeImage(const QImage& image) {
+    whenRecognized(
+        services_.recognize(image), this,
+        [this, image](const OCRResult& result) { services_.openWindow(image, result); },
+        [this](const QString&) { services_.toast(tr("文字识别失败。")); });
+}

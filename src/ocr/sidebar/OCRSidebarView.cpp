@@ -1,0 +1,156 @@
+#include "ocr/sidebar/OCRSidebarView.h"
+
+#include "app/hud/ToastSpinner.h"
+#include "ocr/sidebar/OCRSidebarModel.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QTextBoundaryFinder>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QToolButton* smallButton(const QString& iconName, const QString& tooltip, QWidget* parent) {
+    auto* button = new QToolButton(parent);
+    button->setAutoRaise(true);
+    button->setIcon(QIcon::fromTheme(iconName));
+    button->setToolTip(tooltip);
+    button->setAccessibleName(tooltip);
+    if (button->icon().isNull())
+        button->setText(tooltip);
+    return button;
+}
+
+QLabel* plainLabel(QWidget* parent) {
+    auto* label = new QLabel(parent);
+    // Recognised and translated text comes from outside: never read as markup.
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+} // namespace
+
+int userPerceivedLength(const QString& text) {
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    int count = 0;
+    while (finder.toNextBoundary() != -1)
+        ++count;
+    return count;
+}
+
+OCRSidebarView::OCRSidebarView(OCRSidebarModel& model, QWidget* parent)
+    : QWidget(parent)
+    , model_(&model)
+    , title_(plainLabel(this))
+    , spinner_(new ToastSpinner(this))
+    , reflow_(smallButton(QStringLiteral("format-justify-left"), QString(), this))
+    , count_(plainLabel(this))
+    , text_(new QPlainTextEdit(this))
+    , error_(plainLabel(this))
+    , translate_(new QToolButton(this))
+    , copy_(smallButton(QStringLiteral("edit-copy"), tr("复制"), this))
+    , close_(smallButton(QStringLiteral("window-close"), tr("关闭"), this)) {
+    setFixedWidth(sidebarWidth);
+    setAutoFillBackground(true);
+    QFont headline = title_->font();
+    headline.setBold(true);
+    title_->setFont(headline);
+    count_->setForegroundRole(QPalette::PlaceholderText);
+    text_->setReadOnly(true);
+    text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    QFont body = text_->font();
+    body.setPointSizeF(13 * 0.75);
+    text_->setFont(body);
+    error_->setWordWrap(true);
+    error_->setStyleSheet(QStringLiteral("color: #d0312d;"));
+    translate_->setAutoRaise(true);
+    translate_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    reflow_->setCheckable(true);
+
+    auto* header = new QHBoxLayout;
+    header->setSpacing(6);
+    header->addWidget(title_);
+    header->addWidget(spinner_);
+    header->addStretch();
+    header->addWidget(reflow_);
+    header->addWidget(count_);
+    auto* divider = new QFrame(this);
+    divider->setFrameShape(QFrame::HLine);
+    auto* footer = new QHBoxLayout;
+    footer->setSpacing(10);
+    footer->addWidget(translate_);
+    footer->addStretch();
+    footer->addWidget(copy_);
+    footer->addWidget(close_);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(14, 14, 14, 14);
+    column->setSpacing(10);
+    column->addLayout(header);
+    column->addWidget(divider);
+    column->addWidget(text_, 1);
+    column->addWidget(error_);
+    column->addLayout(footer);
+
+    connect(reflow_, &QToolButton::clicked, this, [this] {
+        if (model_)
+            model_->setReflowed(!model_->isReflowed());
+    });
+    connect(translate_, &QToolButton::clicked, this, [this] {
+        if (!model_)
+            return;
+        if (model_->isShowingTranslation())
+            model_->clearTranslation();
+        else
+            model_->translate();
+    });
+    connect(copy_, &QToolButton::clicked, this, [this] {
+        if (model_)
+            model_->copyText();
+    });
+    connect(close_, &QToolButton::clicked, this, [this] {
+        if (model_ && model_->onClose)
+            model_->onClose();
+    });
+    connect(&model, &OCRSidebarModel::changed, this, &OCRSidebarView::refresh);
+    refresh();
+}
+
+QWidget* OCRSidebarView::spinner() const {
+    return spinner_;
+}
+
+void OCRSidebarView::refresh() {
+    if (!model_)
+        return;
+    const OCRSidebarModel& model = *model_;
+    const bool showing = model.isShowingTranslation();
+    title_->setText(showing ? tr("翻译") : tr("识别结果"));
+    spinner_->setVisible(model.isTranslating());
+    reflow_->setEnabled(!showing);
+    reflow_->setChecked(model.isReflowed());
+    reflow_->setToolTip(model.isReflowed() ? tr("保留排版") : tr("重排段落"));
+    if (reflow_->icon().isNull())
+        reflow_->setText(reflow_->toolTip());
+    const QString shown = model.displayedText();
+    count_->setText(tr("%1 字").arg(userPerceivedLength(shown)));
+    text_->setPlainText(shown.isEmpty() ? tr("未识别到文字") : shown);
+    error_->setVisible(model.errorMessage().has_value());
+    error_->setText(model.errorMessage().value_or(QString()));
+    translate_->setText(showing ? tr("显示原文") : tr("翻译"));
+    translate_->setIcon(QIcon::fromTheme(showing ? QStringLiteral("edit-undo")
+                                                 : QStringLiteral("preferences-desktop-locale")));
+    translate_->setEnabled(!model.isTranslating() && !model.lines().isEmpty());
+}
+
+void OCRSidebarView::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    // The separator from the canvas, along the leading edge.
+    QPainter painter(this);
+    QColor line = palette().color(QPalette::WindowText);
+    line.setAlphaF(0.18f);
+    painter.fillRect(QRect(0, 0, 1, height()), line);
+}

@@ -1,0 +1,54 @@
+// One door to every translation engine, offline and online, for the sidebar and the result
+// window. Each operation answers once, on the calling thread, with the translation or with the
+// text to show the user.
+#pragma once
+
+#include "app/TranslationEngine.h"
+#include "ocr/translation/TranslationLanguage.h"
+#include "ocr/translation/TranslationResult.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class OnlineTranslationClient;
+
+struct TranslationFailure {
+    QString message;
+};
+
+class TranslationBackend {
+public:
+    template <typename T> using Done = TranslationCallback<T, TranslationFailure>;
+
+    virtual ~TranslationBackend() = default;
+
+    // One text per line, in the order of the lines. Without a source the online services detect
+    // the language; the offline engine cannot and fails with the unsupported-pair message.
+    virtual void translateLines(TranslationEngine engine, const QStringList& lines,
+                                const std::optional<TranslationLanguage>& source,
+                                const TranslationLanguage& target, Done<QStringList> done) = 0;
+    virtual void translateText(TranslationEngine engine, const QString& text,
+                               const std::optional<TranslationLanguage>& source,
+                               const TranslationLanguage& target, Done<QString> done) = 0;
+
+    // Apertium for the system engine, the keyring and the network for the others.
+    static TranslationBackend& shared();
+};
+
+// The client of an online engine; called once per engine, on first use.
+using OnlineClientFactory =
+    std::function<std::unique_ptr<OnlineTranslationClient>(TranslationEngine engine)>;
+// Apertium for the system engine and the factory's clients for the others.
+[[nodiscard]] std::unique_ptr<TranslationBackend>
+makeTranslationBackend(OnlineClientFactory factory);
+
+// The user's text for an offline failure: an interrupted translator asks for a retry, a missing
+// language package names the package, anything else adds how to get one.
+[[nodiscard]] QString systemTranslationErrorMessage(int code, const QString& description);
+
+// What the offline road says when it has no pair for the languages.
+[[nodiscard]] QString unsupportedLanguagePairMessage();

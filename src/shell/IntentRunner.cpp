@@ -1,0 +1,131 @@
+#include "shell/IntentRunner.h"
+
+#include "app/CaptureEntries.h"
+#include "app/RecordingEntries.h"
+#include "ocr/RecognitionWatch.h"
+#include "ocr/services/HandedImage.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+IntentRunner::IntentRunner(Services services, QObject* parent)
+    : QObject(parent)
+    , services_(std::move(services)) {}
+
+QString IntentRunner::unavailableMessage() {
+    return tr("Vistrel 尚未准备好，请先打开一次 App。");
+}
+
+void IntentRunner::run(Intent intent, Done done) {
+    switch (intent) {
+    case Intent::captureArea:
+    case Intent::captureWindow:
+    case Intent::captureFullScreen:
+        done(capture(intent));
+        return;
+    case Intent::ocrClipboard:
+        recognizeClipboard(std::move(done));
+        return;
+    case Intent::startRecording:
+        done(startRecording());
+        return;
+    case Intent::stopRecording:
+        done(stopRecording());
+        return;
+    }
+}
+
+IntentOutcome IntentRunner::capture(Intent intent) {
+    CaptureEntries* capture = services_.capture();
+    if (!capture)
+        return IntentOutcome::failure(unavailableMessage());
+    const CaptureEntries::Readiness readiness = capture->readiness();
+    if (readiness == CaptureEntries::Readiness::busy)
+        return IntentOutcome::failure(tr("截图正在进行中，没有开始新的截图。"));
+    // A running countdown is cancelled by the very entry that would start.
+    if (intent == Intent::captureFullScreen)
+        capture->captureFullScreen();
+    else
+        capture->startSelectionCapture();
+    if (readiness == CaptureEntries::Readiness::countdownShown)
+        return IntentOutcome::success(tr("已取消截图倒计时，没有开始新的截图。"));
+    switch (intent) {
+    case Intent::captureWindow:
+        return IntentOutcome::success(tr("已开始窗口截图。"));
+    case Intent::captureFullScreen:
+        return IntentOutcome::success(tr("已开始全屏截图。"));
+    default:
+        return IntentOutcome::success(tr("已开始区域截图。"));
+    }
+}
+
+IntentOutcome IntentRunner::startRecording() {
+    RecordingEntries& recording = services_.recording();
+    if (recording.runningKind())
+        return IntentOutcome::failure(tr("已有录制正在进行。"));
+    if (recording.isRegionOverlayOpen())
+        return IntentOutcome::failure(tr("正在选择录制区域，没有开始新的录屏。"));
+    if (recording.isCountdownShown()) {
+        recording.cancelCountdown();
+        return IntentOutcome::success(tr("已取消录屏倒计时，没有开始录屏。"));
+    }
+    recording.startScreenRecording(std::nullopt, false);
+    return IntentOutcome::success(tr("已开始录屏。"));
+}
+
+IntentOutcome IntentRunner::stopRecording() {
+    RecordingEntries& recording = services_.recording();
+    if (!recording.runningKind())
+        return IntentOutcome::failure(tr("当前没有正在进行的录制。"));
+    recording.stopRecording();
+    return IntentOutcome::success(tr("已停止录屏。"));
+}
+
+void IntentRunner::recognizeClipboard(Done done) {
+    const std::optional<QImage> image = services_.clipboardImage();
+    if (!image) {
+        done(IntentOutcome::failure(tr("剪贴板里没有可识别的图片。")));
+        return;
+    }
+    whenRecognized(
+        services_.recognize(*image), this,
+        [this, done](const OCRResult& result) {
+            if (result.text.trimmed().isEmpty()) {
+                done(IntentOutcome::failure(tr("未识别到文字。")));
+                return;
+            }
+            // The text as recognised, indentation and line breaks kept.
+            services_.copyText(result.text);
+            done(IntentOutcome::success(tr("已识别文字并复制到剪贴板。"), result.text));
+        },
+        [done](const QString& message) {
+            done(IntentOutcome::failure(message.isEmpty() ? tr("文字识别失败。") : message));
+        });
+}
+
+std::optional<QImage> readClipboardImage() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data)
+        return std::nullopt;
+    QByteArray bytes = data->data(QStringLiteral("image/png"));
+    if (bytes.isEmpty()) {
+        for (const QString& format : data->formats()) {
+            if (format.startsWith(u"image/")) {
+                bytes = data->data(format);
+                break;
+            }
+        }
+    }
+    if (bytes.isEmpty()) {
+        // An image this program put there itself, already decoded.
+        const QImage image = data->hasImage() ? qvariant_cast<QImage>(data->imageData()) : QImage();
+        if (image.isNull() || qint64(image.width()) * image.height() > maximumHandedImagePixels)
+            return std::nullopt;
+        return image;
+    }
+    auto decoded = decodeHandedImage(bytes);
+    if (QImage* image = std::get_if<QImage>(&decoded))
+        return *image;
+    return std::nullopt;
+}

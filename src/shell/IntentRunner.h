@@ -1,0 +1,51 @@
+// Runs an intent on the main thread and reports what really happened: a capture that was
+// ignored or only cancelled a countdown, a recording already running or none to stop, each
+// gets its own answer.
+#pragma once
+
+#include "ocr/OCRResult.h"
+#include "shell/Intent.h"
+
+#include <QFuture>
+#include <QImage>
+#include <QObject>
+
+#include <functional>
+#include <optional>
+
+class CaptureEntries;
+class RecordingEntries;
+
+class IntentRunner : public QObject {
+    Q_OBJECT
+public:
+    struct Services {
+        // None until launching has finished.
+        std::function<CaptureEntries*()> capture;
+        std::function<RecordingEntries&()> recording;
+        std::function<std::optional<QImage>()> clipboardImage;
+        std::function<QFuture<OCRResult>(const QImage&)> recognize;
+        std::function<void(const QString&)> copyText;
+    };
+    using Done = std::function<void(const IntentOutcome&)>;
+
+    explicit IntentRunner(Services services, QObject* parent = nullptr);
+
+    // Answers once; at once except for the text recognition, which answers when it is done.
+    void run(Intent intent, Done done);
+
+    // "Vistrel 尚未准备好，请先打开一次 App。"
+    [[nodiscard]] static QString unavailableMessage();
+
+private:
+    [[nodiscard]] IntentOutcome capture(Intent intent);
+    [[nodiscard]] IntentOutcome startRecording();
+    [[nodiscard]] IntentOutcome stopRecording();
+    void recognizeClipboard(Done done);
+
+    Services services_;
+};
+
+// The image on the application's clipboard: its PNG data, else any image it offers; decoded
+// with the bounds of a handed-over image.
+[[nodiscard]] std::optional<QImage> readClipboardImage();

@@ -1,0 +1,43 @@
+#include "shell/ShellServices.h"
+
+#include "ocr/OCRService.h"
+#include "shell/AppDelegate.h"
+#include "shell/CommandLineAdaptor.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include <cstdio>
+
+ShellServices::ShellServices(std::function<RecordingEntries&()> recording)
+    : intents_({[]() -> CaptureEntries* {
+                    const AppDelegate* delegate = AppDelegate::shared();
+                    return delegate ? delegate->capture() : nullptr;
+                },
+                std::move(recording), readClipboardImage, OCRService::recognizeText,
+                [](const QString& text) {
+                    QClipboard* clipboard = QGuiApplication::clipboard();
+                    clipboard->clear();
+                    clipboard->setText(text);
+                }}) {}
+
+void ShellServices::serve(CommandLineAdaptor& adaptor) {
+    adaptor.setIntentHandler(
+        [this](Intent intent, IntentRunner::Done done) { intents_.run(intent, std::move(done)); });
+    adaptor.setImageHandler(
+        [this](const QByteArray& bytes) { return images_.recognizeImage(bytes); });
+}
+
+bool ShellServices::performLocally(const StartRequest& request) {
+    if (request.image) {
+        if (const auto problem = images_.recognizeImage(*request.image))
+            std::fprintf(stderr, "vistrel：%s\n", problem->toLocal8Bit().constData());
+        return true;
+    }
+    if (request.intent) {
+        intents_.run(*request.intent,
+                     [](const IntentOutcome& outcome) { (void)reportIntentOutcome(outcome); });
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,106 @@
+#include "ocr/sidebar/OCRSidebarModel.h"
+#include "ocr/sidebar/OCRSidebarView.h"
+#include "support/FakeTranslationBackend.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QToolButton>
+
+class SidebarViewTest : public QObject {
+    Q_OBJECT
+
+    FakeTranslationBackend backend_;
+    TranslationCache cache_;
+
+    OCRSidebarModel::Services services() {
+        return {backend_, cache_, [] { return TranslationEngine::deepl; },
+                *QApplication::clipboard()};
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void aModelWithoutTextOrLines() {
+        OCRSidebarModel model(QString(), {}, {}, {}, services());
+        OCRSidebarView view(model);
+        QCOMPARE(view.width(), 320);
+        QCOMPARE(view.textArea()->toPlainText(), QStringLiteral("未识别到文字"));
+        QCOMPARE(view.countLabel()->text(), QStringLiteral("0 字"));
+        QCOMPARE(view.titleLabel()->text(), QStringLiteral("识别结果"));
+        QVERIFY(!view.translateButton()->isEnabled());
+    }
+
+    void translatingThenShowingThenBackToTheText() {
+        const QList<OCRLine> lines{
+            {QStringLiteral("Good morning"), YUpRect::fromOriginAndSize(0, 0, 50, 10), 1}};
+        OCRSidebarModel model(QStringLiteral("Good morning"), lines, {}, {}, services());
+        OCRSidebarView view(model);
+        view.show();
+        QCOMPARE(view.countLabel()->text(), QStringLiteral("12 字"));
+
+        QTest::mouseClick(view.translateButton(), Qt::LeftButton);
+        QVERIFY(view.spinner()->isVisible());
+        QVERIFY(!view.translateButton()->isEnabled());
+        QVERIFY(view.copyButton()->isEnabled());
+        QVERIFY(view.closeButton()->isEnabled());
+
+        backend_.linesRequests.first().done(QStringList{QStringLiteral("早上好")});
+        QCOMPARE(view.titleLabel()->text(), QStringLiteral("翻译"));
+        QVERIFY(!view.spinner()->isVisible());
+        QVERIFY(!view.reflowButton()->isEnabled());
+        QCOMPARE(view.translateButton()->text(), QStringLiteral("显示原文"));
+        QCOMPARE(view.textArea()->toPlainText(), QStringLiteral("早上好"));
+        QCOMPARE(view.countLabel()->text(), QStringLiteral("3 字"));
+
+        QTest::mouseClick(view.translateButton(), Qt::LeftButton);
+        QCOMPARE(view.titleLabel()->text(), QStringLiteral("识别结果"));
+        QCOMPARE(view.translateButton()->text(), QStringLiteral("翻译"));
+        QVERIFY(view.reflowButton()->isEnabled());
+    }
+
+    void anErrorShowsAsPlainTextUntilTheNextTranslation() {
+        backend_.linesRequests.clear();
+        const QList<OCRLine> lines{
+            {QStringLiteral("Hello there"), YUpRect::fromOriginAndSize(0, 0, 50, 10), 1}};
+        OCRSidebarModel model(QStringLiteral("Hello there"), lines, {}, {}, services());
+        OCRSidebarView view(model);
+        view.show();
+        model.translate();
+        const QString markup = QStringLiteral("<b>server</b> said no");
+        backend_.linesRequests.first().done(TranslationFailure{markup});
+        QVERIFY(view.errorLabel()->isVisible());
+        QCOMPARE(view.errorLabel()->text(), markup);
+        QCOMPARE(view.errorLabel()->textFormat(), Qt::PlainText);
+        model.translate();
+        QVERIFY(!view.errorLabel()->isVisible());
+    }
+
+    void theCloseButtonCallsTheOwner() {
+        OCRSidebarModel model(QStringLiteral("x"), {}, {}, {}, services());
+        int closes = 0;
+        model.onClose = [&closes] { ++closes; };
+        OCRSidebarView view(model);
+        QTest::mouseClick(view.closeButton(), Qt::LeftButton);
+        QCOMPARE(closes, 1);
+    }
+
+    void charactersAreCountedAsAReaderSeesThem_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("count");
+        QTest::newRow("chinese") << QStringLiteral("识别结果") << 4;
+        QTest::newRow("family emoji") << QStringLiteral("a👨‍👩‍👧b") << 3;
+        QTest::newRow("combining accent") << QStringLiteral("e\u0301") << 1;
+        QTest::newRow("empty") << QString() << 0;
+    }
+    void charactersAreCountedAsAReaderSeesThem() {
+        QFETCH(QString, text);
+        QFETCH(int, count);
+        QCOMPARE(userPerceivedLength(text), count);
+    }
+};
+
+QTEST_MAIN(SidebarViewTest)
+#include "tst_ocr_sidebar_view.moc"

@@ -1,0 +1,279 @@
+#include "ClientFixture.h"
+#include "ocr/result/TextResultModel.h"
+#include "ocr/result/TextResultView.h"
+#include "ocr/result/TextResultWindow.h"
+#include "ocr/translation/DeepLClient.h"
+#include "ocr/translation/LanguageNames.h"
+#include "support/FakeTranslationBackend.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+const QList<OCRLine> twoLines{
+    {QStringLiteral("Good morning"), YUpRect::fromOriginAndSize(5, 30, 60, 10), 1},
+    {QStringLiteral("See you soon"), YUpRect::fromOriginAndSize(5, 10, 60, 10), 1}};
+
+TranslationLanguage row(const QString& locale) {
+    return *TranslationLanguage::lookup(locale) ==
+                   *TranslationLanguage::lookup(QStringLiteral("zh"))
+               ? TranslationLanguage::all().at(locale == u"zh-Hant" ? 1 : 0)
+               : *TranslationLanguage::lookup(locale);
+}
+
+} // namespace
+
+class TextResultTest : public QObject {
+    Q_OBJECT
+
+    FakeTranslationBackend backend_;
+    QStringList toasts_;
+    std::optional<TranslationEngine> stored_;
+
+    TextResultModel::Services services(TranslationBackend& backend) {
+        return {backend, *QApplication::clipboard(), [] { return TranslationEngine::deepl; },
+                [this](TranslationEngine engine) { stored_ = engine; },
+                [this](const QString& message) { toasts_.append(message); }};
+    }
+
+    std::unique_ptr<TextResultModel> makeModel(const QString& text,
+                                               const QList<OCRLine>& lines = twoLines,
+                                               const QImage& image = {}) {
+        return std::make_unique<TextResultModel>(image, lines, text, services(backend_));
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void init() {
+        backend_.linesRequests.clear();
+        backend_.textRequests.clear();
+        toasts_.clear();
+        stored_.reset();
+    }
+
+    void aTargetEqualToTheSourceSwitches_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("sourceLocale");
+        QTest::addColumn<QString>("targetLocale");
+        QTest::addColumn<QString>("expectedTarget");
+        QTest::addColumn<bool>("switched");
+        const QString chinese = QStringLiteral("今天天气很好，我们一起去公园散步吧。");
+        const QString english = QStringLiteral("The weather is lovely, let us walk in the park.");
+        QTest::newRow("detected chinese into chinese") << chinese << QString() << "zh-Hans"
+                                                       << "en" << true;
+        QTest::newRow("detected english into english") << english << QString() << "en"
+                                                       << "zh-Hans" << true;
+        QTest::newRow("chosen traditional into traditional") << chinese << "zh-Hant"
+                                                             << "zh-Hant"
+                                                             << "en" << true;
+        QTest::newRow("chosen simplified into traditional") << chinese << "zh-Hans"
+                                                            << "zh-Hant"
+                                                            << "zh-Hant" << false;
+        QTest::newRow("english into french") << english << QString() << "fr"
+                                             << "fr" << false;
+    }
+    void aTargetEqualToTheSourceSwitches() {
+        QFETCH(QString, text);
+        QFETCH(QString, sourceLocale);
+        QFETCH(QString, targetLocale);
+        QFETCH(QString, expectedTarget);
+        QFETCH(bool, switched);
+        auto model = makeModel(text);
+        if (!sourceLocale.isEmpty())
+            model->setSourceCode(row(sourceLocale).id());
+        model->setTargetLanguage(row(targetLocale));
+        model->translate();
+        QCOMPARE(model->targetLanguage().locale, expectedTarget);
+        QCOMPARE(backend_.textRequests.size(), 1);
+        QCOMPARE(backend_.textRequests.first().target.locale, expectedTarget);
+        QCOMPARE(backend_.linesRequests.size(), 1);
+        if (switched)
+            QCOMPARE(model->infoMessage(), QStringLiteral("源语言与目标语言相同，已切换到 %1")
+                                               .arg(languageDisplayName(row(expectedTarget).id())));
+        else
+            QVERIFY(!model->infoMessage());
+    }
+
+    void languageNamesComeFromTheUsersLocale() {
+        QCOMPARE(languageDisplayName(QStringLiteral("en-Latn-US"), QLocale(QLocale::English)),
+                 QStringLiteral("English (Latin, United States)"));
+        QVERIFY(languageDisplayName(QStringLiteral("zh-Hans-CN"), QLocale(QLocale::Chinese))
+                    .startsWith(QStringLiteral("中文")));
+    }
+
+    void aMissingKeyShowsTheMessageAndSendsNothing() {
+        ClientFixture fixture;
+        auto backend = makeTranslationBackend([&fixture](TranslationEngine) {
+            return std::make_unique<DeepLClient>(fixture.keychain, fixture.http,
+                                                 fixture.endpoints());
+        });
+        TextResultModel model({}, twoLines, QStringLiteral("Good morning"), services(*backend));
+        TextResultView view(model);
+        model.translate();
+        QTRY_VERIFY(!model.isTranslating());
+        QCOMPARE(model.errorMessage(),
+                 QStringLiteral("尚未填写 DeepL 的 API Key，请到 设置 › 翻译 中填写。"));
+        QVERIFY(fixture.server.requests().isEmpty());
+        QVERIFY(fixture.paidServer.requests().isEmpty());
+        QVERIFY(!view.translationSection()->isHidden());
+        QVERIFY(!view.retryButton()->isHidden());
+    }
+
+    void cancelThenALateReplyChangesNothing() {
+        auto model = makeModel(QStringLiteral("Good morning\nSee you soon"));
+        model->translate();
+        model->cancelTranslation();
+        QCOMPARE(model->infoMessage(), QStringLiteral("已取消翻译"));
+        QVERIFY(!model->isTranslating());
+        QVERIFY(model->showTranslation());
+
+        backend_.linesRequests.first().done(QStringList{QStringLiteral("早上好")});
+        backend_.textRequests.first().done(QStringLiteral("早上好，回头见"));
+        QVERIFY(model->translation().isEmpty());
+        QVERIFY(model->translatedLines().isEmpty());
+        QCOMPARE(model->infoMessage(), QStringLiteral("已取消翻译"));
+    }
+
+    void onlyTheLatestTranslationLands() {
+        auto model = makeModel(QStringLiteral("Good morning\nSee you soon"));
+        model->translate();
+        model->cancelTranslation();
+        model->translate();
+        // The cancelled request answers while the new one runs.
+        backend_.linesRequests.at(0).done(QStringList{QStringLiteral("旧")});
+        backend_.textRequests.at(0).done(QStringLiteral("旧"));
+        QVERIFY(model->isTranslating());
+        QVERIFY(model->translation().isEmpty());
+
+        backend_.textRequests.at(1).done(QStringLiteral("早上好，回头见"));
+        QVERIFY(model->isTranslating());
+        backend_.linesRequests.at(1).done(QStringList{QStringLiteral("早上好"), QString()});
+        QVERIFY(!model->isTranslating());
+        QCOMPARE(model->translation(), QStringLiteral("早上好，回头见"));
+        QCOMPARE(model->translatedLines().size(), 1);
+        QCOMPARE(model->translatedLines().first().text, QStringLiteral("早上好"));
+    }
+
+    void aFailedLineBatchStillShowsTheWholeText() {
+        auto model = makeModel(QStringLiteral("Good morning"));
+        TextResultView view(*model);
+        model->translate();
+        backend_.linesRequests.first().done(TranslationFailure{QStringLiteral("no lines")});
+        backend_.textRequests.first().done(QStringLiteral("早上好"));
+        QVERIFY(!model->errorMessage());
+        QCOMPARE(model->translation(), QStringLiteral("早上好"));
+        QVERIFY(model->translatedLines().isEmpty());
+        QVERIFY(view.badge()->isHidden());
+    }
+
+    void withoutLinesOnlyTheWholeTextIsTranslated() {
+        auto model = makeModel(QStringLiteral("typed by hand"), {});
+        model->translate();
+        QVERIFY(backend_.linesRequests.isEmpty());
+        backend_.textRequests.first().done(QStringLiteral("手打的"));
+        QCOMPARE(model->translation(), QStringLiteral("手打的"));
+    }
+
+    void aFailureOfTheWholeTextIsShownWithRetry() {
+        auto model = makeModel(QStringLiteral("Good morning"));
+        TextResultView view(*model);
+        view.show();
+        model->translate();
+        QVERIFY(view.cancelButton()->isVisible());
+        const QString markup = QStringLiteral("<i>quota</i> exceeded");
+        backend_.textRequests.first().done(TranslationFailure{markup});
+        backend_.linesRequests.first().done(QStringList{});
+        QVERIFY(view.retryButton()->isVisible());
+        QCOMPARE(view.errorLabel()->text(), markup);
+        QCOMPARE(view.errorLabel()->textFormat(), Qt::PlainText);
+        QTest::mouseClick(view.retryButton(), Qt::LeftButton);
+        QCOMPARE(backend_.textRequests.size(), 2);
+    }
+
+    void blankTextCannotBeTranslated() {
+        auto model = makeModel(QStringLiteral(" \n "));
+        TextResultView view(*model);
+        QVERIFY(!view.translateButton()->isEnabled());
+        model->translate();
+        QVERIFY(backend_.textRequests.isEmpty());
+        QVERIFY(view.translationSection()->isHidden());
+        view.editor()->setPlainText(QStringLiteral("hi"));
+        QVERIFY(view.translateButton()->isEnabled());
+        QCOMPARE(view.countLabel()->text(), QStringLiteral("2 字"));
+        view.editor()->clear();
+        QCOMPARE(view.countLabel()->text(), QStringLiteral("0 字"));
+    }
+
+    void choosingAnEngineStoresItAndClearsTheMessages() {
+        auto model = makeModel(QStringLiteral("Good morning"));
+        TextResultView view(*model);
+        QCOMPARE(view.privacyLabel()->text(),
+                 QStringLiteral("OCR 本地完成，译文由 DeepL 在线翻译"));
+        model->translate();
+        backend_.textRequests.first().done(TranslationFailure{QStringLiteral("x")});
+        backend_.linesRequests.first().done(QStringList{});
+        view.enginePicker()->activated(0);
+        QCOMPARE(stored_, TranslationEngine::system);
+        QCOMPARE(view.privacyLabel()->text(), QStringLiteral("OCR 与翻译均在本地完成"));
+        QVERIFY(!model->errorMessage());
+    }
+
+    void copyingText() {
+        QClipboard& clipboard = *QApplication::clipboard();
+        auto empty = makeModel(QString());
+        clipboard.setText(QStringLiteral("before"));
+        empty->copyText();
+        QCOMPARE(toasts_.last(), QStringLiteral("没有可复制的内容"));
+        QCOMPARE(clipboard.text(), QStringLiteral("before"));
+        empty->copyTranslation();
+        QCOMPARE(toasts_.last(), QStringLiteral("没有可复制的内容"));
+
+        auto spaces = makeModel(QStringLiteral("  "));
+        spaces->copyText();
+        QCOMPARE(clipboard.text(), QStringLiteral("  "));
+        QCOMPARE(toasts_.last(), QStringLiteral("已复制原文"));
+    }
+
+    void copyingTheImage() {
+        QClipboard& clipboard = *QApplication::clipboard();
+        clipboard.setText(QStringLiteral("before"));
+        makeModel(QStringLiteral("x"))->copyImage();
+        QCOMPARE(toasts_.last(), QStringLiteral("没有可复制的原图"));
+        QCOMPARE(clipboard.text(), QStringLiteral("before"));
+
+        QImage image(8, 4, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        makeModel(QStringLiteral("x"), twoLines, image)->copyImage();
+        QCOMPARE(toasts_.last(), QStringLiteral("已复制原图"));
+        const QMimeData* data = clipboard.mimeData();
+        QVERIFY(data && !data->hasUrls());
+        QImage copied;
+        QVERIFY(copied.loadFromData(data->data(QStringLiteral("image/png")), "PNG"));
+        QCOMPARE(copied.size(), QSize(8, 4));
+    }
+
+    void windowsOpenOnePerResultAndLeaveTheListWhenClosed() {
+        QImage image(40, 20, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        TextResultWindow* first = showOCRResultWindow(image, {QStringLiteral("a"), {}});
+        TextResultWindow* second = showOCRResultWindow(image, {QStringLiteral("a"), {}});
+        QCOMPARE(TextResultWindow::openWindows(), (QList<TextResultWindow*>{first, second}));
+        QCOMPARE(first->windowTitle(), QStringLiteral("OCR 结果"));
+        QCOMPARE(first->minimumSize(), QSize(900, 540));
+        QCOMPARE(first->size(), QSize(940, 600));
+        QTest::keyClick(first, Qt::Key_Escape);
+        QCOMPARE(TextResultWindow::openWindows(), QList<TextResultWindow*>{second});
+        second->close();
+        QVERIFY(TextResultWindow::openWindows().isEmpty());
+    }
+};
+
+QTEST_MAIN(TextResultTest)
+#include "tst_text_result.moc"

@@ -1,0 +1,162 @@
+// Another program's requests to the running Vistrel, end to end: the command line of a second
+// start, the bus, and what the running program does and answers.
+#include "shell/BusNames.h"
+
+#include <QBuffer>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString program = QStringLiteral(VISTREL_BINARY);
+// The program runs under the sanitizers: starting and recognising take a while.
+constexpr int slowTimeout = 120'000;
+
+struct Finished {
+    int exitCode = -1;
+    QByteArray output;
+};
+
+Finished runToEnd(const QStringList& arguments, const QByteArray& input = {}) {
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!input.isEmpty()) {
+        process.write(input);
+        process.closeWriteChannel();
+    }
+    if (!process.waitForFinished(slowTimeout) || process.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {process.exitCode(), process.readAll()};
+}
+
+int countWindows() {
+    QProcess search;
+    search.start(QStringLiteral("xdotool"),
+                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                  QStringLiteral("--name"), QStringLiteral("^OCR 结果$")});
+    search.waitForFinished();
+    int count = 0;
+    for (const QByteArray& line : search.readAllStandardOutput().split('\n'))
+        count += line.trimmed().isEmpty() ? 0 : 1;
+    return count;
+}
+
+QByteArray textPng() {
+    QImage image(420, 90, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(36);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(10, 10, 400, 70), Qt::AlignVCenter, QStringLiteral("Hello Vistrel"));
+    painter.end();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+} // namespace
+
+class HandedRequestsTest : public QObject {
+    Q_OBJECT
+
+    QProcess running_;
+    QTemporaryDir folder_;
+
+    QString writeFile(const QString& name, const QByteArray& bytes) {
+        const QString path = folder_.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return {};
+        return path;
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY2(QFileInfo(program).isExecutable(), qPrintable(program));
+        QVERIFY(QDBusConnection::sessionBus().isConnected());
+        running_.setProcessChannelMode(QProcess::ForwardedChannels);
+        running_.start(program, {});
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QDBusConnection::sessionBus().interface()->isServiceRegistered(bus::serviceName),
+            slowTimeout);
+    }
+    void cleanupTestCase() {
+        running_.terminate();
+        running_.waitForFinished(slowTimeout);
+    }
+
+    void bytesWithoutAnImageGetTheErrorAndNoWindow() {
+        const QString notes = writeFile(QStringLiteral("notes.png"), "no picture in here");
+        const Finished finished = runToEnd({QStringLiteral("ocr"), notes});
+        QCOMPARE(finished.exitCode, 1);
+        QVERIFY2(finished.output.contains("未在所选内容中找到图片。"), finished.output.constData());
+        QTest::qWait(500);
+        QCOMPARE(countWindows(), 0);
+    }
+
+    void twoImagesOpenTwoWindows() {
+        const QString image = writeFile(QStringLiteral("hello.png"), textPng());
+        const Finished first = runToEnd({QStringLiteral("ocr"), image});
+        QVERIFY2(first.exitCode == 0, first.output.constData());
+        // The same image again, this time on standard input.
+        const Finished second = runToEnd({QStringLiteral("ocr"), QStringLiteral("-")}, textPng());
+        QVERIFY2(second.exitCode == 0, second.output.constData());
+        QTRY_COMPARE_WITH_TIMEOUT(countWindows(), 2, slowTimeout);
+        QProcess::execute(QStringLiteral("xdotool"),
+                          {QStringLiteral("search"), QStringLiteral("--name"),
+                           QStringLiteral("^OCR 结果$"), QStringLiteral("windowclose")});
+    }
+
+    void aMissingFileIsReportedByTheCaller() {
+        const Finished finished =
+            runToEnd({QStringLiteral("ocr"), folder_.filePath(QStringLiteral("absent.png"))});
+        QCOMPARE(finished.exitCode, 1);
+        QVERIFY2(finished.output.contains("absent.png"), finished.output.constData());
+    }
+
+    void ocrClipboardWithOnlyTextFails() {
+        QProcess clip;
+        clip.start(QStringLiteral("xclip"),
+                   {QStringLiteral("-selection"), QStringLiteral("clipboard")});
+        clip.write("only words here");
+        clip.closeWriteChannel();
+        QVERIFY(clip.waitForFinished());
+        const Finished finished = runToEnd({QStringLiteral("ocr-clipboard")});
+        QCOMPARE(finished.exitCode, 1);
+        QVERIFY2(finished.output.contains("剪贴板里没有可识别的图片。"),
+                 finished.output.constData());
+    }
+
+    void intentsAnswerWithWhatTheyDid_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("nothing to stop")
+            << "stop-recording" << 1 << QStringLiteral("当前没有正在进行的录制。");
+        QTest::newRow("area capture") << "capture-area" << 0 << QStringLiteral("已开始区域截图。");
+        QTest::newRow("window capture")
+            << "capture-window" << 0 << QStringLiteral("已开始窗口截图。");
+    }
+    void intentsAnswerWithWhatTheyDid() {
+        QFETCH(QString, command);
+        QFETCH(int, exitCode);
+        QFETCH(QString, answer);
+        const Finished finished = runToEnd({command});
+        QCOMPARE(finished.exitCode, exitCode);
+        QVERIFY2(finished.output.contains(answer.toUtf8()), finished.output.constData());
+    }
+};
+
+QTEST_MAIN(HandedRequestsTest)
+#include "tst_handed_requests.moc"

@@ -1,0 +1,230 @@
+#include "app/CaptureEntries.h"
+#include "app/RecordingEntries.h"
+#include "ocr/OCRError.h"
+#include "shell/IntentRunner.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QTest>
+#include <QtConcurrent>
+
+namespace {
+
+class FakeCapture final : public CaptureEntries {
+public:
+    Readiness readiness() const override { return state; }
+    void startSelectionCapture() override { calls.append(QStringLiteral("selection")); }
+    void captureFullScreen() override { calls.append(QStringLiteral("fullscreen")); }
+    void captureDelayedWindow() override {}
+    void captureDelayedFullScreen() override {}
+
+    Readiness state = Readiness::ready;
+    QStringList calls;
+};
+
+class FakeRecording final : public RecordingEntries {
+public:
+    std::optional<Kind> runningKind() const override { return running; }
+    bool isRegionOverlayOpen() const override { return overlay; }
+    bool isCountdownShown() const override { return countdown; }
+    void cancelCountdown() override { calls.append(QStringLiteral("cancel")); }
+    void startScreenRecording(std::optional<QRect> region, bool forceDelay) override {
+        calls.append(region || forceDelay ? QStringLiteral("odd start") : QStringLiteral("start"));
+    }
+    void startRegionRecording(bool) override {}
+    void startAudioRecording(bool) override {}
+    void stopRecording() override { calls.append(QStringLiteral("stop")); }
+
+    std::optional<Kind> running;
+    bool overlay = false;
+    bool countdown = false;
+    QStringList calls;
+};
+
+using Readiness = CaptureEntries::Readiness;
+using Kind = RecordingEntries::Kind;
+
+} // namespace
+
+class IntentRunnerTest : public QObject {
+    Q_OBJECT
+
+    FakeCapture capture_;
+    FakeRecording recording_;
+    bool launched_ = true;
+    std::optional<QImage> clipboardImage_;
+    std::function<OCRResult()> recognition_;
+    QStringList copied_;
+
+    IntentRunner::Services services() {
+        return {[this]() -> CaptureEntries* { return launched_ ? &capture_ : nullptr; },
+                [this]() -> RecordingEntries& { return recording_; },
+                [this] { return clipboardImage_; },
+                [this](const QImage&) { return QtConcurrent::run(recognition_); },
+                [this](const QString& text) { copied_.append(text); }};
+    }
+
+    IntentOutcome runToEnd(Intent intent) {
+        IntentRunner runner(services());
+        std::optional<IntentOutcome> outcome;
+        runner.run(intent, [&outcome](const IntentOutcome& o) { outcome = o; });
+        if (!QTest::qWaitFor([&] { return outcome.has_value(); }, 10'000))
+            return IntentOutcome::failure(QStringLiteral("no answer"));
+        return *outcome;
+    }
+
+private Q_SLOTS:
+    void init() {
+        capture_ = FakeCapture();
+        recording_ = FakeRecording();
+        launched_ = true;
+        clipboardImage_ = QImage(4, 4, QImage::Format_RGB32);
+        recognition_ = [] { return OCRResult{}; };
+        copied_.clear();
+    }
+
+    void captures_data() {
+        QTest::addColumn<Intent>("intent");
+        QTest::addColumn<Readiness>("readiness");
+        QTest::addColumn<bool>("succeeds");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QStringList>("calls");
+        const QStringList selection{QStringLiteral("selection")};
+        QTest::newRow("area") << Intent::captureArea << Readiness::ready << true
+                              << QStringLiteral("已开始区域截图。") << selection;
+        QTest::newRow("window starts the same selection")
+            << Intent::captureWindow << Readiness::ready << true
+            << QStringLiteral("已开始窗口截图。") << selection;
+        QTest::newRow("full screen")
+            << Intent::captureFullScreen << Readiness::ready << true
+            << QStringLiteral("已开始全屏截图。") << QStringList{QStringLiteral("fullscreen")};
+        QTest::newRow("ignored while one runs")
+            << Intent::captureArea << Readiness::busy << false
+            << QStringLiteral("截图正在进行中，没有开始新的截图。") << QStringList{};
+        QTest::newRow("a countdown is cancelled, nothing started")
+            << Intent::captureFullScreen << Readiness::countdownShown << true
+            << QStringLiteral("已取消截图倒计时，没有开始新的截图。")
+            << QStringList{QStringLiteral("fullscreen")};
+    }
+    void captures() {
+        QFETCH(Intent, intent);
+        QFETCH(Readiness, readiness);
+        QFETCH(bool, succeeds);
+        QFETCH(QString, answer);
+        QFETCH(QStringList, calls);
+        capture_.state = readiness;
+        const IntentOutcome outcome = runToEnd(intent);
+        QCOMPARE(outcome.succeeded, succeeds);
+        QCOMPARE(outcome.dialog, answer);
+        QCOMPARE(capture_.calls, calls);
+    }
+
+    void aCaptureBeforeLaunchingIsUnavailable() {
+        launched_ = false;
+        const IntentOutcome outcome = runToEnd(Intent::captureArea);
+        QVERIFY(!outcome.succeeded);
+        QCOMPARE(outcome.dialog, QStringLiteral("Vistrel 尚未准备好，请先打开一次 App。"));
+    }
+
+    void recordings_data() {
+        QTest::addColumn<Intent>("intent");
+        QTest::addColumn<std::optional<Kind>>("running");
+        QTest::addColumn<bool>("overlay");
+        QTest::addColumn<bool>("countdown");
+        QTest::addColumn<bool>("succeeds");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QStringList>("calls");
+        const std::optional<Kind> none;
+        QTest::newRow("start") << Intent::startRecording << none << false << false << true
+                               << QStringLiteral("已开始录屏。")
+                               << QStringList{QStringLiteral("start")};
+        QTest::newRow("start while one runs")
+            << Intent::startRecording << std::optional(Kind::audio) << false << false << false
+            << QStringLiteral("已有录制正在进行。") << QStringList{};
+        QTest::newRow("start while the region is picked")
+            << Intent::startRecording << none << true << false << false
+            << QStringLiteral("正在选择录制区域，没有开始新的录屏。") << QStringList{};
+        QTest::newRow("start during the countdown cancels it")
+            << Intent::startRecording << none << false << true << true
+            << QStringLiteral("已取消录屏倒计时，没有开始录屏。")
+            << QStringList{QStringLiteral("cancel")};
+        QTest::newRow("stop a sound recording")
+            << Intent::stopRecording << std::optional(Kind::audio) << false << false << true
+            << QStringLiteral("已停止录屏。") << QStringList{QStringLiteral("stop")};
+        QTest::newRow("stop with nothing recording")
+            << Intent::stopRecording << none << false << false << false
+            << QStringLiteral("当前没有正在进行的录制。") << QStringList{};
+    }
+    void recordings() {
+        QFETCH(Intent, intent);
+        QFETCH(std::optional<Kind>, running);
+        QFETCH(bool, overlay);
+        QFETCH(bool, countdown);
+        QFETCH(bool, succeeds);
+        QFETCH(QString, answer);
+        QFETCH(QStringList, calls);
+        recording_.running = running;
+        recording_.overlay = overlay;
+        recording_.countdown = countdown;
+        const IntentOutcome outcome = runToEnd(intent);
+        QCOMPARE(outcome.succeeded, succeeds);
+        QCOMPARE(outcome.dialog, answer);
+        QCOMPARE(recording_.calls, calls);
+    }
+
+    void clipboardText_data() {
+        QTest::addColumn<bool>("hasImage");
+        QTest::addColumn<QString>("recognised");
+        QTest::addColumn<bool>("throws");
+        QTest::addColumn<bool>("succeeds");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("no image") << false << QString() << false << false
+                                  << QStringLiteral("剪贴板里没有可识别的图片。");
+        QTest::newRow("blank text") << true << QStringLiteral(" \n\t") << false << false
+                                    << QStringLiteral("未识别到文字。");
+        QTest::newRow("engine error passed on")
+            << true << QString() << true << false << QStringLiteral("识别引擎无法启动");
+        QTest::newRow("text kept as recognised")
+            << true << QStringLiteral("  indented\nsecond") << false << true
+            << QStringLiteral("已识别文字并复制到剪贴板。");
+    }
+    void clipboardText() {
+        QFETCH(bool, hasImage);
+        QFETCH(QString, recognised);
+        QFETCH(bool, throws);
+        QFETCH(bool, succeeds);
+        QFETCH(QString, answer);
+        if (!hasImage)
+            clipboardImage_.reset();
+        recognition_ = [recognised, throws]() -> OCRResult {
+            if (throws)
+                throw OCRError(QStringLiteral("识别引擎无法启动"));
+            return {recognised, {}};
+        };
+        const IntentOutcome outcome = runToEnd(Intent::ocrClipboard);
+        QCOMPARE(outcome.succeeded, succeeds);
+        QCOMPARE(outcome.dialog, answer);
+        if (succeeds) {
+            QCOMPARE(outcome.value, recognised);
+            QCOMPARE(copied_, QStringList{recognised});
+        } else {
+            QVERIFY(copied_.isEmpty());
+        }
+    }
+
+    void theClipboardImageIsReadOnlyFromImageData() {
+        QClipboard& clipboard = *QGuiApplication::clipboard();
+        clipboard.setText(QStringLiteral("just text"));
+        QVERIFY(!readClipboardImage());
+        QImage image(6, 3, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        clipboard.setImage(image);
+        const auto read = readClipboardImage();
+        QVERIFY(read);
+        QCOMPARE(read->size(), QSize(6, 3));
+    }
+};
+
+QTEST_MAIN(IntentRunnerTest)
+#include "tst_intent_runner.moc"

@@ -25,6 +25,15 @@ CaptureController::~CaptureController() {
         selectionOverlay_->dismiss();
 }
 
+CaptureEntries::Readiness CaptureController::readiness() const {
+    // The same order as the guard: a countdown is cancelled before anything else is asked.
+    if (countdown_)
+        return Readiness::countdownShown;
+    if (selectionOverlay_ || inlineEditor_ || captureInFlight_)
+        return Readiness::busy;
+    return Readiness::ready;
+}
+
 QScreen* CaptureController::passGuard() {
     if (countdown_) {
         // Any capture request during a countdown stops it instead of starting anything.

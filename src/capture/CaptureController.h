@@ -26,6 +26,7 @@ public:
     explicit CaptureController(CaptureServices services, QObject* parent = nullptr);
     ~CaptureController() override;
 
+    [[nodiscard]] Readiness readiness() const override;
     void startSelectionCapture() override;
     void captureFullScreen() override;
     void captureDelayedWindow() override;

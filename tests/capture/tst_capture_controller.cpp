@@ -81,10 +81,13 @@ private Q_SLOTS:
         QCOMPARE(t.alerts.size(), 1);
     }
 
+    // What the command-line intents are told matches what the entries then do.
     void secondRequestWhileCapturingIsDropped() {
         Capture t;
+        QCOMPARE(t.controller->readiness(), CaptureEntries::Readiness::ready);
         t.controller->startSelectionCapture();
         QTRY_COMPARE(t.screenshots.size(), 1);
+        QCOMPARE(t.controller->readiness(), CaptureEntries::Readiness::busy);
         t.controller->startSelectionCapture();
         t.controller->captureFullScreen();
         settle();
@@ -100,6 +103,7 @@ private Q_SLOTS:
         Capture t;
         QVERIFY(t.openOverlay());
         SelectionOverlayController* overlay = t.controller->selectionOverlay();
+        QCOMPARE(t.controller->readiness(), CaptureEntries::Readiness::busy);
         (t.controller.get()->*entry)();
         settle();
         QCOMPARE(t.screenshots.size(), 1);
@@ -115,8 +119,10 @@ private Q_SLOTS:
         t.set("delaySeconds", 1);
         t.controller->captureDelayedFullScreen();
         QVERIFY(t.controller->countdown() && t.controller->countdown()->isRunning());
+        QCOMPARE(t.controller->readiness(), CaptureEntries::Readiness::countdownShown);
         (t.controller.get()->*entry)();
         QCOMPARE(t.controller->countdown(), nullptr);
+        QCOMPARE(t.controller->readiness(), CaptureEntries::Readiness::ready);
         QTest::qWait(150);
         QCOMPARE(t.screenshots.size(), 0);
         QCOMPARE(t.windowLookups.size(), 0);

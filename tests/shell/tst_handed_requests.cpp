@@ -145,8 +145,9 @@ private Q_SLOTS:
         QTest::newRow("nothing to stop")
             << "stop-recording" << 1 << QStringLiteral("当前没有正在进行的录制。");
         QTest::newRow("area capture") << "capture-area" << 0 << QStringLiteral("已开始区域截图。");
-        QTest::newRow("window capture")
-            << "capture-window" << 0 << QStringLiteral("已开始窗口截图。");
+        // The area selection of the row before is still up: nothing new starts, and it says so.
+        QTest::newRow("window capture during the selection")
+            << "capture-window" << 1 << QStringLiteral("截图正在进行中，没有开始新的截图。");
     }
     void intentsAnswerWithWhatTheyDid() {
         QFETCH(QString, command);

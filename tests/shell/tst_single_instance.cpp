@@ -217,6 +217,11 @@ private Q_SLOTS:
                                  startTimeout);
         QTest::qWait(500);
         QCOMPARE(second.state(), QProcess::Running);
+        // On a loaded machine the start may be passing from the display-free hand-over to the
+        // program's own, which waits with a handler of its own: the signal goes to whichever
+        // wait is current.
+        QTRY_VERIFY_WITH_TIMEOUT(catchesSignal(pid_t(second.processId()), signalNumber),
+                                 startTimeout);
         ::kill(pid_t(second.processId()), signalNumber);
         // Well before the answer's own time limit of ten seconds.
         QVERIFY(second.waitForFinished(5000));

@@ -82,6 +82,33 @@
     </message>
 </context>
 <context>
+    <name>CaptureController</name>
+    <message>
+        <source>秒后截图 · 点击取消</source>
+        <translation>s bis zum Bildschirmfoto · zum Abbrechen klicken</translation>
+    </message>
+    <message>
+        <source>截图失败</source>
+        <translation>Bildschirmfoto fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>已复制到剪贴板</source>
+        <translation>In die Zwischenablage kopiert</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Speichern fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>保存截图</source>
+        <translation>Bildschirmfoto speichern</translation>
+    </message>
+</context>
+<context>
     <name>CaptureError</name>
     <message>
         <source>截图失败：%1</source>
@@ -198,6 +225,14 @@ Befehle:
         <source>显示此帮助</source>
         <translation>Diese Hilfe anzeigen</translation>
     </message>
+    <message>
+        <source>ocr 需要一个图片文件，或用 - 表示标准输入。</source>
+        <translation>ocr braucht eine Bilddatei oder - für die Standardeingabe.</translation>
+    </message>
+    <message>
+        <source>识别图片文件（- 为标准输入）中的文字</source>
+        <translation>Text in einer Bilddatei erkennen (- für die Standardeingabe)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineAdaptor</name>
@@ -209,12 +244,140 @@ Befehle:
         <source>命令行过长。</source>
         <translation>Die Befehlszeile ist zu lang.</translation>
     </message>
+    <message>
+        <source>未知的命令：%1</source>
+        <translation>Unbekannter Befehl: %1</translation>
+    </message>
 </context>
 <context>
     <name>CountdownView</name>
     <message>
         <source>秒后截图 · 点击取消</source>
         <translation>s bis zum Bildschirmfoto · zum Abbrechen klicken</translation>
+    </message>
+</context>
+<context>
+    <name>EditorTextRecognition</name>
+    <message>
+        <source>识别并翻译中…</source>
+        <translation>Erkennen und übersetzen…</translation>
+    </message>
+    <message>
+        <source>识别中…</source>
+        <translation>Erkennen…</translation>
+    </message>
+    <message>
+        <source>文字识别失败。</source>
+        <translation>Texterkennung fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>识别失败</source>
+        <translation>Erkennung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>未识别到文字</source>
+        <translation>Kein Text gefunden</translation>
+    </message>
+    <message>
+        <source>没有可翻译的文字</source>
+        <translation>Kein Text zum Übersetzen</translation>
+    </message>
+</context>
+<context>
+    <name>EditorWindowController</name>
+    <message>
+        <source>剪贴板里没有可识别的图片。</source>
+        <translation>In der Zwischenablage ist kein Bild.</translation>
+    </message>
+    <message>
+        <source>无法把图片放到剪贴板。</source>
+        <translation>Das Bild konnte nicht in die Zwischenablage gelegt werden.</translation>
+    </message>
+    <message>
+        <source>复制失败</source>
+        <translation>Kopieren fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>已复制到剪贴板</source>
+        <translation>In die Zwischenablage kopiert</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Speichern fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>正在保存…</source>
+        <translation>Wird gespeichert…</translation>
+    </message>
+    <message>
+        <source>保存…</source>
+        <translation>Speichern…</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>没有可更新的贴图。</source>
+        <translation>Es gibt keinen Pin zum Aktualisieren.</translation>
+    </message>
+</context>
+<context>
+    <name>EmojiPicker</name>
+    <message>
+        <source>更多分类</source>
+        <translation>Weitere Kategorien</translation>
+    </message>
+    <message>
+        <source>笑脸</source>
+        <translation>Smileys</translation>
+    </message>
+    <message>
+        <source>人物</source>
+        <translation>Personen</translation>
+    </message>
+    <message>
+        <source>动物</source>
+        <translation>Tiere</translation>
+    </message>
+    <message>
+        <source>美食</source>
+        <translation>Essen</translation>
+    </message>
+    <message>
+        <source>活动</source>
+        <translation>Aktivitäten</translation>
+    </message>
+    <message>
+        <source>出行</source>
+        <translation>Reisen</translation>
+    </message>
+    <message>
+        <source>物品</source>
+        <translation>Objekte</translation>
+    </message>
+    <message>
+        <source>符号</source>
+        <translation>Symbole</translation>
+    </message>
+    <message>
+        <source>旗帜</source>
+        <translation>Flaggen</translation>
+    </message>
+</context>
+<context>
+    <name>EntryPoint</name>
+    <message>
+        <source>vistrel：已中断。</source>
+        <translation>vistrel: abgebrochen.</translation>
+    </message>
+    <message>
+        <source>vistrel：无法联系正在运行的 Vistrel：它反复启动又退出。</source>
+        <translation>vistrel: Das laufende Vistrel ist nicht erreichbar: Es startet und beendet sich immer wieder.</translation>
+    </message>
+    <message>
+        <source>vistrel：找不到图形显示（DISPLAY 未设置），请在桌面会话中启动。</source>
+        <translation>vistrel: Keine grafische Anzeige gefunden (DISPLAY ist nicht gesetzt); bitte in einer Desktop-Sitzung starten.</translation>
     </message>
 </context>
 <context>
@@ -369,6 +532,21 @@ Befehle:
     <message>
         <source>无法联系正在运行的 Vistrel：它反复启动又退出。</source>
         <translation>Das laufende Vistrel ist nicht erreichbar: Es startet und beendet sich immer wieder.</translation>
+    </message>
+</context>
+<context>
+    <name>HandedImage</name>
+    <message>
+        <source>未在所选内容中找到图片。</source>
+        <translation>In der Auswahl wurde kein Bild gefunden.</translation>
+    </message>
+    <message>
+        <source>图片过大（超过 %1 MB），无法识别。</source>
+        <translation>Das Bild ist zu groß (über %1 MB) für die Erkennung.</translation>
+    </message>
+    <message>
+        <source>图片的像素过多，无法识别。</source>
+        <translation>Das Bild hat zu viele Pixel für die Erkennung.</translation>
     </message>
 </context>
 <context>
@@ -533,6 +711,119 @@ Befehle:
     <message>
         <source>无法打开文件“%1”。</source>
         <translation>Die Datei „%1“ kann nicht geöffnet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>InlineCaptureEditorController</name>
+    <message>
+        <source>已复制到剪贴板</source>
+        <translation>In die Zwischenablage kopiert</translation>
+    </message>
+    <message>
+        <source>保存…</source>
+        <translation>Speichern…</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Speichern fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Intent</name>
+    <message>
+        <source>区域截图</source>
+        <translation>Bereich aufnehmen</translation>
+    </message>
+    <message>
+        <source>窗口截图</source>
+        <translation>Fenster aufnehmen</translation>
+    </message>
+    <message>
+        <source>全屏截图</source>
+        <translation>Ganzen Bildschirm aufnehmen</translation>
+    </message>
+    <message>
+        <source>识别剪贴板文字</source>
+        <translation>Text aus der Zwischenablage erkennen</translation>
+    </message>
+    <message>
+        <source>开始录屏</source>
+        <translation>Bildschirmaufnahme starten</translation>
+    </message>
+    <message>
+        <source>停止录屏</source>
+        <translation>Bildschirmaufnahme beenden</translation>
+    </message>
+</context>
+<context>
+    <name>IntentRunner</name>
+    <message>
+        <source>Vistrel 尚未准备好，请先打开一次 App。</source>
+        <translation>Vistrel ist noch nicht bereit; bitte öffnen Sie die App zuerst einmal.</translation>
+    </message>
+    <message>
+        <source>截图正在进行中，没有开始新的截图。</source>
+        <translation>Ein Bildschirmfoto läuft bereits; es wurde kein neues begonnen.</translation>
+    </message>
+    <message>
+        <source>已取消截图倒计时，没有开始新的截图。</source>
+        <translation>Der Countdown wurde abgebrochen; es wurde kein neues Bildschirmfoto begonnen.</translation>
+    </message>
+    <message>
+        <source>已开始窗口截图。</source>
+        <translation>Fensteraufnahme gestartet.</translation>
+    </message>
+    <message>
+        <source>已开始全屏截图。</source>
+        <translation>Bildschirmaufnahme des ganzen Bildschirms gestartet.</translation>
+    </message>
+    <message>
+        <source>已开始区域截图。</source>
+        <translation>Bereichsaufnahme gestartet.</translation>
+    </message>
+    <message>
+        <source>已有录制正在进行。</source>
+        <translation>Es läuft bereits eine Aufnahme.</translation>
+    </message>
+    <message>
+        <source>正在选择录制区域，没有开始新的录屏。</source>
+        <translation>Der Aufnahmebereich wird gerade gewählt; es wurde keine neue Aufnahme begonnen.</translation>
+    </message>
+    <message>
+        <source>已取消录屏倒计时，没有开始录屏。</source>
+        <translation>Der Aufnahme-Countdown wurde abgebrochen; es wurde keine Aufnahme begonnen.</translation>
+    </message>
+    <message>
+        <source>已开始录屏。</source>
+        <translation>Bildschirmaufnahme gestartet.</translation>
+    </message>
+    <message>
+        <source>当前没有正在进行的录制。</source>
+        <translation>Es läuft keine Aufnahme.</translation>
+    </message>
+    <message>
+        <source>已停止录屏。</source>
+        <translation>Bildschirmaufnahme beendet.</translation>
+    </message>
+    <message>
+        <source>剪贴板里没有可识别的图片。</source>
+        <translation>In der Zwischenablage ist kein Bild.</translation>
+    </message>
+    <message>
+        <source>未识别到文字。</source>
+        <translation>Es wurde kein Text gefunden.</translation>
+    </message>
+    <message>
+        <source>已识别文字并复制到剪贴板。</source>
+        <translation>Der Text wurde erkannt und in die Zwischenablage kopiert.</translation>
+    </message>
+    <message>
+        <source>文字识别失败。</source>
+        <translation>Texterkennung fehlgeschlagen.</translation>
     </message>
 </context>
 <context>
@@ -846,6 +1137,75 @@ Befehle:
     <message>
         <source>文字识别引擎无法启动：缺少中文或英文识别数据</source>
         <translation>Die Texterkennung kann nicht starten: Chinesische oder englische Erkennungsdaten fehlen</translation>
+    </message>
+</context>
+<context>
+    <name>OCRServiceProvider</name>
+    <message>
+        <source>文字识别失败。</source>
+        <translation>Texterkennung fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>OCRSidebarModel</name>
+    <message>
+        <source>翻译服务没有返回内容，请重试。</source>
+        <translation>Der Übersetzungsdienst hat nichts zurückgegeben; bitte erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>没有可复制的内容</source>
+        <translation>Nichts zu kopieren</translation>
+    </message>
+    <message>
+        <source>复制失败</source>
+        <translation>Kopieren fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>已复制译文</source>
+        <translation>Übersetzung kopiert</translation>
+    </message>
+    <message>
+        <source>已复制原文</source>
+        <translation>Originaltext kopiert</translation>
+    </message>
+</context>
+<context>
+    <name>OCRSidebarView</name>
+    <message>
+        <source>复制</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>翻译</source>
+        <translation>Übersetzen</translation>
+    </message>
+    <message>
+        <source>识别结果</source>
+        <translation>Erkannter Text</translation>
+    </message>
+    <message>
+        <source>保留排版</source>
+        <translation>Layout beibehalten</translation>
+    </message>
+    <message>
+        <source>重排段落</source>
+        <translation>Absätze umbrechen</translation>
+    </message>
+    <message>
+        <source>%1 字</source>
+        <translation>%1 Zeichen</translation>
+    </message>
+    <message>
+        <source>未识别到文字</source>
+        <translation>Kein Text gefunden</translation>
+    </message>
+    <message>
+        <source>显示原文</source>
+        <translation>Original anzeigen</translation>
     </message>
 </context>
 <context>
@@ -1474,6 +1834,49 @@ Die Aufnahme liegt weiterhin unter: %2</translation>
     </message>
 </context>
 <context>
+    <name>ScreenPermissionOverlayController</name>
+    <message>
+        <source>桌面拒绝了截图请求</source>
+        <translation>Der Desktop hat das Bildschirmfoto verweigert</translation>
+    </message>
+    <message>
+        <source>允许 Vistrel 读取屏幕内容</source>
+        <translation>Vistrel das Lesen des Bildschirms erlauben</translation>
+    </message>
+    <message>
+        <source>当前会话不允许截屏。请在登录界面改选 X11（Xorg）会话，或在桌面的隐私设置中允许 Vistrel 截屏，然后重新启动 App。</source>
+        <translation>Diese Sitzung erlaubt keine Bildschirmfotos. Wählen Sie im Anmeldebildschirm eine X11-Sitzung (Xorg) oder erlauben Sie Vistrel Bildschirmfotos in den Datenschutzeinstellungen des Desktops und starten Sie die App neu.</translation>
+    </message>
+    <message>
+        <source>也可以确认 DISPLAY 指向正在运行的 X 服务器。</source>
+        <translation>Prüfen Sie auch, ob DISPLAY auf einen laufenden X-Server zeigt.</translation>
+    </message>
+    <message>
+        <source>打开系统设置</source>
+        <translation>Systemeinstellungen öffnen</translation>
+    </message>
+    <message>
+        <source>重新检测</source>
+        <translation>Erneut prüfen</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>已获得权限，请重新启动 App 后生效。</source>
+        <translation>Zugriff erteilt; starten Sie die App neu, damit er wirksam wird.</translation>
+    </message>
+    <message>
+        <source>已获得截屏权限，请重新启动 App</source>
+        <translation>Bildschirmfoto-Zugriff erteilt; bitte die App neu starten</translation>
+    </message>
+    <message>
+        <source>仍未获得权限：请确认 Vistrel 运行在 X11 会话中。</source>
+        <translation>Noch kein Zugriff: Bitte stellen Sie sicher, dass Vistrel in einer X11-Sitzung läuft.</translation>
+    </message>
+</context>
+<context>
     <name>ScreenRecorder</name>
     <message>
         <source>写入失败</source>
@@ -1658,10 +2061,134 @@ Die Aufnahme liegt weiterhin unter: %2</translation>
     </message>
 </context>
 <context>
+    <name>StartRequest</name>
+    <message>
+        <source>无法读取 %1：%2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>图片过大（超过 %1 MB），无法识别。</source>
+        <translation>Das Bild ist zu groß (über %1 MB) für die Erkennung.</translation>
+    </message>
+</context>
+<context>
     <name>StartupChecks</name>
     <message>
         <source>Vistrel 需要 X11 会话：在 Wayland 会话中截图会是黑色或不完整的。请注销后选择 X11（Xorg）会话再使用。</source>
         <translation>Vistrel braucht eine X11-Sitzung: In einer Wayland-Sitzung werden Aufnahmen schwarz oder unvollständig. Bitte abmelden und eine X11-(Xorg-)Sitzung wählen.</translation>
+    </message>
+</context>
+<context>
+    <name>TextResultModel</name>
+    <message>
+        <source>OCR 与翻译均在本地完成</source>
+        <translation>Erkennung und Übersetzung liefen auf diesem Computer</translation>
+    </message>
+    <message>
+        <source>OCR 本地完成，译文由 %1 在线翻译</source>
+        <translation>Erkennung auf diesem Computer, Übersetzung online durch %1</translation>
+    </message>
+    <message>
+        <source>源语言与目标语言相同，已切换到 %1</source>
+        <translation>Ausgangs- und Zielsprache waren gleich; auf %1 umgestellt</translation>
+    </message>
+    <message>
+        <source>已取消翻译</source>
+        <translation>Übersetzung abgebrochen</translation>
+    </message>
+    <message>
+        <source>已复制原文</source>
+        <translation>Originaltext kopiert</translation>
+    </message>
+    <message>
+        <source>已复制译文</source>
+        <translation>Übersetzung kopiert</translation>
+    </message>
+    <message>
+        <source>没有可复制的内容</source>
+        <translation>Nichts zu kopieren</translation>
+    </message>
+    <message>
+        <source>复制失败</source>
+        <translation>Kopieren fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>没有可复制的原图</source>
+        <translation>Kein Originalbild zum Kopieren</translation>
+    </message>
+    <message>
+        <source>已复制原图</source>
+        <translation>Originalbild kopiert</translation>
+    </message>
+</context>
+<context>
+    <name>TextResultView</name>
+    <message>
+        <source>识别结果</source>
+        <translation>Erkannter Text</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>译文</source>
+        <translation>Übersetzung</translation>
+    </message>
+    <message>
+        <source>复制原文</source>
+        <translation>Text kopieren</translation>
+    </message>
+    <message>
+        <source>复制原图</source>
+        <translation>Bild kopieren</translation>
+    </message>
+    <message>
+        <source>翻译引擎</source>
+        <translation>Übersetzungsdienst</translation>
+    </message>
+    <message>
+        <source>翻译</source>
+        <translation>Übersetzen</translation>
+    </message>
+    <message>
+        <source>源语言</source>
+        <translation>Ausgangssprache</translation>
+    </message>
+    <message>
+        <source>目标语言</source>
+        <translation>Zielsprache</translation>
+    </message>
+    <message>
+        <source>自动检测</source>
+        <translation>Automatisch erkennen</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>翻译中…</source>
+        <translation>Wird übersetzt…</translation>
+    </message>
+    <message>
+        <source>重试</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>复制译文</source>
+        <translation>Übersetzung kopieren</translation>
+    </message>
+    <message>
+        <source>%1 字</source>
+        <translation>%1 Zeichen</translation>
+    </message>
+</context>
+<context>
+    <name>TextResultWindow</name>
+    <message>
+        <source>OCR 结果</source>
+        <translation>OCR-Ergebnis</translation>
     </message>
 </context>
 <context>
@@ -1861,6 +2388,25 @@ Die Aufnahme liegt weiterhin unter: %2</translation>
     <message>
         <source>裁剪</source>
         <translation>Zuschneiden</translation>
+    </message>
+</context>
+<context>
+    <name>TranslationBackend</name>
+    <message>
+        <source>系统翻译由系统框架处理。</source>
+        <translation>Die Systemübersetzung übernimmt das System selbst.</translation>
+    </message>
+    <message>
+        <source>不支持的语言对。请换一个目标语言，或检查 OCR 文本语言。</source>
+        <translation>Nicht unterstütztes Sprachpaar. Wählen Sie eine andere Zielsprache oder prüfen Sie die Sprache des erkannten Texts.</translation>
+    </message>
+    <message>
+        <source>翻译服务连接中断，请重试。</source>
+        <translation>Die Verbindung zum Übersetzungsdienst wurde unterbrochen; bitte erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>离线翻译需要 Apertium 的语言包；请用软件包管理器安装对应的语言对。</source>
+        <translation>Die Offline-Übersetzung braucht die Sprachdaten von Apertium; installieren Sie das Sprachpaar mit der Paketverwaltung.</translation>
     </message>
 </context>
 <context>

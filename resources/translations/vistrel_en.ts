@@ -82,6 +82,33 @@
     </message>
 </context>
 <context>
+    <name>CaptureController</name>
+    <message>
+        <source>秒后截图 · 点击取消</source>
+        <translation>s until screenshot · click to cancel</translation>
+    </message>
+    <message>
+        <source>截图失败</source>
+        <translation>Screenshot failed</translation>
+    </message>
+    <message>
+        <source>已复制到剪贴板</source>
+        <translation>Copied to the clipboard</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Save failed</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>保存截图</source>
+        <translation>Save Screenshot</translation>
+    </message>
+</context>
+<context>
     <name>CaptureError</name>
     <message>
         <source>截图失败：%1</source>
@@ -198,6 +225,14 @@ Commands:
         <source>显示此帮助</source>
         <translation>Show this help</translation>
     </message>
+    <message>
+        <source>ocr 需要一个图片文件，或用 - 表示标准输入。</source>
+        <translation>ocr needs an image file, or - for standard input.</translation>
+    </message>
+    <message>
+        <source>识别图片文件（- 为标准输入）中的文字</source>
+        <translation>Recognise the text in an image file (- for standard input)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineAdaptor</name>
@@ -209,12 +244,140 @@ Commands:
         <source>命令行过长。</source>
         <translation>The command line is too long.</translation>
     </message>
+    <message>
+        <source>未知的命令：%1</source>
+        <translation>Unknown command: %1</translation>
+    </message>
 </context>
 <context>
     <name>CountdownView</name>
     <message>
         <source>秒后截图 · 点击取消</source>
         <translation>s until screenshot · click to cancel</translation>
+    </message>
+</context>
+<context>
+    <name>EditorTextRecognition</name>
+    <message>
+        <source>识别并翻译中…</source>
+        <translation>Recognising and translating…</translation>
+    </message>
+    <message>
+        <source>识别中…</source>
+        <translation>Recognising…</translation>
+    </message>
+    <message>
+        <source>文字识别失败。</source>
+        <translation>Text recognition failed.</translation>
+    </message>
+    <message>
+        <source>识别失败</source>
+        <translation>Recognition failed</translation>
+    </message>
+    <message>
+        <source>未识别到文字</source>
+        <translation>No text found</translation>
+    </message>
+    <message>
+        <source>没有可翻译的文字</source>
+        <translation>No text to translate</translation>
+    </message>
+</context>
+<context>
+    <name>EditorWindowController</name>
+    <message>
+        <source>剪贴板里没有可识别的图片。</source>
+        <translation>There is no image on the clipboard.</translation>
+    </message>
+    <message>
+        <source>无法把图片放到剪贴板。</source>
+        <translation>Could not put the image on the clipboard.</translation>
+    </message>
+    <message>
+        <source>复制失败</source>
+        <translation>Copy failed</translation>
+    </message>
+    <message>
+        <source>已复制到剪贴板</source>
+        <translation>Copied to the clipboard</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Save failed</translation>
+    </message>
+    <message>
+        <source>正在保存…</source>
+        <translation>Saving…</translation>
+    </message>
+    <message>
+        <source>保存…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>没有可更新的贴图。</source>
+        <translation>There is no pin to update.</translation>
+    </message>
+</context>
+<context>
+    <name>EmojiPicker</name>
+    <message>
+        <source>更多分类</source>
+        <translation>More Categories</translation>
+    </message>
+    <message>
+        <source>笑脸</source>
+        <translation>Smileys</translation>
+    </message>
+    <message>
+        <source>人物</source>
+        <translation>People</translation>
+    </message>
+    <message>
+        <source>动物</source>
+        <translation>Animals</translation>
+    </message>
+    <message>
+        <source>美食</source>
+        <translation>Food</translation>
+    </message>
+    <message>
+        <source>活动</source>
+        <translation>Activities</translation>
+    </message>
+    <message>
+        <source>出行</source>
+        <translation>Travel</translation>
+    </message>
+    <message>
+        <source>物品</source>
+        <translation>Objects</translation>
+    </message>
+    <message>
+        <source>符号</source>
+        <translation>Symbols</translation>
+    </message>
+    <message>
+        <source>旗帜</source>
+        <translation>Flags</translation>
+    </message>
+</context>
+<context>
+    <name>EntryPoint</name>
+    <message>
+        <source>vistrel：已中断。</source>
+        <translation>vistrel: interrupted.</translation>
+    </message>
+    <message>
+        <source>vistrel：无法联系正在运行的 Vistrel：它反复启动又退出。</source>
+        <translation>vistrel: cannot reach the running Vistrel: it keeps starting and quitting.</translation>
+    </message>
+    <message>
+        <source>vistrel：找不到图形显示（DISPLAY 未设置），请在桌面会话中启动。</source>
+        <translation>vistrel: no graphical display found (DISPLAY is not set); please start it in a desktop session.</translation>
     </message>
 </context>
 <context>
@@ -369,6 +532,21 @@ Commands:
     <message>
         <source>无法联系正在运行的 Vistrel：它反复启动又退出。</source>
         <translation>Cannot reach the running Vistrel: it keeps starting and quitting.</translation>
+    </message>
+</context>
+<context>
+    <name>HandedImage</name>
+    <message>
+        <source>未在所选内容中找到图片。</source>
+        <translation>No image was found in the selection.</translation>
+    </message>
+    <message>
+        <source>图片过大（超过 %1 MB），无法识别。</source>
+        <translation>The image is too large (over %1 MB) to recognise.</translation>
+    </message>
+    <message>
+        <source>图片的像素过多，无法识别。</source>
+        <translation>The image has too many pixels to recognise.</translation>
     </message>
 </context>
 <context>
@@ -533,6 +711,119 @@ Commands:
     <message>
         <source>无法打开文件“%1”。</source>
         <translation>Could not open the file “%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>InlineCaptureEditorController</name>
+    <message>
+        <source>已复制到剪贴板</source>
+        <translation>Copied to the clipboard</translation>
+    </message>
+    <message>
+        <source>保存…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Save failed</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Intent</name>
+    <message>
+        <source>区域截图</source>
+        <translation>Capture Area</translation>
+    </message>
+    <message>
+        <source>窗口截图</source>
+        <translation>Capture Window</translation>
+    </message>
+    <message>
+        <source>全屏截图</source>
+        <translation>Capture Full Screen</translation>
+    </message>
+    <message>
+        <source>识别剪贴板文字</source>
+        <translation>Recognise Clipboard Text</translation>
+    </message>
+    <message>
+        <source>开始录屏</source>
+        <translation>Start Screen Recording</translation>
+    </message>
+    <message>
+        <source>停止录屏</source>
+        <translation>Stop Screen Recording</translation>
+    </message>
+</context>
+<context>
+    <name>IntentRunner</name>
+    <message>
+        <source>Vistrel 尚未准备好，请先打开一次 App。</source>
+        <translation>Vistrel is not ready yet; please open the app once first.</translation>
+    </message>
+    <message>
+        <source>截图正在进行中，没有开始新的截图。</source>
+        <translation>A screenshot is already under way; no new one was started.</translation>
+    </message>
+    <message>
+        <source>已取消截图倒计时，没有开始新的截图。</source>
+        <translation>The screenshot countdown was cancelled; no new screenshot was started.</translation>
+    </message>
+    <message>
+        <source>已开始窗口截图。</source>
+        <translation>Window capture started.</translation>
+    </message>
+    <message>
+        <source>已开始全屏截图。</source>
+        <translation>Full-screen capture started.</translation>
+    </message>
+    <message>
+        <source>已开始区域截图。</source>
+        <translation>Area capture started.</translation>
+    </message>
+    <message>
+        <source>已有录制正在进行。</source>
+        <translation>A recording is already running.</translation>
+    </message>
+    <message>
+        <source>正在选择录制区域，没有开始新的录屏。</source>
+        <translation>The recording area is being chosen; no new recording was started.</translation>
+    </message>
+    <message>
+        <source>已取消录屏倒计时，没有开始录屏。</source>
+        <translation>The recording countdown was cancelled; no recording was started.</translation>
+    </message>
+    <message>
+        <source>已开始录屏。</source>
+        <translation>Screen recording started.</translation>
+    </message>
+    <message>
+        <source>当前没有正在进行的录制。</source>
+        <translation>Nothing is being recorded.</translation>
+    </message>
+    <message>
+        <source>已停止录屏。</source>
+        <translation>Screen recording stopped.</translation>
+    </message>
+    <message>
+        <source>剪贴板里没有可识别的图片。</source>
+        <translation>There is no image on the clipboard.</translation>
+    </message>
+    <message>
+        <source>未识别到文字。</source>
+        <translation>No text was found.</translation>
+    </message>
+    <message>
+        <source>已识别文字并复制到剪贴板。</source>
+        <translation>The text was recognised and copied to the clipboard.</translation>
+    </message>
+    <message>
+        <source>文字识别失败。</source>
+        <translation>Text recognition failed.</translation>
     </message>
 </context>
 <context>
@@ -846,6 +1137,75 @@ Commands:
     <message>
         <source>文字识别引擎无法启动：缺少中文或英文识别数据</source>
         <translation>The text recognition engine cannot start: the Chinese or English recognition data is missing</translation>
+    </message>
+</context>
+<context>
+    <name>OCRServiceProvider</name>
+    <message>
+        <source>文字识别失败。</source>
+        <translation>Text recognition failed.</translation>
+    </message>
+</context>
+<context>
+    <name>OCRSidebarModel</name>
+    <message>
+        <source>翻译服务没有返回内容，请重试。</source>
+        <translation>The translation service returned nothing; please try again.</translation>
+    </message>
+    <message>
+        <source>没有可复制的内容</source>
+        <translation>Nothing to copy</translation>
+    </message>
+    <message>
+        <source>复制失败</source>
+        <translation>Copy failed</translation>
+    </message>
+    <message>
+        <source>已复制译文</source>
+        <translation>Translation copied</translation>
+    </message>
+    <message>
+        <source>已复制原文</source>
+        <translation>Original text copied</translation>
+    </message>
+</context>
+<context>
+    <name>OCRSidebarView</name>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>翻译</source>
+        <translation>Translate</translation>
+    </message>
+    <message>
+        <source>识别结果</source>
+        <translation>Recognised Text</translation>
+    </message>
+    <message>
+        <source>保留排版</source>
+        <translation>Keep Layout</translation>
+    </message>
+    <message>
+        <source>重排段落</source>
+        <translation>Reflow Paragraphs</translation>
+    </message>
+    <message>
+        <source>%1 字</source>
+        <translation>%1 characters</translation>
+    </message>
+    <message>
+        <source>未识别到文字</source>
+        <translation>No text found</translation>
+    </message>
+    <message>
+        <source>显示原文</source>
+        <translation>Show Original</translation>
     </message>
 </context>
 <context>
@@ -1474,6 +1834,49 @@ The recording is still at: %2</translation>
     </message>
 </context>
 <context>
+    <name>ScreenPermissionOverlayController</name>
+    <message>
+        <source>桌面拒绝了截图请求</source>
+        <translation>The desktop refused the screenshot</translation>
+    </message>
+    <message>
+        <source>允许 Vistrel 读取屏幕内容</source>
+        <translation>Allow Vistrel to read the screen</translation>
+    </message>
+    <message>
+        <source>当前会话不允许截屏。请在登录界面改选 X11（Xorg）会话，或在桌面的隐私设置中允许 Vistrel 截屏，然后重新启动 App。</source>
+        <translation>This session does not allow screenshots. Choose an X11 (Xorg) session on the login screen, or allow Vistrel to take screenshots in the desktop’s privacy settings, then restart the app.</translation>
+    </message>
+    <message>
+        <source>也可以确认 DISPLAY 指向正在运行的 X 服务器。</source>
+        <translation>You can also check that DISPLAY points to a running X server.</translation>
+    </message>
+    <message>
+        <source>打开系统设置</source>
+        <translation>Open System Settings</translation>
+    </message>
+    <message>
+        <source>重新检测</source>
+        <translation>Check Again</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>已获得权限，请重新启动 App 后生效。</source>
+        <translation>Access granted; restart the app for it to take effect.</translation>
+    </message>
+    <message>
+        <source>已获得截屏权限，请重新启动 App</source>
+        <translation>Screenshot access granted; please restart the app</translation>
+    </message>
+    <message>
+        <source>仍未获得权限：请确认 Vistrel 运行在 X11 会话中。</source>
+        <translation>Still no access: please make sure Vistrel runs in an X11 session.</translation>
+    </message>
+</context>
+<context>
     <name>ScreenRecorder</name>
     <message>
         <source>写入失败</source>
@@ -1658,10 +2061,134 @@ The recording is still at: %2</translation>
     </message>
 </context>
 <context>
+    <name>StartRequest</name>
+    <message>
+        <source>无法读取 %1：%2</source>
+        <translation>Cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>图片过大（超过 %1 MB），无法识别。</source>
+        <translation>The image is too large (over %1 MB) to recognise.</translation>
+    </message>
+</context>
+<context>
     <name>StartupChecks</name>
     <message>
         <source>Vistrel 需要 X11 会话：在 Wayland 会话中截图会是黑色或不完整的。请注销后选择 X11（Xorg）会话再使用。</source>
         <translation>Vistrel needs an X11 session: in a Wayland session captures come out black or incomplete. Please log out and choose an X11 (Xorg) session.</translation>
+    </message>
+</context>
+<context>
+    <name>TextResultModel</name>
+    <message>
+        <source>OCR 与翻译均在本地完成</source>
+        <translation>Recognition and translation both ran on this computer</translation>
+    </message>
+    <message>
+        <source>OCR 本地完成，译文由 %1 在线翻译</source>
+        <translation>Recognition ran on this computer; %1 translated online</translation>
+    </message>
+    <message>
+        <source>源语言与目标语言相同，已切换到 %1</source>
+        <translation>Source and target language were the same; switched to %1</translation>
+    </message>
+    <message>
+        <source>已取消翻译</source>
+        <translation>Translation cancelled</translation>
+    </message>
+    <message>
+        <source>已复制原文</source>
+        <translation>Original text copied</translation>
+    </message>
+    <message>
+        <source>已复制译文</source>
+        <translation>Translation copied</translation>
+    </message>
+    <message>
+        <source>没有可复制的内容</source>
+        <translation>Nothing to copy</translation>
+    </message>
+    <message>
+        <source>复制失败</source>
+        <translation>Copy failed</translation>
+    </message>
+    <message>
+        <source>没有可复制的原图</source>
+        <translation>No original image to copy</translation>
+    </message>
+    <message>
+        <source>已复制原图</source>
+        <translation>Original image copied</translation>
+    </message>
+</context>
+<context>
+    <name>TextResultView</name>
+    <message>
+        <source>识别结果</source>
+        <translation>Recognised Text</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>译文</source>
+        <translation>Translation</translation>
+    </message>
+    <message>
+        <source>复制原文</source>
+        <translation>Copy Text</translation>
+    </message>
+    <message>
+        <source>复制原图</source>
+        <translation>Copy Image</translation>
+    </message>
+    <message>
+        <source>翻译引擎</source>
+        <translation>Translation Engine</translation>
+    </message>
+    <message>
+        <source>翻译</source>
+        <translation>Translate</translation>
+    </message>
+    <message>
+        <source>源语言</source>
+        <translation>Source Language</translation>
+    </message>
+    <message>
+        <source>目标语言</source>
+        <translation>Target Language</translation>
+    </message>
+    <message>
+        <source>自动检测</source>
+        <translation>Detect Automatically</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>翻译中…</source>
+        <translation>Translating…</translation>
+    </message>
+    <message>
+        <source>重试</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>复制译文</source>
+        <translation>Copy Translation</translation>
+    </message>
+    <message>
+        <source>%1 字</source>
+        <translation>%1 characters</translation>
+    </message>
+</context>
+<context>
+    <name>TextResultWindow</name>
+    <message>
+        <source>OCR 结果</source>
+        <translation>OCR Result</translation>
     </message>
 </context>
 <context>
@@ -1861,6 +2388,25 @@ The recording is still at: %2</translation>
     <message>
         <source>裁剪</source>
         <translation>Crop</translation>
+    </message>
+</context>
+<context>
+    <name>TranslationBackend</name>
+    <message>
+        <source>系统翻译由系统框架处理。</source>
+        <translation>System translation is handled by the system’s own framework.</translation>
+    </message>
+    <message>
+        <source>不支持的语言对。请换一个目标语言，或检查 OCR 文本语言。</source>
+        <translation>Unsupported language pair. Choose another target language, or check the language of the recognised text.</translation>
+    </message>
+    <message>
+        <source>翻译服务连接中断，请重试。</source>
+        <translation>The connection to the translation service broke; please try again.</translation>
+    </message>
+    <message>
+        <source>离线翻译需要 Apertium 的语言包；请用软件包管理器安装对应的语言对。</source>
+        <translation>Offline translation needs Apertium’s language data; install the language pair with your package manager.</translation>
     </message>
 </context>
 <context>

@@ -82,6 +82,33 @@
     </message>
 </context>
 <context>
+    <name>CaptureController</name>
+    <message>
+        <source>秒后截图 · 点击取消</source>
+        <translation>s para la captura · haga clic para cancelar</translation>
+    </message>
+    <message>
+        <source>截图失败</source>
+        <translation>Error en la captura</translation>
+    </message>
+    <message>
+        <source>已复制到剪贴板</source>
+        <translation>Copiado al portapapeles</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Error al guardar</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>保存截图</source>
+        <translation>Guardar captura</translation>
+    </message>
+</context>
+<context>
     <name>CaptureError</name>
     <message>
         <source>截图失败：%1</source>
@@ -198,6 +225,14 @@ Sin orden, inicia Vistrel; si ya se está ejecutando, la orden pasa al Vistrel e
         <source>显示此帮助</source>
         <translation>Mostrar esta ayuda</translation>
     </message>
+    <message>
+        <source>ocr 需要一个图片文件，或用 - 表示标准输入。</source>
+        <translation>ocr necesita un archivo de imagen, o - para la entrada estándar.</translation>
+    </message>
+    <message>
+        <source>识别图片文件（- 为标准输入）中的文字</source>
+        <translation>Reconocer el texto de un archivo de imagen (- para la entrada estándar)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineAdaptor</name>
@@ -209,12 +244,140 @@ Sin orden, inicia Vistrel; si ya se está ejecutando, la orden pasa al Vistrel e
         <source>命令行过长。</source>
         <translation>La línea de órdenes es demasiado larga.</translation>
     </message>
+    <message>
+        <source>未知的命令：%1</source>
+        <translation>Orden desconocida: %1</translation>
+    </message>
 </context>
 <context>
     <name>CountdownView</name>
     <message>
         <source>秒后截图 · 点击取消</source>
         <translation>s para la captura · haga clic para cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>EditorTextRecognition</name>
+    <message>
+        <source>识别并翻译中…</source>
+        <translation>Reconociendo y traduciendo…</translation>
+    </message>
+    <message>
+        <source>识别中…</source>
+        <translation>Reconociendo…</translation>
+    </message>
+    <message>
+        <source>文字识别失败。</source>
+        <translation>Error en el reconocimiento de texto.</translation>
+    </message>
+    <message>
+        <source>识别失败</source>
+        <translation>Error de reconocimiento</translation>
+    </message>
+    <message>
+        <source>未识别到文字</source>
+        <translation>No se encontró texto</translation>
+    </message>
+    <message>
+        <source>没有可翻译的文字</source>
+        <translation>No hay texto que traducir</translation>
+    </message>
+</context>
+<context>
+    <name>EditorWindowController</name>
+    <message>
+        <source>剪贴板里没有可识别的图片。</source>
+        <translation>No hay ninguna imagen en el portapapeles.</translation>
+    </message>
+    <message>
+        <source>无法把图片放到剪贴板。</source>
+        <translation>No se pudo poner la imagen en el portapapeles.</translation>
+    </message>
+    <message>
+        <source>复制失败</source>
+        <translation>Error al copiar</translation>
+    </message>
+    <message>
+        <source>已复制到剪贴板</source>
+        <translation>Copiado al portapapeles</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Error al guardar</translation>
+    </message>
+    <message>
+        <source>正在保存…</source>
+        <translation>Guardando…</translation>
+    </message>
+    <message>
+        <source>保存…</source>
+        <translation>Guardar…</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>没有可更新的贴图。</source>
+        <translation>No hay ningún pin que actualizar.</translation>
+    </message>
+</context>
+<context>
+    <name>EmojiPicker</name>
+    <message>
+        <source>更多分类</source>
+        <translation>Más categorías</translation>
+    </message>
+    <message>
+        <source>笑脸</source>
+        <translation>Caras</translation>
+    </message>
+    <message>
+        <source>人物</source>
+        <translation>Personas</translation>
+    </message>
+    <message>
+        <source>动物</source>
+        <translation>Animales</translation>
+    </message>
+    <message>
+        <source>美食</source>
+        <translation>Comida</translation>
+    </message>
+    <message>
+        <source>活动</source>
+        <translation>Actividades</translation>
+    </message>
+    <message>
+        <source>出行</source>
+        <translation>Viajes</translation>
+    </message>
+    <message>
+        <source>物品</source>
+        <translation>Objetos</translation>
+    </message>
+    <message>
+        <source>符号</source>
+        <translation>Símbolos</translation>
+    </message>
+    <message>
+        <source>旗帜</source>
+        <translation>Banderas</translation>
+    </message>
+</context>
+<context>
+    <name>EntryPoint</name>
+    <message>
+        <source>vistrel：已中断。</source>
+        <translation>vistrel: interrumpido.</translation>
+    </message>
+    <message>
+        <source>vistrel：无法联系正在运行的 Vistrel：它反复启动又退出。</source>
+        <translation>vistrel: no se puede contactar con el Vistrel en ejecución: se inicia y se cierra una y otra vez.</translation>
+    </message>
+    <message>
+        <source>vistrel：找不到图形显示（DISPLAY 未设置），请在桌面会话中启动。</source>
+        <translation>vistrel: no se encontró una pantalla gráfica (DISPLAY no está definido); inícielo en una sesión de escritorio.</translation>
     </message>
 </context>
 <context>
@@ -369,6 +532,21 @@ Sin orden, inicia Vistrel; si ya se está ejecutando, la orden pasa al Vistrel e
     <message>
         <source>无法联系正在运行的 Vistrel：它反复启动又退出。</source>
         <translation>No se puede contactar con Vistrel: se inicia y se cierra una y otra vez.</translation>
+    </message>
+</context>
+<context>
+    <name>HandedImage</name>
+    <message>
+        <source>未在所选内容中找到图片。</source>
+        <translation>No se encontró ninguna imagen en la selección.</translation>
+    </message>
+    <message>
+        <source>图片过大（超过 %1 MB），无法识别。</source>
+        <translation>La imagen es demasiado grande (más de %1 MB) para reconocerla.</translation>
+    </message>
+    <message>
+        <source>图片的像素过多，无法识别。</source>
+        <translation>La imagen tiene demasiados píxeles para reconocerla.</translation>
     </message>
 </context>
 <context>
@@ -533,6 +711,119 @@ Sin orden, inicia Vistrel; si ya se está ejecutando, la orden pasa al Vistrel e
     <message>
         <source>无法打开文件“%1”。</source>
         <translation>No se puede abrir el archivo «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>InlineCaptureEditorController</name>
+    <message>
+        <source>已复制到剪贴板</source>
+        <translation>Copiado al portapapeles</translation>
+    </message>
+    <message>
+        <source>保存…</source>
+        <translation>Guardar…</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Error al guardar</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>Intent</name>
+    <message>
+        <source>区域截图</source>
+        <translation>Capturar área</translation>
+    </message>
+    <message>
+        <source>窗口截图</source>
+        <translation>Capturar ventana</translation>
+    </message>
+    <message>
+        <source>全屏截图</source>
+        <translation>Capturar pantalla completa</translation>
+    </message>
+    <message>
+        <source>识别剪贴板文字</source>
+        <translation>Reconocer texto del portapapeles</translation>
+    </message>
+    <message>
+        <source>开始录屏</source>
+        <translation>Iniciar grabación de pantalla</translation>
+    </message>
+    <message>
+        <source>停止录屏</source>
+        <translation>Detener grabación de pantalla</translation>
+    </message>
+</context>
+<context>
+    <name>IntentRunner</name>
+    <message>
+        <source>Vistrel 尚未准备好，请先打开一次 App。</source>
+        <translation>Vistrel aún no está listo; abra la aplicación una vez primero.</translation>
+    </message>
+    <message>
+        <source>截图正在进行中，没有开始新的截图。</source>
+        <translation>Ya hay una captura en curso; no se inició otra.</translation>
+    </message>
+    <message>
+        <source>已取消截图倒计时，没有开始新的截图。</source>
+        <translation>Se canceló la cuenta atrás; no se inició ninguna captura.</translation>
+    </message>
+    <message>
+        <source>已开始窗口截图。</source>
+        <translation>Captura de ventana iniciada.</translation>
+    </message>
+    <message>
+        <source>已开始全屏截图。</source>
+        <translation>Captura de pantalla completa iniciada.</translation>
+    </message>
+    <message>
+        <source>已开始区域截图。</source>
+        <translation>Captura de área iniciada.</translation>
+    </message>
+    <message>
+        <source>已有录制正在进行。</source>
+        <translation>Ya hay una grabación en curso.</translation>
+    </message>
+    <message>
+        <source>正在选择录制区域，没有开始新的录屏。</source>
+        <translation>Se está eligiendo el área de grabación; no se inició otra grabación.</translation>
+    </message>
+    <message>
+        <source>已取消录屏倒计时，没有开始录屏。</source>
+        <translation>Se canceló la cuenta atrás; no se inició la grabación.</translation>
+    </message>
+    <message>
+        <source>已开始录屏。</source>
+        <translation>Grabación de pantalla iniciada.</translation>
+    </message>
+    <message>
+        <source>当前没有正在进行的录制。</source>
+        <translation>No hay ninguna grabación en curso.</translation>
+    </message>
+    <message>
+        <source>已停止录屏。</source>
+        <translation>Grabación de pantalla detenida.</translation>
+    </message>
+    <message>
+        <source>剪贴板里没有可识别的图片。</source>
+        <translation>No hay ninguna imagen en el portapapeles.</translation>
+    </message>
+    <message>
+        <source>未识别到文字。</source>
+        <translation>No se encontró texto.</translation>
+    </message>
+    <message>
+        <source>已识别文字并复制到剪贴板。</source>
+        <translation>Texto reconocido y copiado al portapapeles.</translation>
+    </message>
+    <message>
+        <source>文字识别失败。</source>
+        <translation>Error en el reconocimiento de texto.</translation>
     </message>
 </context>
 <context>
@@ -846,6 +1137,75 @@ Sin orden, inicia Vistrel; si ya se está ejecutando, la orden pasa al Vistrel e
     <message>
         <source>文字识别引擎无法启动：缺少中文或英文识别数据</source>
         <translation>El motor de reconocimiento de texto no puede iniciarse: faltan los datos de chino o inglés</translation>
+    </message>
+</context>
+<context>
+    <name>OCRServiceProvider</name>
+    <message>
+        <source>文字识别失败。</source>
+        <translation>Error en el reconocimiento de texto.</translation>
+    </message>
+</context>
+<context>
+    <name>OCRSidebarModel</name>
+    <message>
+        <source>翻译服务没有返回内容，请重试。</source>
+        <translation>El servicio de traducción no devolvió nada; inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>没有可复制的内容</source>
+        <translation>No hay nada que copiar</translation>
+    </message>
+    <message>
+        <source>复制失败</source>
+        <translation>Error al copiar</translation>
+    </message>
+    <message>
+        <source>已复制译文</source>
+        <translation>Traducción copiada</translation>
+    </message>
+    <message>
+        <source>已复制原文</source>
+        <translation>Texto original copiado</translation>
+    </message>
+</context>
+<context>
+    <name>OCRSidebarView</name>
+    <message>
+        <source>复制</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>翻译</source>
+        <translation>Traducir</translation>
+    </message>
+    <message>
+        <source>识别结果</source>
+        <translation>Texto reconocido</translation>
+    </message>
+    <message>
+        <source>保留排版</source>
+        <translation>Mantener el diseño</translation>
+    </message>
+    <message>
+        <source>重排段落</source>
+        <translation>Reorganizar párrafos</translation>
+    </message>
+    <message>
+        <source>%1 字</source>
+        <translation>%1 caracteres</translation>
+    </message>
+    <message>
+        <source>未识别到文字</source>
+        <translation>No se encontró texto</translation>
+    </message>
+    <message>
+        <source>显示原文</source>
+        <translation>Mostrar original</translation>
     </message>
 </context>
 <context>
@@ -1474,6 +1834,49 @@ La grabación sigue en: %2</translation>
     </message>
 </context>
 <context>
+    <name>ScreenPermissionOverlayController</name>
+    <message>
+        <source>桌面拒绝了截图请求</source>
+        <translation>El escritorio rechazó la captura</translation>
+    </message>
+    <message>
+        <source>允许 Vistrel 读取屏幕内容</source>
+        <translation>Permitir que Vistrel lea la pantalla</translation>
+    </message>
+    <message>
+        <source>当前会话不允许截屏。请在登录界面改选 X11（Xorg）会话，或在桌面的隐私设置中允许 Vistrel 截屏，然后重新启动 App。</source>
+        <translation>Esta sesión no permite capturas. Elija una sesión X11 (Xorg) en la pantalla de inicio de sesión, o permita a Vistrel hacer capturas en la configuración de privacidad del escritorio, y reinicie la aplicación.</translation>
+    </message>
+    <message>
+        <source>也可以确认 DISPLAY 指向正在运行的 X 服务器。</source>
+        <translation>Compruebe también que DISPLAY apunta a un servidor X en ejecución.</translation>
+    </message>
+    <message>
+        <source>打开系统设置</source>
+        <translation>Abrir la configuración del sistema</translation>
+    </message>
+    <message>
+        <source>重新检测</source>
+        <translation>Volver a comprobar</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>已获得权限，请重新启动 App 后生效。</source>
+        <translation>Acceso concedido; reinicie la aplicación para que surta efecto.</translation>
+    </message>
+    <message>
+        <source>已获得截屏权限，请重新启动 App</source>
+        <translation>Acceso a capturas concedido; reinicie la aplicación</translation>
+    </message>
+    <message>
+        <source>仍未获得权限：请确认 Vistrel 运行在 X11 会话中。</source>
+        <translation>Aún sin acceso: asegúrese de que Vistrel se ejecuta en una sesión X11.</translation>
+    </message>
+</context>
+<context>
     <name>ScreenRecorder</name>
     <message>
         <source>写入失败</source>
@@ -1658,10 +2061,134 @@ La grabación sigue en: %2</translation>
     </message>
 </context>
 <context>
+    <name>StartRequest</name>
+    <message>
+        <source>无法读取 %1：%2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>图片过大（超过 %1 MB），无法识别。</source>
+        <translation>La imagen es demasiado grande (más de %1 MB) para reconocerla.</translation>
+    </message>
+</context>
+<context>
     <name>StartupChecks</name>
     <message>
         <source>Vistrel 需要 X11 会话：在 Wayland 会话中截图会是黑色或不完整的。请注销后选择 X11（Xorg）会话再使用。</source>
         <translation>Vistrel necesita una sesión X11: en una sesión Wayland las capturas salen negras o incompletas. Cierra la sesión y elige una sesión X11 (Xorg).</translation>
+    </message>
+</context>
+<context>
+    <name>TextResultModel</name>
+    <message>
+        <source>OCR 与翻译均在本地完成</source>
+        <translation>El reconocimiento y la traducción se hicieron en este equipo</translation>
+    </message>
+    <message>
+        <source>OCR 本地完成，译文由 %1 在线翻译</source>
+        <translation>Reconocimiento en este equipo; traducción en línea con %1</translation>
+    </message>
+    <message>
+        <source>源语言与目标语言相同，已切换到 %1</source>
+        <translation>El idioma de origen y el de destino eran iguales; se cambió a %1</translation>
+    </message>
+    <message>
+        <source>已取消翻译</source>
+        <translation>Traducción cancelada</translation>
+    </message>
+    <message>
+        <source>已复制原文</source>
+        <translation>Texto original copiado</translation>
+    </message>
+    <message>
+        <source>已复制译文</source>
+        <translation>Traducción copiada</translation>
+    </message>
+    <message>
+        <source>没有可复制的内容</source>
+        <translation>No hay nada que copiar</translation>
+    </message>
+    <message>
+        <source>复制失败</source>
+        <translation>Error al copiar</translation>
+    </message>
+    <message>
+        <source>没有可复制的原图</source>
+        <translation>No hay imagen original que copiar</translation>
+    </message>
+    <message>
+        <source>已复制原图</source>
+        <translation>Imagen original copiada</translation>
+    </message>
+</context>
+<context>
+    <name>TextResultView</name>
+    <message>
+        <source>识别结果</source>
+        <translation>Texto reconocido</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>译文</source>
+        <translation>Traducción</translation>
+    </message>
+    <message>
+        <source>复制原文</source>
+        <translation>Copiar texto</translation>
+    </message>
+    <message>
+        <source>复制原图</source>
+        <translation>Copiar imagen</translation>
+    </message>
+    <message>
+        <source>翻译引擎</source>
+        <translation>Motor de traducción</translation>
+    </message>
+    <message>
+        <source>翻译</source>
+        <translation>Traducir</translation>
+    </message>
+    <message>
+        <source>源语言</source>
+        <translation>Idioma de origen</translation>
+    </message>
+    <message>
+        <source>目标语言</source>
+        <translation>Idioma de destino</translation>
+    </message>
+    <message>
+        <source>自动检测</source>
+        <translation>Detectar automáticamente</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>翻译中…</source>
+        <translation>Traduciendo…</translation>
+    </message>
+    <message>
+        <source>重试</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>复制译文</source>
+        <translation>Copiar traducción</translation>
+    </message>
+    <message>
+        <source>%1 字</source>
+        <translation>%1 caracteres</translation>
+    </message>
+</context>
+<context>
+    <name>TextResultWindow</name>
+    <message>
+        <source>OCR 结果</source>
+        <translation>Resultado OCR</translation>
     </message>
 </context>
 <context>
@@ -1861,6 +2388,25 @@ La grabación sigue en: %2</translation>
     <message>
         <source>裁剪</source>
         <translation>Recortar</translation>
+    </message>
+</context>
+<context>
+    <name>TranslationBackend</name>
+    <message>
+        <source>系统翻译由系统框架处理。</source>
+        <translation>La traducción del sistema la gestiona el propio sistema.</translation>
+    </message>
+    <message>
+        <source>不支持的语言对。请换一个目标语言，或检查 OCR 文本语言。</source>
+        <translation>Par de idiomas no admitido. Elija otro idioma de destino o compruebe el idioma del texto reconocido.</translation>
+    </message>
+    <message>
+        <source>翻译服务连接中断，请重试。</source>
+        <translation>Se interrumpió la conexión con el servicio de traducción; inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>离线翻译需要 Apertium 的语言包；请用软件包管理器安装对应的语言对。</source>
+        <translation>La traducción sin conexión necesita los datos de idioma de Apertium; instale el par de idiomas con el gestor de paquetes.</translation>
     </message>
 </context>
 <context>

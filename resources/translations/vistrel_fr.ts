@@ -82,6 +82,33 @@
     </message>
 </context>
 <context>
+    <name>CaptureController</name>
+    <message>
+        <source>秒后截图 · 点击取消</source>
+        <translation>s avant la capture · cliquer pour annuler</translation>
+    </message>
+    <message>
+        <source>截图失败</source>
+        <translation>Échec de la capture</translation>
+    </message>
+    <message>
+        <source>已复制到剪贴板</source>
+        <translation>Copié dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Échec de l’enregistrement</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>保存截图</source>
+        <translation>Enregistrer la capture</translation>
+    </message>
+</context>
+<context>
     <name>CaptureError</name>
     <message>
         <source>截图失败：%1</source>
@@ -198,6 +225,14 @@ Commandes :
         <source>显示此帮助</source>
         <translation>Afficher cette aide</translation>
     </message>
+    <message>
+        <source>ocr 需要一个图片文件，或用 - 表示标准输入。</source>
+        <translation>ocr attend un fichier image, ou - pour l’entrée standard.</translation>
+    </message>
+    <message>
+        <source>识别图片文件（- 为标准输入）中的文字</source>
+        <translation>Reconnaître le texte d’un fichier image (- pour l’entrée standard)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineAdaptor</name>
@@ -209,12 +244,140 @@ Commandes :
         <source>命令行过长。</source>
         <translation>La ligne de commande est trop longue.</translation>
     </message>
+    <message>
+        <source>未知的命令：%1</source>
+        <translation>Commande inconnue : %1</translation>
+    </message>
 </context>
 <context>
     <name>CountdownView</name>
     <message>
         <source>秒后截图 · 点击取消</source>
         <translation>s avant la capture · cliquer pour annuler</translation>
+    </message>
+</context>
+<context>
+    <name>EditorTextRecognition</name>
+    <message>
+        <source>识别并翻译中…</source>
+        <translation>Reconnaissance et traduction…</translation>
+    </message>
+    <message>
+        <source>识别中…</source>
+        <translation>Reconnaissance…</translation>
+    </message>
+    <message>
+        <source>文字识别失败。</source>
+        <translation>Échec de la reconnaissance du texte.</translation>
+    </message>
+    <message>
+        <source>识别失败</source>
+        <translation>Échec de la reconnaissance</translation>
+    </message>
+    <message>
+        <source>未识别到文字</source>
+        <translation>Aucun texte trouvé</translation>
+    </message>
+    <message>
+        <source>没有可翻译的文字</source>
+        <translation>Aucun texte à traduire</translation>
+    </message>
+</context>
+<context>
+    <name>EditorWindowController</name>
+    <message>
+        <source>剪贴板里没有可识别的图片。</source>
+        <translation>Le presse-papiers ne contient pas d’image.</translation>
+    </message>
+    <message>
+        <source>无法把图片放到剪贴板。</source>
+        <translation>Impossible de placer l’image dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>复制失败</source>
+        <translation>Échec de la copie</translation>
+    </message>
+    <message>
+        <source>已复制到剪贴板</source>
+        <translation>Copié dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Échec de l’enregistrement</translation>
+    </message>
+    <message>
+        <source>正在保存…</source>
+        <translation>Enregistrement…</translation>
+    </message>
+    <message>
+        <source>保存…</source>
+        <translation>Enregistrer…</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>没有可更新的贴图。</source>
+        <translation>Aucune épingle à mettre à jour.</translation>
+    </message>
+</context>
+<context>
+    <name>EmojiPicker</name>
+    <message>
+        <source>更多分类</source>
+        <translation>Autres catégories</translation>
+    </message>
+    <message>
+        <source>笑脸</source>
+        <translation>Émoticônes</translation>
+    </message>
+    <message>
+        <source>人物</source>
+        <translation>Personnes</translation>
+    </message>
+    <message>
+        <source>动物</source>
+        <translation>Animaux</translation>
+    </message>
+    <message>
+        <source>美食</source>
+        <translation>Nourriture</translation>
+    </message>
+    <message>
+        <source>活动</source>
+        <translation>Activités</translation>
+    </message>
+    <message>
+        <source>出行</source>
+        <translation>Voyages</translation>
+    </message>
+    <message>
+        <source>物品</source>
+        <translation>Objets</translation>
+    </message>
+    <message>
+        <source>符号</source>
+        <translation>Symboles</translation>
+    </message>
+    <message>
+        <source>旗帜</source>
+        <translation>Drapeaux</translation>
+    </message>
+</context>
+<context>
+    <name>EntryPoint</name>
+    <message>
+        <source>vistrel：已中断。</source>
+        <translation>vistrel : interrompu.</translation>
+    </message>
+    <message>
+        <source>vistrel：无法联系正在运行的 Vistrel：它反复启动又退出。</source>
+        <translation>vistrel : impossible de joindre le Vistrel en cours : il démarre et s’arrête sans cesse.</translation>
+    </message>
+    <message>
+        <source>vistrel：找不到图形显示（DISPLAY 未设置），请在桌面会话中启动。</source>
+        <translation>vistrel : aucun affichage graphique (DISPLAY n’est pas défini) ; lancez-le dans une session de bureau.</translation>
     </message>
 </context>
 <context>
@@ -369,6 +532,21 @@ Commandes :
     <message>
         <source>无法联系正在运行的 Vistrel：它反复启动又退出。</source>
         <translation>Impossible de joindre Vistrel : il démarre et quitte sans cesse.</translation>
+    </message>
+</context>
+<context>
+    <name>HandedImage</name>
+    <message>
+        <source>未在所选内容中找到图片。</source>
+        <translation>Aucune image trouvée dans la sélection.</translation>
+    </message>
+    <message>
+        <source>图片过大（超过 %1 MB），无法识别。</source>
+        <translation>L’image est trop grande (plus de %1 Mo) pour être reconnue.</translation>
+    </message>
+    <message>
+        <source>图片的像素过多，无法识别。</source>
+        <translation>L’image a trop de pixels pour être reconnue.</translation>
     </message>
 </context>
 <context>
@@ -533,6 +711,119 @@ Commandes :
     <message>
         <source>无法打开文件“%1”。</source>
         <translation>Impossible d’ouvrir le fichier « %1 ».</translation>
+    </message>
+</context>
+<context>
+    <name>InlineCaptureEditorController</name>
+    <message>
+        <source>已复制到剪贴板</source>
+        <translation>Copié dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>保存…</source>
+        <translation>Enregistrer…</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Échec de l’enregistrement</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Intent</name>
+    <message>
+        <source>区域截图</source>
+        <translation>Capturer une zone</translation>
+    </message>
+    <message>
+        <source>窗口截图</source>
+        <translation>Capturer une fenêtre</translation>
+    </message>
+    <message>
+        <source>全屏截图</source>
+        <translation>Capturer l’écran entier</translation>
+    </message>
+    <message>
+        <source>识别剪贴板文字</source>
+        <translation>Reconnaître le texte du presse-papiers</translation>
+    </message>
+    <message>
+        <source>开始录屏</source>
+        <translation>Démarrer l’enregistrement de l’écran</translation>
+    </message>
+    <message>
+        <source>停止录屏</source>
+        <translation>Arrêter l’enregistrement de l’écran</translation>
+    </message>
+</context>
+<context>
+    <name>IntentRunner</name>
+    <message>
+        <source>Vistrel 尚未准备好，请先打开一次 App。</source>
+        <translation>Vistrel n’est pas encore prêt ; ouvrez d’abord l’application une fois.</translation>
+    </message>
+    <message>
+        <source>截图正在进行中，没有开始新的截图。</source>
+        <translation>Une capture est déjà en cours ; aucune nouvelle n’a été lancée.</translation>
+    </message>
+    <message>
+        <source>已取消截图倒计时，没有开始新的截图。</source>
+        <translation>Le compte à rebours a été annulé ; aucune capture n’a été lancée.</translation>
+    </message>
+    <message>
+        <source>已开始窗口截图。</source>
+        <translation>Capture de fenêtre lancée.</translation>
+    </message>
+    <message>
+        <source>已开始全屏截图。</source>
+        <translation>Capture de l’écran entier lancée.</translation>
+    </message>
+    <message>
+        <source>已开始区域截图。</source>
+        <translation>Capture de zone lancée.</translation>
+    </message>
+    <message>
+        <source>已有录制正在进行。</source>
+        <translation>Un enregistrement est déjà en cours.</translation>
+    </message>
+    <message>
+        <source>正在选择录制区域，没有开始新的录屏。</source>
+        <translation>La zone d’enregistrement est en cours de sélection ; aucun enregistrement n’a été lancé.</translation>
+    </message>
+    <message>
+        <source>已取消录屏倒计时，没有开始录屏。</source>
+        <translation>Le compte à rebours a été annulé ; aucun enregistrement n’a été lancé.</translation>
+    </message>
+    <message>
+        <source>已开始录屏。</source>
+        <translation>Enregistrement de l’écran lancé.</translation>
+    </message>
+    <message>
+        <source>当前没有正在进行的录制。</source>
+        <translation>Aucun enregistrement en cours.</translation>
+    </message>
+    <message>
+        <source>已停止录屏。</source>
+        <translation>Enregistrement de l’écran arrêté.</translation>
+    </message>
+    <message>
+        <source>剪贴板里没有可识别的图片。</source>
+        <translation>Le presse-papiers ne contient pas d’image.</translation>
+    </message>
+    <message>
+        <source>未识别到文字。</source>
+        <translation>Aucun texte trouvé.</translation>
+    </message>
+    <message>
+        <source>已识别文字并复制到剪贴板。</source>
+        <translation>Texte reconnu et copié dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>文字识别失败。</source>
+        <translation>Échec de la reconnaissance du texte.</translation>
     </message>
 </context>
 <context>
@@ -846,6 +1137,75 @@ Commandes :
     <message>
         <source>文字识别引擎无法启动：缺少中文或英文识别数据</source>
         <translation>Le moteur de reconnaissance de texte ne peut pas démarrer : les données chinoises ou anglaises manquent</translation>
+    </message>
+</context>
+<context>
+    <name>OCRServiceProvider</name>
+    <message>
+        <source>文字识别失败。</source>
+        <translation>Échec de la reconnaissance du texte.</translation>
+    </message>
+</context>
+<context>
+    <name>OCRSidebarModel</name>
+    <message>
+        <source>翻译服务没有返回内容，请重试。</source>
+        <translation>Le service de traduction n’a rien renvoyé ; veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>没有可复制的内容</source>
+        <translation>Rien à copier</translation>
+    </message>
+    <message>
+        <source>复制失败</source>
+        <translation>Échec de la copie</translation>
+    </message>
+    <message>
+        <source>已复制译文</source>
+        <translation>Traduction copiée</translation>
+    </message>
+    <message>
+        <source>已复制原文</source>
+        <translation>Texte original copié</translation>
+    </message>
+</context>
+<context>
+    <name>OCRSidebarView</name>
+    <message>
+        <source>复制</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>翻译</source>
+        <translation>Traduire</translation>
+    </message>
+    <message>
+        <source>识别结果</source>
+        <translation>Texte reconnu</translation>
+    </message>
+    <message>
+        <source>保留排版</source>
+        <translation>Conserver la mise en page</translation>
+    </message>
+    <message>
+        <source>重排段落</source>
+        <translation>Reformer les paragraphes</translation>
+    </message>
+    <message>
+        <source>%1 字</source>
+        <translation>%1 caractères</translation>
+    </message>
+    <message>
+        <source>未识别到文字</source>
+        <translation>Aucun texte trouvé</translation>
+    </message>
+    <message>
+        <source>显示原文</source>
+        <translation>Afficher l’original</translation>
     </message>
 </context>
 <context>
@@ -1474,6 +1834,49 @@ L’enregistrement se trouve toujours ici : %2</translation>
     </message>
 </context>
 <context>
+    <name>ScreenPermissionOverlayController</name>
+    <message>
+        <source>桌面拒绝了截图请求</source>
+        <translation>Le bureau a refusé la capture</translation>
+    </message>
+    <message>
+        <source>允许 Vistrel 读取屏幕内容</source>
+        <translation>Autoriser Vistrel à lire l’écran</translation>
+    </message>
+    <message>
+        <source>当前会话不允许截屏。请在登录界面改选 X11（Xorg）会话，或在桌面的隐私设置中允许 Vistrel 截屏，然后重新启动 App。</source>
+        <translation>Cette session n’autorise pas les captures. Choisissez une session X11 (Xorg) à l’écran de connexion, ou autorisez Vistrel dans les réglages de confidentialité du bureau, puis relancez l’application.</translation>
+    </message>
+    <message>
+        <source>也可以确认 DISPLAY 指向正在运行的 X 服务器。</source>
+        <translation>Vérifiez aussi que DISPLAY désigne un serveur X en cours d’exécution.</translation>
+    </message>
+    <message>
+        <source>打开系统设置</source>
+        <translation>Ouvrir les réglages du système</translation>
+    </message>
+    <message>
+        <source>重新检测</source>
+        <translation>Vérifier à nouveau</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>已获得权限，请重新启动 App 后生效。</source>
+        <translation>Accès accordé ; relancez l’application pour qu’il prenne effet.</translation>
+    </message>
+    <message>
+        <source>已获得截屏权限，请重新启动 App</source>
+        <translation>Accès aux captures accordé ; veuillez relancer l’application</translation>
+    </message>
+    <message>
+        <source>仍未获得权限：请确认 Vistrel 运行在 X11 会话中。</source>
+        <translation>Toujours pas d’accès : vérifiez que Vistrel tourne dans une session X11.</translation>
+    </message>
+</context>
+<context>
     <name>ScreenRecorder</name>
     <message>
         <source>写入失败</source>
@@ -1658,10 +2061,134 @@ L’enregistrement se trouve toujours ici : %2</translation>
     </message>
 </context>
 <context>
+    <name>StartRequest</name>
+    <message>
+        <source>无法读取 %1：%2</source>
+        <translation>Impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>图片过大（超过 %1 MB），无法识别。</source>
+        <translation>L’image est trop grande (plus de %1 Mo) pour être reconnue.</translation>
+    </message>
+</context>
+<context>
     <name>StartupChecks</name>
     <message>
         <source>Vistrel 需要 X11 会话：在 Wayland 会话中截图会是黑色或不完整的。请注销后选择 X11（Xorg）会话再使用。</source>
         <translation>Vistrel a besoin d&apos;une session X11 : dans une session Wayland, les captures sont noires ou incomplètes. Déconnectez-vous et choisissez une session X11 (Xorg).</translation>
+    </message>
+</context>
+<context>
+    <name>TextResultModel</name>
+    <message>
+        <source>OCR 与翻译均在本地完成</source>
+        <translation>Reconnaissance et traduction effectuées sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>OCR 本地完成，译文由 %1 在线翻译</source>
+        <translation>Reconnaissance sur cet ordinateur, traduction en ligne par %1</translation>
+    </message>
+    <message>
+        <source>源语言与目标语言相同，已切换到 %1</source>
+        <translation>Langues source et cible identiques ; passage à %1</translation>
+    </message>
+    <message>
+        <source>已取消翻译</source>
+        <translation>Traduction annulée</translation>
+    </message>
+    <message>
+        <source>已复制原文</source>
+        <translation>Texte original copié</translation>
+    </message>
+    <message>
+        <source>已复制译文</source>
+        <translation>Traduction copiée</translation>
+    </message>
+    <message>
+        <source>没有可复制的内容</source>
+        <translation>Rien à copier</translation>
+    </message>
+    <message>
+        <source>复制失败</source>
+        <translation>Échec de la copie</translation>
+    </message>
+    <message>
+        <source>没有可复制的原图</source>
+        <translation>Aucune image originale à copier</translation>
+    </message>
+    <message>
+        <source>已复制原图</source>
+        <translation>Image originale copiée</translation>
+    </message>
+</context>
+<context>
+    <name>TextResultView</name>
+    <message>
+        <source>识别结果</source>
+        <translation>Texte reconnu</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>译文</source>
+        <translation>Traduction</translation>
+    </message>
+    <message>
+        <source>复制原文</source>
+        <translation>Copier le texte</translation>
+    </message>
+    <message>
+        <source>复制原图</source>
+        <translation>Copier l’image</translation>
+    </message>
+    <message>
+        <source>翻译引擎</source>
+        <translation>Moteur de traduction</translation>
+    </message>
+    <message>
+        <source>翻译</source>
+        <translation>Traduire</translation>
+    </message>
+    <message>
+        <source>源语言</source>
+        <translation>Langue source</translation>
+    </message>
+    <message>
+        <source>目标语言</source>
+        <translation>Langue cible</translation>
+    </message>
+    <message>
+        <source>自动检测</source>
+        <translation>Détection automatique</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>翻译中…</source>
+        <translation>Traduction…</translation>
+    </message>
+    <message>
+        <source>重试</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>复制译文</source>
+        <translation>Copier la traduction</translation>
+    </message>
+    <message>
+        <source>%1 字</source>
+        <translation>%1 caractères</translation>
+    </message>
+</context>
+<context>
+    <name>TextResultWindow</name>
+    <message>
+        <source>OCR 结果</source>
+        <translation>Résultat OCR</translation>
     </message>
 </context>
 <context>
@@ -1861,6 +2388,25 @@ L’enregistrement se trouve toujours ici : %2</translation>
     <message>
         <source>裁剪</source>
         <translation>Recadrer</translation>
+    </message>
+</context>
+<context>
+    <name>TranslationBackend</name>
+    <message>
+        <source>系统翻译由系统框架处理。</source>
+        <translation>La traduction système est assurée par le système lui-même.</translation>
+    </message>
+    <message>
+        <source>不支持的语言对。请换一个目标语言，或检查 OCR 文本语言。</source>
+        <translation>Paire de langues non prise en charge. Choisissez une autre langue cible ou vérifiez la langue du texte reconnu.</translation>
+    </message>
+    <message>
+        <source>翻译服务连接中断，请重试。</source>
+        <translation>La connexion au service de traduction a été interrompue ; veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>离线翻译需要 Apertium 的语言包；请用软件包管理器安装对应的语言对。</source>
+        <translation>La traduction hors ligne nécessite les données linguistiques d’Apertium ; installez la paire de langues avec le gestionnaire de paquets.</translation>
     </message>
 </context>
 <context>

@@ -82,6 +82,33 @@
     </message>
 </context>
 <context>
+    <name>CaptureController</name>
+    <message>
+        <source>秒后截图 · 点击取消</source>
+        <translation>秒後に撮影 · クリックでキャンセル</translation>
+    </message>
+    <message>
+        <source>截图失败</source>
+        <translation>スクリーンショットに失敗しました</translation>
+    </message>
+    <message>
+        <source>已复制到剪贴板</source>
+        <translation>クリップボードにコピーしました</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>保存に失敗しました</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>保存截图</source>
+        <translation>スクリーンショットを保存</translation>
+    </message>
+</context>
+<context>
     <name>CaptureError</name>
     <message>
         <source>截图失败：%1</source>
@@ -198,6 +225,14 @@
         <source>显示此帮助</source>
         <translation>このヘルプを表示</translation>
     </message>
+    <message>
+        <source>ocr 需要一个图片文件，或用 - 表示标准输入。</source>
+        <translation>ocr には画像ファイル、または標準入力を表す - が必要です。</translation>
+    </message>
+    <message>
+        <source>识别图片文件（- 为标准输入）中的文字</source>
+        <translation>画像ファイル（- は標準入力）の文字を認識</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineAdaptor</name>
@@ -209,12 +244,140 @@
         <source>命令行过长。</source>
         <translation>コマンドラインが長すぎます。</translation>
     </message>
+    <message>
+        <source>未知的命令：%1</source>
+        <translation>不明なコマンド：%1</translation>
+    </message>
 </context>
 <context>
     <name>CountdownView</name>
     <message>
         <source>秒后截图 · 点击取消</source>
         <translation>秒後に撮影 · クリックでキャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>EditorTextRecognition</name>
+    <message>
+        <source>识别并翻译中…</source>
+        <translation>認識して翻訳中…</translation>
+    </message>
+    <message>
+        <source>识别中…</source>
+        <translation>認識中…</translation>
+    </message>
+    <message>
+        <source>文字识别失败。</source>
+        <translation>文字認識に失敗しました。</translation>
+    </message>
+    <message>
+        <source>识别失败</source>
+        <translation>認識に失敗しました</translation>
+    </message>
+    <message>
+        <source>未识别到文字</source>
+        <translation>文字が見つかりません</translation>
+    </message>
+    <message>
+        <source>没有可翻译的文字</source>
+        <translation>翻訳できる文字がありません</translation>
+    </message>
+</context>
+<context>
+    <name>EditorWindowController</name>
+    <message>
+        <source>剪贴板里没有可识别的图片。</source>
+        <translation>クリップボードに画像がありません。</translation>
+    </message>
+    <message>
+        <source>无法把图片放到剪贴板。</source>
+        <translation>画像をクリップボードに置けませんでした。</translation>
+    </message>
+    <message>
+        <source>复制失败</source>
+        <translation>コピーに失敗しました</translation>
+    </message>
+    <message>
+        <source>已复制到剪贴板</source>
+        <translation>クリップボードにコピーしました</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>保存に失敗しました</translation>
+    </message>
+    <message>
+        <source>正在保存…</source>
+        <translation>保存中…</translation>
+    </message>
+    <message>
+        <source>保存…</source>
+        <translation>保存…</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>没有可更新的贴图。</source>
+        <translation>更新するピンがありません。</translation>
+    </message>
+</context>
+<context>
+    <name>EmojiPicker</name>
+    <message>
+        <source>更多分类</source>
+        <translation>その他のカテゴリ</translation>
+    </message>
+    <message>
+        <source>笑脸</source>
+        <translation>スマイリー</translation>
+    </message>
+    <message>
+        <source>人物</source>
+        <translation>人々</translation>
+    </message>
+    <message>
+        <source>动物</source>
+        <translation>動物</translation>
+    </message>
+    <message>
+        <source>美食</source>
+        <translation>食べ物</translation>
+    </message>
+    <message>
+        <source>活动</source>
+        <translation>アクティビティ</translation>
+    </message>
+    <message>
+        <source>出行</source>
+        <translation>旅行</translation>
+    </message>
+    <message>
+        <source>物品</source>
+        <translation>もの</translation>
+    </message>
+    <message>
+        <source>符号</source>
+        <translation>記号</translation>
+    </message>
+    <message>
+        <source>旗帜</source>
+        <translation>旗</translation>
+    </message>
+</context>
+<context>
+    <name>EntryPoint</name>
+    <message>
+        <source>vistrel：已中断。</source>
+        <translation>vistrel：中断しました。</translation>
+    </message>
+    <message>
+        <source>vistrel：无法联系正在运行的 Vistrel：它反复启动又退出。</source>
+        <translation>vistrel：実行中の Vistrel に接続できません：起動と終了を繰り返しています。</translation>
+    </message>
+    <message>
+        <source>vistrel：找不到图形显示（DISPLAY 未设置），请在桌面会话中启动。</source>
+        <translation>vistrel：グラフィカルディスプレイが見つかりません（DISPLAY が未設定）。デスクトップセッションで起動してください。</translation>
     </message>
 </context>
 <context>
@@ -369,6 +532,21 @@
     <message>
         <source>无法联系正在运行的 Vistrel：它反复启动又退出。</source>
         <translation>実行中の Vistrel に接続できません: 起動と終了を繰り返しています。</translation>
+    </message>
+</context>
+<context>
+    <name>HandedImage</name>
+    <message>
+        <source>未在所选内容中找到图片。</source>
+        <translation>選択した内容に画像が見つかりません。</translation>
+    </message>
+    <message>
+        <source>图片过大（超过 %1 MB），无法识别。</source>
+        <translation>画像が大きすぎるため（%1 MB 超）認識できません。</translation>
+    </message>
+    <message>
+        <source>图片的像素过多，无法识别。</source>
+        <translation>画像のピクセル数が多すぎるため認識できません。</translation>
     </message>
 </context>
 <context>
@@ -533,6 +711,119 @@
     <message>
         <source>无法打开文件“%1”。</source>
         <translation>ファイル「%1」を開けません。</translation>
+    </message>
+</context>
+<context>
+    <name>InlineCaptureEditorController</name>
+    <message>
+        <source>已复制到剪贴板</source>
+        <translation>クリップボードにコピーしました</translation>
+    </message>
+    <message>
+        <source>保存…</source>
+        <translation>保存…</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>保存に失敗しました</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Intent</name>
+    <message>
+        <source>区域截图</source>
+        <translation>範囲をキャプチャ</translation>
+    </message>
+    <message>
+        <source>窗口截图</source>
+        <translation>ウインドウをキャプチャ</translation>
+    </message>
+    <message>
+        <source>全屏截图</source>
+        <translation>全画面をキャプチャ</translation>
+    </message>
+    <message>
+        <source>识别剪贴板文字</source>
+        <translation>クリップボードの文字を認識</translation>
+    </message>
+    <message>
+        <source>开始录屏</source>
+        <translation>画面収録を開始</translation>
+    </message>
+    <message>
+        <source>停止录屏</source>
+        <translation>画面収録を停止</translation>
+    </message>
+</context>
+<context>
+    <name>IntentRunner</name>
+    <message>
+        <source>Vistrel 尚未准备好，请先打开一次 App。</source>
+        <translation>Vistrel はまだ準備ができていません。先にアプリを一度開いてください。</translation>
+    </message>
+    <message>
+        <source>截图正在进行中，没有开始新的截图。</source>
+        <translation>スクリーンショットを撮影中のため、新しい撮影は開始しませんでした。</translation>
+    </message>
+    <message>
+        <source>已取消截图倒计时，没有开始新的截图。</source>
+        <translation>スクリーンショットのカウントダウンを取り消しました。新しい撮影は開始していません。</translation>
+    </message>
+    <message>
+        <source>已开始窗口截图。</source>
+        <translation>ウインドウのキャプチャを開始しました。</translation>
+    </message>
+    <message>
+        <source>已开始全屏截图。</source>
+        <translation>全画面のキャプチャを開始しました。</translation>
+    </message>
+    <message>
+        <source>已开始区域截图。</source>
+        <translation>範囲のキャプチャを開始しました。</translation>
+    </message>
+    <message>
+        <source>已有录制正在进行。</source>
+        <translation>既に録画中です。</translation>
+    </message>
+    <message>
+        <source>正在选择录制区域，没有开始新的录屏。</source>
+        <translation>録画範囲を選択中のため、新しい録画は開始しませんでした。</translation>
+    </message>
+    <message>
+        <source>已取消录屏倒计时，没有开始录屏。</source>
+        <translation>録画のカウントダウンを取り消しました。録画は開始していません。</translation>
+    </message>
+    <message>
+        <source>已开始录屏。</source>
+        <translation>画面収録を開始しました。</translation>
+    </message>
+    <message>
+        <source>当前没有正在进行的录制。</source>
+        <translation>現在録画していません。</translation>
+    </message>
+    <message>
+        <source>已停止录屏。</source>
+        <translation>画面収録を停止しました。</translation>
+    </message>
+    <message>
+        <source>剪贴板里没有可识别的图片。</source>
+        <translation>クリップボードに画像がありません。</translation>
+    </message>
+    <message>
+        <source>未识别到文字。</source>
+        <translation>文字が見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>已识别文字并复制到剪贴板。</source>
+        <translation>文字を認識してクリップボードにコピーしました。</translation>
+    </message>
+    <message>
+        <source>文字识别失败。</source>
+        <translation>文字認識に失敗しました。</translation>
     </message>
 </context>
 <context>
@@ -846,6 +1137,75 @@
     <message>
         <source>文字识别引擎无法启动：缺少中文或英文识别数据</source>
         <translation>文字認識エンジンを起動できません: 中国語または英語の認識データがありません</translation>
+    </message>
+</context>
+<context>
+    <name>OCRServiceProvider</name>
+    <message>
+        <source>文字识别失败。</source>
+        <translation>文字認識に失敗しました。</translation>
+    </message>
+</context>
+<context>
+    <name>OCRSidebarModel</name>
+    <message>
+        <source>翻译服务没有返回内容，请重试。</source>
+        <translation>翻訳サービスから結果が返りませんでした。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>没有可复制的内容</source>
+        <translation>コピーする内容がありません</translation>
+    </message>
+    <message>
+        <source>复制失败</source>
+        <translation>コピーに失敗しました</translation>
+    </message>
+    <message>
+        <source>已复制译文</source>
+        <translation>訳文をコピーしました</translation>
+    </message>
+    <message>
+        <source>已复制原文</source>
+        <translation>原文をコピーしました</translation>
+    </message>
+</context>
+<context>
+    <name>OCRSidebarView</name>
+    <message>
+        <source>复制</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>翻译</source>
+        <translation>翻訳</translation>
+    </message>
+    <message>
+        <source>识别结果</source>
+        <translation>認識結果</translation>
+    </message>
+    <message>
+        <source>保留排版</source>
+        <translation>レイアウトを保持</translation>
+    </message>
+    <message>
+        <source>重排段落</source>
+        <translation>段落を整形</translation>
+    </message>
+    <message>
+        <source>%1 字</source>
+        <translation>%1 文字</translation>
+    </message>
+    <message>
+        <source>未识别到文字</source>
+        <translation>文字が見つかりません</translation>
+    </message>
+    <message>
+        <source>显示原文</source>
+        <translation>原文を表示</translation>
     </message>
 </context>
 <context>
@@ -1474,6 +1834,49 @@
     </message>
 </context>
 <context>
+    <name>ScreenPermissionOverlayController</name>
+    <message>
+        <source>桌面拒绝了截图请求</source>
+        <translation>デスクトップがスクリーンショットを拒否しました</translation>
+    </message>
+    <message>
+        <source>允许 Vistrel 读取屏幕内容</source>
+        <translation>Vistrel に画面の読み取りを許可</translation>
+    </message>
+    <message>
+        <source>当前会话不允许截屏。请在登录界面改选 X11（Xorg）会话，或在桌面的隐私设置中允许 Vistrel 截屏，然后重新启动 App。</source>
+        <translation>現在のセッションではスクリーンショットが許可されていません。ログイン画面で X11（Xorg）セッションを選ぶか、デスクトップのプライバシー設定で Vistrel を許可してから、アプリを再起動してください。</translation>
+    </message>
+    <message>
+        <source>也可以确认 DISPLAY 指向正在运行的 X 服务器。</source>
+        <translation>DISPLAY が実行中の X サーバーを指しているかも確認してください。</translation>
+    </message>
+    <message>
+        <source>打开系统设置</source>
+        <translation>システム設定を開く</translation>
+    </message>
+    <message>
+        <source>重新检测</source>
+        <translation>再確認</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>已获得权限，请重新启动 App 后生效。</source>
+        <translation>許可されました。アプリを再起動すると有効になります。</translation>
+    </message>
+    <message>
+        <source>已获得截屏权限，请重新启动 App</source>
+        <translation>スクリーンショットが許可されました。アプリを再起動してください</translation>
+    </message>
+    <message>
+        <source>仍未获得权限：请确认 Vistrel 运行在 X11 会话中。</source>
+        <translation>まだ許可されていません：Vistrel が X11 セッションで動いているか確認してください。</translation>
+    </message>
+</context>
+<context>
     <name>ScreenRecorder</name>
     <message>
         <source>写入失败</source>
@@ -1658,10 +2061,134 @@
     </message>
 </context>
 <context>
+    <name>StartRequest</name>
+    <message>
+        <source>无法读取 %1：%2</source>
+        <translation>%1 を読み込めません：%2</translation>
+    </message>
+    <message>
+        <source>图片过大（超过 %1 MB），无法识别。</source>
+        <translation>画像が大きすぎるため（%1 MB 超）認識できません。</translation>
+    </message>
+</context>
+<context>
     <name>StartupChecks</name>
     <message>
         <source>Vistrel 需要 X11 会话：在 Wayland 会话中截图会是黑色或不完整的。请注销后选择 X11（Xorg）会话再使用。</source>
         <translation>Vistrel には X11 セッションが必要です。Wayland セッションではキャプチャが黒くなったり欠けたりします。ログアウトして X11（Xorg）セッションを選んでください。</translation>
+    </message>
+</context>
+<context>
+    <name>TextResultModel</name>
+    <message>
+        <source>OCR 与翻译均在本地完成</source>
+        <translation>OCR と翻訳はどちらもこのコンピュータで行われました</translation>
+    </message>
+    <message>
+        <source>OCR 本地完成，译文由 %1 在线翻译</source>
+        <translation>OCR はこのコンピュータで行い、訳文は %1 がオンラインで翻訳しました</translation>
+    </message>
+    <message>
+        <source>源语言与目标语言相同，已切换到 %1</source>
+        <translation>元の言語と翻訳先が同じため、%1 に切り替えました</translation>
+    </message>
+    <message>
+        <source>已取消翻译</source>
+        <translation>翻訳を取り消しました</translation>
+    </message>
+    <message>
+        <source>已复制原文</source>
+        <translation>原文をコピーしました</translation>
+    </message>
+    <message>
+        <source>已复制译文</source>
+        <translation>訳文をコピーしました</translation>
+    </message>
+    <message>
+        <source>没有可复制的内容</source>
+        <translation>コピーする内容がありません</translation>
+    </message>
+    <message>
+        <source>复制失败</source>
+        <translation>コピーに失敗しました</translation>
+    </message>
+    <message>
+        <source>没有可复制的原图</source>
+        <translation>コピーする元画像がありません</translation>
+    </message>
+    <message>
+        <source>已复制原图</source>
+        <translation>元画像をコピーしました</translation>
+    </message>
+</context>
+<context>
+    <name>TextResultView</name>
+    <message>
+        <source>识别结果</source>
+        <translation>認識結果</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>译文</source>
+        <translation>訳文</translation>
+    </message>
+    <message>
+        <source>复制原文</source>
+        <translation>原文をコピー</translation>
+    </message>
+    <message>
+        <source>复制原图</source>
+        <translation>元画像をコピー</translation>
+    </message>
+    <message>
+        <source>翻译引擎</source>
+        <translation>翻訳エンジン</translation>
+    </message>
+    <message>
+        <source>翻译</source>
+        <translation>翻訳</translation>
+    </message>
+    <message>
+        <source>源语言</source>
+        <translation>元の言語</translation>
+    </message>
+    <message>
+        <source>目标语言</source>
+        <translation>翻訳先の言語</translation>
+    </message>
+    <message>
+        <source>自动检测</source>
+        <translation>自動検出</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>翻译中…</source>
+        <translation>翻訳中…</translation>
+    </message>
+    <message>
+        <source>重试</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>复制译文</source>
+        <translation>訳文をコピー</translation>
+    </message>
+    <message>
+        <source>%1 字</source>
+        <translation>%1 文字</translation>
+    </message>
+</context>
+<context>
+    <name>TextResultWindow</name>
+    <message>
+        <source>OCR 结果</source>
+        <translation>OCR 結果</translation>
     </message>
 </context>
 <context>
@@ -1861,6 +2388,25 @@
     <message>
         <source>裁剪</source>
         <translation>切り抜き</translation>
+    </message>
+</context>
+<context>
+    <name>TranslationBackend</name>
+    <message>
+        <source>系统翻译由系统框架处理。</source>
+        <translation>システム翻訳はシステムのフレームワークが処理します。</translation>
+    </message>
+    <message>
+        <source>不支持的语言对。请换一个目标语言，或检查 OCR 文本语言。</source>
+        <translation>サポートされていない言語の組み合わせです。別の翻訳先を選ぶか、認識した文字の言語を確認してください。</translation>
+    </message>
+    <message>
+        <source>翻译服务连接中断，请重试。</source>
+        <translation>翻訳サービスとの接続が切れました。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>离线翻译需要 Apertium 的语言包；请用软件包管理器安装对应的语言对。</source>
+        <translation>オフライン翻訳には Apertium の言語データが必要です。パッケージマネージャーで該当する言語ペアをインストールしてください。</translation>
     </message>
 </context>
 <context>

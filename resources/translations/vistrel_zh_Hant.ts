@@ -82,6 +82,33 @@
     </message>
 </context>
 <context>
+    <name>CaptureController</name>
+    <message>
+        <source>秒后截图 · 点击取消</source>
+        <translation>秒後截圖 · 點按取消</translation>
+    </message>
+    <message>
+        <source>截图失败</source>
+        <translation>截圖失敗</translation>
+    </message>
+    <message>
+        <source>已复制到剪贴板</source>
+        <translation>已拷貝到剪貼簿</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>儲存失敗</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>好</translation>
+    </message>
+    <message>
+        <source>保存截图</source>
+        <translation>儲存截圖</translation>
+    </message>
+</context>
+<context>
     <name>CaptureError</name>
     <message>
         <source>截图失败：%1</source>
@@ -198,6 +225,14 @@
         <source>显示此帮助</source>
         <translation>顯示此說明</translation>
     </message>
+    <message>
+        <source>ocr 需要一个图片文件，或用 - 表示标准输入。</source>
+        <translation>ocr 需要一個圖片檔案，或用 - 表示標準輸入。</translation>
+    </message>
+    <message>
+        <source>识别图片文件（- 为标准输入）中的文字</source>
+        <translation>辨識圖片檔案（- 為標準輸入）中的文字</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineAdaptor</name>
@@ -209,12 +244,140 @@
         <source>命令行过长。</source>
         <translation>命令列過長。</translation>
     </message>
+    <message>
+        <source>未知的命令：%1</source>
+        <translation>未知的指令：%1</translation>
+    </message>
 </context>
 <context>
     <name>CountdownView</name>
     <message>
         <source>秒后截图 · 点击取消</source>
         <translation>秒後截圖 · 點按取消</translation>
+    </message>
+</context>
+<context>
+    <name>EditorTextRecognition</name>
+    <message>
+        <source>识别并翻译中…</source>
+        <translation>辨識並翻譯中…</translation>
+    </message>
+    <message>
+        <source>识别中…</source>
+        <translation>辨識中…</translation>
+    </message>
+    <message>
+        <source>文字识别失败。</source>
+        <translation>文字辨識失敗。</translation>
+    </message>
+    <message>
+        <source>识别失败</source>
+        <translation>辨識失敗</translation>
+    </message>
+    <message>
+        <source>未识别到文字</source>
+        <translation>未辨識到文字</translation>
+    </message>
+    <message>
+        <source>没有可翻译的文字</source>
+        <translation>沒有可翻譯的文字</translation>
+    </message>
+</context>
+<context>
+    <name>EditorWindowController</name>
+    <message>
+        <source>剪贴板里没有可识别的图片。</source>
+        <translation>剪貼簿裡沒有可辨識的圖片。</translation>
+    </message>
+    <message>
+        <source>无法把图片放到剪贴板。</source>
+        <translation>無法把圖片放到剪貼簿。</translation>
+    </message>
+    <message>
+        <source>复制失败</source>
+        <translation>拷貝失敗</translation>
+    </message>
+    <message>
+        <source>已复制到剪贴板</source>
+        <translation>已拷貝到剪貼簿</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>儲存失敗</translation>
+    </message>
+    <message>
+        <source>正在保存…</source>
+        <translation>正在儲存…</translation>
+    </message>
+    <message>
+        <source>保存…</source>
+        <translation>儲存…</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>好</translation>
+    </message>
+    <message>
+        <source>没有可更新的贴图。</source>
+        <translation>沒有可更新的貼圖。</translation>
+    </message>
+</context>
+<context>
+    <name>EmojiPicker</name>
+    <message>
+        <source>更多分类</source>
+        <translation>更多分類</translation>
+    </message>
+    <message>
+        <source>笑脸</source>
+        <translation>笑臉</translation>
+    </message>
+    <message>
+        <source>人物</source>
+        <translation>人物</translation>
+    </message>
+    <message>
+        <source>动物</source>
+        <translation>動物</translation>
+    </message>
+    <message>
+        <source>美食</source>
+        <translation>美食</translation>
+    </message>
+    <message>
+        <source>活动</source>
+        <translation>活動</translation>
+    </message>
+    <message>
+        <source>出行</source>
+        <translation>出行</translation>
+    </message>
+    <message>
+        <source>物品</source>
+        <translation>物品</translation>
+    </message>
+    <message>
+        <source>符号</source>
+        <translation>符號</translation>
+    </message>
+    <message>
+        <source>旗帜</source>
+        <translation>旗幟</translation>
+    </message>
+</context>
+<context>
+    <name>EntryPoint</name>
+    <message>
+        <source>vistrel：已中断。</source>
+        <translation>vistrel：已中斷。</translation>
+    </message>
+    <message>
+        <source>vistrel：无法联系正在运行的 Vistrel：它反复启动又退出。</source>
+        <translation>vistrel：無法聯絡正在執行的 Vistrel：它反覆啟動又結束。</translation>
+    </message>
+    <message>
+        <source>vistrel：找不到图形显示（DISPLAY 未设置），请在桌面会话中启动。</source>
+        <translation>vistrel：找不到圖形顯示（DISPLAY 未設定），請在桌面工作階段中啟動。</translation>
     </message>
 </context>
 <context>
@@ -369,6 +532,21 @@
     <message>
         <source>无法联系正在运行的 Vistrel：它反复启动又退出。</source>
         <translation>無法聯絡正在執行的 Vistrel：它反覆啟動又退出。</translation>
+    </message>
+</context>
+<context>
+    <name>HandedImage</name>
+    <message>
+        <source>未在所选内容中找到图片。</source>
+        <translation>未在所選內容中找到圖片。</translation>
+    </message>
+    <message>
+        <source>图片过大（超过 %1 MB），无法识别。</source>
+        <translation>圖片過大（超過 %1 MB），無法辨識。</translation>
+    </message>
+    <message>
+        <source>图片的像素过多，无法识别。</source>
+        <translation>圖片的像素過多，無法辨識。</translation>
     </message>
 </context>
 <context>
@@ -533,6 +711,119 @@
     <message>
         <source>无法打开文件“%1”。</source>
         <translation>無法開啟檔案「%1」。</translation>
+    </message>
+</context>
+<context>
+    <name>InlineCaptureEditorController</name>
+    <message>
+        <source>已复制到剪贴板</source>
+        <translation>已拷貝到剪貼簿</translation>
+    </message>
+    <message>
+        <source>保存…</source>
+        <translation>儲存…</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>儲存失敗</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>好</translation>
+    </message>
+</context>
+<context>
+    <name>Intent</name>
+    <message>
+        <source>区域截图</source>
+        <translation>區域截圖</translation>
+    </message>
+    <message>
+        <source>窗口截图</source>
+        <translation>視窗截圖</translation>
+    </message>
+    <message>
+        <source>全屏截图</source>
+        <translation>全螢幕截圖</translation>
+    </message>
+    <message>
+        <source>识别剪贴板文字</source>
+        <translation>辨識剪貼簿文字</translation>
+    </message>
+    <message>
+        <source>开始录屏</source>
+        <translation>開始錄影</translation>
+    </message>
+    <message>
+        <source>停止录屏</source>
+        <translation>停止錄影</translation>
+    </message>
+</context>
+<context>
+    <name>IntentRunner</name>
+    <message>
+        <source>Vistrel 尚未准备好，请先打开一次 App。</source>
+        <translation>Vistrel 尚未準備好，請先開啟一次 App。</translation>
+    </message>
+    <message>
+        <source>截图正在进行中，没有开始新的截图。</source>
+        <translation>截圖正在進行中，沒有開始新的截圖。</translation>
+    </message>
+    <message>
+        <source>已取消截图倒计时，没有开始新的截图。</source>
+        <translation>已取消截圖倒數，沒有開始新的截圖。</translation>
+    </message>
+    <message>
+        <source>已开始窗口截图。</source>
+        <translation>已開始視窗截圖。</translation>
+    </message>
+    <message>
+        <source>已开始全屏截图。</source>
+        <translation>已開始全螢幕截圖。</translation>
+    </message>
+    <message>
+        <source>已开始区域截图。</source>
+        <translation>已開始區域截圖。</translation>
+    </message>
+    <message>
+        <source>已有录制正在进行。</source>
+        <translation>已有錄製正在進行。</translation>
+    </message>
+    <message>
+        <source>正在选择录制区域，没有开始新的录屏。</source>
+        <translation>正在選擇錄製區域，沒有開始新的錄影。</translation>
+    </message>
+    <message>
+        <source>已取消录屏倒计时，没有开始录屏。</source>
+        <translation>已取消錄影倒數，沒有開始錄影。</translation>
+    </message>
+    <message>
+        <source>已开始录屏。</source>
+        <translation>已開始錄影。</translation>
+    </message>
+    <message>
+        <source>当前没有正在进行的录制。</source>
+        <translation>目前沒有正在進行的錄製。</translation>
+    </message>
+    <message>
+        <source>已停止录屏。</source>
+        <translation>已停止錄影。</translation>
+    </message>
+    <message>
+        <source>剪贴板里没有可识别的图片。</source>
+        <translation>剪貼簿裡沒有可辨識的圖片。</translation>
+    </message>
+    <message>
+        <source>未识别到文字。</source>
+        <translation>未辨識到文字。</translation>
+    </message>
+    <message>
+        <source>已识别文字并复制到剪贴板。</source>
+        <translation>已辨識文字並拷貝到剪貼簿。</translation>
+    </message>
+    <message>
+        <source>文字识别失败。</source>
+        <translation>文字辨識失敗。</translation>
     </message>
 </context>
 <context>
@@ -846,6 +1137,75 @@
     <message>
         <source>文字识别引擎无法启动：缺少中文或英文识别数据</source>
         <translation>文字識別引擎無法啟動：缺少中文或英文識別資料</translation>
+    </message>
+</context>
+<context>
+    <name>OCRServiceProvider</name>
+    <message>
+        <source>文字识别失败。</source>
+        <translation>文字辨識失敗。</translation>
+    </message>
+</context>
+<context>
+    <name>OCRSidebarModel</name>
+    <message>
+        <source>翻译服务没有返回内容，请重试。</source>
+        <translation>翻譯服務沒有傳回內容，請再試一次。</translation>
+    </message>
+    <message>
+        <source>没有可复制的内容</source>
+        <translation>沒有可拷貝的內容</translation>
+    </message>
+    <message>
+        <source>复制失败</source>
+        <translation>拷貝失敗</translation>
+    </message>
+    <message>
+        <source>已复制译文</source>
+        <translation>已拷貝譯文</translation>
+    </message>
+    <message>
+        <source>已复制原文</source>
+        <translation>已拷貝原文</translation>
+    </message>
+</context>
+<context>
+    <name>OCRSidebarView</name>
+    <message>
+        <source>复制</source>
+        <translation>拷貝</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>翻译</source>
+        <translation>翻譯</translation>
+    </message>
+    <message>
+        <source>识别结果</source>
+        <translation>辨識結果</translation>
+    </message>
+    <message>
+        <source>保留排版</source>
+        <translation>保留排版</translation>
+    </message>
+    <message>
+        <source>重排段落</source>
+        <translation>重排段落</translation>
+    </message>
+    <message>
+        <source>%1 字</source>
+        <translation>%1 字</translation>
+    </message>
+    <message>
+        <source>未识别到文字</source>
+        <translation>未辨識到文字</translation>
+    </message>
+    <message>
+        <source>显示原文</source>
+        <translation>顯示原文</translation>
     </message>
 </context>
 <context>
@@ -1474,6 +1834,49 @@
     </message>
 </context>
 <context>
+    <name>ScreenPermissionOverlayController</name>
+    <message>
+        <source>桌面拒绝了截图请求</source>
+        <translation>桌面拒絕了截圖請求</translation>
+    </message>
+    <message>
+        <source>允许 Vistrel 读取屏幕内容</source>
+        <translation>允許 Vistrel 讀取螢幕內容</translation>
+    </message>
+    <message>
+        <source>当前会话不允许截屏。请在登录界面改选 X11（Xorg）会话，或在桌面的隐私设置中允许 Vistrel 截屏，然后重新启动 App。</source>
+        <translation>目前的工作階段不允許截圖。請在登入畫面改選 X11（Xorg）工作階段，或在桌面的隱私設定中允許 Vistrel 截圖，然後重新啟動 App。</translation>
+    </message>
+    <message>
+        <source>也可以确认 DISPLAY 指向正在运行的 X 服务器。</source>
+        <translation>也可以確認 DISPLAY 指向正在執行的 X 伺服器。</translation>
+    </message>
+    <message>
+        <source>打开系统设置</source>
+        <translation>開啟系統設定</translation>
+    </message>
+    <message>
+        <source>重新检测</source>
+        <translation>重新檢測</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>已获得权限，请重新启动 App 后生效。</source>
+        <translation>已取得權限，請重新啟動 App 後生效。</translation>
+    </message>
+    <message>
+        <source>已获得截屏权限，请重新启动 App</source>
+        <translation>已取得截圖權限，請重新啟動 App</translation>
+    </message>
+    <message>
+        <source>仍未获得权限：请确认 Vistrel 运行在 X11 会话中。</source>
+        <translation>仍未取得權限：請確認 Vistrel 在 X11 工作階段中執行。</translation>
+    </message>
+</context>
+<context>
     <name>ScreenRecorder</name>
     <message>
         <source>写入失败</source>
@@ -1658,10 +2061,134 @@
     </message>
 </context>
 <context>
+    <name>StartRequest</name>
+    <message>
+        <source>无法读取 %1：%2</source>
+        <translation>無法讀取 %1：%2</translation>
+    </message>
+    <message>
+        <source>图片过大（超过 %1 MB），无法识别。</source>
+        <translation>圖片過大（超過 %1 MB），無法辨識。</translation>
+    </message>
+</context>
+<context>
     <name>StartupChecks</name>
     <message>
         <source>Vistrel 需要 X11 会话：在 Wayland 会话中截图会是黑色或不完整的。请注销后选择 X11（Xorg）会话再使用。</source>
         <translation>Vistrel 需要 X11 會話：在 Wayland 會話中截圖會是黑色或不完整的。請登出後選擇 X11（Xorg）會話再使用。</translation>
+    </message>
+</context>
+<context>
+    <name>TextResultModel</name>
+    <message>
+        <source>OCR 与翻译均在本地完成</source>
+        <translation>OCR 與翻譯均在本機完成</translation>
+    </message>
+    <message>
+        <source>OCR 本地完成，译文由 %1 在线翻译</source>
+        <translation>OCR 在本機完成，譯文由 %1 線上翻譯</translation>
+    </message>
+    <message>
+        <source>源语言与目标语言相同，已切换到 %1</source>
+        <translation>來源語言與目標語言相同，已切換到 %1</translation>
+    </message>
+    <message>
+        <source>已取消翻译</source>
+        <translation>已取消翻譯</translation>
+    </message>
+    <message>
+        <source>已复制原文</source>
+        <translation>已拷貝原文</translation>
+    </message>
+    <message>
+        <source>已复制译文</source>
+        <translation>已拷貝譯文</translation>
+    </message>
+    <message>
+        <source>没有可复制的内容</source>
+        <translation>沒有可拷貝的內容</translation>
+    </message>
+    <message>
+        <source>复制失败</source>
+        <translation>拷貝失敗</translation>
+    </message>
+    <message>
+        <source>没有可复制的原图</source>
+        <translation>沒有可拷貝的原圖</translation>
+    </message>
+    <message>
+        <source>已复制原图</source>
+        <translation>已拷貝原圖</translation>
+    </message>
+</context>
+<context>
+    <name>TextResultView</name>
+    <message>
+        <source>识别结果</source>
+        <translation>辨識結果</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>译文</source>
+        <translation>譯文</translation>
+    </message>
+    <message>
+        <source>复制原文</source>
+        <translation>拷貝原文</translation>
+    </message>
+    <message>
+        <source>复制原图</source>
+        <translation>拷貝原圖</translation>
+    </message>
+    <message>
+        <source>翻译引擎</source>
+        <translation>翻譯引擎</translation>
+    </message>
+    <message>
+        <source>翻译</source>
+        <translation>翻譯</translation>
+    </message>
+    <message>
+        <source>源语言</source>
+        <translation>來源語言</translation>
+    </message>
+    <message>
+        <source>目标语言</source>
+        <translation>目標語言</translation>
+    </message>
+    <message>
+        <source>自动检测</source>
+        <translation>自動偵測</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>翻译中…</source>
+        <translation>翻譯中…</translation>
+    </message>
+    <message>
+        <source>重试</source>
+        <translation>重試</translation>
+    </message>
+    <message>
+        <source>复制译文</source>
+        <translation>拷貝譯文</translation>
+    </message>
+    <message>
+        <source>%1 字</source>
+        <translation>%1 字</translation>
+    </message>
+</context>
+<context>
+    <name>TextResultWindow</name>
+    <message>
+        <source>OCR 结果</source>
+        <translation>OCR 結果</translation>
     </message>
 </context>
 <context>
@@ -1861,6 +2388,25 @@
     <message>
         <source>裁剪</source>
         <translation>裁切</translation>
+    </message>
+</context>
+<context>
+    <name>TranslationBackend</name>
+    <message>
+        <source>系统翻译由系统框架处理。</source>
+        <translation>系統翻譯由系統框架處理。</translation>
+    </message>
+    <message>
+        <source>不支持的语言对。请换一个目标语言，或检查 OCR 文本语言。</source>
+        <translation>不支援的語言配對。請換一個目標語言，或檢查 OCR 文字的語言。</translation>
+    </message>
+    <message>
+        <source>翻译服务连接中断，请重试。</source>
+        <translation>翻譯服務連線中斷，請再試一次。</translation>
+    </message>
+    <message>
+        <source>离线翻译需要 Apertium 的语言包；请用软件包管理器安装对应的语言对。</source>
+        <translation>離線翻譯需要 Apertium 的語言套件；請用套件管理程式安裝對應的語言配對。</translation>
     </message>
 </context>
 <context>

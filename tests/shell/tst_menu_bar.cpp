@@ -12,7 +12,9 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -97,6 +99,26 @@ QList<int> checkedDelays(const QMenu& menu) {
     for (const QAction* item : menu.actions()) {
         if (item->isChecked())
             result << item->data().toInt();
+    }
+    return result;
+}
+
+// Chinese ideographs and full-width punctuation: what an untranslated text shows.
+bool hasChinese(const QString& text) {
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+        return (c.unicode() >= 0x3000 && c.unicode() <= 0x9fff) ||
+               (c.unicode() >= 0xff00 && c.unicode() <= 0xffef);
+    });
+}
+
+// Every title of the menu and its submenus, depth first.
+QStringList allTitles(const QMenu& menu) {
+    QStringList result;
+    for (const QAction* item : menu.actions()) {
+        if (!item->isSeparator())
+            result << item->text();
+        if (item->menu())
+            result << allTitles(*item->menu());
     }
     return result;
 }
@@ -208,6 +230,25 @@ private Q_SLOTS:
     }
 
     void cleanup() { menuBar_.reset(); }
+
+    // With the English interface no title of the menu is left in Chinese.
+    void englishTitles() {
+        QTranslator english;
+        QVERIFY(english.load(QLocale(QStringLiteral("en")), QStringLiteral("vistrel"),
+                             QStringLiteral("_"), QStringLiteral(":/translations")));
+        QCoreApplication::installTranslator(&english);
+        const auto restore = qScopeGuard([&] { QCoreApplication::removeTranslator(&english); });
+        addCaptures({Qt::red});
+        for (QAction* item : menuBar().menu().actions()) {
+            if (item->menu())
+                Q_EMIT item->menu()->aboutToShow();
+        }
+        const QStringList titles = allTitles(menuBar().menu());
+        QVERIFY(titles.contains(QStringLiteral("Capture Area")));
+        QVERIFY(titles.contains(QStringLiteral("Copy Again"))); // a recent capture's own menu
+        for (const QString& title : titles)
+            QVERIFY2(!hasChinese(title), qPrintable(title));
+    }
 
     void itemsInOrder() {
         const QMenu& menu = menuBar().menu();

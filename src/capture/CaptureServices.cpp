@@ -11,6 +11,7 @@
 #include "capture/WhenFinished.h"
 #include "editor/ImageEncoding.h"
 #include "editor/ImagePasteboard.h"
+#include "editor/SaveDialog.h"
 #include "platform/CaptureSound.h"
 #include "platform/PrivateFiles.h"
 
@@ -18,7 +19,6 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QCursor>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QScreen>
@@ -58,17 +58,7 @@ void warningAlert(QWidget* parent, const QString& title, const QString& text) {
 }
 
 std::optional<QString> askWithDialog(SaveFormat format, const QString& proposedPath) {
-    QFileDialog dialog(nullptr, Texts::tr("保存截图"), proposedPath, fileDialogFilter(format));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    // Qt's own dialog: it confirms overwriting, and tests can drive it.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setDefaultSuffix(toRaw(format));
-    dialog.selectFile(QFileInfo(proposedPath).fileName());
-    dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    return askImageSavePath(Texts::tr("保存截图"), format, proposedPath);
 }
 
 std::optional<QByteArray> copyToClipboard(const QImage& image, const QString& fileName) {

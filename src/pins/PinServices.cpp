@@ -4,12 +4,12 @@
 #include "app/AppSettings.h"
 #include "app/hud/Toast.h"
 #include "editor/ImagePasteboard.h"
+#include "editor/SaveDialog.h"
 #include "pins/PinLibraryController.h"
 #include "pins/PinLibraryStore.h"
 #include "pins/PinsLog.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -32,16 +32,7 @@ void warningAlert(const QString& message, const QString& details) {
 }
 
 std::optional<QString> askWithDialog(SaveFormat format, const QString& proposedPath) {
-    QFileDialog dialog(nullptr, Texts::tr("保存…"), proposedPath, fileDialogFilter(format));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setDefaultSuffix(toRaw(format));
-    dialog.selectFile(QFileInfo(proposedPath).fileName());
-    // Above the pins, which float over ordinary windows.
-    dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    return askImageSavePath(Texts::tr("保存…"), format, proposedPath);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "app/hud/Toast.h"
 #include "editor/ImageEncoding.h"
 #include "editor/ImagePasteboard.h"
+#include "editor/SaveDialog.h"
 #include "editor/inline/InlineEditorLog.h"
 #include "editor/window/EditorWindowController.h"
 #include "platform/PrivateFiles.h"
@@ -12,7 +13,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 
@@ -24,15 +24,7 @@ struct Texts {
 };
 
 std::optional<QString> askWithDialog(SaveFormat format, const QString& proposedPath) {
-    QFileDialog dialog(nullptr, Texts::tr("保存…"), proposedPath, fileDialogFilter(format));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setDefaultSuffix(toRaw(format));
-    dialog.selectFile(QFileInfo(proposedPath).fileName());
-    dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    return askImageSavePath(Texts::tr("保存…"), format, proposedPath);
 }
 
 void saveFailureAlert(const QString& reason) {

@@ -199,17 +199,7 @@ void CaptureController::runFullScreenCapture(QScreen* screen) {
         return;
     beginCapture();
     const QUuid token = captureToken_;
-    whenFinished(services_.captureScreen(*screen), this,
-                 [this, token](const CaptureResult<QImage>& shot) {
-                     if (!isCurrent(token))
-                         return;
-                     endCapture();
-                     if (!shot.hasValue()) {
-                         showCaptureError(shot.error());
-                         return;
-                     }
-                     services_.openEditor(shot.value(), false, false);
-                 });
+    whenFinished(services_.captureScreen(*screen), this, openInEditorIfCurrent(token));
 }
 
 void CaptureController::runDelayedWindowCapture(std::optional<quint32> activeWindow) {
@@ -231,17 +221,21 @@ void CaptureController::runDelayedWindowCapture(std::optional<quint32> activeWin
 }
 
 void CaptureController::captureFrontmostWindow(const WindowInfo& window, const QUuid& token) {
-    whenFinished(services_.captureWindow(window), this,
-                 [this, token](const CaptureResult<QImage>& shot) {
-                     if (!isCurrent(token))
-                         return;
-                     endCapture();
-                     if (!shot.hasValue()) {
-                         showCaptureError(shot.error());
-                         return;
-                     }
-                     services_.openEditor(shot.value(), false, false);
-                 });
+    whenFinished(services_.captureWindow(window), this, openInEditorIfCurrent(token));
+}
+
+std::function<void(const CaptureResult<QImage>&)>
+CaptureController::openInEditorIfCurrent(const QUuid& token) {
+    return [this, token](const CaptureResult<QImage>& shot) {
+        if (!isCurrent(token))
+            return;
+        endCapture();
+        if (!shot.hasValue()) {
+            showCaptureError(shot.error());
+            return;
+        }
+        services_.openEditor(shot.value(), false, false);
+    };
 }
 
 void CaptureController::showSelectionOverlay(const QImage& image, QScreen& screen) {

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QUuid>
 
+#include <functional>
 #include <memory>
 
 class SelectionOverlayController;
@@ -63,6 +64,9 @@ private:
     void runFullScreenCapture(QScreen* screen);
     void runDelayedWindowCapture(std::optional<quint32> activeWindow);
     void captureFrontmostWindow(const WindowInfo& window, const QUuid& token);
+    // A full-screen or window screenshot of the capture with this token goes to the editor.
+    [[nodiscard]] std::function<void(const CaptureResult<QImage>&)>
+    openInEditorIfCurrent(const QUuid& token);
     void showSelectionOverlay(const QImage& image, QScreen& screen);
     void startCountdown(QScreen* screen, std::function<void()> completion);
     void clearCountdown();

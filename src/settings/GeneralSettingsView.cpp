@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -49,29 +48,16 @@ QString languageName(AppLanguage language) {
 GeneralSettingsView::GeneralSettingsView(SettingsServices& services, QWidget* parent)
     : QWidget(parent)
     , services_(services) {
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    outer->addWidget(scroll);
-    auto* content = new QWidget;
-    auto* page = new QVBoxLayout(content);
-    page->setContentsMargins(20, 16, 20, 16);
-    page->setSpacing(12);
+    QVBoxLayout* page = makeScrollingPage(*this);
     buildGeneralSection(*page);
     buildHistorySection(*page);
     buildPinSection(*page);
     buildPermissionSection(*page);
-    error_ = caption(QString(), content);
-    QPalette red = error_->palette();
-    red.setColor(QPalette::WindowText, QColor(0xd0, 0x30, 0x30));
-    error_->setPalette(red);
-    error_->setForegroundRole(QPalette::WindowText);
+    error_ = caption(QString(), page->parentWidget());
+    setTextColour(*error_, failureColour);
     error_->hide();
     page->addWidget(error_);
     page->addStretch();
-    scroll->setWidget(content);
 }
 
 void GeneralSettingsView::buildGeneralSection(QVBoxLayout& page) {

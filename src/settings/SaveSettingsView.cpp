@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QSlider>
 #include <QVBoxLayout>
 
@@ -85,21 +84,11 @@ SaveSettingsView::SaveSettingsView(SettingsServices& services, QWidget* parent, 
     : QWidget(parent)
     , services_(services)
     , clock_(std::move(clock)) {
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    outer->addWidget(scroll);
-    auto* content = new QWidget;
-    auto* page = new QVBoxLayout(content);
-    page->setContentsMargins(20, 16, 20, 16);
-    page->setSpacing(12);
+    QVBoxLayout* page = makeScrollingPage(*this);
     buildSaveSection(*page);
     buildFolderSection(*page);
     buildTemplateSection(*page);
     page->addStretch();
-    scroll->setWidget(content);
     refresh();
 }
 

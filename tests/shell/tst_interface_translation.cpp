@@ -6,24 +6,13 @@
 #include "editor/toolbar/ModernToolbar.h"
 #include "settings/HotkeysSettingsView.h"
 #include "settings/SettingsWindow.h"
+#include "support/ChineseText.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 
 #include <algorithm>
-
-namespace {
-
-// Chinese ideographs and full-width punctuation: what an untranslated text shows.
-bool hasChinese(const QString& text) {
-    return std::any_of(text.cbegin(), text.cend(), [](QChar c) {
-        return (c.unicode() >= 0x3000 && c.unicode() <= 0x9fff) ||
-               (c.unicode() >= 0xff00 && c.unicode() <= 0xffef);
-    });
-}
-
-} // namespace
 
 Q_DECLARE_METATYPE(ModernToolbarMode)
 

@@ -7,6 +7,7 @@
 #include "shell/MenuBarController.h"
 #include "shell/MenuBarItems.h"
 #include "shell/RecentCapturesMenu.h"
+#include "support/ChineseText.h"
 
 #include <QDir>
 #include <QFile>
@@ -101,14 +102,6 @@ QList<int> checkedDelays(const QMenu& menu) {
             result << item->data().toInt();
     }
     return result;
-}
-
-// Chinese ideographs and full-width punctuation: what an untranslated text shows.
-bool hasChinese(const QString& text) {
-    return std::any_of(text.cbegin(), text.cend(), [](QChar c) {
-        return (c.unicode() >= 0x3000 && c.unicode() <= 0x9fff) ||
-               (c.unicode() >= 0xff00 && c.unicode() <= 0xffef);
-    });
 }
 
 // Every title of the menu and its submenus, depth first.

@@ -60,31 +60,32 @@ void EditorWindowController::done() {
         saveImage(true);
         return;
     }
-    if (copyImage()) {
-        close();
+    if (const auto failure = copyToClipboard()) {
+        // The edits stay: closing now would lose them with nothing on the clipboard.
+        showAlert(tr("复制失败"), *failure);
         return;
     }
-    // The edits stay: closing now would lose them with nothing on the clipboard.
-    const QString reason = renderFlattenedImage(*document_)
-                               ? tr("无法把图片放到剪贴板。")
-                               : ImageExportError::renderFailed().localizedDescription();
-    showAlert(tr("复制失败"), reason);
+    close();
 }
 
 bool EditorWindowController::copyImage() {
-    if (closed_)
-        return false;
+    return !closed_ && !copyToClipboard();
+}
+
+std::optional<QString> EditorWindowController::copyToClipboard() {
     canvas_->commitTextEditing();
     AppSettings& settings = services().settings();
     const QString fileName =
         makeFileName(settings, QStringLiteral("png"), QDateTime::currentDateTime());
     const auto image = renderFlattenedImage(*document_);
-    if (!image || !services().copyImage(*image, fileName))
-        return false;
+    if (!image)
+        return ImageExportError::renderFailed().localizedDescription();
+    if (!services().copyImage(*image, fileName))
+        return tr("无法把图片放到剪贴板。");
     services().showToast(tr("已复制到剪贴板"), anchorFrame());
     if (settings.playCaptureSound())
         services().playSound();
-    return true;
+    return std::nullopt;
 }
 
 void EditorWindowController::replacePinImage() {

@@ -129,6 +129,8 @@ private:
     void windowWillClose();
     void rotate(bool clockwise);
     void replacePinImage();
+    // Puts the flattened image on the clipboard; why it could not, or none.
+    [[nodiscard]] std::optional<QString> copyToClipboard();
     void writeImage(const QString& path, SaveFormat format, bool closeAfterSave);
     void finishSave(const std::optional<QString>& problem, const QImage& image,
                     bool closeAfterSave);

@@ -32,9 +32,11 @@ bool pinAccepted(const QImage& image, double scale) {
     return !PinWindowController::pinImage(image, scale).has_value();
 }
 
-std::unique_ptr<QObject> openInlineEditor(const CaptureServices& capture,
-                                          const InlineEditRequest& request,
-                                          std::function<void()> onClose) {
+// The in-place editor keeps the capture's history and sound.
+std::unique_ptr<QObject>
+openInlineEditor(const InlineEditRequest& request,
+                 std::function<void(const QByteArray& png, QSize pixelSize)> addToHistory,
+                 std::function<void()> playCaptureSound, std::function<void()> onClose) {
     if (!request.host || !request.screen || !request.overlay)
         return nullptr;
     const QRectF screenFrame = request.screen->geometry();
@@ -62,8 +64,8 @@ std::unique_ptr<QObject> openInlineEditor(const CaptureServices& capture,
 
     InlineEditorServices services = InlineEditorServices::defaults();
     services.pinImage = pinAccepted;
-    services.addToHistory = capture.addPngToHistory;
-    services.playCaptureSound = capture.playCaptureSound;
+    services.addToHistory = std::move(addToHistory);
+    services.playCaptureSound = std::move(playCaptureSound);
     auto* editor = openInlineCaptureEditor(std::move(editorRequest), std::move(services));
     if (!editor)
         return nullptr;
@@ -78,10 +80,11 @@ CaptureServices captureServices() {
     services.openEditor = [](const QImage& image, bool startOCR, bool translate) {
         EditorWindowController::show(image, std::nullopt, startOCR, translate);
     };
-    services.openInlineEditor = [base = CaptureServices::system()](const InlineEditRequest& request,
-                                                                   std::function<void()> onClose) {
-        return openInlineEditor(base, request, std::move(onClose));
-    };
+    services.openInlineEditor =
+        [addToHistory = services.addPngToHistory, playSound = services.playCaptureSound](
+            const InlineEditRequest& request, std::function<void()> onClose) {
+            return openInlineEditor(request, addToHistory, playSound, std::move(onClose));
+        };
     return services;
 }
 

@@ -176,6 +176,7 @@ BENCHMARK(repaintWhileMovingAMark)->Unit(benchmark::kMillisecond);
 BENCHMARK(residentAfterLastCanvas)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
+    useHugePagesForLargeBuffers(argv);
     keepLargeBuffersInHeap();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);

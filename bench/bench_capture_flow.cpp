@@ -79,8 +79,8 @@ struct Flow {
             editorAt = clock.nsecsElapsed();
             benchmark::DoNotOptimize(image.constBits());
         };
-        services.addPngToHistory = [this](const QByteArray& png, QSize size) {
-            history->add(png, size, [this](bool) { historyAt = clock.nsecsElapsed(); });
+        services.addPngToHistory = [this](const QByteArray& png, const QImage& image) {
+            history->add(png, image, [this](bool) { historyAt = clock.nsecsElapsed(); });
         };
         services.askSavePath = [this](SaveFormat, const QString&) -> std::optional<QString> {
             return folder.filePath(QStringLiteral("saved.png"));
@@ -224,6 +224,7 @@ BENCHMARK(BM_SaveFullScreenSelectionAsPng)
 } // namespace
 
 int main(int argc, char** argv) {
+    useHugePagesForLargeBuffers(argv);
     keepLargeBuffersInHeap();
     // The preferences' defaults, a private history and clipboard copies out of the user's way.
     const QTemporaryDir home;

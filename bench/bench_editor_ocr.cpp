@@ -47,6 +47,7 @@ BENCHMARK(recognitionToSidebar)->Unit(benchmark::kMillisecond)->UseRealTime()->I
 } // namespace
 
 int main(int argc, char** argv) {
+    useHugePagesForLargeBuffers(argv);
     keepLargeBuffersInHeap();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);

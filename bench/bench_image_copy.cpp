@@ -20,6 +20,7 @@ void copyImage(benchmark::State& state) {
 
 BENCHMARK(copyImage)->Args({3840, 2160})->Args({5120, 2880})->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
+    useHugePagesForLargeBuffers(argv);
     keepLargeBuffersInHeap();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -91,6 +91,7 @@ BENCHMARK(BM_HandleDragStep)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     // As the program does: image-sized blocks stay in the heap between captures.
+    useHugePagesForLargeBuffers(argv);
     keepLargeBuffersInHeap();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);

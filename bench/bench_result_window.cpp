@@ -60,6 +60,7 @@ void prepare() {
 } // namespace
 
 int main(int argc, char** argv) {
+    useHugePagesForLargeBuffers(argv);
     keepLargeBuffersInHeap();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);

@@ -2,6 +2,7 @@
 #include "shell/EntryPoint.h"
 
 int main(int argc, char* argv[]) {
+    useHugePagesForLargeBuffers(argv);
     keepLargeBuffersInHeap();
     return runVistrel(argc, argv);
 }

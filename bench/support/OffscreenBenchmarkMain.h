@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 template <typename Prepare> int runOffscreenBenchmarks(int argc, char** argv, Prepare prepare) {
+    useHugePagesForLargeBuffers(argv);
     keepLargeBuffersInHeap();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);

@@ -115,10 +115,6 @@
         <translation>Aufnahme fehlgeschlagen: %1</translation>
     </message>
     <message>
-        <source>需要“屏幕录制”权限。请到 系统设置 → 隐私与安全性 → 屏幕录制 中允许 Vistrel，然后重新启动 App。</source>
-        <translation>Die Berechtigung zur Bildschirmaufnahme wird benötigt. Bitte Vistrel in den Bildschirmfreigabe-Einstellungen des Desktops erlauben und das Programm neu starten.</translation>
-    </message>
-    <message>
         <source>找不到对应的显示器。</source>
         <translation>Der passende Bildschirm wurde nicht gefunden.</translation>
     </message>
@@ -129,6 +125,10 @@
     <message>
         <source>截图超时，请检查屏幕录制权限后重试。</source>
         <translation>Zeitüberschreitung bei der Aufnahme. Bitte die Berechtigung zur Bildschirmaufnahme prüfen und erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>当前会话不允许截屏。请在登录界面改选 X11（Xorg）会话，或在桌面的隐私设置中允许 Vistrel 截屏，然后重新启动 App。</source>
+        <translation>Diese Sitzung erlaubt keine Bildschirmfotos. Wählen Sie im Anmeldebildschirm eine X11-Sitzung (Xorg) oder erlauben Sie Vistrel Bildschirmfotos in den Datenschutzeinstellungen des Desktops und starten Sie die App neu.</translation>
     </message>
 </context>
 <context>

@@ -115,10 +115,6 @@
         <translation>Capture failed: %1</translation>
     </message>
     <message>
-        <source>需要“屏幕录制”权限。请到 系统设置 → 隐私与安全性 → 屏幕录制 中允许 Vistrel，然后重新启动 App。</source>
-        <translation>Screen recording permission is needed. Please allow Vistrel in your desktop&apos;s screen sharing settings, then restart the app.</translation>
-    </message>
-    <message>
         <source>找不到对应的显示器。</source>
         <translation>The matching display cannot be found.</translation>
     </message>
@@ -129,6 +125,10 @@
     <message>
         <source>截图超时，请检查屏幕录制权限后重试。</source>
         <translation>The capture timed out. Please check the screen recording permission and try again.</translation>
+    </message>
+    <message>
+        <source>当前会话不允许截屏。请在登录界面改选 X11（Xorg）会话，或在桌面的隐私设置中允许 Vistrel 截屏，然后重新启动 App。</source>
+        <translation>This session does not allow screenshots. Choose an X11 (Xorg) session on the login screen, or allow Vistrel to take screenshots in the desktop’s privacy settings, then restart the app.</translation>
     </message>
 </context>
 <context>

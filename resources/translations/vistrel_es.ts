@@ -115,10 +115,6 @@
         <translation>Error en la captura: %1</translation>
     </message>
     <message>
-        <source>需要“屏幕录制”权限。请到 系统设置 → 隐私与安全性 → 屏幕录制 中允许 Vistrel，然后重新启动 App。</source>
-        <translation>Se necesita el permiso de grabación de pantalla. Permite Vistrel en los ajustes de compartir pantalla del escritorio y reinicia la aplicación.</translation>
-    </message>
-    <message>
         <source>找不到对应的显示器。</source>
         <translation>No se encuentra la pantalla correspondiente.</translation>
     </message>
@@ -129,6 +125,10 @@
     <message>
         <source>截图超时，请检查屏幕录制权限后重试。</source>
         <translation>La captura agotó el tiempo. Comprueba el permiso de grabación de pantalla y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>当前会话不允许截屏。请在登录界面改选 X11（Xorg）会话，或在桌面的隐私设置中允许 Vistrel 截屏，然后重新启动 App。</source>
+        <translation>Esta sesión no permite capturas. Elija una sesión X11 (Xorg) en la pantalla de inicio de sesión, o permita a Vistrel hacer capturas en la configuración de privacidad del escritorio, y reinicie la aplicación.</translation>
     </message>
 </context>
 <context>

@@ -115,10 +115,6 @@
         <translation>Échec de la capture : %1</translation>
     </message>
     <message>
-        <source>需要“屏幕录制”权限。请到 系统设置 → 隐私与安全性 → 屏幕录制 中允许 Vistrel，然后重新启动 App。</source>
-        <translation>L&apos;autorisation d&apos;enregistrement de l&apos;écran est nécessaire. Autorisez Vistrel dans les réglages de partage d&apos;écran du bureau, puis redémarrez l&apos;application.</translation>
-    </message>
-    <message>
         <source>找不到对应的显示器。</source>
         <translation>L&apos;écran correspondant est introuvable.</translation>
     </message>
@@ -129,6 +125,10 @@
     <message>
         <source>截图超时，请检查屏幕录制权限后重试。</source>
         <translation>La capture a expiré. Vérifiez l&apos;autorisation d&apos;enregistrement de l&apos;écran puis réessayez.</translation>
+    </message>
+    <message>
+        <source>当前会话不允许截屏。请在登录界面改选 X11（Xorg）会话，或在桌面的隐私设置中允许 Vistrel 截屏，然后重新启动 App。</source>
+        <translation>Cette session n’autorise pas les captures. Choisissez une session X11 (Xorg) à l’écran de connexion, ou autorisez Vistrel dans les réglages de confidentialité du bureau, puis relancez l’application.</translation>
     </message>
 </context>
 <context>

@@ -115,10 +115,6 @@
         <translation>キャプチャに失敗しました: %1</translation>
     </message>
     <message>
-        <source>需要“屏幕录制”权限。请到 系统设置 → 隐私与安全性 → 屏幕录制 中允许 Vistrel，然后重新启动 App。</source>
-        <translation>「画面収録」の許可が必要です。デスクトップの画面共有の設定で Vistrel を許可してから、アプリを再起動してください。</translation>
-    </message>
-    <message>
         <source>找不到对应的显示器。</source>
         <translation>対応するディスプレイが見つかりません。</translation>
     </message>
@@ -129,6 +125,10 @@
     <message>
         <source>截图超时，请检查屏幕录制权限后重试。</source>
         <translation>キャプチャがタイムアウトしました。画面収録の許可を確認してから再試行してください。</translation>
+    </message>
+    <message>
+        <source>当前会话不允许截屏。请在登录界面改选 X11（Xorg）会话，或在桌面的隐私设置中允许 Vistrel 截屏，然后重新启动 App。</source>
+        <translation>現在のセッションではスクリーンショットが許可されていません。ログイン画面で X11（Xorg）セッションを選ぶか、デスクトップのプライバシー設定で Vistrel を許可してから、アプリを再起動してください。</translation>
     </message>
 </context>
 <context>

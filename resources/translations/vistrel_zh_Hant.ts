@@ -115,10 +115,6 @@
         <translation>截圖失敗：%1</translation>
     </message>
     <message>
-        <source>需要“屏幕录制”权限。请到 系统设置 → 隐私与安全性 → 屏幕录制 中允许 Vistrel，然后重新启动 App。</source>
-        <translation>需要“螢幕錄製”許可權。請到 系統設定 → 隱私與安全性 → 螢幕錄製 中允許 Vistrel，然後重新啟動 App。</translation>
-    </message>
-    <message>
         <source>找不到对应的显示器。</source>
         <translation>找不到對應的顯示器。</translation>
     </message>
@@ -129,6 +125,10 @@
     <message>
         <source>截图超时，请检查屏幕录制权限后重试。</source>
         <translation>截圖超時，請檢查螢幕錄製許可權後重試。</translation>
+    </message>
+    <message>
+        <source>当前会话不允许截屏。请在登录界面改选 X11（Xorg）会话，或在桌面的隐私设置中允许 Vistrel 截屏，然后重新启动 App。</source>
+        <translation>目前的工作階段不允許截圖。請在登入畫面改選 X11（Xorg）工作階段，或在桌面的隱私設定中允許 Vistrel 截圖，然後重新啟動 App。</translation>
     </message>
 </context>
 <context>

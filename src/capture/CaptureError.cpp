@@ -8,8 +8,8 @@ QString CaptureError::errorDescription() const {
         return QCoreApplication::translate("CaptureError", "截图失败：%1").arg(message_);
     case Kind::permissionDenied:
         return QCoreApplication::translate(
-            "CaptureError", "需要“屏幕录制”权限。请到 系统设置 → 隐私与安全性 → 屏幕录制 "
-                            "中允许 Vistrel，然后重新启动 App。");
+            "CaptureError", "当前会话不允许截屏。请在登录界面改选 X11（Xorg）会话，"
+                            "或在桌面的隐私设置中允许 Vistrel 截屏，然后重新启动 App。");
     case Kind::displayNotFound:
         return QCoreApplication::translate("CaptureError", "找不到对应的显示器。");
     case Kind::windowNotFound:

@@ -195,12 +195,12 @@ void CaptureHistoryStore::append(CaptureHistoryEntry entry, QImage menuThumbnail
     rebuildItems();
 }
 
-void CaptureHistoryStore::add(QByteArray png, QSize pixelSize, std::function<void(bool)> done) {
+void CaptureHistoryStore::add(QByteArray png, QImage image, std::function<void(bool)> done) {
     const auto finish = [done](bool kept) {
         if (done)
             done(kept);
     };
-    if (!usable_ || png.isEmpty() || pixelSize.isEmpty()) {
+    if (!usable_ || png.isEmpty() || image.isNull()) {
         if (!usable_)
             reportUnusable();
         else
@@ -212,18 +212,18 @@ void CaptureHistoryStore::add(QByteArray png, QSize pixelSize, std::function<voi
     entry.id = QUuid::createUuid();
     entry.fileName = historyFileName(entry.id);
     entry.createdAt = clock_();
-    entry.width = pixelSize.width();
-    entry.height = pixelSize.height();
+    entry.width = image.width();
+    entry.height = image.height();
     struct Written {
         std::optional<QString> problem;
         QImage thumbnail;
     };
     const QString path = pathOf(entry.fileName);
     const QString thumbnailPath = pathOf(thumbnailFileName(entry.fileName));
-    QtConcurrent::run([path, thumbnailPath, png = std::move(png)] {
+    QtConcurrent::run([path, thumbnailPath, png = std::move(png), image = std::move(image)] {
         Written written{writePrivateFile(path, png), {}};
         if (!written.problem) {
-            written.thumbnail = renderThumbnail(QImage::fromData(png, "PNG"), menuThumbnailSide);
+            written.thumbnail = renderThumbnail(image, menuThumbnailSide);
             writeThumbnailFile(thumbnailPath, written.thumbnail);
         }
         return written;

@@ -56,11 +56,12 @@ public:
 
     // Stores the image as a new capture, then trims, saves and rebuilds the items.
     void add(const QImage& image);
-    // The same with the PNG bytes the caller already has (the copy made them): the file and its
-    // thumbnail are made on a worker thread, and the capture joins the history back on this
-    // thread once its file is on disk, so the manifest only ever names written files. done,
-    // when given, learns whether the capture was kept.
-    void add(QByteArray png, QSize pixelSize, std::function<void(bool)> done = {});
+    // The same with the PNG bytes the caller already has (the copy made them) beside the image
+    // they encode: the file and its thumbnail (drawn from the image, not decoded again) are
+    // made on a worker thread, and the capture joins the history back on this thread once its
+    // file is on disk, so the manifest only ever names written files. done, when given, learns
+    // whether the capture was kept.
+    void add(QByteArray png, QImage image, std::function<void(bool)> done = {});
     // Deletes the capture; an unknown id changes and writes nothing.
     void remove(const QUuid& id);
     // Deletes every capture and every other PNG in the folder, and the manifest.

@@ -87,7 +87,7 @@ void CaptureController::copySelection(const QImage& fullScreen, QScreen& screen,
     if (!png)
         return;
     // The history keeps the very bytes the clipboard got: no second encode.
-    services_.addPngToHistory(*png, cropped->size());
+    services_.addPngToHistory(*png, *cropped);
     services_.showToast(tr("已复制到剪贴板"), onDesktop(screen, rect));
     playCaptureSoundIfWanted();
     closeOverlay();
@@ -131,7 +131,7 @@ void CaptureController::saveSelection(const QImage& fullScreen, QScreen& screen,
     if (alsoCopy.value_or(settings.alsoCopyOnSave()))
         (void)copyQuietly(*cropped);
     if (format == SaveFormat::png)
-        services_.addPngToHistory(*data, cropped->size());
+        services_.addPngToHistory(*data, *cropped);
     else
         services_.addImageToHistory(*cropped);
     playCaptureSoundIfWanted();

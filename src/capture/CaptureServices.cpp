@@ -5,6 +5,7 @@
 #include "capture/CaptureHistoryStore.h"
 #include "capture/CaptureLog.h"
 #include "capture/DelayCountdownController.h"
+#include "capture/OverlayWindowKeeper.h"
 #include "capture/ScreenCaptureService.h"
 #include "capture/ScreenPermissionOverlayController.h"
 #include "capture/SelectionOverlayController.h"
@@ -72,9 +73,9 @@ void historyFromImage(const QImage& image) {
     // The saved file was in another format: the history's PNG is made off the interface thread.
     whenFinished(QtConcurrent::run(QThreadPool::globalInstance(),
                                    [image] { return encodeImage(image, SaveFormat::png, 1.0); }),
-                 qApp, [size = image.size()](const std::optional<QByteArray>& png) {
+                 qApp, [image](const std::optional<QByteArray>& png) {
                      if (png)
-                         CaptureHistoryStore::shared().add(*png, size);
+                         CaptureHistoryStore::shared().add(*png, image);
                      else
                          qCWarning(lcCapture) << "saved capture not added to the history: no PNG";
                  });
@@ -96,8 +97,8 @@ CaptureServices CaptureServices::system() {
     services.captureWindow = [](const WindowInfo& window) {
         return screenshots().captureWindow(window);
     };
-    services.makeOverlay = [] {
-        return std::make_unique<SelectionOverlayController>(screenshots());
+    services.makeOverlay = [windows = std::make_shared<OverlayWindowKeeper>()] {
+        return std::make_unique<SelectionOverlayController>(screenshots(), windows);
     };
     services.makeCountdown = [] { return std::make_unique<DelayCountdownController>(); };
     services.showAlert = &warningAlert;
@@ -110,8 +111,8 @@ CaptureServices CaptureServices::system() {
     };
     services.settings = []() -> AppSettings& { return AppSettings::shared(); };
     services.copyImage = &copyToClipboard;
-    services.addPngToHistory = [](const QByteArray& png, QSize size) {
-        CaptureHistoryStore::shared().add(png, size);
+    services.addPngToHistory = [](const QByteArray& png, const QImage& image) {
+        CaptureHistoryStore::shared().add(png, image);
     };
     services.addImageToHistory = &historyFromImage;
     services.askSavePath = &askWithDialog;

@@ -72,7 +72,7 @@ struct CaptureServices {
     std::function<std::optional<QByteArray>(const QImage& image, const QString& fileName)>
         copyImage;
     // The capture history, from PNG bytes already made, or from an image to encode.
-    std::function<void(const QByteArray& png, QSize pixelSize)> addPngToHistory;
+    std::function<void(const QByteArray& png, const QImage& image)> addPngToHistory;
     std::function<void(const QImage& image)> addImageToHistory;
     // The save dialog, starting at the proposed path (folder and name); the chosen path or
     // none when cancelled.

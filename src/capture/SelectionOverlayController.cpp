@@ -3,6 +3,7 @@
 #include "capture/DisplayChoice.h"
 #include "capture/KeyboardGrab.h"
 #include "capture/OverlayWindow.h"
+#include "capture/OverlayWindowKeeper.h"
 #include "capture/ScreenCaptureService.h"
 #include "capture/SelectionView.h"
 #include "capture/WhenFinished.h"
@@ -17,12 +18,17 @@
 #include <exception>
 
 SelectionOverlayController::SelectionOverlayController(const ScreenCaptureService& service,
+                                                       std::shared_ptr<OverlayWindowKeeper> windows,
                                                        QObject* parent)
-    : SelectionOverlayController([&service] { return service.shareableWindows(); }, parent) {}
+    : SelectionOverlayController([&service] { return service.shareableWindows(); },
+                                 std::move(windows), parent) {}
 
-SelectionOverlayController::SelectionOverlayController(WindowList windowList, QObject* parent)
+SelectionOverlayController::SelectionOverlayController(WindowList windowList,
+                                                       std::shared_ptr<OverlayWindowKeeper> windows,
+                                                       QObject* parent)
     : QObject(parent)
-    , windowList_(std::move(windowList)) {}
+    , windowList_(std::move(windowList))
+    , windows_(std::move(windows)) {}
 
 SelectionOverlayController::~SelectionOverlayController() {
     dismiss();
@@ -35,7 +41,7 @@ bool SelectionOverlayController::holdsKeyboard() const {
 void SelectionOverlayController::show(QScreen& screen, QImage image, ActionHandler onAction) {
     onAction_ = std::move(onAction);
 
-    auto* window = new OverlayWindow();
+    OverlayWindow* window = windows_ ? windows_->take() : new OverlayWindow();
     const QRectF bounds(QPointF(0, 0), QSizeF(screen.geometry().size()));
     auto* view = new SelectionView(std::move(image), bounds);
     view->onAction = [self = QPointer(this)](const SelectionAction& action) {
@@ -79,6 +85,10 @@ void SelectionOverlayController::dismiss() {
     window_.clear();
     view_.clear();
     onAction_ = nullptr;
+    if (windows_) {
+        windows_->giveBack(window);
+        return;
+    }
     window->hide();
     window->close();
     // The dismissal may come from inside one of the window's own event handlers.

@@ -22,6 +22,7 @@
 #include <memory>
 
 class KeyboardGrab;
+class OverlayWindowKeeper;
 class QScreen;
 class ScreenCaptureService;
 
@@ -34,9 +35,14 @@ public:
     using WindowList = std::function<QFuture<QList<WindowInfo>>()>;
 
     // The service is kept by reference: its owner (the capture controller) outlives overlays.
+    // With a keeper the window comes from it and goes back to it; without, each overlay has
+    // a window of its own.
     explicit SelectionOverlayController(const ScreenCaptureService& service,
+                                        std::shared_ptr<OverlayWindowKeeper> windows = nullptr,
                                         QObject* parent = nullptr);
-    explicit SelectionOverlayController(WindowList windowList, QObject* parent = nullptr);
+    explicit SelectionOverlayController(WindowList windowList,
+                                        std::shared_ptr<OverlayWindowKeeper> windows = nullptr,
+                                        QObject* parent = nullptr);
     // Dismisses the overlay when it is still up.
     ~SelectionOverlayController() override;
 
@@ -65,6 +71,7 @@ private:
     [[nodiscard]] bool isOwnKeyEvent(QObject* watched) const;
 
     WindowList windowList_;
+    std::shared_ptr<OverlayWindowKeeper> windows_;
     QPointer<OverlayWindow> window_;
     QPointer<SelectionView> view_;
     ActionHandler onAction_;

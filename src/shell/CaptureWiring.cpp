@@ -35,7 +35,7 @@ bool pinAccepted(const QImage& image, double scale) {
 // The in-place editor keeps the capture's history and sound.
 std::unique_ptr<QObject>
 openInlineEditor(const InlineEditRequest& request,
-                 std::function<void(const QByteArray& png, QSize pixelSize)> addToHistory,
+                 std::function<void(const QByteArray& png, const QImage& image)> addToHistory,
                  std::function<void()> playCaptureSound, std::function<void()> onClose) {
     if (!request.host || !request.screen || !request.overlay)
         return nullptr;

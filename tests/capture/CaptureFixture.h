@@ -108,8 +108,8 @@ struct Capture {
                 return std::nullopt;
             return QByteArray("png of ") + QByteArray::number(copies.size());
         };
-        services.addPngToHistory = [this](const QByteArray& png, QSize size) {
-            historyPngs.append({png, size});
+        services.addPngToHistory = [this](const QByteArray& png, const QImage& image) {
+            historyPngs.append({png, image.size()});
         };
         services.addImageToHistory = [this](const QImage& image) { historyImages.append(image); };
         services.askSavePath = [this](SaveFormat format,

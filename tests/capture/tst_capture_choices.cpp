@@ -129,8 +129,8 @@ private Q_SLOTS:
                                         << QStringLiteral("截图失败：X 出错");
         QTest::newRow("permission denied")
             << CaptureError::permissionDenied()
-            << QStringLiteral("需要“屏幕录制”权限。请到 系统设置 → 隐私与安全性 → 屏幕录制 中允许 "
-                              "Vistrel，然后重新启动 App。");
+            << QStringLiteral("当前会话不允许截屏。请在登录界面改选 X11（Xorg）会话，或在桌面的"
+                              "隐私设置中允许 Vistrel 截屏，然后重新启动 App。");
         QTest::newRow("display not found")
             << CaptureError::displayNotFound() << QStringLiteral("找不到对应的显示器。");
         QTest::newRow("window not found")

@@ -262,9 +262,10 @@ private Q_SLOTS:
         auto store = makeStore();
         QByteArray png;
         QBuffer buffer(&png);
-        QVERIFY(filledImage(64, 32, Qt::red).save(&buffer, "PNG"));
+        const QImage image = filledImage(64, 32, Qt::red);
+        QVERIFY(image.save(&buffer, "PNG"));
         std::optional<bool> kept;
-        store->add(png, QSize(64, 32), [&](bool result) { kept = result; });
+        store->add(png, image, [&](bool result) { kept = result; });
         QVERIFY(store->items().isEmpty()); // the file is still being written
         QTRY_VERIFY(kept.has_value());
         QVERIFY(*kept);
@@ -302,9 +303,10 @@ private Q_SLOTS:
         auto store = makeStore();
         QByteArray png;
         QBuffer buffer(&png);
-        QVERIFY(filledImage(64, 32).save(&buffer, "PNG"));
+        const QImage image = filledImage(64, 32);
+        QVERIFY(image.save(&buffer, "PNG"));
         std::optional<bool> kept;
-        store->add(png, QSize(64, 32), [&](bool result) { kept = result; });
+        store->add(png, image, [&](bool result) { kept = result; });
         store->clear();
         QTRY_VERIFY(kept.has_value());
         QVERIFY(!*kept);

@@ -1,4 +1,5 @@
 #include "capture/OverlayWindow.h"
+#include "capture/OverlayWindowKeeper.h"
 #include "capture/SelectionOverlayController.h"
 #include "support/SelectionFixture.h"
 
@@ -30,10 +31,12 @@ struct PendingWindowList {
 };
 
 struct OverlayUnderTest {
-    explicit OverlayUnderTest(SelectionOverlayController::WindowList windowList = {}) {
+    explicit OverlayUnderTest(SelectionOverlayController::WindowList windowList = {},
+                              std::shared_ptr<OverlayWindowKeeper> windows = nullptr) {
         if (!windowList)
             windowList = [] { return QtFuture::makeReadyFuture(QList<WindowInfo>{}); };
-        controller = std::make_unique<SelectionOverlayController>(std::move(windowList));
+        controller =
+            std::make_unique<SelectionOverlayController>(std::move(windowList), std::move(windows));
         controller->show(*QGuiApplication::primaryScreen(), quadrantScreenshot(),
                          [this](const SelectionAction& action) { reported.append(action); });
     }
@@ -138,6 +141,46 @@ private Q_SLOTS:
         QLineEdit other;
         QTest::keyClick(&other, Qt::Key_Escape);
         QVERIFY(t.reported.isEmpty());
+    }
+
+    // The next capture paints into the window the last one used, and finds nothing of it left:
+    // neither its view nor what an in-place editor put there, even when it follows before the
+    // event loop has turned.
+    void keptWindowServesTheNextCaptureEmptied_data() {
+        QTest::addColumn<bool>("eventLoopTurns");
+        QTest::newRow("later") << true;
+        QTest::newRow("at once") << false;
+    }
+    void keptWindowServesTheNextCaptureEmptied() {
+        QFETCH(bool, eventLoopTurns);
+        const auto windows = std::make_shared<OverlayWindowKeeper>();
+        auto first =
+            std::make_unique<OverlayUnderTest>(SelectionOverlayController::WindowList{}, windows);
+        QPointer<OverlayWindow> window = first->controller->window();
+        QPointer<SelectionView> firstView = first->view();
+        QPointer<QLineEdit> editorField = new QLineEdit(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTest::keyClick(firstView, Qt::Key_Escape);
+        QCOMPARE(first->reported, QList{SelectionAction::cancel()});
+        first->controller->dismiss();
+        QVERIFY(window && !window->isVisible());
+        if (eventLoopTurns)
+            QTRY_VERIFY(!firstView && !editorField);
+
+        OverlayUnderTest second(SelectionOverlayController::WindowList{}, windows);
+        QCOMPARE(second.controller->window(), window.data());
+        QVERIFY(!firstView && !editorField);
+        QCOMPARE(window->children(), QObjectList{second.view()});
+        QCOMPARE(window->backdrop(), second.view());
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCOMPARE(window->geometry(), QGuiApplication::primaryScreen()->geometry());
+
+        // Keys reach the new capture only; the old controller reports nothing more.
+        QTest::keyClick(second.view(), Qt::Key_Escape);
+        QCOMPARE(second.reported, QList{SelectionAction::cancel()});
+        QCOMPARE(first->reported.size(), 1);
+        first.reset();
+        QVERIFY(window && second.controller->window() == window);
     }
 
     void receiverMayDismissFromInsideItsCallback() {

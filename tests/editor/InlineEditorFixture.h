@@ -85,8 +85,8 @@ struct EditorFixture {
         s.openInEditorWindow = [this](const QImage& image, bool translate) {
             calls.handOvers.append({image, translate});
         };
-        s.addToHistory = [this](const QByteArray& png, QSize size) {
-            calls.history.append({png, size});
+        s.addToHistory = [this](const QByteArray& png, const QImage& image) {
+            calls.history.append({png, image.size()});
         };
         s.startPrivacyCheck = [this](EditorCanvasView&, const std::optional<QRectF>&) {
             ++calls.privacyChecks;

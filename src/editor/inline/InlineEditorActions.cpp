@@ -79,7 +79,7 @@ void InlineCaptureEditorController::addToHistory(const QImage& image,
     if (!png)
         png = encodeImage(image, SaveFormat::png, 1.0);
     if (png && m_services.addToHistory)
-        m_services.addToHistory(*png, image.size());
+        m_services.addToHistory(*png, image);
 }
 
 void InlineCaptureEditorController::playSoundIfWanted() {

@@ -55,7 +55,7 @@ InlineEditorServices InlineEditorServices::defaults() {
     services.openInEditorWindow = [](const QImage& image, bool translate) {
         EditorWindowController::show(image, std::nullopt, true, translate);
     };
-    services.addToHistory = [](const QByteArray&, QSize) {
+    services.addToHistory = [](const QByteArray&, const QImage&) {
         qCInfo(lcInlineEditor) << "no capture history to add the capture to";
     };
     // The same review the editor window starts, as the program wires it at start.

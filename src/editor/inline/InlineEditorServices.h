@@ -31,7 +31,7 @@ struct InlineEditorServices {
     // asked.
     std::function<void(const QImage& image, bool translate)> openInEditorWindow;
     // Adds a copied or saved capture to the recent captures.
-    std::function<void(const QByteArray& png, QSize pixelSize)> addToHistory;
+    std::function<void(const QByteArray& png, const QImage& image)> addToHistory;
     // Scans the canvas's image for personal data and offers the findings as mosaics on it;
     // `anchor` (global points) places its messages.
     std::function<void(EditorCanvasView& canvas, const std::optional<QRectF>& anchor)>

@@ -1,5 +1,6 @@
 #include "platform/x11/X11SharedImageBuffer.h"
 
+#include "platform/ProcessMemory.h"
 #include "platform/x11/XcbHandles.h"
 
 #include <xcb/shm.h>
@@ -116,7 +117,7 @@ bool X11SharedImageBuffer::grabInto(const QRect& area, QImage& image) {
     // isDetached() is false for a null image too, so this also allocates the first time.
     if (image.size() != area.size() || image.format() != QImage::Format_RGB32 ||
         !image.isDetached())
-        image = QImage(area.size(), QImage::Format_RGB32);
+        image = imageInHugePages(area.size(), QImage::Format_RGB32);
     if (image.isNull())
         return false;
     // The padding byte of a depth-24 pixel is not alpha; RGB32 needs it 0xff, or the image

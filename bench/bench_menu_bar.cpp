@@ -40,7 +40,7 @@ struct History {
         const QByteArray png = *encodeImage(screenshot, SaveFormat::png, 1.0);
         int written = 0;
         for (int i = 0; i < captures; ++i)
-            store->add(png, screenshot.size(), [&written](bool) { ++written; });
+            store->add(png, screenshot, [&written](bool) { ++written; });
         while (written < captures)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }

@@ -3,6 +3,7 @@
 #include "app/FileNames.h"
 #include "app/NotificationCenter.h"
 #include "app/SaveDirectories.h"
+#include "capture/WhenFinished.h"
 #include "platform/PrivateFiles.h"
 #include "recording/RecordingLog.h"
 
@@ -229,9 +230,11 @@ void RecordingController::beginScreenRecording(std::optional<Target> target,
         started->screen = std::move(recording);
         return started;
     };
-    QtConcurrent::run(std::move(work)).then(this, [this](std::shared_ptr<Started> started) {
-        finishStart(std::move(*started));
-    });
+    // Always at a later turn of the event loop, also when the work is done before this line
+    // ends (a continuation attached to a finished future runs at once, inside the caller).
+    whenFinished(
+        QtConcurrent::run(std::move(work)), this,
+        [this](const std::shared_ptr<Started>& started) { finishStart(std::move(*started)); });
 }
 
 void RecordingController::beginAudioRecording() {
@@ -268,9 +271,9 @@ void RecordingController::beginAudioRecording() {
         started->sound = std::move(recording);
         return started;
     };
-    QtConcurrent::run(std::move(work)).then(this, [this](std::shared_ptr<Started> started) {
-        finishStart(std::move(*started));
-    });
+    whenFinished(
+        QtConcurrent::run(std::move(work)), this,
+        [this](const std::shared_ptr<Started>& started) { finishStart(std::move(*started)); });
 }
 
 void RecordingController::finishStart(Started started) {
@@ -343,25 +346,25 @@ void RecordingController::stopRecording() {
     ++pending_;
     if (screenRecording_) {
         std::shared_ptr<ScreenRecording> recording = std::move(screenRecording_);
-        QtConcurrent::run([recording] {
-            return recording->stop();
-        }).then(this, [this, folder, extension](ScreenRecording::Finished finished) {
-            deliver(finished.file, extension, folder, videoFolderKey, finished.failure);
-        });
+        whenFinished(QtConcurrent::run([recording] { return recording->stop(); }), this,
+                     [this, folder, extension](const ScreenRecording::Finished& finished) {
+                         deliver(finished.file, extension, folder, videoFolderKey,
+                                 finished.failure);
+                     });
     } else if (soundRecording_) {
         std::shared_ptr<SoundRecording> recording = std::move(soundRecording_);
         auto hideProgress = services_.showProgress(tr("正在生成录音文件…"));
-        QtConcurrent::run([recording] {
-            return recording->stop();
-        }).then(this, [this, folder, extension, hideProgress](SoundRecording::Finished finished) {
-            if (hideProgress)
-                hideProgress();
-            // A failed conversion hands over the intermediate file under its own type.
-            const QString delivered = finished.failure && !finished.file.isEmpty()
-                                          ? QFileInfo(finished.file).suffix()
-                                          : extension;
-            deliver(finished.file, delivered, folder, audioFolderKey, finished.failure);
-        });
+        whenFinished(
+            QtConcurrent::run([recording] { return recording->stop(); }), this,
+            [this, folder, extension, hideProgress](const SoundRecording::Finished& finished) {
+                if (hideProgress)
+                    hideProgress();
+                // A failed conversion hands over the intermediate file under its own type.
+                const QString delivered = finished.failure && !finished.file.isEmpty()
+                                              ? QFileInfo(finished.file).suffix()
+                                              : extension;
+                deliver(finished.file, delivered, folder, audioFolderKey, finished.failure);
+            });
     } else {
         --pending_;
     }

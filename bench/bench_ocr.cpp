@@ -5,7 +5,9 @@
 #include "support/OffscreenBenchmarkMain.h"
 #include "support/TextScreens.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -70,6 +72,24 @@ double loadAverage() {
     return getloadavg(&load, 1) == 1 ? load : -1;
 }
 
+// With VISTREL_OCR_DUMP set to a folder, every screen, its truth and both readings are written
+// there for a look at what went wrong.
+void dumpReadings(const TextScreen& screen, const QString& ours, const QString& theirs) {
+    const QString folder = qEnvironmentVariable("VISTREL_OCR_DUMP");
+    if (folder.isEmpty())
+        return;
+    const QString stem = QDir(folder).filePath(QString(screen.name).replace(u' ', u'-'));
+    screen.image.save(stem + QStringLiteral(".png"));
+    const auto write = [&](const QString& suffix, const QString& text) {
+        QFile file(stem + suffix);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(text.toUtf8());
+    };
+    write(QStringLiteral(".truth.txt"), screen.truth.join(u'\n'));
+    write(QStringLiteral(".ours.txt"), ours);
+    write(QStringLiteral(".cli.txt"), theirs);
+}
+
 void compareAccuracy() {
     QTemporaryDir folder;
     recognize(screens().first().image); // load the engines outside the measurements
@@ -88,6 +108,7 @@ void compareAccuracy() {
         const CharacterErrors mine = measureCharacterErrors(truth, result.text);
         const CommandLineRun cli = runCommandLine(screen.image, folder);
         const CharacterErrors other = measureCharacterErrors(truth, cli.text);
+        dumpReadings(screen, result.text, cli.text);
         std::printf("%-20s %6.3f %6.3f %6.3f %6.2f %6.2f | %7.3f %7.3f %7.3f %7.2f %7.2f%s\n",
                     qPrintable(screen.name), mine.inOrder, mine.orderFree, mine.found, seconds, cpu,
                     other.inOrder, other.orderFree, other.found, cli.seconds, cli.cpu,
@@ -128,6 +149,8 @@ BENCHMARK(recognizeScreen)
 int main(int argc, char** argv) {
     return runOffscreenBenchmarks(argc, argv, [] {
         screens() = makeTextScreens();
-        compareAccuracy();
+        // VISTREL_OCR_COMPARE=0 times the screens alone, as for a profile of one of them.
+        if (qEnvironmentVariable("VISTREL_OCR_COMPARE") != QStringLiteral("0"))
+            compareAccuracy();
     });
 }

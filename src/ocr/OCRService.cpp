@@ -5,6 +5,7 @@
 #include "ocr/OCRLog.h"
 #include "ocr/PhraseMerging.h"
 #include "ocr/RegionStack.h"
+#include "ocr/ScriptGuess.h"
 #include "ocr/TesseractEngine.h"
 #include "ocr/TextRegions.h"
 
@@ -14,6 +15,8 @@
 #include <QtConcurrent>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace OCRService {
 namespace {
@@ -32,46 +35,99 @@ QThreadPool& enginePool() {
     return pool;
 }
 
-TesseractEngine& threadEngine() {
-    thread_local std::unique_ptr<TesseractEngine> engine;
-    thread_local QString failure;
-    if (!engine) {
-        engine = TesseractEngine::create(&failure);
+using Model = TesseractEngine::Models;
+
+// Both engines of a thread are loaded together, on its first block: most screens hold both
+// scripts, and loading the second engine in the middle of a recognition would hold it up.
+TesseractEngine& threadEngine(Model model) {
+    thread_local std::array<std::unique_ptr<TesseractEngine>, 2> engines;
+    for (const Model each : {Model::EnglishFirst, Model::Chinese}) {
+        std::unique_ptr<TesseractEngine>& engine = engines[size_t(each)];
+        if (engine)
+            continue;
+        QString failure;
+        engine = TesseractEngine::create(&failure, each);
         if (!engine)
             throw OCRError(failure);
     }
-    return *engine;
+    return *engines[size_t(model)];
 }
 
 // Line numbers of different blocks must differ: merging never crosses lines.
 constexpr int kLinesPerRegion = 1 << 16;
 
-// The blocks of the grey image in batches, one engine call each: enough batches to keep
-// every engine busy and even out their lengths, few enough that the engine's cost per call
-// stays small.
-QList<QList<int>> regionBatches(const QList<QRect>& regions, double maxScale) {
-    QList<QSize> sizes;
-    sizes.reserve(regions.size());
-    for (const QRect& region : regions)
-        sizes.append(preparedSize(region, maxScale));
-    return batchRegions(sizes, 2 * enginePool().maxThreadCount());
+// Every block of the grey image prepared for the engine, with the model it looks made for.
+struct PreparedBlocks {
+    QList<PreparedRegion> regions;
+    QList<Model> models;
+};
+
+PreparedBlocks prepareBlocks(const QImage& image) {
+    const QImage grey = flattenedGrey(image);
+    const double maxScale = double(kLargestSide) / std::max(image.width(), image.height());
+    PreparedBlocks blocks;
+    for (const QRect& region : findTextRegions(grey)) {
+        blocks.regions.append(prepareRegion(grey, region, maxScale));
+        blocks.models.append(looksChinese(blocks.regions.last().image) ? Model::Chinese
+                                                                       : Model::EnglishFirst);
+    }
+    return blocks;
 }
 
-RegionStack prepareBatch(const QImage& grey, const QList<QRect>& regions, const QList<int>& batch,
-                         double maxScale) {
-    QList<PreparedRegion> prepared;
-    prepared.reserve(batch.size());
-    for (int i : batch)
-        prepared.append(prepareRegion(grey, regions[i], maxScale));
-    return stackRegions(std::move(prepared));
+struct Batch {
+    QList<int> blocks;
+    Model model = Model::EnglishFirst;
+};
+
+// The blocks in batches, one engine call each, every batch for one model: enough batches to
+// keep every engine busy and even out their lengths, few enough that the engine's cost per
+// call stays small.
+QList<Batch> makeBatches(const PreparedBlocks& blocks) {
+    QList<Batch> batches;
+    const int count = 2 * enginePool().maxThreadCount();
+    qint64 total = 0;
+    for (const PreparedRegion& region : blocks.regions)
+        total += qint64(region.image.width()) * region.image.height();
+    for (const Model model : {Model::EnglishFirst, Model::Chinese}) {
+        QList<int> members;
+        QList<QSize> sizes;
+        qint64 area = 0;
+        for (qsizetype i = 0; i < blocks.regions.size(); ++i) {
+            if (blocks.models[i] != model)
+                continue;
+            members.append(int(i));
+            sizes.append(blocks.regions[i].image.size());
+            area += qint64(sizes.last().width()) * sizes.last().height();
+        }
+        if (members.isEmpty())
+            continue;
+        const int share =
+            std::max(1, int(std::lround(double(count) * double(area) / double(total))));
+        for (const QList<int>& batch : batchRegions(sizes, share)) {
+            Batch mapped{{}, model};
+            for (int i : batch)
+                mapped.blocks.append(members[i]);
+            batches.append(mapped);
+        }
+    }
+    return batches;
 }
 
-// The words of a stack, by block, in the source image's pixels. `indexes` numbers the
-// stack's blocks among all blocks of the image.
-QList<QList<RecognisedWord>> readStack(const RegionStack& stack, const QList<int>& indexes,
-                                       const std::function<bool()>& isCancelled) {
+RegionStack stackBlocks(const PreparedBlocks& blocks, const QList<int>& indexes) {
+    QList<PreparedRegion> regions;
+    regions.reserve(indexes.size());
+    for (int i : indexes)
+        regions.append(blocks.regions[i]);
+    return stackRegions(std::move(regions));
+}
+
+// The words of the blocks `indexes`, stacked and read by `model` in one call, by block, in
+// the source image's pixels.
+QList<QList<RecognisedWord>> readWords(const PreparedBlocks& blocks, const QList<int>& indexes,
+                                       Model model, const std::function<bool()>& isCancelled) {
+    const RegionStack stack = stackBlocks(blocks, indexes);
     QList<QList<RecognisedWord>> perRegion(stack.regions.size());
-    for (RecognisedWord& word : threadEngine().recognize(stack.image, isCancelled)) {
+    for (RecognisedWord& word : threadEngine(model).recognize(stack.image, isCancelled)) {
         const int region = stack.regionAt(word.rect);
         if (region < 0)
             continue;
@@ -82,41 +138,68 @@ QList<QList<RecognisedWord>> readStack(const RegionStack& stack, const QList<int
     return perRegion;
 }
 
-float lowestConfidence(const QList<RecognisedWord>& words) {
+// The lines of the blocks `indexes` likewise, with their characters' boxes.
+QList<QList<RecognisedLine>> readLines(const PreparedBlocks& blocks, const QList<int>& indexes,
+                                       Model model) {
+    const RegionStack stack = stackBlocks(blocks, indexes);
+    QList<QList<RecognisedLine>> perRegion(stack.regions.size());
+    for (RecognisedLine& line : threadEngine(model).recognizeLines(stack.image)) {
+        const int region = stack.regionAt(line.rect);
+        if (region < 0)
+            continue;
+        line.rect = stack.toSource(region, line.rect, false);
+        for (QRectF& box : line.characterBoxes) {
+            if (!box.isNull())
+                box = stack.toSource(region, box, true);
+        }
+        perRegion[region].append(std::move(line));
+    }
+    return perRegion;
+}
+
+template <typename Item> float lowestConfidence(const QList<Item>& items) {
     float lowest = 1;
-    for (const RecognisedWord& word : words)
-        lowest = std::min(lowest, word.confidence);
+    for (const Item& item : items)
+        lowest = std::min(lowest, item.confidence);
     return lowest;
 }
 
-float meanConfidence(const QList<RecognisedWord>& words) {
+template <typename Item> float meanConfidence(const QList<Item>& items) {
     float sum = 0;
-    for (const RecognisedWord& word : words)
-        sum += word.confidence;
-    return words.isEmpty() ? 0 : sum / float(words.size());
+    for (const Item& item : items)
+        sum += item.confidence;
+    return items.isEmpty() ? 0 : sum / float(items.size());
 }
 
-// In a stack the engine first tries the language of the block before, and now and then keeps
-// a poor reading of a short Chinese label after English lines. Blocks with a doubtful word are
-// read again on their own, and the surer reading is kept.
-constexpr float kDoubtfulWord = 0.5F;
+// A block with a doubtful word in an unsure reading is read again on its own by the mixed
+// models, and the surer reading is kept: in a stack the engine first tries the language of
+// the block before and now and then keeps a poor reading of a short label, and a block that
+// looked Chinese may be mixed or Latin after all. Sure readings with one doubtful word never
+// improve on a second reading.
+constexpr float kDoubtful = 0.5F;
+constexpr float kSure = 0.9F;
 
-QList<RecognisedWord> recognizeBatch(const QImage& grey, const QList<QRect>& regions,
-                                     const QList<int>& batch, double maxScale,
+template <typename Item>
+bool worthReadingAgain(const QList<Item>& read, qsizetype stacked, Model model) {
+    if (read.isEmpty() || (stacked < 2 && model == Model::EnglishFirst))
+        return false;
+    return lowestConfidence(read) < kDoubtful && meanConfidence(read) < kSure;
+}
+
+QList<RecognisedWord> recognizeBatch(const PreparedBlocks& blocks, const Batch& batch,
                                      const std::function<bool()>& isCancelled) {
     if (isCancelled())
         return {};
-    const RegionStack stack = prepareBatch(grey, regions, batch, maxScale);
-    QList<QList<RecognisedWord>> perRegion = readStack(stack, batch, isCancelled);
+    QList<QList<RecognisedWord>> perRegion =
+        readWords(blocks, batch.blocks, batch.model, isCancelled);
     QList<RecognisedWord> words;
     for (qsizetype i = 0; i < perRegion.size(); ++i) {
         QList<RecognisedWord>& read = perRegion[i];
-        if (stack.regions.size() > 1 && !read.isEmpty() && lowestConfidence(read) < kDoubtfulWord &&
-            !isCancelled()) {
-            QList<RecognisedWord> alone =
-                readStack(stackRegions({stack.regions[i]}), {batch[i]}, isCancelled).first();
-            if (meanConfidence(alone) > meanConfidence(read))
-                read = std::move(alone);
+        if (worthReadingAgain(read, perRegion.size(), batch.model) && !isCancelled()) {
+            QList<RecognisedWord> again =
+                readWords(blocks, {batch.blocks[i]}, Model::EnglishFirst, isCancelled).first();
+            if (meanConfidence(again) > meanConfidence(read))
+                read = std::move(again);
         }
         words += read;
     }
@@ -128,14 +211,12 @@ void recognize(QPromise<OCRResult>& promise, const QImage& image) {
         promise.addResult(OCRResult{});
         return;
     }
-    const QImage grey = flattenedGrey(image);
-    const QList<QRect> regions = findTextRegions(grey);
-    const double maxScale = double(kLargestSide) / std::max(image.width(), image.height());
+    const PreparedBlocks blocks = prepareBlocks(image);
     const std::function<bool()> isCancelled = [&promise] { return promise.isCanceled(); };
 
-    QFuture<QList<RecognisedWord>> perBatch = QtConcurrent::mapped(
-        &enginePool(), regionBatches(regions, maxScale), [&](const QList<int>& batch) {
-            return recognizeBatch(grey, regions, batch, maxScale, isCancelled);
+    QFuture<QList<RecognisedWord>> perBatch =
+        QtConcurrent::mapped(&enginePool(), makeBatches(blocks), [&](const Batch& batch) {
+            return recognizeBatch(blocks, batch, isCancelled);
         });
     QList<RecognisedWord> words;
     try {
@@ -151,20 +232,18 @@ void recognize(QPromise<OCRResult>& promise, const QImage& image) {
     promise.addResult(makeResult(boxes, image.width()));
 }
 
-QList<RecognisedLine> recognizeBatchLines(const QImage& grey, const QList<QRect>& regions,
-                                          const QList<int>& batch, double maxScale) {
-    const RegionStack stack = prepareBatch(grey, regions, batch, maxScale);
+QList<RecognisedLine> recognizeBatchLines(const PreparedBlocks& blocks, const Batch& batch) {
+    QList<QList<RecognisedLine>> perRegion = readLines(blocks, batch.blocks, batch.model);
     QList<RecognisedLine> lines;
-    for (RecognisedLine& line : threadEngine().recognizeLines(stack.image)) {
-        const int region = stack.regionAt(line.rect);
-        if (region < 0)
-            continue;
-        line.rect = stack.toSource(region, line.rect, false);
-        for (QRectF& box : line.characterBoxes) {
-            if (!box.isNull())
-                box = stack.toSource(region, box, true);
+    for (qsizetype i = 0; i < perRegion.size(); ++i) {
+        QList<RecognisedLine>& read = perRegion[i];
+        if (worthReadingAgain(read, perRegion.size(), batch.model)) {
+            QList<RecognisedLine> again =
+                readLines(blocks, {batch.blocks[i]}, Model::EnglishFirst).first();
+            if (meanConfidence(again) > meanConfidence(read))
+                read = std::move(again);
         }
-        lines.append(std::move(line));
+        lines += read;
     }
     return lines;
 }
@@ -174,14 +253,12 @@ QList<RecognisedLine> recognizeBatchLines(const QImage& grey, const QList<QRect>
 QList<RecognisedLine> recognizeLines(const QImage& image) {
     if (image.isNull() || image.width() < 3 || image.height() < 3)
         return {};
-    const QImage grey = flattenedGrey(image);
-    const QList<QRect> regions = findTextRegions(grey);
-    const double maxScale = double(kLargestSide) / std::max(image.width(), image.height());
+    const PreparedBlocks blocks = prepareBlocks(image);
     QList<RecognisedLine> lines;
-    for (const QList<RecognisedLine>& batchLines : QtConcurrent::blockingMapped(
-             &enginePool(), regionBatches(regions, maxScale), [&](const QList<int>& batch) {
-                 return recognizeBatchLines(grey, regions, batch, maxScale);
-             }))
+    for (const QList<RecognisedLine>& batchLines :
+         QtConcurrent::blockingMapped(&enginePool(), makeBatches(blocks), [&](const Batch& batch) {
+             return recognizeBatchLines(blocks, batch);
+         }))
         lines += batchLines;
     return lines;
 }

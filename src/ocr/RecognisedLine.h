@@ -13,6 +13,8 @@ struct RecognisedLine {
     QRectF rect;
     // One per UTF-16 unit of `text`; a null rectangle for the spaces put between words.
     QList<QRectF> characterBoxes;
+    // The engine's mean confidence over the characters, 0 to 1.
+    float confidence = 0;
 
     // The union of the boxes of text[start, start + length); null when none has a box.
     [[nodiscard]] QRectF boxOf(qsizetype start, qsizetype length) const {

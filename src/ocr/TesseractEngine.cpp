@@ -18,7 +18,9 @@ namespace {
 
 // English first: the engine tries the language that read the word before first and turns to
 // Chinese when English reads poorly, and English lines are much cheaper to read.
-constexpr const char* kLanguages = "eng+chi_sim";
+const char* languages(TesseractEngine::Models models) {
+    return models == TesseractEngine::Models::Chinese ? "chi_sim" : "eng+chi_sim";
+}
 
 struct TextDeleter {
     void operator()(char* text) const { delete[] text; }
@@ -90,19 +92,21 @@ QStringList TesseractEngine::customWords() {
         QStringLiteral("PNG"),        QStringLiteral("JPEG"),        QStringLiteral("WebP")};
 }
 
-std::unique_ptr<TesseractEngine> TesseractEngine::create(QString* error) {
+std::unique_ptr<TesseractEngine> TesseractEngine::create(QString* error, Models models) {
     limitOpenMPToThisThread();
     auto api = std::make_unique<tesseract::TessBaseAPI>();
-    std::vector<std::string> names{"debug_file"};
-    std::vector<std::string> values{"/dev/null"};
+    // Every block arrives as dark text on white: a second reading of a doubtful line with
+    // its shades inverted never finds more and costs as much as the first.
+    std::vector<std::string> names{"debug_file", "tessedit_do_invert"};
+    std::vector<std::string> values{"/dev/null", "0"};
     const QString wordsFile = customWordsFile();
     if (!wordsFile.isEmpty()) {
         names.emplace_back("user_words_file");
         values.emplace_back(QFile::encodeName(wordsFile).toStdString());
     }
-    if (api->Init(nullptr, kLanguages, tesseract::OEM_LSTM_ONLY, nullptr, 0, &names, &values,
+    if (api->Init(nullptr, languages(models), tesseract::OEM_LSTM_ONLY, nullptr, 0, &names, &values,
                   false) != 0) {
-        qCWarning(lcOcr) << "Tesseract could not load" << kLanguages;
+        qCWarning(lcOcr) << "Tesseract could not load" << languages(models);
         if (error)
             *error = QCoreApplication::translate("OCRService",
                                                  "文字识别引擎无法启动：缺少中文或英文识别数据");
@@ -173,10 +177,13 @@ QList<RecognisedLine> TesseractEngine::recognizeLines(const QImage& grey) {
         return lines;
     }
     std::unique_ptr<tesseract::ResultIterator, IteratorDeleter> it(api_->GetIterator());
+    QList<int> symbols;
     if (it) {
         do {
-            if (it->IsAtBeginningOf(tesseract::RIL_TEXTLINE) || lines.isEmpty())
+            if (it->IsAtBeginningOf(tesseract::RIL_TEXTLINE) || lines.isEmpty()) {
                 lines.append(RecognisedLine{});
+                symbols.append(0);
+            }
             RecognisedLine& line = lines.last();
             const TextPtr text(it->GetUTF8Text(tesseract::RIL_SYMBOL));
             int left = 0, top = 0, right = 0, bottom = 0;
@@ -190,9 +197,14 @@ QList<RecognisedLine> TesseractEngine::recognizeLines(const QImage& grey) {
             for (qsizetype i = 0; i < symbol.size(); ++i)
                 line.characterBoxes.append(box);
             line.rect = line.rect.isNull() ? box : line.rect.united(box);
+            line.confidence +=
+                std::clamp(it->Confidence(tesseract::RIL_SYMBOL) / 100.0F, 0.0F, 1.0F);
+            ++symbols.last();
         } while (it->Next(tesseract::RIL_SYMBOL));
     }
     api_->Clear();
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        lines[i].confidence /= float(std::max(1, symbols[i]));
     lines.removeIf([](const RecognisedLine& line) { return line.text.trimmed().isEmpty(); });
     return lines;
 }

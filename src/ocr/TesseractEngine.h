@@ -1,5 +1,5 @@
-// One Tesseract engine, loaded once with the Chinese and English models and our own words,
-// and reused for every image its thread recognises. Not thread-safe: one per thread.
+// One Tesseract engine, loaded once with its models and our own words, and reused for every
+// image its thread recognises. Not thread-safe: one per thread.
 #pragma once
 
 #include "ocr/RecognisedLine.h"
@@ -19,8 +19,17 @@ class TessBaseAPI;
 
 class TesseractEngine {
 public:
+    enum class Models {
+        // English tried first and Chinese where English reads poorly, word by word: for any
+        // text, mixed lines included.
+        EnglishFirst,
+        // The Chinese model alone, which also knows Latin letters and digits: for text that
+        // looks Chinese, read once instead of first in English and then again in Chinese.
+        Chinese,
+    };
+
     // The engine, or the reason it could not start (missing language data) as `error`.
-    [[nodiscard]] static std::unique_ptr<TesseractEngine> create(QString* error);
+    [[nodiscard]] static std::unique_ptr<TesseractEngine> create(QString* error, Models models);
     ~TesseractEngine();
     TesseractEngine(const TesseractEngine&) = delete;
     TesseractEngine& operator=(const TesseractEngine&) = delete;

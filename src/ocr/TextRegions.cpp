@@ -367,12 +367,6 @@ double preparedScale(const QRect& block, double maxScale) {
     return std::min(block.height() <= kSmallTextHeight ? kSmallTextScale : 1.0, maxScale);
 }
 
-QSize preparedSize(const QRect& block, double maxScale) {
-    const double scale = preparedScale(block, maxScale);
-    return {int((block.width() + 2 * kContextPixels) * scale) + 2 * kMargin,
-            int((block.height() + 2 * kContextPixels) * scale) + 2 * kMargin};
-}
-
 PreparedRegion prepareRegion(const QImage& grey, const QRect& block, double maxScale) {
     PreparedRegion prepared;
     prepared.source =

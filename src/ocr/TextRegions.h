@@ -35,6 +35,5 @@ struct PreparedRegion {
 // coloured grounds reads as dark text on white; blocks of small text are scaled by up to
 // `maxScale`, and by `maxScale` when it is below 1.
 [[nodiscard]] PreparedRegion prepareRegion(const QImage& grey, const QRect& block, double maxScale);
-// The enlargement prepareRegion gives `block`, and about the size of the image it makes.
+// The enlargement prepareRegion gives `block`.
 [[nodiscard]] double preparedScale(const QRect& block, double maxScale);
-[[nodiscard]] QSize preparedSize(const QRect& block, double maxScale);

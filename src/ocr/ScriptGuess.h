@@ -1,0 +1,12 @@
+// A guess from the pixels alone whether a block of text is Chinese, made before the engine
+// reads it: reading Chinese with the English model first, as the mixed engine does, doubles
+// the cost of every Chinese line.
+#pragma once
+
+#include <QImage>
+
+// True when the dark strokes of `prepared` (8-bit grey, dark text on white) look like Han
+// characters: most stroke columns cross several strokes and many reach from the top of their
+// text line to its bottom, where Latin letters cross one or two and sit between the
+// x-height and the baseline. Mixed or unclear text answers false.
+[[nodiscard]] bool looksChinese(const QImage& prepared);

@@ -242,7 +242,8 @@ private:
 
 // Filled shapes (avatars, toggle tracks, badges, the page around a bubble) turn into solid
 // black after normalising, and the engine reads them as characters. Strokes of text are thin,
-// so every dark area thicker than a stroke can be is painted white.
+// so every dark area thicker than a stroke can be is painted white, with a rim wide enough to
+// take its smoothed edge along (a narrower one left a ring the engine read as "口").
 void clearSolidAreas(QImage& normalised, int textHeight) {
     const int width = normalised.width();
     const int height = normalised.height();
@@ -269,10 +270,11 @@ void clearSolidAreas(QImage& normalised, int textHeight) {
     for (int y = 0; y < height; ++y) {
         uchar* row = normalised.scanLine(y);
         for (int x = 0; x < width; ++x)
-            if (solidSums.around(x, y, radius + 1) > 0)
+            if (solidSums.around(x, y, radius + 3) > 0)
                 row[x] = 255;
     }
 }
+
 
 // The page around a bubble, a button or a panel cut into the block turns dark after
 // normalising and frames the text; the engine drops framed text as a picture. Text itself

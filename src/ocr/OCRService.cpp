@@ -5,6 +5,7 @@
 #include "ocr/OCRLog.h"
 #include "ocr/PhraseMerging.h"
 #include "ocr/RegionStack.h"
+#include "ocr/RuledRows.h"
 #include "ocr/ScriptGuess.h"
 #include "ocr/TesseractEngine.h"
 #include "ocr/TextRegions.h"
@@ -60,12 +61,14 @@ constexpr int kLinesPerRegion = 1 << 16;
 struct PreparedBlocks {
     QList<PreparedRegion> regions;
     QList<Model> models;
+    QList<QRect> ruledRows;
 };
 
 PreparedBlocks prepareBlocks(const QImage& image) {
     const QImage grey = flattenedGrey(image);
     const double maxScale = double(kLargestSide) / std::max(image.width(), image.height());
     PreparedBlocks blocks;
+    blocks.ruledRows = findRuledRows(grey);
     for (const QRect& region : findTextRegions(grey)) {
         blocks.regions.append(prepareRegion(grey, region, maxScale));
         blocks.models.append(looksChinese(blocks.regions.last().image) ? Model::Chinese
@@ -228,7 +231,8 @@ void recognize(QPromise<OCRResult>& promise, const QImage& image) {
     }
     if (promise.isCanceled())
         return;
-    const QList<Box> boxes = mergeIntoPhrases(words, image.height());
+    const QList<Box> boxes =
+        joinRuledRows(mergeIntoPhrases(words, image.height()), blocks.ruledRows, image.height());
     promise.addResult(makeResult(boxes, image.width()));
 }
 

@@ -21,6 +21,10 @@ struct Rule {
     int y = 0;
     int left = 0;
     int right = 0; // exclusive
+    int step = 0;  // the sign of the grey step of its first edge
+    // Drawn as a line: its first edge is followed by one the other way within a few rows.
+    // The edge of a filled area (a card, a bubble, a bar) steps one way only.
+    bool line = false;
 };
 
 bool sameExtent(const Rule& a, const Rule& b) {
@@ -31,6 +35,7 @@ bool sameExtent(const Rule& a, const Rule& b) {
 // Horizontal edges at least kRuleLength long; the two edges of one drawn rule and its
 // smoothed rows become one rule.
 QList<Rule> findRules(const QImage& grey) {
+    constexpr int kLineWidth = 3;
     QList<Rule> rules;
     for (int y = 0; y + 1 < grey.height(); ++y) {
         const uchar* row = grey.constScanLine(y);
@@ -52,12 +57,14 @@ QList<Rule> findRules(const QImage& grey) {
             x = end;
             if (end - start < kRuleLength)
                 continue;
-            const Rule rule{y, start, end};
-            const bool sameLine = std::any_of(rules.rbegin(), rules.rend(), [&](const Rule& r) {
-                return y - r.y <= 3 && sameExtent(r, rule);
+            const Rule rule{y, start, end, next[start] > row[start] ? 1 : -1};
+            const auto same = std::find_if(rules.rbegin(), rules.rend(), [&](const Rule& r) {
+                return y - r.y <= kLineWidth && sameExtent(r, rule);
             });
-            if (!sameLine)
+            if (same == rules.rend())
                 rules.append(rule);
+            else if (same->step != rule.step)
+                same->line = true;
         }
     }
     return rules;
@@ -68,7 +75,8 @@ QList<Rule> findRules(const QImage& grey) {
 QList<QRect> findRuledRows(const QImage& grey) {
     if (grey.isNull() || grey.format() != QImage::Format_Grayscale8)
         return {};
-    const QList<Rule> rules = findRules(grey);
+    QList<Rule> rules = findRules(grey);
+    rules.removeIf([](const Rule& rule) { return !rule.line; });
     // Each rule's band reaches down to the next rule of the same extent.
     QList<QRect> bands;
     std::vector<int> below(size_t(rules.size()), -1);

@@ -141,6 +141,38 @@ private Q_SLOTS:
                                 "\n\nRight side one\nRight side two\nRight side three"));
     }
 
+    // A ruled table is read row by row: its cells stand further apart than columns of text.
+    void ruledTableReadRowByRow() {
+        const QList<QStringList> rows = {{"Item", "Count", "Price"},
+                                         {"Keyboard", "4", "32.07"},
+                                         {"Mouse", "10", "58.21"},
+                                         {"Webcam", "16", "84.35"}};
+        QImage image = render({800, 300}, {});
+        {
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            const int widths[] = {240, 200, 200};
+            for (int r = 0; r < rows.size(); ++r) {
+                int x = 40;
+                for (int c = 0; c < 3; ++c) {
+                    painter.setPen(QColor(210, 210, 215));
+                    painter.drawRect(QRect(x, 30 + 56 * r, widths[c], 56));
+                    painter.setFont(fontFor(rows[r][c], 22));
+                    painter.setPen(Qt::black);
+                    painter.drawText(x + 16, 30 + 56 * r + 36, rows[r][c]);
+                    x += widths[c];
+                }
+            }
+        }
+        QStringList expected;
+        for (const QStringList& row : rows)
+            expected.append(row.join(u' '));
+        QStringList read;
+        for (const QString& line : lineTexts(recognize(image)))
+            read.append(line.simplified());
+        QCOMPARE(read, expected);
+    }
+
     // Top half: white text on blue; bottom half: black text on white. Rectangles are y-up, so
     // the upper line has the larger y, and the palettes say which half each line is in.
     void upperAndLowerHalves() {

@@ -1,0 +1,123 @@
+#include "ocr/ShapeClearing.h"
+
+#include <QPoint>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+// After normalising, text cores are black, while a filled shape of another colour than the
+// text (an avatar, an icon) may come out mid-grey; light highlights behind text stay lighter.
+constexpr int kSolidShade = 176;
+
+// Box sums of a 0/1 mask, so that "every pixel of this square is set" costs four reads.
+class MaskSums {
+public:
+    MaskSums(const std::vector<uint8_t>& mask, int width, int height)
+        : width_(width)
+        , height_(height)
+        , sums_(size_t(width + 1) * (height + 1), 0) {
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                sums_[at(x + 1, y + 1)] = mask[size_t(y) * width + x] + sums_[at(x, y + 1)] +
+                                          sums_[at(x + 1, y)] - sums_[at(x, y)];
+    }
+
+    // The number of set pixels in the square of radius r around (x, y), clipped to the mask.
+    [[nodiscard]] int around(int x, int y, int r) const {
+        const int left = std::max(0, x - r), right = std::min(width_, x + r + 1);
+        const int top = std::max(0, y - r), bottom = std::min(height_, y + r + 1);
+        return sums_[at(right, bottom)] - sums_[at(left, bottom)] - sums_[at(right, top)] +
+               sums_[at(left, top)];
+    }
+
+private:
+    [[nodiscard]] size_t at(int x, int y) const { return size_t(y) * (width_ + 1) + x; }
+    int width_;
+    int height_;
+    std::vector<int> sums_;
+};
+
+} // namespace
+
+// Filled shapes (avatars, toggle tracks, badges, the page around a bubble) turn into solid
+// black or an even grey after normalising, and the engine reads them as characters. Strokes
+// of text are thin, so every dark or grey area thicker than a stroke can be is painted white,
+// with a rim wide enough to take its smoothed edge along (a narrower one left a ring the
+// engine read as "口"). Grey alone, not grey and black together: between the dense strokes
+// of a bold character the smoothing is grey too.
+void clearSolidAreas(QImage& normalised, int textHeight) {
+    const int width = normalised.width();
+    const int height = normalised.height();
+    const int radius = std::max(3, textHeight / 6);
+    std::vector<uint8_t> dark(size_t(width) * height);
+    std::vector<uint8_t> grey(size_t(width) * height);
+    for (int y = 0; y < height; ++y) {
+        const uchar* row = normalised.constScanLine(y);
+        for (int x = 0; x < width; ++x) {
+            dark[size_t(y) * width + x] = row[x] < 128;
+            grey[size_t(y) * width + x] = row[x] >= 128 && row[x] < kSolidShade;
+        }
+    }
+    const MaskSums darkSums(dark, width, height);
+    const MaskSums greySums(grey, width, height);
+    const int full = (2 * radius + 1) * (2 * radius + 1);
+    std::vector<uint8_t> solid(dark.size(), 0);
+    bool any = false;
+    for (int y = radius; y < height - radius; ++y)
+        for (int x = radius; x < width - radius; ++x)
+            if (darkSums.around(x, y, radius) == full || greySums.around(x, y, radius) == full) {
+                solid[size_t(y) * width + x] = 1;
+                any = true;
+            }
+    if (!any)
+        return;
+    const MaskSums solidSums(solid, width, height);
+    for (int y = 0; y < height; ++y) {
+        uchar* row = normalised.scanLine(y);
+        for (int x = 0; x < width; ++x)
+            if (solidSums.around(x, y, radius + 3) > 0)
+                row[x] = 255;
+    }
+}
+
+// The page around a bubble, a button or a panel cut into the block turns dark after
+// normalising and frames the text; the engine drops framed text as a picture. Text itself
+// stays clear of the block's edge (the block has context pixels around its ink), so what is
+// dark and reaches the edge is painted white.
+void clearBorderInk(QImage& normalised) {
+    // Anything short of white: the frame's faint anti-aliased rim would still read as a box.
+    constexpr int kDark = 224;
+    const int width = normalised.width();
+    const int height = normalised.height();
+    std::vector<QPoint> pending;
+    const auto visit = [&](int x, int y) {
+        uchar& pixel = normalised.scanLine(y)[x];
+        if (pixel < kDark) {
+            pixel = 255;
+            pending.emplace_back(x, y);
+        }
+    };
+    for (int x = 0; x < width; ++x) {
+        visit(x, 0);
+        visit(x, height - 1);
+    }
+    for (int y = 0; y < height; ++y) {
+        visit(0, y);
+        visit(width - 1, y);
+    }
+    while (!pending.empty()) {
+        const QPoint p = pending.back();
+        pending.pop_back();
+        if (p.x() > 0)
+            visit(p.x() - 1, p.y());
+        if (p.x() + 1 < width)
+            visit(p.x() + 1, p.y());
+        if (p.y() > 0)
+            visit(p.x(), p.y() - 1);
+        if (p.y() + 1 < height)
+            visit(p.x(), p.y() + 1);
+    }
+}

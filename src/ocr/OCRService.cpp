@@ -61,14 +61,11 @@ constexpr int kLinesPerRegion = 1 << 16;
 struct PreparedBlocks {
     QList<PreparedRegion> regions;
     QList<Model> models;
-    QList<QRect> ruledRows;
 };
 
-PreparedBlocks prepareBlocks(const QImage& image) {
-    const QImage grey = flattenedGrey(image);
-    const double maxScale = double(kLargestSide) / std::max(image.width(), image.height());
+PreparedBlocks prepareBlocks(const QImage& grey) {
+    const double maxScale = double(kLargestSide) / std::max(grey.width(), grey.height());
     PreparedBlocks blocks;
-    blocks.ruledRows = findRuledRows(grey);
     for (const QRect& region : findTextRegions(grey)) {
         blocks.regions.append(prepareRegion(grey, region, maxScale));
         blocks.models.append(looksChinese(blocks.regions.last().image) ? Model::Chinese
@@ -214,7 +211,8 @@ void recognize(QPromise<OCRResult>& promise, const QImage& image) {
         promise.addResult(OCRResult{});
         return;
     }
-    const PreparedBlocks blocks = prepareBlocks(image);
+    const QImage grey = flattenedGrey(image);
+    const PreparedBlocks blocks = prepareBlocks(grey);
     const std::function<bool()> isCancelled = [&promise] { return promise.isCanceled(); };
 
     QFuture<QList<RecognisedWord>> perBatch =
@@ -232,7 +230,7 @@ void recognize(QPromise<OCRResult>& promise, const QImage& image) {
     if (promise.isCanceled())
         return;
     const QList<Box> boxes =
-        joinRuledRows(mergeIntoPhrases(words, image.height()), blocks.ruledRows, image.height());
+        joinRuledRows(mergeIntoPhrases(words, image.height()), findRuledRows(grey), image.height());
     promise.addResult(makeResult(boxes, image.width()));
 }
 
@@ -257,7 +255,7 @@ QList<RecognisedLine> recognizeBatchLines(const PreparedBlocks& blocks, const Ba
 QList<RecognisedLine> recognizeLines(const QImage& image) {
     if (image.isNull() || image.width() < 3 || image.height() < 3)
         return {};
-    const PreparedBlocks blocks = prepareBlocks(image);
+    const PreparedBlocks blocks = prepareBlocks(flattenedGrey(image));
     QList<RecognisedLine> lines;
     for (const QList<RecognisedLine>& batchLines :
          QtConcurrent::blockingMapped(&enginePool(), makeBatches(blocks), [&](const Batch& batch) {

@@ -213,15 +213,20 @@ private Q_SLOTS:
         second.start(program, {QStringLiteral("capture-area")});
         // A loaded machine may take seconds to reach the wait; a signal before the handler is
         // in place would simply kill the process.
-        QTRY_VERIFY_WITH_TIMEOUT(catchesSignal(pid_t(second.processId()), signalNumber),
-                                 startTimeout);
+        // Asked once per poll: the handler may come and go as the start moves from one wait to
+        // the next, and a second look right after a first would catch that gap.
+        const auto handlerInPlace = [&] {
+            return QTest::qWaitFor(
+                [&] { return catchesSignal(pid_t(second.processId()), signalNumber); },
+                startTimeout);
+        };
+        QVERIFY(handlerInPlace());
         QTest::qWait(500);
         QCOMPARE(second.state(), QProcess::Running);
         // On a loaded machine the start may be passing from the display-free hand-over to the
         // program's own, which waits with a handler of its own: the signal goes to whichever
         // wait is current.
-        QTRY_VERIFY_WITH_TIMEOUT(catchesSignal(pid_t(second.processId()), signalNumber),
-                                 startTimeout);
+        QVERIFY(handlerInPlace());
         ::kill(pid_t(second.processId()), signalNumber);
         // Well before the answer's own time limit of ten seconds.
         QVERIFY(second.waitForFinished(5000));

@@ -2,7 +2,6 @@
 #include "shell/EntryPoint.h"
 
 int main(int argc, char* argv[]) {
-    useHugePagesForLargeBuffers(argv);
     keepLargeBuffersInHeap();
     return runVistrel(argc, argv);
 }

@@ -45,7 +45,7 @@ void releaseFreeMemory() {
     malloc_trim(0);
 }
 
-void useHugePagesForLargeBuffers(char* argv[]) {
+void useHugePagesForLargeBuffers(char* const argv[]) {
     const char* current = std::getenv(tunablesVariable);
     // Already set, by this function before the restart or by the user: either way it stands.
     if (current && std::strstr(current, hugePagesTunable))

@@ -11,8 +11,9 @@ void keepLargeBuffersInHeap();
 // touch of fresh memory costs one trap per 4 KiB page, about 120 ms for one 4K screen's
 // pixels, against under 10 ms in 2 MiB pages. glibc reads the switch only when a program
 // starts, so the process starts itself once more with it set (same process id, same
-// arguments); where that fails it simply goes on without. Call first thing in main.
-void useHugePagesForLargeBuffers(char* argv[]);
+// arguments); where that fails it simply goes on without. Call before any large buffer is
+// made and before anything is read from standard input; argv as the program was given it.
+void useHugePagesForLargeBuffers(char* const argv[]);
 
 // A new image whose pixels have a mapping of their own in transparent huge pages, for a
 // screen-sized image made on a worker thread: a worker's heap gives such a block back to the

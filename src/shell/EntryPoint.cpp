@@ -5,6 +5,7 @@
 #include "app/NotificationCenter.h"
 #include "app/UserDefaults.h"
 #include "platform/GlobalKeyGrabber.h"
+#include "platform/ProcessMemory.h"
 #include "platform/TerminationSignals.h"
 #include "recording/RecordingController.h"
 #include "shell/AppDelegate.h"
@@ -24,6 +25,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -159,6 +161,9 @@ int runApplication(int& argc, char* argv[], const StartRequest& request) {
 } // namespace
 
 int runVistrel(int argc, char* argv[]) {
+    // As given: the application objects below may take Qt's own options out of argv, and a
+    // restart must see the whole command line again.
+    const std::vector<char*> givenArguments(argv, argv + argc + 1);
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
@@ -201,5 +206,9 @@ int runVistrel(int argc, char* argv[]) {
                   Texts::tr("vistrel：找不到图形显示（DISPLAY 未设置），请在桌面会话中启动。"));
         return EXIT_FAILURE;
     }
+    // Only the start that becomes the running program pays for the restart; a command for a
+    // running one never does. An image read from standard input could not be read again.
+    if (request.kind != CommandLineRequest::Kind::recognizeFile || request.file != u"-")
+        useHugePagesForLargeBuffers(givenArguments.data());
     return runApplication(argc, argv, start);
 }

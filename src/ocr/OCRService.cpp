@@ -186,24 +186,35 @@ bool worthReadingAgain(const QList<Item>& read, qsizetype stacked, Model model) 
     return lowestConfidence(read) < kDoubtful && meanConfidence(read) < kSure;
 }
 
-QList<RecognisedWord> recognizeBatch(const PreparedBlocks& blocks, const Batch& batch,
-                                     const std::function<bool()>& isCancelled) {
+// The items of a batch, read in one call: `read(indexes, model)` gives the items of those
+// blocks, by block. A block worth it is read again on its own and the surer reading kept.
+template <typename Item, typename Read>
+QList<Item> readBatch(const Batch& batch, const Read& read,
+                      const std::function<bool()>& isCancelled) {
     if (isCancelled())
         return {};
-    QList<QList<RecognisedWord>> perRegion =
-        readWords(blocks, batch.blocks, batch.model, isCancelled);
-    QList<RecognisedWord> words;
+    QList<QList<Item>> perRegion = read(batch.blocks, batch.model);
+    QList<Item> items;
     for (qsizetype i = 0; i < perRegion.size(); ++i) {
-        QList<RecognisedWord>& read = perRegion[i];
-        if (worthReadingAgain(read, perRegion.size(), batch.model) && !isCancelled()) {
-            QList<RecognisedWord> again =
-                readWords(blocks, {batch.blocks[i]}, Model::EnglishFirst, isCancelled).first();
-            if (meanConfidence(again) > meanConfidence(read))
-                read = std::move(again);
+        QList<Item>& first = perRegion[i];
+        if (worthReadingAgain(first, perRegion.size(), batch.model) && !isCancelled()) {
+            QList<Item> again = read(QList<int>{batch.blocks[i]}, Model::EnglishFirst).first();
+            if (meanConfidence(again) > meanConfidence(first))
+                first = std::move(again);
         }
-        words += read;
+        items += first;
     }
-    return words;
+    return items;
+}
+
+QList<RecognisedWord> recognizeBatch(const PreparedBlocks& blocks, const Batch& batch,
+                                     const std::function<bool()>& isCancelled) {
+    return readBatch<RecognisedWord>(
+        batch,
+        [&](const QList<int>& indexes, Model model) {
+            return readWords(blocks, indexes, model, isCancelled);
+        },
+        isCancelled);
 }
 
 void recognize(QPromise<OCRResult>& promise, const QImage& image) {
@@ -235,19 +246,10 @@ void recognize(QPromise<OCRResult>& promise, const QImage& image) {
 }
 
 QList<RecognisedLine> recognizeBatchLines(const PreparedBlocks& blocks, const Batch& batch) {
-    QList<QList<RecognisedLine>> perRegion = readLines(blocks, batch.blocks, batch.model);
-    QList<RecognisedLine> lines;
-    for (qsizetype i = 0; i < perRegion.size(); ++i) {
-        QList<RecognisedLine>& read = perRegion[i];
-        if (worthReadingAgain(read, perRegion.size(), batch.model)) {
-            QList<RecognisedLine> again =
-                readLines(blocks, {batch.blocks[i]}, Model::EnglishFirst).first();
-            if (meanConfidence(again) > meanConfidence(read))
-                read = std::move(again);
-        }
-        lines += read;
-    }
-    return lines;
+    return readBatch<RecognisedLine>(
+        batch,
+        [&](const QList<int>& indexes, Model model) { return readLines(blocks, indexes, model); },
+        [] { return false; });
 }
 
 } // namespace

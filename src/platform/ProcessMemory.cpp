@@ -63,7 +63,7 @@ void useHugePagesForLargeBuffers(char* const argv[]) {
 QImage imageInHugePages(QSize size, QImage::Format format) {
     if (size.isEmpty())
         return {};
-    const int depth = QImage(1, 1, format).depth();
+    const int depth = QImage::toPixelFormat(format).bitsPerPixel();
     // Rows on 4-byte boundaries, as QImage lays them out itself.
     const qsizetype stride = ((qsizetype(size.width()) * depth + 31) / 32) * 4;
     const std::size_t bytes = std::size_t(stride) * std::size_t(size.height());

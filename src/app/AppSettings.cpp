@@ -7,29 +7,24 @@ AppSettings& AppSettings::shared() {
     return instance;
 }
 
+// A value of the wrong type reads as the default, never as the bottom of the range: a limit
+// read as its minimum would delete what lies beyond it.
 int AppSettings::read(const settingkeys::IntKey& key) const {
-    const QString name = QLatin1StringView(key.name);
-    if (!defaults_.contains(name))
-        return std::clamp(key.fallback, key.min, key.max);
-    return std::clamp(defaults_.integer(name), key.min, key.max);
+    const int value = defaults_.storedInteger(QLatin1StringView(key.name)).value_or(key.fallback);
+    return std::clamp(value, key.min, key.max);
 }
 
 double AppSettings::read(const settingkeys::DoubleKey& key) const {
-    const QString name = QLatin1StringView(key.name);
-    if (!defaults_.contains(name))
-        return key.fallback;
-    return std::min(std::max(defaults_.doubleValue(name), key.min), key.max);
+    const double value = defaults_.storedNumber(QLatin1StringView(key.name)).value_or(key.fallback);
+    return std::min(std::max(value, key.min), key.max);
 }
 
 bool AppSettings::read(const settingkeys::BoolKey& key) const {
-    const QString name = QLatin1StringView(key.name);
-    if (!defaults_.contains(name))
-        return key.fallback;
-    return defaults_.boolean(name);
+    return defaults_.storedBoolean(QLatin1StringView(key.name)).value_or(key.fallback);
 }
 
 bool AppSettings::boolValue(const QString& key) const {
-    return !defaults_.contains(key) || defaults_.boolean(key);
+    return defaults_.storedBoolean(key).value_or(true);
 }
 
 bool AppSettings::hasDirectoryBookmark(const QString& key) const {
@@ -39,8 +34,10 @@ bool AppSettings::hasDirectoryBookmark(const QString& key) const {
 }
 
 QString AppSettings::fileNameTemplate() const {
-    return defaults_.string(QLatin1StringView(settingkeys::fileNameTemplate))
-        .value_or(QLatin1StringView(settingkeys::defaultFileNameTemplate));
+    const auto stored = defaults_.string(QLatin1StringView(settingkeys::fileNameTemplate));
+    if (!stored || stored->size() > settingkeys::maxFileNameTemplateLength)
+        return QLatin1StringView(settingkeys::defaultFileNameTemplate);
+    return *stored;
 }
 
 QList<ScreenshotToolbarItem> AppSettings::screenshotToolbarOrder() const {

@@ -80,6 +80,10 @@ bool isGlobal(HotKeyAction action) {
     return section(action) != HotKeySection::editor;
 }
 
+bool accepts(HotKeyAction action, const HotKeyShortcut& shortcut) {
+    return !isGlobal(action) || shortcut.isUsableSystemWide();
+}
+
 bool sameScope(HotKeyAction first, HotKeyAction second) {
     return isGlobal(first) == isGlobal(second);
 }

@@ -73,3 +73,5 @@ template <> struct StoredEnumTable<HotKeySection> {
 // Whether the keys of the two actions can clash: both in the editor, or both global.
 [[nodiscard]] bool sameScope(HotKeyAction first, HotKeyAction second);
 [[nodiscard]] bool isGlobal(HotKeyAction action);
+// Whether the action may hold the shortcut: a global action only one usable system-wide.
+[[nodiscard]] bool accepts(HotKeyAction action, const HotKeyShortcut& shortcut);

@@ -59,6 +59,18 @@ QString HotKeyShortcut::keyName(quint32 keyCode) {
     return it != names.end() ? it->second : QStringLiteral("Key %1").arg(keyCode);
 }
 
+bool HotKeyShortcut::isUsableSystemWide() const {
+    if (isDisabled())
+        return true;
+    constexpr quint32 systemWideModifiers =
+        carbon::commandMask | carbon::optionMask | carbon::controlMask;
+    if ((modifiers & systemWideModifiers) != 0)
+        return true;
+    const auto key = carbonKey(keyCode);
+    const bool functionKey = key && key->qtKey >= Qt::Key_F1 && key->qtKey <= Qt::Key_F35;
+    return functionKey && (modifiers & carbon::shiftMask) != 0;
+}
+
 quint32 HotKeyShortcut::carbonModifiers(Qt::KeyboardModifiers modifiers) {
     return ::carbonModifiers(modifiers);
 }

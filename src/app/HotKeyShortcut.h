@@ -20,6 +20,12 @@ struct HotKeyShortcut {
 
     friend constexpr bool operator==(const HotKeyShortcut&, const HotKeyShortcut&) = default;
 
+    // Whether the combination may be grabbed for the whole desktop: it needs Ctrl, Alt or
+    // Super, or be a function key (alone with Shift at most). A key every program needs as it
+    // stands (Escape, Return, a letter, Shift with a letter) would be taken from all of them.
+    // The disabled shortcut binds nothing and is usable.
+    [[nodiscard]] bool isUsableSystemWide() const;
+
     // "Ctrl+Alt+A": modifiers in the order Ctrl, Alt, Shift, Super, then the key's name;
     // a disabled shortcut shows as the empty string.
     [[nodiscard]] QString displayString() const;

@@ -31,6 +31,10 @@ void HotKeyStore::load() {
         std::optional<HotKeyShortcut> parsed;
         if (stored && stored->typeId() == QMetaType::QString)
             parsed = HotKeyShortcut::parse(stored->toString());
+        // A bare key bound to a global action (written by hand, or recorded by an earlier
+        // version) would take that key from every program: it binds nothing.
+        if (parsed && !accepts(action, *parsed))
+            parsed = HotKeyShortcut::disabled();
         table.emplace(action, parsed.value_or(defaultShortcut(action)));
     }
     shortcuts_ = std::move(table);
@@ -52,6 +56,8 @@ void HotKeyStore::disableOthersHolding(const HotKeyShortcut& shortcut, HotKeyAct
 }
 
 void HotKeyStore::set(const HotKeyShortcut& shortcut, HotKeyAction action) {
+    if (!accepts(action, shortcut))
+        return;
     Shortcuts table = shortcuts_;
     HotKeyShortcut bound = shortcut;
     if (!bound.isDisabled())

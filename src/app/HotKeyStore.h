@@ -29,11 +29,13 @@ public:
     [[nodiscard]] HotKeyShortcut shortcut(HotKeyAction action) const;
 
     // Binds the shortcut; another action of the same scope that held it loses its shortcut.
+    // A shortcut the action does not accept (a bare key for a global action) changes nothing.
     void set(const HotKeyShortcut& shortcut, HotKeyAction action);
     // Returns the section's actions to their defaults. An action of another section (same
     // scope) holding one of those defaults now loses it, as with set().
     void reset(HotKeySection section);
-    // Rebuilds the table from the user defaults; checks no clashes and posts nothing.
+    // Rebuilds the table from the user defaults; checks no clashes and posts nothing. A stored
+    // shortcut the action does not accept reads as disabled.
     void load();
 
     [[nodiscard]] static QString defaultsKey(HotKeyAction action);

@@ -67,6 +67,8 @@ inline constexpr const char* screenshotToolbarSeparators = "screenshotToolbarSep
 inline constexpr const char* fileNameTemplate = "fileNameTemplate";
 inline constexpr const char* defaultFileNameTemplate =
     "${APPNAME}-${YYYY-MM-DD}-${HHMMSS}.${suffix}";
+// A file name holds at most 255 bytes; a longer template (a paste gone wrong) is no template.
+inline constexpr int maxFileNameTemplateLength = 255;
 inline constexpr const char* appleLanguages = "AppleLanguages";
 
 inline constexpr const char* saveDirectoryBookmark = "saveDirectoryBookmark";

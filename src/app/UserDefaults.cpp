@@ -137,6 +137,7 @@ void UserDefaults::save() {
             QCoreApplication::translate("UserDefaults", "无法读取设置文件“%1”，更改未保存。")
                 .arg(filePath_);
         qCWarning(lcDefaults) << "the settings file could not be read; not overwriting it";
+        reportWrite();
         return;
     }
     auto problem = ensurePrivateFolder(QFileInfo(filePath_).absolutePath());
@@ -145,6 +146,7 @@ void UserDefaults::save() {
     if (problem) {
         lastError_ = *problem;
         qCWarning(lcDefaults) << "cannot write the settings file:" << lastError_;
+        reportWrite();
         return;
     }
     lastError_.clear();
@@ -152,6 +154,24 @@ void UserDefaults::save() {
     const QFileInfo info(filePath_);
     loadedModified_ = info.lastModified();
     loadedSize_ = info.size();
+    reportWrite();
+}
+
+int UserDefaults::observeWrites(WriteObserver observer) {
+    const int token = nextObserverToken_++;
+    writeObservers_.emplace(token, std::move(observer));
+    return token;
+}
+
+void UserDefaults::stopObservingWrites(int token) {
+    writeObservers_.erase(token);
+}
+
+void UserDefaults::reportWrite() {
+    // An observer may add or remove observers.
+    const auto observers = writeObservers_;
+    for (const auto& [token, observer] : observers)
+        observer(lastError_);
 }
 
 std::optional<QVariant> UserDefaults::object(const QString& key) const {
@@ -169,31 +189,46 @@ bool UserDefaults::contains(const QString& key) const {
     return values_.contains(key);
 }
 
-int UserDefaults::integer(const QString& key) const {
+std::optional<double> UserDefaults::storedNumber(const QString& key) const {
     reloadIfChanged();
-    const auto number = finiteOrInfinite(numberFrom(values_.value(key)));
+    return finiteOrInfinite(numberFrom(values_.value(key)));
+}
+
+std::optional<int> UserDefaults::storedInteger(const QString& key) const {
+    const auto number = storedNumber(key);
     if (!number)
-        return 0;
+        return std::nullopt;
     constexpr double lowest = std::numeric_limits<int>::min();
     constexpr double highest = std::numeric_limits<int>::max();
     return static_cast<int>(std::clamp(std::trunc(*number), lowest, highest));
 }
 
-double UserDefaults::doubleValue(const QString& key) const {
-    reloadIfChanged();
-    return finiteOrInfinite(numberFrom(values_.value(key))).value_or(0.0);
-}
-
-bool UserDefaults::boolean(const QString& key) const {
+std::optional<bool> UserDefaults::storedBoolean(const QString& key) const {
     reloadIfChanged();
     const QJsonValue value = values_.value(key);
     if (value.isString()) {
         const QString text = value.toString().trimmed().toLower();
         if (text == QLatin1StringView("true") || text == QLatin1StringView("yes"))
             return true;
+        if (text == QLatin1StringView("false") || text == QLatin1StringView("no"))
+            return false;
     }
     const auto number = finiteOrInfinite(numberFrom(value));
-    return number && *number != 0.0;
+    if (!number)
+        return std::nullopt;
+    return *number != 0.0;
+}
+
+int UserDefaults::integer(const QString& key) const {
+    return storedInteger(key).value_or(0);
+}
+
+double UserDefaults::doubleValue(const QString& key) const {
+    return storedNumber(key).value_or(0.0);
+}
+
+bool UserDefaults::boolean(const QString& key) const {
+    return storedBoolean(key).value_or(false);
 }
 
 std::optional<QString> UserDefaults::string(const QString& key) const {

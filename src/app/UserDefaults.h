@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+#include <map>
 #include <optional>
 
 class UserDefaults {
@@ -30,10 +32,20 @@ public:
     [[nodiscard]] bool contains(const QString& key) const;
 
     // Typed reads convert whatever is stored; what does not convert reads 0, false or nullopt.
+    // Readers with a default of their own use the stored* reads below instead, so that a value
+    // of the wrong type reads as that default rather than as 0 or false.
     [[nodiscard]] int integer(const QString& key) const;
     [[nodiscard]] double doubleValue(const QString& key) const;
     [[nodiscard]] bool boolean(const QString& key) const;
     [[nodiscard]] std::optional<QString> string(const QString& key) const;
+    // The stored value when it is, or converts to, a number (a Boolean, a string holding a
+    // number): whole numbers are cut towards zero and held within int. Nullopt when the key is
+    // absent or its value is of another type or NaN.
+    [[nodiscard]] std::optional<int> storedInteger(const QString& key) const;
+    [[nodiscard]] std::optional<double> storedNumber(const QString& key) const;
+    // The same for a Boolean: a number (not zero is true), "true"/"yes"/"false"/"no" in any
+    // case, or a string holding a number.
+    [[nodiscard]] std::optional<bool> storedBoolean(const QString& key) const;
     // A list whose elements are all strings; anything else is nullopt.
     [[nodiscard]] std::optional<QStringList> stringArray(const QString& key) const;
 
@@ -48,11 +60,18 @@ public:
     // lost while the program runs.
     [[nodiscard]] QString lastError() const { return lastError_; }
 
+    // Told the outcome of every write: the error (as lastError()), or an empty text when the
+    // write succeeded. Main thread only; an observer is removed before what it reaches goes.
+    using WriteObserver = std::function<void(const QString& error)>;
+    [[nodiscard]] int observeWrites(WriteObserver observer);
+    void stopObservingWrites(int token);
+
 private:
     void reloadIfChanged() const;
     void load() const;
     void readFile() const;
     void save();
+    void reportWrite();
 
     QString filePath_;
     mutable QJsonObject values_;
@@ -64,4 +83,6 @@ private:
     // Changes made since the last successful write (nullopt: removed).
     QHash<QString, std::optional<QJsonValue>> unsaved_;
     QString lastError_;
+    std::map<int, WriteObserver> writeObservers_;
+    int nextObserverToken_ = 1;
 };

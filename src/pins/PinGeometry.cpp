@@ -43,6 +43,27 @@ QPointF openingOrigin(QPointF pointer, QSizeF size, const QRectF& visible) {
             placedOnAxis(pointer.y(), size.height(), visible.top(), visible.bottom())};
 }
 
+QPointF clearOfOpenPins(QPointF origin, QSizeF size, const QRectF& visible,
+                        const QList<QPointF>& openOrigins) {
+    constexpr double step = 24;
+    constexpr double sameSpot = 2;
+    const auto taken = [&](QPointF candidate) {
+        return std::any_of(openOrigins.cbegin(), openOrigins.cend(), [&](QPointF other) {
+            return std::abs(other.x() - candidate.x()) <= sameSpot &&
+                   std::abs(other.y() - candidate.y()) <= sameSpot;
+        });
+    };
+    // Each step clears one pin at most, so as many steps as pins are enough.
+    for (qsizetype tries = 0; tries < openOrigins.size() && taken(origin); ++tries) {
+        const QPointF next = origin + QPointF(step, step);
+        if (next.x() + size.width() > visible.right() - edgeMargin ||
+            next.y() + size.height() > visible.bottom() - edgeMargin)
+            break;
+        origin = next;
+    }
+    return origin;
+}
+
 double zoomOf(double windowWidth, double naturalWidth) {
     return windowWidth / std::max(naturalWidth, 1.0);
 }

@@ -2,6 +2,7 @@
 // (logical pixels, y down).
 #pragma once
 
+#include <QList>
 #include <QPointF>
 #include <QRect>
 #include <QRectF>
@@ -33,6 +34,12 @@ inline constexpr QRectF fallbackVisibleArea{0, 0, 1440, 900};
 // The top-left corner that centres a window of the size on the pointer and keeps it 12 inside
 // the visible area; where the area is too small, the right and bottom margins win.
 [[nodiscard]] QPointF openingOrigin(QPointF pointer, QSizeF size, const QRectF& visible);
+
+// The origin moved down and right in steps of 24 while an open pin already starts there (within
+// 2), so pins pinned from the same place do not hide each other; a step that would leave the
+// visible area (12 inside) is not taken.
+[[nodiscard]] QPointF clearOfOpenPins(QPointF origin, QSizeF size, const QRectF& visible,
+                                      const QList<QPointF>& openOrigins);
 
 // The current zoom of a window showing an image of the natural size.
 [[nodiscard]] double zoomOf(double windowWidth, double naturalWidth);

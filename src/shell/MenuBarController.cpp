@@ -18,10 +18,7 @@ namespace {
 using Kind = RecordingEntries::Kind;
 
 std::optional<int> storedInteger(const UserDefaults& defaults, const char* key) {
-    const QString name = QLatin1StringView(key);
-    if (!defaults.contains(name))
-        return std::nullopt;
-    return defaults.integer(name);
+    return defaults.storedInteger(QLatin1StringView(key));
 }
 
 void checkOnly(QMenu& menu, std::optional<int> seconds) {
@@ -144,33 +141,25 @@ void MenuBarController::buildRecordingItems() {
 }
 
 void MenuBarController::buildOtherItems() {
-    const auto fixedKey = [](QAction* item, QKeySequence keys) {
-        item->setShortcutContext(Qt::WidgetShortcut);
-        item->setShortcut(keys);
-    };
-    fixedKey(addItem(menu_, tr("打开图片…"), MenuSymbol::photo, [this] { openImage(); }),
-             QKeySequence(Qt::CTRL | Qt::Key_O));
-    fixedKey(
-        addItem(menu_, tr("从剪贴板打开"), MenuSymbol::clipboard, [this] { openClipboardImage(); }),
-        QKeySequence(Qt::CTRL | Qt::Key_V));
+    // Only keys that work from anywhere are shown: these items have none of their own, and a
+    // key shown beside them would be one the desktop never passes on.
+    addItem(menu_, tr("打开图片…"), MenuSymbol::photo, [this] { openImage(); });
+    addItem(menu_, tr("从剪贴板打开"), MenuSymbol::clipboard, [this] { openClipboardImage(); });
     recentMenu_.setTitle(tr("最近截图"));
     recentMenu_.setIcon(menuIcon(MenuSymbol::recent, ink_));
     menu_.addMenu(&recentMenu_);
     addItem(menu_, tr("Pin 图库"), MenuSymbol::pin, [this] { services_.openPinLibrary(); });
     menu_.addSeparator();
-    // The settings item keeps its own key whatever the settings hot key is bound to.
-    fixedKey(addItem(menu_, tr("设置…"), MenuSymbol::settings,
-                     [this] { services_.settings().show(SettingsPage::general); }),
-             QKeySequence(Qt::ALT | Qt::Key_Comma));
+    addShortcutItem(menu_, tr("设置…"), MenuSymbol::settings, HotKeyAction::openSettings,
+                    [this] { services_.settings().show(SettingsPage::general); });
     addItem(menu_, tr("关于"), MenuSymbol::about,
             [this] { services_.settings().show(SettingsPage::about); });
     menu_.addSeparator();
     addItem(menu_, tr("赞助"), MenuSymbol::sponsor,
             [this] { services_.settings().show(SettingsPage::sponsor); });
     menu_.addSeparator();
-    fixedKey(addItem(menu_, tr("退出 %1").arg(appDisplayName()), MenuSymbol::quit,
-                     [this] { services_.quit(); }),
-             QKeySequence(Qt::CTRL | Qt::Key_Q));
+    addItem(menu_, tr("退出 %1").arg(appDisplayName()), MenuSymbol::quit,
+            [this] { services_.quit(); });
 }
 
 void MenuBarController::fillDelayMenu(QMenu& menu, std::function<void(int)> choose) {

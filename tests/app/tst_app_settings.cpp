@@ -92,13 +92,22 @@ private Q_SLOTS:
         QTest::newRow("delay -4") << "delaySeconds" << QByteArray("-4") << "1";
         QTest::newRow("delay 7") << "delaySeconds" << QByteArray("7") << "7";
         QTest::newRow("delay absent") << "delaySeconds" << QByteArray() << "3";
-        QTest::newRow("delay not a number") << "delaySeconds" << QByteArray("\"abc\"") << "1";
+        QTest::newRow("delay not a number") << "delaySeconds" << QByteArray("\"abc\"") << "3";
         QTest::newRow("delay huge") << "delaySeconds" << QByteArray("1e300") << "2147483647";
         QTest::newRow("pins 5") << "pinLibraryLimit" << QByteArray("5") << "10";
         QTest::newRow("pins 750") << "pinLibraryLimit" << QByteArray("750") << "500";
         QTest::newRow("pins absent") << "pinLibraryLimit" << QByteArray() << "100";
-        QTest::newRow("pins text") << "pinLibraryLimit" << QByteArray("\"many\"") << "10";
+        QTest::newRow("pins text") << "pinLibraryLimit" << QByteArray("\"many\"") << "100";
         QTest::newRow("history absent") << "captureHistoryLimit" << QByteArray() << "10";
+        // A value of the wrong type reads as the default, not as the smallest limit.
+        QTest::newRow("history text") << "captureHistoryLimit" << QByteArray("\"abc\"") << "10";
+        QTest::newRow("history true") << "captureHistoryLimit" << QByteArray("true") << "1";
+        QTest::newRow("history numeric text")
+            << "captureHistoryLimit" << QByteArray("\"25\"") << "25";
+        QTest::newRow("history object") << "captureHistoryLimit" << QByteArray("{}") << "10";
+        QTest::newRow("bool text no") << "playCaptureSound" << QByteArray("\"no\"") << "false";
+        QTest::newRow("bool list") << "playCaptureSound" << QByteArray("[]") << "true";
+        QTest::newRow("pin on top text") << "pinAlwaysOnTop" << QByteArray("\"abc\"") << "true";
         QTest::newRow("microphone absent") << "recordMicrophone" << QByteArray() << "true";
         QTest::newRow("system audio absent") << "recordSystemAudio" << QByteArray() << "true";
         QTest::newRow("system audio off") << "recordSystemAudio" << QByteArray("false") << "false";
@@ -106,22 +115,22 @@ private Q_SLOTS:
         QTest::newRow("always on top off") << "pinAlwaysOnTop" << QByteArray("false") << "false";
         QTest::newRow("history 0") << "captureHistoryLimit" << QByteArray("0") << "1";
         QTest::newRow("history 99") << "captureHistoryLimit" << QByteArray("99") << "50";
-        QTest::newRow("history list") << "captureHistoryLimit" << QByteArray("[3]") << "1";
+        QTest::newRow("history list") << "captureHistoryLimit" << QByteArray("[3]") << "10";
         QTest::newRow("quality 0") << "imageQuality" << QByteArray("0") << "0.1";
         QTest::newRow("quality 1.5") << "imageQuality" << QByteArray("1.5") << "1";
         QTest::newRow("quality absent") << "imageQuality" << QByteArray() << "0.9";
-        QTest::newRow("quality null") << "imageQuality" << QByteArray("null") << "0.1";
-        QTest::newRow("quality text") << "imageQuality" << QByteArray("\"high\"") << "0.1";
+        QTest::newRow("quality null") << "imageQuality" << QByteArray("null") << "0.9";
+        QTest::newRow("quality text") << "imageQuality" << QByteArray("\"high\"") << "0.9";
         QTest::newRow("quality 0.55") << "imageQuality" << QByteArray("0.55") << "0.55";
         // Numbers JSON cannot hold, as Python's json module and hand edits write them.
         QTest::newRow("quality 1e999") << "imageQuality" << QByteArray("1e999") << "1";
         QTest::newRow("quality -1e999") << "imageQuality" << QByteArray("-1e999") << "0.1";
         QTest::newRow("quality Infinity") << "imageQuality" << QByteArray("Infinity") << "1";
         QTest::newRow("quality -Infinity") << "imageQuality" << QByteArray("-Infinity") << "0.1";
-        QTest::newRow("quality NaN") << "imageQuality" << QByteArray("NaN") << "0.1";
+        QTest::newRow("quality NaN") << "imageQuality" << QByteArray("NaN") << "0.9";
         QTest::newRow("quality 1e-999") << "imageQuality" << QByteArray("1e-999") << "0.1";
         QTest::newRow("delay 1e999") << "delaySeconds" << QByteArray("1e999") << "2147483647";
-        QTest::newRow("delay NaN") << "delaySeconds" << QByteArray("NaN") << "1";
+        QTest::newRow("delay NaN") << "delaySeconds" << QByteArray("NaN") << "3";
         QTest::newRow("bool absent false") << "alsoCopyOnSave" << QByteArray() << "false";
         QTest::newRow("bool absent true") << "playCaptureSound" << QByteArray() << "true";
         QTest::newRow("bool true") << "alsoCopyOnSave" << QByteArray("true") << "true";
@@ -130,7 +139,7 @@ private Q_SLOTS:
         QTest::newRow("bool number 1") << "alsoCopyOnSave" << QByteArray("1") << "true";
         QTest::newRow("bool stored false") << "pinClosesEditor" << QByteArray("false") << "false";
         QTest::newRow("bool absent pin") << "pinClosesEditor" << QByteArray() << "true";
-        QTest::newRow("bool abc mic") << "recordMicrophone" << QByteArray("\"abc\"") << "false";
+        QTest::newRow("bool abc mic") << "recordMicrophone" << QByteArray("\"abc\"") << "true";
         QTest::newRow("format JPG") << "saveFormat" << QByteArray("\"JPG\"") << "png";
         QTest::newRow("format jpg") << "saveFormat" << QByteArray("\"jpg\"") << "jpg";
         QTest::newRow("format jpeg") << "saveFormat" << QByteArray("\"jpeg\"") << "png";
@@ -202,7 +211,8 @@ private Q_SLOTS:
         QTest::addColumn<double>("stored");
         QTest::addColumn<double>("quality");
         QTest::addColumn<int>("historyLimit");
-        QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << 0.1 << 1;
+        // Not a number at all: the default, as any value of the wrong type.
+        QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << 0.9 << 10;
         QTest::newRow("+inf") << std::numeric_limits<double>::infinity() << 1.0 << 50;
         QTest::newRow("-inf") << -std::numeric_limits<double>::infinity() << 0.1 << 1;
     }

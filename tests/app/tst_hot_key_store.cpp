@@ -126,6 +126,12 @@ private Q_SLOTS:
         QTest::newRow("spaces") << QByteArray("\"1, 2\"") << "0,2304";
         QTest::newRow("a number, not a string") << QByteArray("12") << "0,2304";
         QTest::newRow("a list") << QByteArray("[0, 2048]") << "0,2304";
+        // Bound system-wide, these would take keys every program needs: nothing is bound.
+        QTest::newRow("Escape alone") << QByteArray("\"53,0\"") << "4294967295,0";
+        QTest::newRow("Shift+A") << QByteArray("\"0,512\"") << "4294967295,0";
+        QTest::newRow("Return alone") << QByteArray("\"36,0\"") << "4294967295,0";
+        QTest::newRow("Shift+F5") << QByteArray("\"96,512\"") << "96,512";
+        QTest::newRow("Super+Escape") << QByteArray("\"53,4096\"") << "53,4096";
     }
 
     void readsStoredEntries() {
@@ -200,6 +206,33 @@ private Q_SLOTS:
         const HotKeyStore fresh(reread, quiet);
         for (const HotKeyAction each : allCases<HotKeyAction>())
             QCOMPARE(fixture.store.shortcut(each).storedForm(), fresh.shortcut(each).storedForm());
+    }
+
+    void aGlobalActionRefusesABareKey_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("shortcut");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("Escape for a capture") << "fullScreenCapture"
+                                              << "53,0" << false;
+        QTest::newRow("Shift+Space for settings") << "openSettings"
+                                                  << "49,512" << false;
+        QTest::newRow("Escape for the editor") << "editorDone"
+                                               << "53,0" << true;
+        QTest::newRow("Ctrl+Escape for a capture") << "fullScreenCapture"
+                                                   << "53,256" << true;
+    }
+
+    void aGlobalActionRefusesABareKey() {
+        QFETCH(QString, action);
+        QFETCH(QString, shortcut);
+        QFETCH(bool, taken);
+        Fixture fixture(settingsPath());
+        const HotKeyShortcut before = fixture.store.shortcut(::action(action));
+        fixture.store.set(HotKeyShortcut::parse(shortcut).value(), ::action(action));
+        QCOMPARE(fixture.store.shortcut(::action(action)).storedForm(),
+                 taken ? shortcut : before.storedForm());
+        QCOMPARE(storedHotKeys(settingsPath()).contains("hotkey." + action), taken);
+        QCOMPARE(fixture.posts, taken ? 1 : 0);
     }
 
     void settingADisabledShortcutLeavesOthersAlone() {

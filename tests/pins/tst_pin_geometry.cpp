@@ -65,6 +65,29 @@ private Q_SLOTS:
         QCOMPARE(pingeometry::openingOrigin(pointer, size, visible), expected);
     }
 
+    void clearOfOpenPins_data() {
+        QTest::addColumn<QPointF>("origin");
+        QTest::addColumn<QList<QPointF>>("open");
+        QTest::addColumn<QPointF>("expected");
+        QTest::newRow("nothing open") << QPointF(100, 100) << QList<QPointF>{} << QPointF(100, 100);
+        QTest::newRow("free spot")
+            << QPointF(100, 100) << QList<QPointF>{{300, 300}} << QPointF(100, 100);
+        QTest::newRow("one in the way")
+            << QPointF(100, 100) << QList<QPointF>{{101, 99}} << QPointF(124, 124);
+        QTest::newRow("a stack of three")
+            << QPointF(100, 100) << QList<QPointF>{{100, 100}, {124, 124}, {148, 148}}
+            << QPointF(172, 172);
+        QTest::newRow("the edge stops it")
+            << QPointF(1220, 100) << QList<QPointF>{{1220, 100}} << QPointF(1220, 100);
+    }
+    void clearOfOpenPins() {
+        QFETCH(QPointF, origin);
+        QFETCH(QList<QPointF>, open);
+        QFETCH(QPointF, expected);
+        const QRectF area(0, 30, 1440, 870);
+        QCOMPARE(pingeometry::clearOfOpenPins(origin, QSizeF(200, 100), area, open), expected);
+    }
+
     void zoom_data() {
         QTest::addColumn<QRectF>("frame");
         QTest::addColumn<QSizeF>("natural");

@@ -179,6 +179,32 @@ private Q_SLOTS:
         QVERIFY(PinWindowController::openControllers().isEmpty());
     }
 
+    // Pinned from the same place, pins once stacked exactly and hid each other.
+    void pinsFromOnePlaceDoNotHideEachOther() {
+        QList<QPoint> origins;
+        for (int i = 0; i < 3; ++i) {
+            PinWindowController* pin = f_->pin(PinFixture::image(200, 100));
+            QVERIFY(pin);
+            QVERIFY(!origins.contains(pin->window()->geometry().topLeft()));
+            origins.append(pin->window()->geometry().topLeft());
+        }
+    }
+
+    void aLowerLimitPrunesAtOnce() {
+        QList<QUuid> closed;
+        for (int i = 0; i < 30; ++i)
+            closed.append(f_->store.add(PinFixture::image(10, 10), 1.0).value().id);
+        PinWindowController* pin = f_->pin(PinFixture::image(30, 30));
+        QVERIFY(pin);
+        f_->defaults.setValue(QStringLiteral("pinLibraryLimit"), 10);
+        const int posts = notificationsDuring([] { PinWindowController::applyLibraryLimit(); });
+        QCOMPARE(f_->store.entries().size(), 11); // the open pin stays and does not count
+        QVERIFY(f_->store.entry(pin->id()));
+        QVERIFY(!f_->store.entry(closed.first()));
+        QVERIFY(f_->store.entry(closed.last()));
+        QVERIFY(posts >= 1); // the library window shows the shorter list
+    }
+
     void replacingTheImageKeepsZoomAndCentre() {
         PinWindowController* pin = f_->pin(PinFixture::image(200, 100));
         QVERIFY(pin);

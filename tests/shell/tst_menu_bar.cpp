@@ -326,15 +326,18 @@ private Q_SLOTS:
             << std::optional(HotKeyShortcut{96, carbon::controlMask}) << "Meta+F5";
         QTest::newRow("disabled") << "区域截图" << HotKeyAction::areaCapture
                                   << std::optional(HotKeyShortcut::disabled()) << "";
-        QTest::newRow("settings key stays when its hot key changes")
+        QTest::newRow("settings shows its hot key")
+            << "设置…" << HotKeyAction::openSettings << none << "Ctrl+Alt+,";
+        QTest::newRow("settings follows its hot key")
             << "设置…" << HotKeyAction::openSettings
-            << std::optional(HotKeyShortcut{1, carbon::commandMask | carbon::shiftMask}) << "Alt+,";
-        QTest::newRow("fixed open key")
-            << "打开图片…" << HotKeyAction::openSettings << none << "Ctrl+O";
-        QTest::newRow("fixed clipboard key")
-            << "从剪贴板打开" << HotKeyAction::openSettings << none << "Ctrl+V";
-        QTest::newRow("fixed quit key")
-            << "退出 Vistrel" << HotKeyAction::openSettings << none << "Ctrl+Q";
+            << std::optional(HotKeyShortcut{1, carbon::commandMask | carbon::controlMask})
+            << "Ctrl+Meta+S";
+        // Keys that are no global hot keys would never reach the program: none is shown.
+        QTest::newRow("no key for open") << "打开图片…" << HotKeyAction::openSettings << none << "";
+        QTest::newRow("no key for the clipboard")
+            << "从剪贴板打开" << HotKeyAction::openSettings << none << "";
+        QTest::newRow("no key for quit")
+            << "退出 Vistrel" << HotKeyAction::openSettings << none << "";
     }
 
     // Bindings change after the menu is built: the menu follows the shortcut table's
@@ -351,7 +354,8 @@ private Q_SLOTS:
         QVERIFY(item);
         QCOMPARE(item->shortcut().toString(QKeySequence::PortableText), shown);
         // Shown in the menu, never a shortcut of some window.
-        QCOMPARE(item->shortcutContext(), Qt::WidgetShortcut);
+        if (!shown.isEmpty())
+            QCOMPARE(item->shortcutContext(), Qt::WidgetShortcut);
     }
 
     void recordingItems_data() {

@@ -4,13 +4,27 @@
 #include "recording/RecordingLog.h"
 
 extern "C" {
+#include <libavutil/log.h>
 #include <libavutil/opt.h>
 }
 
+#include <mutex>
+
 namespace {
+
+// x264 and the AAC encoder print their statistics at every recording at the info level; a
+// program in the background keeps standard error for real problems.
+void keepFfmpegQuiet() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (av_log_get_level() > AV_LOG_ERROR)
+            av_log_set_level(AV_LOG_ERROR);
+    });
+}
 
 AvCodecContext tryVideoEncoder(RecordingCodec codec, const char* name, QSize size,
                                bool globalHeader, QString* error) {
+    keepFfmpegQuiet();
     const bool hevc = codec == RecordingCodec::hevc;
     const AVCodec* encoder = avcodec_find_encoder_by_name(name);
     if (!encoder) {
@@ -68,6 +82,7 @@ OpenedVideoEncoder openVideoEncoder(RecordingCodec wanted, QSize size, bool glob
 }
 
 AvCodecContext openSoundEncoder(bool globalHeader, QString* error) {
+    keepFfmpegQuiet();
     const AVCodec* encoder = avcodec_find_encoder(AV_CODEC_ID_AAC);
     if (!encoder) {
         *error = QStringLiteral("AAC encoder missing");

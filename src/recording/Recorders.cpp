@@ -22,7 +22,8 @@ public:
         auto result = recorder_.stop();
         if (const auto* file = std::get_if<QString>(&result))
             return {*file, std::nullopt};
-        return {{}, std::get<RecorderError>(result).description()};
+        const auto& error = std::get<RecorderError>(result);
+        return {error.keptFile, error.description()};
     }
 
 private:

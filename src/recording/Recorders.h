@@ -19,6 +19,7 @@ public:
     virtual void resume() = 0;
     struct Finished {
         QString file; // empty when there is nothing to deliver
+        // With a file: the recording broke off and the file holds what came before.
         std::optional<QString> failure;
     };
     [[nodiscard]] virtual Finished stop() = 0;

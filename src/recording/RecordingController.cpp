@@ -5,6 +5,7 @@
 #include "app/SaveDirectories.h"
 #include "capture/WhenFinished.h"
 #include "platform/PrivateFiles.h"
+#include "platform/ProcessMemory.h"
 #include "recording/RecordingLog.h"
 
 #include <QDir>
@@ -29,6 +30,16 @@ const QString audioFolderKey = QStringLiteral("audioSaveDirectoryBookmark");
 
 QString countdownHint() {
     return RecordingController::tr("秒后开始录制 · 点击取消");
+}
+
+// Stops the recorder and frees it, then gives the memory of its frames and encoders back to
+// the system: an idle program should not keep a recording's hundreds of megabytes.
+template <typename Recording>
+auto stopAndRelease(std::shared_ptr<Recording> recording) {
+    auto finished = recording->stop();
+    recording.reset();
+    releaseFreeMemory();
+    return finished;
 }
 
 } // namespace
@@ -343,20 +354,22 @@ void RecordingController::stopRecording() {
 
     const QString folder = std::exchange(folder_, {});
     const QString extension = std::exchange(extension_, {});
+    const std::optional<QString> brokenOff = std::exchange(brokenOff_, std::nullopt);
     ++pending_;
     if (screenRecording_) {
         std::shared_ptr<ScreenRecording> recording = std::move(screenRecording_);
-        whenFinished(QtConcurrent::run([recording] { return recording->stop(); }), this,
-                     [this, folder, extension](const ScreenRecording::Finished& finished) {
-                         deliver(finished.file, extension, folder, videoFolderKey,
-                                 finished.failure);
-                     });
+        whenFinished(
+            QtConcurrent::run([recording]() mutable { return stopAndRelease(std::move(recording)); }),
+            this, [this, folder, extension, brokenOff](const ScreenRecording::Finished& finished) {
+                deliver(finished.file, extension, folder, videoFolderKey,
+                        brokenOff ? brokenOff : finished.failure);
+            });
     } else if (soundRecording_) {
         std::shared_ptr<SoundRecording> recording = std::move(soundRecording_);
         auto hideProgress = services_.showProgress(tr("正在生成录音文件…"));
         whenFinished(
-            QtConcurrent::run([recording] { return recording->stop(); }), this,
-            [this, folder, extension, hideProgress](const SoundRecording::Finished& finished) {
+            QtConcurrent::run([recording]() mutable { return stopAndRelease(std::move(recording)); }),
+            this, [this, folder, extension, hideProgress](const SoundRecording::Finished& finished) {
                 if (hideProgress)
                     hideProgress();
                 // A failed conversion hands over the intermediate file under its own type.
@@ -380,10 +393,12 @@ void RecordingController::deliver(const QString& file, const QString& extension,
         request.folder = resolveSaveDirectory(settings_.defaults(), bookmarkKey);
         request.folderChosen = settings_.hasDirectoryBookmark(bookmarkKey);
         request.finishAction = settings_.recordingFinishedAction();
+        // The delivery reports the failure together with where the recording went.
+        request.failure = failure;
         services_.deliver(request);
-    }
-    if (failure)
+    } else if (failure) {
         services_.showFailureAlert(*failure);
+    }
     // Only an empty folder goes: a recording whose move failed stays where the alert says.
     QDir().rmdir(folder);
     --pending_;
@@ -393,8 +408,10 @@ void RecordingController::handleRecorderError(quint64 serial, const QString& des
     if (serial != serial_ || !isRecording())
         return;
     qCWarning(lcRecording) << "recording broke off:" << description;
+    // Reported once, when the stop has finished and the recording has been put in place; the
+    // stop's own failure is mostly the same one seen again.
+    brokenOff_ = description;
     stopRecording();
-    services_.showFailureAlert(description);
 }
 
 void RecordingController::finishBeforeQuit() {

@@ -128,4 +128,6 @@ private:
     // The running recording's private folder and the extension it was started with.
     QString folder_;
     QString extension_;
+    // Why the running recording broke off by itself, reported once its file is in place.
+    std::optional<QString> brokenOff_;
 };

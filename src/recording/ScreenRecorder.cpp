@@ -175,10 +175,12 @@ std::variant<QString, RecorderError> ScreenRecorder::stop() {
     if (timeline_->hasStarted()) {
         if (!writer_->finish()) {
             const QString message = writer_->error();
-            result = failure(RecorderError::Kind::writerFailed,
-                             message.isEmpty()
-                                 ? QCoreApplication::translate("ScreenRecorder", "写入失败")
-                                 : message);
+            RecorderError error = failure(
+                RecorderError::Kind::writerFailed,
+                message.isEmpty() ? QCoreApplication::translate("ScreenRecorder", "写入失败")
+                                  : message);
+            error.keptFile = writer_->keptFile();
+            result = std::move(error);
         }
     } else {
         writer_->cancel();

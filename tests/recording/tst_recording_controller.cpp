@@ -48,6 +48,7 @@ struct FakeCountdown final : Countdown {
 struct World {
     std::optional<QString> startFailure;
     std::optional<QString> stopFailure;
+    bool keepFileOnStopFailure = false; // writing broke off after pictures were written
     bool microphone = true;
     bool keepWavOnStop = false; // a sound conversion that failed
     QList<ScreenRecorder::StartRequest> requests;
@@ -88,6 +89,8 @@ struct FakeScreenRecording final : ScreenRecording {
     void resume() override { ++world.resumes; }
     Finished stop() override {
         if (world.stopFailure) {
+            if (world.keepFileOnStopFailure)
+                return {path, world.stopFailure};
             QFile::remove(path);
             return {{}, world.stopFailure};
         }
@@ -178,6 +181,9 @@ public:
         s.deliver = [this](const RecordingDelivery::Request& request) -> std::optional<QString> {
             world.delivered << request;
             world.postsAtDelivery << posts;
+            // The real delivery reports a broken-off recording in its one alert.
+            if (request.failure)
+                world.alerts << *request.failure;
             QFile::remove(request.file);
             return request.file;
         };
@@ -374,6 +380,29 @@ private Q_SLOTS:
         f.world.streamError = nullptr;
         QTest::qWait(20);
         QVERIFY(f.controller.isRecording());
+    }
+
+    // The stream breaks off and finishing the file fails as well (a full disk does both):
+    // the user hears of it once, and what was recorded is still delivered.
+    void streamErrorWhoseStopFailsGivesOneAlert_data() {
+        QTest::addColumn<bool>("fileKept");
+        QTest::newRow("file kept") << true;
+        QTest::newRow("nothing kept") << false;
+    }
+    void streamErrorWhoseStopFailsGivesOneAlert() {
+        QFETCH(bool, fileKept);
+        Fixture f;
+        f.world.stopFailure = QStringLiteral("录制失败：No space left on device");
+        f.world.keepFileOnStopFailure = fileKept;
+        f.controller.startScreenRecording(std::nullopt, false);
+        QVERIFY(f.waitUntilRecording());
+        f.world.streamError(QStringLiteral("录制失败：No space left on device"));
+        QTRY_VERIFY(!f.controller.isRecording());
+        QVERIFY(f.waitUntilIdle());
+        QCOMPARE(f.world.alerts, QStringList{"录制失败：No space left on device"});
+        QCOMPARE(f.world.delivered.size(), fileKept ? 1 : 0);
+        if (fileKept)
+            QCOMPARE(f.world.delivered[0].failure, f.world.stopFailure);
     }
 
     void failedStartLeavesNothing_data() {

@@ -1,6 +1,7 @@
 #include "recording/MovieWriter.h"
 
 #include "platform/PrivateFiles.h"
+#include "recording/ColourConversion.h"
 #include "recording/EncoderSetup.h"
 #include "recording/RecordingLog.h"
 
@@ -156,6 +157,17 @@ bool MovieWriter::drain(AVCodecContext* encoder, AVStream* stream) {
 }
 
 bool MovieWriter::convert(const QImage& frame) {
+    if (frame.size() == QSize(videoFrame_->width, videoFrame_->height)) {
+        if (av_frame_make_writable(videoFrame_.get()) < 0)
+            return false;
+        convertBgrxToYuv420(frame.constBits(), int(frame.bytesPerLine()), frame.width(),
+                            frame.height(),
+                            {videoFrame_->data[0], videoFrame_->linesize[0], videoFrame_->data[1],
+                             videoFrame_->linesize[1], videoFrame_->data[2],
+                             videoFrame_->linesize[2]});
+        return true;
+    }
+    // Another size (the display changed its resolution): libswscale scales as it converts.
     SwsContext* previous = scaler_;
     scaler_ = sws_getCachedContext(scaler_, frame.width(), frame.height(), AV_PIX_FMT_BGRA,
                                    videoFrame_->width, videoFrame_->height, AV_PIX_FMT_YUV420P,

@@ -56,6 +56,8 @@ struct RecordingController::Started {
     std::unique_ptr<SoundRecording> sound;
     std::optional<QString> failure;
     bool microphoneRefused = false;
+    bool systemSoundWanted = false;
+    bool recordsSound = false;
     bool microphone = false;
     QPointer<QScreen> barScreen;
 };
@@ -237,6 +239,8 @@ void RecordingController::beginScreenRecording(std::optional<Target> target,
             started->failure = std::move(failure);
             return started;
         }
+        started->systemSoundWanted = request.systemAudio;
+        started->recordsSound = recording->recordsSound();
         started->kind = isRegion ? Kind::region : Kind::fullScreen;
         started->screen = std::move(recording);
         return started;
@@ -298,8 +302,15 @@ void RecordingController::finishStart(Started started) {
             services_.showMicrophoneAlert();
         return;
     }
-    if (started.microphoneRefused)
-        services_.toast(tr("麦克风未授权，本次仅录制系统声音"));
+    // Say what the file will really hold: without a sound server there is no sound at all.
+    if (started.kind != Kind::audio) {
+        if (started.microphoneRefused && started.systemSoundWanted && started.recordsSound)
+            services_.toast(tr("麦克风未授权，本次仅录制系统声音"));
+        else if (started.microphoneRefused)
+            services_.toast(tr("找不到可用的麦克风，本次录制没有声音"));
+        else if (started.systemSoundWanted && !started.recordsSound)
+            services_.toast(tr("无法连接声音服务，本次录制没有声音"));
+    }
     screenRecording_ = std::move(started.screen);
     soundRecording_ = std::move(started.sound);
     kind_ = started.kind;
@@ -361,8 +372,11 @@ void RecordingController::stopRecording() {
         whenFinished(
             QtConcurrent::run([recording]() mutable { return stopAndRelease(std::move(recording)); }),
             this, [this, folder, extension, brokenOff](const ScreenRecording::Finished& finished) {
-                deliver(finished.file, extension, folder, videoFolderKey,
-                        brokenOff ? brokenOff : finished.failure);
+                const bool delivered = deliver(finished.file, extension, folder,
+                                               videoFolderKey,
+                                               brokenOff ? brokenOff : finished.failure);
+                if (delivered && finished.notice)
+                    services_.toast(*finished.notice);
             });
     } else if (soundRecording_) {
         std::shared_ptr<SoundRecording> recording = std::move(soundRecording_);
@@ -383,9 +397,10 @@ void RecordingController::stopRecording() {
     }
 }
 
-void RecordingController::deliver(const QString& file, const QString& extension,
+bool RecordingController::deliver(const QString& file, const QString& extension,
                                   const QString& folder, const QString& bookmarkKey,
                                   const std::optional<QString>& failure) {
+    bool delivered = false;
     if (!file.isEmpty()) {
         RecordingDelivery::Request request;
         request.file = file;
@@ -395,13 +410,14 @@ void RecordingController::deliver(const QString& file, const QString& extension,
         request.finishAction = settings_.recordingFinishedAction();
         // The delivery reports the failure together with where the recording went.
         request.failure = failure;
-        services_.deliver(request);
+        delivered = services_.deliver(request).has_value() && !failure;
     } else if (failure) {
         services_.showFailureAlert(*failure);
     }
     // Only an empty folder goes: a recording whose move failed stays where the alert says.
     QDir().rmdir(folder);
     --pending_;
+    return delivered;
 }
 
 void RecordingController::handleRecorderError(quint64 serial, const QString& description) {

@@ -105,7 +105,8 @@ private:
     void handleRecorderError(quint64 serial, const QString& description);
     void showBar(QScreen* screen, bool showsMicrophone);
     [[nodiscard]] std::optional<QString> makeRecordingFolder();
-    void deliver(const QString& file, const QString& extension, const QString& folder,
+    // True when the recording, complete, reached the user's folder.
+    bool deliver(const QString& file, const QString& extension, const QString& folder,
                  const QString& bookmarkKey, const std::optional<QString>& failure);
     [[nodiscard]] int delay(bool forceDelay) const;
 

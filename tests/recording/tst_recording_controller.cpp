@@ -49,6 +49,8 @@ struct World {
     std::optional<QString> startFailure;
     std::optional<QString> stopFailure;
     bool keepFileOnStopFailure = false; // writing broke off after pictures were written
+    bool recordsSound = true;           // false: no sound server answered
+    std::optional<QString> stopNotice;
     bool microphone = true;
     bool keepWavOnStop = false; // a sound conversion that failed
     QList<ScreenRecorder::StartRequest> requests;
@@ -87,7 +89,10 @@ struct FakeScreenRecording final : ScreenRecording {
     }
     void pause() override { ++world.pauses; }
     void resume() override { ++world.resumes; }
+    bool recordsSound() const override { return world.recordsSound; }
     Finished stop() override {
+        if (world.stopNotice)
+            return {path, std::nullopt, world.stopNotice};
         if (world.stopFailure) {
             if (world.keepFileOnStopFailure)
                 return {path, world.stopFailure};
@@ -441,6 +446,69 @@ private Q_SLOTS:
         QCOMPARE(f.world.toasts, QStringList{"麦克风未授权，本次仅录制系统声音"});
         QVERIFY(!f.world.requests.last().microphone);
         QCOMPARE(f.world.barMicrophones, QList<bool>{false});
+    }
+
+    // The message at the start says what the file will hold.
+    void soundMessageSaysWhatTheFileHolds_data() {
+        QTest::addColumn<bool>("systemSound");
+        QTest::addColumn<bool>("microphone");
+        QTest::addColumn<bool>("soundServer");
+        QTest::addColumn<QStringList>("toasts");
+        QTest::newRow("no microphone, system sound recorded")
+            << true << false << true << QStringList{"麦克风未授权，本次仅录制系统声音"};
+        QTest::newRow("no sound server")
+            << true << false << false << QStringList{"找不到可用的麦克风，本次录制没有声音"};
+        QTest::newRow("no microphone, system sound not wanted")
+            << false << false << true << QStringList{"找不到可用的麦克风，本次录制没有声音"};
+        QTest::newRow("microphone fine, no sound server")
+            << true << true << false << QStringList{"无法连接声音服务，本次录制没有声音"};
+        QTest::newRow("all well") << true << true << true << QStringList{};
+    }
+    void soundMessageSaysWhatTheFileHolds() {
+        QFETCH(bool, systemSound);
+        QFETCH(bool, microphone);
+        QFETCH(bool, soundServer);
+        QFETCH(QStringList, toasts);
+        Fixture f;
+        f.defaults.setValue("recordSystemAudio", systemSound);
+        f.defaults.setValue("recordMicrophone", true);
+        f.world.microphone = microphone;
+        f.world.recordsSound = soundServer;
+        f.controller.startScreenRecording(std::nullopt, false);
+        QVERIFY(f.waitUntilRecording());
+        QCOMPARE(f.world.toasts, toasts);
+    }
+
+    // Frames lost to a busy computer are told after the recording was saved, not instead.
+    void droppedFramesAreToldAfterDelivery() {
+        Fixture f;
+        f.world.stopNotice = QStringLiteral("丢失了 5.0% 的画面");
+        f.controller.startScreenRecording(std::nullopt, false);
+        QVERIFY(f.waitUntilRecording());
+        f.controller.stopRecording();
+        QVERIFY(f.waitUntilIdle());
+        QCOMPARE(f.world.delivered.size(), 1);
+        QCOMPARE(f.world.toasts, QStringList{"丢失了 5.0% 的画面"});
+        QVERIFY(f.world.alerts.isEmpty());
+    }
+
+    void droppedFramesNoticeAboveTwoPerCent_data() {
+        QTest::addColumn<quint64>("written");
+        QTest::addColumn<quint64>("dropped");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("none lost") << quint64(600) << quint64(0) << false;
+        QTest::newRow("exactly 2 %") << quint64(98) << quint64(2) << false;
+        QTest::newRow("just above") << quint64(97) << quint64(3) << true;
+        QTest::newRow("nothing offered") << quint64(0) << quint64(0) << false;
+    }
+    void droppedFramesNoticeAboveTwoPerCent() {
+        QFETCH(quint64, written);
+        QFETCH(quint64, dropped);
+        QFETCH(bool, told);
+        const auto notice = droppedFramesNotice(written, dropped);
+        QCOMPARE(notice.has_value(), told);
+        if (notice)
+            QVERIFY2(notice->contains("3.0%"), qPrintable(*notice));
     }
 
     void regionRecordingGeometry() {

@@ -25,6 +25,7 @@ namespace {
 
 constexpr int defaultForcedDelay = 3;
 constexpr auto regionSettleTime = std::chrono::milliseconds(150);
+constexpr int startingNoticeDelay = 400; // ms
 const QString videoFolderKey = QStringLiteral("videoSaveDirectoryBookmark");
 const QString audioFolderKey = QStringLiteral("audioSaveDirectoryBookmark");
 
@@ -85,7 +86,11 @@ void RecordingController::startScreenRecording(std::optional<QRect> region, bool
 }
 
 void RecordingController::startScreen(std::optional<Target> target, bool forceDelay) {
-    if (isRecording() || starting_)
+    if (starting_) {
+        cancelStart();
+        return;
+    }
+    if (isRecording())
         return;
     if (!services_.hasScreenAccess()) {
         services_.requestScreenAccess();
@@ -107,7 +112,11 @@ void RecordingController::startScreen(std::optional<Target> target, bool forceDe
 }
 
 void RecordingController::startRegionRecording(bool forceDelay) {
-    if (isRecording() || starting_ || regionPicker_)
+    if (starting_) {
+        cancelStart();
+        return;
+    }
+    if (isRecording() || regionPicker_)
         return;
     if (countdown_.isRunning()) {
         countdown_.cancel();
@@ -139,7 +148,11 @@ void RecordingController::startRegionRecording(bool forceDelay) {
 }
 
 void RecordingController::startAudioRecording(bool forceDelay) {
-    if (isRecording() || starting_ || regionPicker_)
+    if (starting_) {
+        cancelStart();
+        return;
+    }
+    if (isRecording() || regionPicker_)
         return;
     if (countdown_.isRunning()) {
         countdown_.cancel();
@@ -209,10 +222,10 @@ void RecordingController::beginScreenRecording(std::optional<Target> target,
     const RecordingContainer container = settings_.recordingContainer();
     const bool isRegion = target.has_value();
 
-    starting_ = true;
+    markStarting();
     folder_ = *folder;
     extension_ = extension;
-    const quint64 serial = ++serial_;
+    const quint64 serial = serial_;
     auto services = services_;
     auto work = [services, request, wantsMicrophone, codec, container, isRegion, path, serial,
                  self = QPointer(this), screen]() mutable {
@@ -263,10 +276,9 @@ void RecordingController::beginAudioRecording() {
         format == RecordingAudioFormat::mp3 ? QStringLiteral("mp3") : QStringLiteral("m4a");
     const QString path =
         QDir(*folder).filePath(makeFileName(settings_, extension, services_.now()));
-    starting_ = true;
+    markStarting();
     folder_ = *folder;
     extension_ = extension;
-    ++serial_;
     auto services = services_;
     QPointer<QScreen> screen = services_.screenUnderMouse();
     auto work = [services, path, format, screen] {
@@ -291,8 +303,43 @@ void RecordingController::beginAudioRecording() {
         [this](const std::shared_ptr<Started>& started) { finishStart(std::move(*started)); });
 }
 
+void RecordingController::markStarting() {
+    starting_ = true;
+    const quint64 serial = ++serial_;
+    // A start normally takes a blink; one that waits for a slow sound server says so.
+    QTimer::singleShot(startingNoticeDelay, this, [this, serial] {
+        if (starting_ && serial == serial_ && !startCancelled_ && services_.showProgress)
+            hideStarting_ = services_.showProgress(tr("正在开始录制…"));
+    });
+}
+
+void RecordingController::cancelStart() {
+    startCancelled_ = true;
+    if (auto hide = std::exchange(hideStarting_, nullptr))
+        hide();
+}
+
 void RecordingController::finishStart(Started started) {
     starting_ = false;
+    if (auto hide = std::exchange(hideStarting_, nullptr))
+        hide();
+    if (std::exchange(startCancelled_, false)) {
+        // Pressed again while starting: the recording that started meanwhile goes unseen.
+        std::shared_ptr<ScreenRecording> screen = std::move(started.screen);
+        std::shared_ptr<SoundRecording> sound = std::move(started.sound);
+        const QString folder = std::exchange(folder_, {});
+        ++pending_;
+        whenFinished(QtConcurrent::run([screen, sound, folder]() mutable {
+                         if (screen)
+                             (void)stopAndRelease(std::move(screen));
+                         if (sound)
+                             (void)stopAndRelease(std::move(sound));
+                         QDir(folder).removeRecursively();
+                         return true;
+                     }),
+                     this, [this](bool) { --pending_; });
+        return;
+    }
     if (!started.kind) {
         QDir(folder_).removeRecursively();
         folder_.clear();

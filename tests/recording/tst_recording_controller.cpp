@@ -288,14 +288,41 @@ private Q_SLOTS:
         QVERIFY(!f.controller.isRecording() && !f.controller.isStarting());
     }
 
-    void refusalsWhileStartingOrRecording() {
+    // The key pressed again while a start is held up (a hung sound server) cancels it: the
+    // recorder that started meanwhile is stopped and its folder goes.
+    void secondRequestWhileStartingCancels_data() {
+        QTest::addColumn<int>("second"); // 0 screen, 1 sound, 2 region
+        QTest::newRow("screen key") << 0;
+        QTest::newRow("sound key") << 1;
+        QTest::newRow("region key") << 2;
+    }
+    void secondRequestWhileStartingCancels() {
+        QFETCH(int, second);
         Fixture f;
         f.controller.startScreenRecording(std::nullopt, false);
         QVERIFY(f.controller.isStarting());
-        // Starts while the first is still starting are refused, not run side by side.
+        if (second == 0)
+            f.controller.startScreenRecording(std::nullopt, false);
+        else if (second == 1)
+            f.controller.startAudioRecording(false);
+        else
+            f.controller.startRegionRecording(false);
+        QVERIFY(f.waitUntilIdle());
+        QVERIFY(!f.controller.isRecording());
+        QCOMPARE(f.world.barsShown, 0);
+        QCOMPARE(f.posts, 0);
+        QVERIFY(f.world.delivered.isEmpty() && f.world.alerts.isEmpty());
+        QCOMPARE(QDir(f.folder.filePath("tmp")).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+                 QStringList{});
+        QVERIFY(!f.controller.isRegionOverlayOpen());
+        // The next press starts afresh.
         f.controller.startScreenRecording(std::nullopt, false);
-        f.controller.startAudioRecording(false);
-        f.controller.startRegionRecording(false);
+        QVERIFY(f.waitUntilRecording());
+    }
+
+    void refusalsWhileRecording() {
+        Fixture f;
+        f.controller.startScreenRecording(std::nullopt, false);
         QVERIFY(f.waitUntilRecording());
         f.controller.startAudioRecording(false);
         f.controller.startRegionRecording(false);

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -102,4 +103,23 @@ QString privateRuntimeFolder() {
     if (base.isEmpty() || !QDir::isAbsolutePath(base))
         base = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
     return QDir::cleanPath(base + QStringLiteral("/vistrel"));
+}
+
+QString privateCacheFolder() {
+    return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                           QStringLiteral("/vistrel"));
+}
+
+std::optional<QString> createPrivateFile(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0)
+        return systemErrorText(errno);
+    // An existing file keeps its mode through O_CREAT: narrow it too.
+    const bool narrowed = ::fchmod(fd, 0600) == 0;
+    const int error = errno;
+    ::close(fd);
+    if (!narrowed)
+        return systemErrorText(error);
+    return std::nullopt;
 }

@@ -20,9 +20,17 @@
 // link or anything but a plain file in the file's place is refused, never written through.
 [[nodiscard]] std::optional<QString> writePrivateFile(const QString& path, const QByteArray& data);
 
+// Creates (or empties) the file with mode 0600 for another library to write, so it is never
+// readable by others, whatever the umask; the reason when it cannot.
+[[nodiscard]] std::optional<QString> createPrivateFile(const QString& path);
+
 // $XDG_RUNTIME_DIR/vistrel, or the user's cache folder when there is no runtime folder;
 // never a fixed name in the shared /tmp. Not created here.
 [[nodiscard]] QString privateRuntimeFolder();
+
+// $XDG_CACHE_HOME/vistrel: the private folder on disk for large files that must survive a full
+// RAM-backed runtime folder and a restart (recordings in progress). Not created here.
+[[nodiscard]] QString privateCacheFolder();
 
 // The system's reason for the last failed call (errno), in its own words.
 [[nodiscard]] QString systemErrorText(int error);

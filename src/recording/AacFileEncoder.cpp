@@ -1,5 +1,6 @@
 #include "recording/AacFileEncoder.h"
 
+#include "platform/PrivateFiles.h"
 #include "recording/FfmpegHandles.h"
 #include "recording/WavFile.h"
 
@@ -68,6 +69,9 @@ std::optional<QString> Encoding::run(const QString& input, const QString& output
     stream_ = avformat_new_stream(output_.get(), nullptr);
     stream_->time_base = encoder_->time_base;
     avcodec_parameters_from_context(stream_->codecpar, encoder_.get());
+    // Private like every recording, whatever the umask.
+    if (const auto problem = createPrivateFile(QFile::decodeName(path)))
+        return failure(*problem);
     if ((code_ = avio_open(&output_->pb, path.constData(), AVIO_FLAG_WRITE)) < 0 ||
         (code_ = avformat_write_header(output_.get(), nullptr)) < 0)
         return failure(ffmpegErrorText(code_));

@@ -4,13 +4,39 @@
 #include "recording/RecordingLog.h"
 
 extern "C" {
+#include <libavutil/log.h>
 #include <libavutil/opt.h>
 }
 
+#include <QByteArray>
+
+#include <algorithm>
+#include <mutex>
+#include <thread>
+
 namespace {
+
+// x264 and the AAC encoder print their statistics at every recording at the info level; a
+// program in the background keeps standard error for real problems.
+void keepFfmpegQuiet() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (av_log_get_level() > AV_LOG_ERROR)
+            av_log_set_level(AV_LOG_ERROR);
+    });
+}
+
+// Up to 1080p three threads keep up with 30 frames a second; larger pictures get more, never
+// more than the machine has.
+int encoderThreads(QSize size) {
+    const int wanted = std::int64_t(size.width()) * size.height() > 1920 * 1088 ? 6 : 3;
+    const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
+    return std::min(wanted, cores);
+}
 
 AvCodecContext tryVideoEncoder(RecordingCodec codec, const char* name, QSize size,
                                bool globalHeader, QString* error) {
+    keepFfmpegQuiet();
     const bool hevc = codec == RecordingCodec::hevc;
     const AVCodec* encoder = avcodec_find_encoder_by_name(name);
     if (!encoder) {
@@ -35,14 +61,27 @@ AvCodecContext tryVideoEncoder(RecordingCodec codec, const char* name, QSize siz
     context->color_range = AVCOL_RANGE_MPEG;
     if (globalHeader)
         context->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    // A live recording has to keep up with the screen: the fast presets, and no frame held
-    // back longer than a third of a second for look-ahead.
-    av_opt_set(context->priv_data, "preset", "veryfast", 0);
+    // A live recording has to keep up with the screen: no frame held back longer than a third
+    // of a second for look-ahead, and a bounded number of encoder threads, each of which
+    // keeps frames of its own (on a many-core machine the encoders' own choice held a gigabyte
+    // at 4K).
+    const int threads = encoderThreads(size);
     if (hevc) {
-        av_opt_set(context->priv_data, "x265-params", "log-level=error:rc-lookahead=10", 0);
+        av_opt_set(context->priv_data, "preset", "veryfast", 0);
+        const QByteArray params = "log-level=error:rc-lookahead=10:frame-threads=" +
+                                  QByteArray::number(std::max(1, threads / 2)) +
+                                  ":pools=" + QByteArray::number(threads);
+        av_opt_set(context->priv_data, "x265-params", params.constData(), 0);
     } else {
+        // Measured on scrolling screen content against ffmpeg's veryfast at the same bit rate
+        // (bench_screen_recorder): the fastest preset with CABAC and 8×8 transforms back
+        // gives a higher PSNR in half the CPU time. What veryfast adds (B-frames, sub-pixel
+        // search, look-ahead) buys little on text that moves by whole pixels.
+        av_opt_set(context->priv_data, "preset", "ultrafast", 0);
         av_opt_set(context->priv_data, "profile", "high", 0);
-        av_opt_set(context->priv_data, "rc-lookahead", "10", 0);
+        av_opt_set(context->priv_data, "x264-params", "cabac=1:8x8dct=1:partitions=i8x8,i4x4",
+                    0);
+        context->thread_count = threads;
     }
     const int result = avcodec_open2(context.get(), encoder, nullptr);
     if (result < 0) {
@@ -68,6 +107,7 @@ OpenedVideoEncoder openVideoEncoder(RecordingCodec wanted, QSize size, bool glob
 }
 
 AvCodecContext openSoundEncoder(bool globalHeader, QString* error) {
+    keepFfmpegQuiet();
     const AVCodec* encoder = avcodec_find_encoder(AV_CODEC_ID_AAC);
     if (!encoder) {
         *error = QStringLiteral("AAC encoder missing");

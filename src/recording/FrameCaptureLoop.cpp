@@ -59,8 +59,11 @@ void FrameCaptureLoop::run() {
             continue;
         dropped_ += quint64(late);
 
-        QImage& image = *std::find_if(pool_.begin(), pool_.end() - 1,
-                                      [](const QImage& frame) { return frame.isDetached(); });
+        // A frame no longer queued is grabbed into again; a slot never used yet gets its
+        // memory on its first grab.
+        QImage& image = *std::find_if(pool_.begin(), pool_.end() - 1, [](const QImage& frame) {
+            return frame.isNull() || frame.isDetached();
+        });
         const QString error = screen_->grabInto(area_, image);
         if (image.isNull()) {
             if (++failures == failuresBeforeGivingUp) {

@@ -1,5 +1,7 @@
 #include "recording/MovieWriter.h"
 
+#include "platform/PrivateFiles.h"
+#include "recording/ColourConversion.h"
 #include "recording/EncoderSetup.h"
 #include "recording/RecordingLog.h"
 
@@ -11,11 +13,7 @@ extern "C" {
 #include <libavutil/mathematics.h>
 }
 
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -25,16 +23,6 @@ QString tr(const char* text) {
 
 constexpr std::int64_t nanosecondsPerSecond = 1'000'000'000;
 constexpr int soundFrameSamples = SoundMixer::blockFrames;
-
-// The movie may hold a screen's content: created for the owner only, before FFmpeg opens it.
-bool createPrivateFile(const QString& path) {
-    const int fd =
-        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return false;
-    ::close(fd);
-    return true;
-}
 
 } // namespace
 
@@ -87,13 +75,23 @@ std::unique_ptr<MovieWriter> MovieWriter::open(const Settings& settings, QString
         writer->soundStream_->time_base = writer->sound_->time_base;
     }
 
-    if (!createPrivateFile(settings.path)) {
-        *error = tr("无法创建影片文件（%1）").arg(QString::fromLocal8Bit(std::strerror(errno)));
+    // The movie may hold a screen's content: created for the owner only, before FFmpeg opens it.
+    if (const auto problem = createPrivateFile(settings.path)) {
+        *error = tr("无法创建影片文件（%1）").arg(*problem);
         return nullptr;
     }
     result = avio_open(&raw->pb, path.constData(), AVIO_FLAG_WRITE);
-    if (result >= 0)
-        result = avformat_write_header(raw, nullptr);
+    if (result >= 0) {
+        // A fragment at every key frame (at least every two seconds): the movie's index is
+        // written as it goes instead of once at the end.
+        // Each packet goes to the file at once rather than waiting in FFmpeg's buffer, so a
+        // crash loses at most the fragment under way.
+        raw->flush_packets = 1;
+        AVDictionary* options = nullptr;
+        av_dict_set(&options, "movflags", "frag_keyframe+empty_moov+default_base_moof", 0);
+        result = avformat_write_header(raw, &options);
+        av_dict_free(&options);
+    }
     if (result < 0) {
         *error = tr("无法写入影片文件（%1）").arg(ffmpegErrorText(result));
         writer->cancel();
@@ -153,10 +151,23 @@ bool MovieWriter::drain(AVCodecContext* encoder, AVStream* stream) {
         result = av_interleaved_write_frame(output_.get(), packet_.get());
         if (result < 0)
             return fail(tr("无法写入影片文件（%1）"), result);
+        if (encoder == video_.get())
+            anyVideoWritten_ = true;
     }
 }
 
 bool MovieWriter::convert(const QImage& frame) {
+    if (frame.size() == QSize(videoFrame_->width, videoFrame_->height)) {
+        if (av_frame_make_writable(videoFrame_.get()) < 0)
+            return false;
+        convertBgrxToYuv420(frame.constBits(), int(frame.bytesPerLine()), frame.width(),
+                            frame.height(),
+                            {videoFrame_->data[0], videoFrame_->linesize[0], videoFrame_->data[1],
+                             videoFrame_->linesize[1], videoFrame_->data[2],
+                             videoFrame_->linesize[2]});
+        return true;
+    }
+    // Another size (the display changed its resolution): libswscale scales as it converts.
     SwsContext* previous = scaler_;
     scaler_ = sws_getCachedContext(scaler_, frame.width(), frame.height(), AV_PIX_FMT_BGRA,
                                    videoFrame_->width, videoFrame_->height, AV_PIX_FMT_YUV420P,
@@ -246,11 +257,23 @@ bool MovieWriter::finish() {
             ok = fail(tr("无法写入影片文件（%1）"), result);
     }
     if (!ok) {
-        cancel();
+        keep();
         return false;
     }
     done_ = true;
     return true;
+}
+
+void MovieWriter::keep() {
+    done_ = true;
+    if (output_ && output_->pb)
+        avio_closep(&output_->pb);
+    if (anyVideoWritten_) {
+        keptFile_ = path_;
+        qCWarning(lcRecording) << "Kept the movie written before the failure:" << path_;
+    } else {
+        QFile::remove(path_);
+    }
 }
 
 void MovieWriter::cancel() {

@@ -1,6 +1,8 @@
 // Encodes frames and sound blocks into an MP4 or MOV file through libavformat. Used from one
-// thread at a time. A writer that is neither finished nor explicitly kept removes its file
-// when it goes away, so a failed recording leaves no half-written movie behind.
+// thread at a time. The movie is written in fragments of about two seconds, each complete in
+// itself, so a file cut short (a full disk, a crash, the power going) still plays up to its
+// last fragment. A writer that is neither finished nor cancelled removes its file when it
+// goes away.
 #pragma once
 
 #include "app/SettingsEnums.h"
@@ -37,8 +39,12 @@ public:
     bool writeFrame(const QImage& frame, std::int64_t timeNs);
     bool writeSound(const SoundBlock& block, std::int64_t timeNs);
 
-    // Drains the encoders and writes the trailer; false when any step failed.
+    // Drains the encoders and writes the trailer; false when any step failed. A movie whose
+    // writing failed keeps what was written up to the failure (see keptFile()).
     [[nodiscard]] bool finish();
+    // After a failed finish: the file that holds the fragments written before the failure, or
+    // empty when nothing playable was written.
+    [[nodiscard]] QString keptFile() const { return keptFile_; }
     // Stops without a trailer and deletes the file.
     void cancel();
 
@@ -48,6 +54,8 @@ public:
 private:
     MovieWriter() = default;
     bool fail(const QString& what, int code);
+    // Ends a failed movie: closes it and keeps the file when any picture reached it.
+    void keep();
     bool drain(AVCodecContext* encoder, AVStream* stream);
     [[nodiscard]] bool convert(const QImage& frame);
 
@@ -65,6 +73,8 @@ private:
     std::optional<std::int64_t> lastVideoPts_;
     std::optional<std::int64_t> nextSoundPts_;
     QString error_;
+    QString keptFile_;
     bool headerWritten_ = false;
+    bool anyVideoWritten_ = false;
     bool done_ = false;
 };

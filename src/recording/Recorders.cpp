@@ -1,5 +1,23 @@
 #include "recording/Recorders.h"
 
+#include "recording/RecordingLog.h"
+
+#include <QCoreApplication>
+
+std::optional<QString> droppedFramesNotice(quint64 written, quint64 dropped) {
+    const quint64 offered = written + dropped;
+    if (offered == 0)
+        return std::nullopt;
+    const double share = 100.0 * double(dropped) / double(offered);
+    qCInfo(lcRecording).nospace() << "Recording stopped: " << written << " frames written, "
+                                  << dropped << " dropped (" << share << " %)";
+    if (share <= droppedFramesWorthTelling)
+        return std::nullopt;
+    return QCoreApplication::translate("RecordingController",
+                                       "已保存录制文件，但电脑太忙，丢失了 %1% 的画面")
+        .arg(QString::number(share, 'f', 1));
+}
+
 namespace {
 
 class RealScreenRecording final : public ScreenRecording {
@@ -16,13 +34,17 @@ public:
             return error->description();
         return std::nullopt;
     }
+    bool recordsSound() const override { return recorder_.hasSound(); }
     void pause() override { recorder_.pause(); }
     void resume() override { recorder_.resume(); }
     Finished stop() override {
         auto result = recorder_.stop();
+        const auto notice = droppedFramesNotice(recorder_.capturedFrames(),
+                                                recorder_.droppedFrames());
         if (const auto* file = std::get_if<QString>(&result))
-            return {*file, std::nullopt};
-        return {{}, std::get<RecorderError>(result).description()};
+            return {*file, std::nullopt, notice};
+        const auto& error = std::get<RecorderError>(result);
+        return {error.keptFile, error.description()};
     }
 
 private:

@@ -19,9 +19,14 @@ public:
     virtual void resume() = 0;
     struct Finished {
         QString file; // empty when there is nothing to deliver
+        // With a file: the recording broke off and the file holds what came before.
         std::optional<QString> failure;
+        // Something the user should know about a recording that did succeed (frames lost).
+        std::optional<QString> notice;
     };
     [[nodiscard]] virtual Finished stop() = 0;
+    // After a successful start: whether any sound reaches the file (none without a server).
+    [[nodiscard]] virtual bool recordsSound() const { return true; }
     // Called once from a recorder thread when the recording broke off by itself.
     std::function<void(const QString& description)> onError;
 };
@@ -38,6 +43,13 @@ public:
     };
     [[nodiscard]] virtual Finished stop() = 0;
 };
+
+// Above this share of frames lost (in per cent) the user is told after the recording.
+inline constexpr double droppedFramesWorthTelling = 2.0;
+
+// Logs how many frames a recording wrote and lost; the text for the user when more than
+// droppedFramesWorthTelling per cent were lost.
+[[nodiscard]] std::optional<QString> droppedFramesNotice(quint64 written, quint64 dropped);
 
 // The real screen recorder behind the controller's interface.
 [[nodiscard]] std::unique_ptr<ScreenRecording>

@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
+#include <QPolygonF>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -16,6 +18,31 @@ namespace {
 constexpr int barHeight = 44;
 constexpr QColor recordingRed(255, 59, 48);
 constexpr QColor pausedOrange(255, 149, 0);
+
+// The pause and play glyphs in white: the style's own media icons are dark grey, which on
+// the bar's near-black background cannot be seen.
+QIcon whiteGlyph(bool play) {
+    constexpr int side = 16;
+    QIcon icon;
+    for (const qreal ratio : {1.0, 2.0}) {
+        QPixmap pixmap(QSize(side, side) * ratio);
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::white);
+        if (play) {
+            painter.drawPolygon(QPolygonF{QPointF(4, 2.5), QPointF(13.5, 8), QPointF(4, 13.5)});
+        } else {
+            painter.drawRoundedRect(QRectF(3.5, 2.5, 3.5, 11), 1, 1);
+            painter.drawRoundedRect(QRectF(9, 2.5, 3.5, 11), 1, 1);
+        }
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
 
 // The bar's window: a dark rounded background that moves with a drag anywhere on it.
 class BarPanel final : public QWidget {
@@ -171,8 +198,7 @@ void RecordingBarController::setPaused(bool paused) {
         static_cast<Dot*>(dot_)->setColor(paused ? pausedOrange : recordingRed);
     if (pauseButton_) {
         const QString label = paused ? tr("继续") : tr("暂停");
-        pauseButton_->setIcon(pauseButton_->style()->standardIcon(paused ? QStyle::SP_MediaPlay
-                                                                         : QStyle::SP_MediaPause));
+        pauseButton_->setIcon(whiteGlyph(paused));
         pauseButton_->setToolTip(label);
         pauseButton_->setAccessibleName(label);
     }

@@ -5,6 +5,7 @@
 #include "app/SaveDirectories.h"
 #include "capture/WhenFinished.h"
 #include "platform/PrivateFiles.h"
+#include "platform/ProcessMemory.h"
 #include "recording/RecordingLog.h"
 
 #include <QDir>
@@ -24,11 +25,22 @@ namespace {
 
 constexpr int defaultForcedDelay = 3;
 constexpr auto regionSettleTime = std::chrono::milliseconds(150);
+constexpr int startingNoticeDelay = 400; // ms
 const QString videoFolderKey = QStringLiteral("videoSaveDirectoryBookmark");
 const QString audioFolderKey = QStringLiteral("audioSaveDirectoryBookmark");
 
 QString countdownHint() {
     return RecordingController::tr("秒后开始录制 · 点击取消");
+}
+
+// Stops the recorder and frees it, then gives the memory of its frames and encoders back to
+// the system: an idle program should not keep a recording's hundreds of megabytes.
+template <typename Recording>
+auto stopAndRelease(std::shared_ptr<Recording> recording) {
+    auto finished = recording->stop();
+    recording.reset();
+    releaseFreeMemory();
+    return finished;
 }
 
 } // namespace
@@ -45,6 +57,8 @@ struct RecordingController::Started {
     std::unique_ptr<SoundRecording> sound;
     std::optional<QString> failure;
     bool microphoneRefused = false;
+    bool systemSoundWanted = false;
+    bool recordsSound = false;
     bool microphone = false;
     QPointer<QScreen> barScreen;
 };
@@ -72,7 +86,11 @@ void RecordingController::startScreenRecording(std::optional<QRect> region, bool
 }
 
 void RecordingController::startScreen(std::optional<Target> target, bool forceDelay) {
-    if (isRecording() || starting_)
+    if (starting_) {
+        cancelStart();
+        return;
+    }
+    if (isRecording())
         return;
     if (!services_.hasScreenAccess()) {
         services_.requestScreenAccess();
@@ -94,7 +112,11 @@ void RecordingController::startScreen(std::optional<Target> target, bool forceDe
 }
 
 void RecordingController::startRegionRecording(bool forceDelay) {
-    if (isRecording() || starting_ || regionPicker_)
+    if (starting_) {
+        cancelStart();
+        return;
+    }
+    if (isRecording() || regionPicker_)
         return;
     if (countdown_.isRunning()) {
         countdown_.cancel();
@@ -126,7 +148,11 @@ void RecordingController::startRegionRecording(bool forceDelay) {
 }
 
 void RecordingController::startAudioRecording(bool forceDelay) {
-    if (isRecording() || starting_ || regionPicker_)
+    if (starting_) {
+        cancelStart();
+        return;
+    }
+    if (isRecording() || regionPicker_)
         return;
     if (countdown_.isRunning()) {
         countdown_.cancel();
@@ -196,10 +222,10 @@ void RecordingController::beginScreenRecording(std::optional<Target> target,
     const RecordingContainer container = settings_.recordingContainer();
     const bool isRegion = target.has_value();
 
-    starting_ = true;
+    markStarting();
     folder_ = *folder;
     extension_ = extension;
-    const quint64 serial = ++serial_;
+    const quint64 serial = serial_;
     auto services = services_;
     auto work = [services, request, wantsMicrophone, codec, container, isRegion, path, serial,
                  self = QPointer(this), screen]() mutable {
@@ -226,6 +252,8 @@ void RecordingController::beginScreenRecording(std::optional<Target> target,
             started->failure = std::move(failure);
             return started;
         }
+        started->systemSoundWanted = request.systemAudio;
+        started->recordsSound = recording->recordsSound();
         started->kind = isRegion ? Kind::region : Kind::fullScreen;
         started->screen = std::move(recording);
         return started;
@@ -248,10 +276,9 @@ void RecordingController::beginAudioRecording() {
         format == RecordingAudioFormat::mp3 ? QStringLiteral("mp3") : QStringLiteral("m4a");
     const QString path =
         QDir(*folder).filePath(makeFileName(settings_, extension, services_.now()));
-    starting_ = true;
+    markStarting();
     folder_ = *folder;
     extension_ = extension;
-    ++serial_;
     auto services = services_;
     QPointer<QScreen> screen = services_.screenUnderMouse();
     auto work = [services, path, format, screen] {
@@ -276,8 +303,43 @@ void RecordingController::beginAudioRecording() {
         [this](const std::shared_ptr<Started>& started) { finishStart(std::move(*started)); });
 }
 
+void RecordingController::markStarting() {
+    starting_ = true;
+    const quint64 serial = ++serial_;
+    // A start normally takes a blink; one that waits for a slow sound server says so.
+    QTimer::singleShot(startingNoticeDelay, this, [this, serial] {
+        if (starting_ && serial == serial_ && !startCancelled_ && services_.showProgress)
+            hideStarting_ = services_.showProgress(tr("正在开始录制…"));
+    });
+}
+
+void RecordingController::cancelStart() {
+    startCancelled_ = true;
+    if (auto hide = std::exchange(hideStarting_, nullptr))
+        hide();
+}
+
 void RecordingController::finishStart(Started started) {
     starting_ = false;
+    if (auto hide = std::exchange(hideStarting_, nullptr))
+        hide();
+    if (std::exchange(startCancelled_, false)) {
+        // Pressed again while starting: the recording that started meanwhile goes unseen.
+        std::shared_ptr<ScreenRecording> screen = std::move(started.screen);
+        std::shared_ptr<SoundRecording> sound = std::move(started.sound);
+        const QString folder = std::exchange(folder_, {});
+        ++pending_;
+        whenFinished(QtConcurrent::run([screen, sound, folder]() mutable {
+                         if (screen)
+                             (void)stopAndRelease(std::move(screen));
+                         if (sound)
+                             (void)stopAndRelease(std::move(sound));
+                         QDir(folder).removeRecursively();
+                         return true;
+                     }),
+                     this, [this](bool) { --pending_; });
+        return;
+    }
     if (!started.kind) {
         QDir(folder_).removeRecursively();
         folder_.clear();
@@ -287,8 +349,15 @@ void RecordingController::finishStart(Started started) {
             services_.showMicrophoneAlert();
         return;
     }
-    if (started.microphoneRefused)
-        services_.toast(tr("麦克风未授权，本次仅录制系统声音"));
+    // Say what the file will really hold: without a sound server there is no sound at all.
+    if (started.kind != Kind::audio) {
+        if (started.microphoneRefused && started.systemSoundWanted && started.recordsSound)
+            services_.toast(tr("麦克风未授权，本次仅录制系统声音"));
+        else if (started.microphoneRefused)
+            services_.toast(tr("找不到可用的麦克风，本次录制没有声音"));
+        else if (started.systemSoundWanted && !started.recordsSound)
+            services_.toast(tr("无法连接声音服务，本次录制没有声音"));
+    }
     screenRecording_ = std::move(started.screen);
     soundRecording_ = std::move(started.sound);
     kind_ = started.kind;
@@ -343,20 +412,25 @@ void RecordingController::stopRecording() {
 
     const QString folder = std::exchange(folder_, {});
     const QString extension = std::exchange(extension_, {});
+    const std::optional<QString> brokenOff = std::exchange(brokenOff_, std::nullopt);
     ++pending_;
     if (screenRecording_) {
         std::shared_ptr<ScreenRecording> recording = std::move(screenRecording_);
-        whenFinished(QtConcurrent::run([recording] { return recording->stop(); }), this,
-                     [this, folder, extension](const ScreenRecording::Finished& finished) {
-                         deliver(finished.file, extension, folder, videoFolderKey,
-                                 finished.failure);
-                     });
+        whenFinished(
+            QtConcurrent::run([recording]() mutable { return stopAndRelease(std::move(recording)); }),
+            this, [this, folder, extension, brokenOff](const ScreenRecording::Finished& finished) {
+                const bool delivered = deliver(finished.file, extension, folder,
+                                               videoFolderKey,
+                                               brokenOff ? brokenOff : finished.failure);
+                if (delivered && finished.notice)
+                    services_.toast(*finished.notice);
+            });
     } else if (soundRecording_) {
         std::shared_ptr<SoundRecording> recording = std::move(soundRecording_);
         auto hideProgress = services_.showProgress(tr("正在生成录音文件…"));
         whenFinished(
-            QtConcurrent::run([recording] { return recording->stop(); }), this,
-            [this, folder, extension, hideProgress](const SoundRecording::Finished& finished) {
+            QtConcurrent::run([recording]() mutable { return stopAndRelease(std::move(recording)); }),
+            this, [this, folder, extension, hideProgress](const SoundRecording::Finished& finished) {
                 if (hideProgress)
                     hideProgress();
                 // A failed conversion hands over the intermediate file under its own type.
@@ -370,9 +444,10 @@ void RecordingController::stopRecording() {
     }
 }
 
-void RecordingController::deliver(const QString& file, const QString& extension,
+bool RecordingController::deliver(const QString& file, const QString& extension,
                                   const QString& folder, const QString& bookmarkKey,
                                   const std::optional<QString>& failure) {
+    bool delivered = false;
     if (!file.isEmpty()) {
         RecordingDelivery::Request request;
         request.file = file;
@@ -380,21 +455,26 @@ void RecordingController::deliver(const QString& file, const QString& extension,
         request.folder = resolveSaveDirectory(settings_.defaults(), bookmarkKey);
         request.folderChosen = settings_.hasDirectoryBookmark(bookmarkKey);
         request.finishAction = settings_.recordingFinishedAction();
-        services_.deliver(request);
-    }
-    if (failure)
+        // The delivery reports the failure together with where the recording went.
+        request.failure = failure;
+        delivered = services_.deliver(request).has_value() && !failure;
+    } else if (failure) {
         services_.showFailureAlert(*failure);
+    }
     // Only an empty folder goes: a recording whose move failed stays where the alert says.
     QDir().rmdir(folder);
     --pending_;
+    return delivered;
 }
 
 void RecordingController::handleRecorderError(quint64 serial, const QString& description) {
     if (serial != serial_ || !isRecording())
         return;
     qCWarning(lcRecording) << "recording broke off:" << description;
+    // Reported once, when the stop has finished and the recording has been put in place; the
+    // stop's own failure is mostly the same one seen again.
+    brokenOff_ = description;
     stopRecording();
-    services_.showFailureAlert(description);
 }
 
 void RecordingController::finishBeforeQuit() {

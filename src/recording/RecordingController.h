@@ -5,7 +5,8 @@
 //
 //   idle → (region picker) → (countdown) → starting → recording ⇄ paused → idle
 //
-// Only one start may be under way; requests meanwhile are refused. Each recording is written
+// Only one start may be under way; a request meanwhile (the hot key pressed again while a slow
+// sound server holds the start up) cancels it. Each recording is written
 // into a private temporary folder of its own, so two recordings never share a file.
 #pragma once
 
@@ -101,11 +102,15 @@ private:
     void startScreen(std::optional<Target> target, bool forceDelay);
     void beginScreenRecording(std::optional<Target> target, QPointer<QScreen> screen);
     void beginAudioRecording();
+    void markStarting();
+    // A second request while a start is under way cancels it.
+    void cancelStart();
     void finishStart(Started started);
     void handleRecorderError(quint64 serial, const QString& description);
     void showBar(QScreen* screen, bool showsMicrophone);
     [[nodiscard]] std::optional<QString> makeRecordingFolder();
-    void deliver(const QString& file, const QString& extension, const QString& folder,
+    // True when the recording, complete, reached the user's folder.
+    bool deliver(const QString& file, const QString& extension, const QString& folder,
                  const QString& bookmarkKey, const std::optional<QString>& failure);
     [[nodiscard]] int delay(bool forceDelay) const;
 
@@ -128,4 +133,8 @@ private:
     // The running recording's private folder and the extension it was started with.
     QString folder_;
     QString extension_;
+    // Why the running recording broke off by itself, reported once its file is in place.
+    std::optional<QString> brokenOff_;
+    bool startCancelled_ = false;
+    std::function<void()> hideStarting_;
 };

@@ -1,16 +1,21 @@
 #include "recording/RecordingDelivery.h"
 
 #include "app/hud/Toast.h"
+#include "platform/FileMove.h"
 #include "platform/Workspace.h"
 #include "recording/RecordingLog.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFutureWatcher>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QWidget>
+#include <QtConcurrent/QtConcurrentRun>
 
 QString freeDestination(const QString& folder, const QString& fileName) {
     const QDir dir(folder);
@@ -24,15 +29,28 @@ QString freeDestination(const QString& folder, const QString& fileName) {
 }
 
 std::optional<QString> moveRecordingFile(const QString& from, const QString& to) {
-    if (QFileInfo::exists(to) || QFileInfo(to).isSymLink())
-        return QCoreApplication::translate("RecordingDelivery", "目标文件已存在。");
-    QFile file(from);
-    // QFile::rename falls back to copy and remove across file systems, and refuses to replace
-    // an existing file.
-    if (!file.rename(to))
-        return file.errorString();
-    return std::nullopt;
+    return moveFileWithoutReplacing(from, to);
 }
+
+namespace {
+
+// A copy to another disk can take a minute for a long recording: it runs on a worker while
+// the interface goes on (the delivery itself waits, as it does for the save dialog).
+std::optional<QString> moveOffInterfaceThread(const QString& from, const QString& to) {
+    QFutureWatcher<std::optional<QString>> watcher;
+    QEventLoop loop;
+    QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+    watcher.setFuture(QtConcurrent::run([from, to] { return moveRecordingFile(from, to); }));
+    if (!watcher.isFinished())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return watcher.result();
+}
+
+QString keptAt(const QString& file) {
+    return QCoreApplication::translate("RecordingDelivery", "录制文件仍保存在：%1").arg(file);
+}
+
+} // namespace
 
 RecordingDelivery::RecordingDelivery(Services services)
     : services_(std::move(services)) {}
@@ -57,12 +75,12 @@ RecordingDelivery::Services RecordingDelivery::systemServices() {
     services.open = [](const QString& path) { openWithDefaultApplication(path); };
     services.reveal = &revealInFileManager;
     services.toast = [](const QString& message) { showToast(message); };
+    services.move = &moveOffInterfaceThread;
     return services;
 }
 
 void RecordingDelivery::showFailureAlert(const QString& description) {
-    QMessageBox box(QMessageBox::Warning,
-                    QApplication::translate("RecordingController", "录制失败"),
+    QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
                     QApplication::translate("RecordingController", "录制失败"));
     box.setInformativeText(description);
     box.setTextFormat(Qt::PlainText);
@@ -72,25 +90,48 @@ void RecordingDelivery::showFailureAlert(const QString& description) {
     box.exec();
 }
 
+std::optional<QString> RecordingDelivery::move(const QString& from, const QString& to) const {
+    return services_.move ? services_.move(from, to) : moveRecordingFile(from, to);
+}
+
+std::optional<QString> RecordingDelivery::deliverBrokenOff(const Request& request) {
+    const QString destination =
+        freeDestination(request.folder, QFileInfo(request.file).fileName());
+    if (const auto error = move(request.file, destination)) {
+        qCWarning(lcRecording) << "a broken-off recording stays in its private folder:" << *error;
+        services_.showFailureAlert(*request.failure + u'\n' + keptAt(request.file));
+        return std::nullopt;
+    }
+    services_.showFailureAlert(
+        *request.failure + u'\n' +
+        QCoreApplication::translate("RecordingDelivery", "已录制的部分已保存到：%1").arg(destination));
+    return destination;
+}
+
 std::optional<QString> RecordingDelivery::deliver(const Request& request) {
+    if (request.failure)
+        return deliverBrokenOff(request);
     const QString name = QFileInfo(request.file).fileName();
     if (request.folderChosen) {
         const QString destination = freeDestination(request.folder, name);
-        if (!moveRecordingFile(request.file, destination)) {
+        const auto error = move(request.file, destination);
+        if (!error) {
             runFinishAction(destination, request.finishAction);
             return destination;
         }
         qCInfo(lcRecording) << "the chosen folder took no recording; asking where to save";
+        services_.showFailureAlert(
+            QCoreApplication::translate("RecordingDelivery", "无法保存到“%1”：%2\n请另选保存位置。")
+                .arg(QDir::toNativeSeparators(request.folder), *error));
     }
     const auto chosen = services_.askSaveLocation(request.folder, name, request.extension);
     if (!chosen || chosen->isEmpty()) {
-        QFile::remove(request.file);
+        // The only copy: cancelling the dialog keeps it where it is.
+        services_.toast(keptAt(request.file));
         return std::nullopt;
     }
-    if (const auto error = moveRecordingFile(request.file, *chosen)) {
-        services_.showFailureAlert(
-            QCoreApplication::translate("RecordingDelivery", "%1\n录制文件仍保存在：%2")
-                .arg(*error, request.file));
+    if (const auto error = move(request.file, *chosen)) {
+        services_.showFailureAlert(*error + u'\n' + keptAt(request.file));
         return std::nullopt;
     }
     runFinishAction(*chosen, request.finishAction);

@@ -1,8 +1,10 @@
 // Hands a finished recording over to the user: moves it from its private temporary folder into
 // the folder chosen for its kind (across file systems too), or asks for a place when there is
-// no chosen folder or the move fails, then runs the finish action and shows the HUD message.
-// A file already at the destination is never replaced: the recording takes the next free name
-// ("-2", "-3", …). Main thread only.
+// no chosen folder or the move fails (saying why), then runs the finish action and shows the
+// HUD message. A file already at the destination is never replaced: the recording takes the
+// next free name ("-2", "-3", …). The recording is never deleted: when it cannot be moved, or
+// the user cancels, it stays in its private folder and the user is told where. Main thread
+// only.
 #pragma once
 
 #include "app/SettingsEnums.h"
@@ -16,8 +18,9 @@
 // with "-2", "-3", … before its extension.
 [[nodiscard]] QString freeDestination(const QString& folder, const QString& fileName);
 
-// Moves the file, copying across file systems; never replaces an existing file. The reason in
-// the system's words when it fails, with the source left in place.
+// Moves the file, copying across file systems; never replaces an existing file and never leaves
+// a partial copy at the destination. The reason in the system's words when it fails, with the
+// source left in place.
 [[nodiscard]] std::optional<QString> moveRecordingFile(const QString& from, const QString& to);
 
 class RecordingDelivery {
@@ -31,6 +34,8 @@ public:
         std::function<void(const QString& path)> open;
         std::function<void(const QString& path)> reveal;
         std::function<void(const QString& message)> toast;
+        // Moves a file as moveRecordingFile does; unset, moveRecordingFile itself is used.
+        std::function<std::optional<QString>(const QString& from, const QString& to)> move;
     };
 
     explicit RecordingDelivery(Services services);
@@ -44,6 +49,9 @@ public:
         QString folder;    // the chosen folder, or Documents when none was chosen
         bool folderChosen = false;
         RecordingFinishedAction finishAction = RecordingFinishedAction::openPath;
+        // Why the recording broke off: the file holds what was recorded until then. It is put
+        // into the folder without a question and reported in one alert with where it went.
+        std::optional<QString> failure;
     };
     // The delivered file's path, or none when it was cancelled or failed (already shown).
     std::optional<QString> deliver(const Request& request);
@@ -52,6 +60,8 @@ public:
 
 private:
     void runFinishAction(const QString& file, RecordingFinishedAction action);
+    [[nodiscard]] std::optional<QString> move(const QString& from, const QString& to) const;
+    std::optional<QString> deliverBrokenOff(const Request& request);
 
     Services services_;
 };

@@ -1,5 +1,6 @@
 #include "recording/RecordingRegionOverlay.h"
 
+#include "platform/Compositor.h"
 #include "recording/RegionPicking.h"
 
 #include <QGuiApplication>
@@ -8,6 +9,8 @@
 #include <QPainterPath>
 #include <QScreen>
 
+#include <algorithm>
+
 using namespace regionpicking;
 
 RecordingRegionView::RecordingRegionView(QWidget* parent)
@@ -15,6 +18,11 @@ RecordingRegionView::RecordingRegionView(QWidget* parent)
     setAttribute(Qt::WA_TranslucentBackground);
     setCursor(Qt::CrossCursor);
     setFocusPolicy(Qt::StrongFocus);
+}
+
+void RecordingRegionView::setBackdrop(QPixmap backdrop) {
+    backdrop_ = std::move(backdrop);
+    update();
 }
 
 void RecordingRegionView::mousePressEvent(QMouseEvent* event) {
@@ -51,11 +59,19 @@ void RecordingRegionView::keyPressEvent(QKeyEvent* event) {
 void RecordingRegionView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    if (!backdrop_.isNull())
+        painter.drawPixmap(rect(), backdrop_);
     painter.fillRect(rect(), QColor::fromRgbF(0, 0, 0, 0.25f));
     if (selection_.width() > 0 && selection_.height() > 0) {
-        painter.setCompositionMode(QPainter::CompositionMode_Clear);
-        painter.fillRect(selection_, Qt::transparent);
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        if (backdrop_.isNull()) {
+            painter.setCompositionMode(QPainter::CompositionMode_Clear);
+            painter.fillRect(selection_, Qt::transparent);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        } else {
+            const qreal scale = backdrop_.width() / qreal(std::max(1, width()));
+            painter.drawPixmap(selection_, backdrop_,
+                               QRectF(selection_.topLeft() * scale, selection_.size() * scale));
+        }
         painter.setPen(QPen(QColor(255, 59, 48), 2));
         painter.drawRect(selection_);
 
@@ -116,6 +132,9 @@ void RecordingRegionOverlayController::show(QScreen* screen,
         if (cancel)
             cancel();
     };
+    // Without a compositor the veil would be solid black: show the screen as it is now.
+    if (screen && !isCompositingManagerRunning())
+        view->setBackdrop(screen->grabWindow(0));
     view_ = view;
     view->show();
     view->raise();

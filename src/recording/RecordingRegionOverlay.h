@@ -4,6 +4,7 @@
 
 #include "recording/RegionPicker.h"
 
+#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 
@@ -18,6 +19,10 @@ public:
     std::function<void()> onCancel;
 
     [[nodiscard]] QRectF selection() const { return selection_; }
+    // A still of the screen drawn under the veil, for desktops without a compositor, where a
+    // translucent window shows black instead of what lies beneath it.
+    void setBackdrop(QPixmap backdrop);
+    [[nodiscard]] const QPixmap& backdrop() const { return backdrop_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -29,6 +34,7 @@ protected:
 private:
     std::optional<QPointF> dragStart_;
     QRectF selection_;
+    QPixmap backdrop_;
 };
 
 class RecordingRegionOverlayController final : public RegionPicker {

@@ -8,6 +8,7 @@
 #include "platform/PrivateFiles.h"
 #include "platform/SoundCapture.h"
 #include "recording/AudioRecorder.h"
+#include "recording/LeftoverRecordings.h"
 #include "recording/RecordingBarController.h"
 #include "recording/RecordingRegionOverlay.h"
 
@@ -70,7 +71,9 @@ RecordingController::Services RecordingController::systemServices() {
         RecordingDelivery delivery(RecordingDelivery::systemServices());
         return delivery.deliver(request);
     };
-    services.temporaryRoot = [] { return QDir(privateRuntimeFolder()).filePath("recordings"); };
+    // On disk, not in the RAM-backed runtime folder: a long recording must not fill memory,
+    // and what was recorded must still be there after a crash.
+    services.temporaryRoot = [] { return recordingsFolder(); };
     services.now = [] { return QDateTime::currentDateTime(); };
     return services;
 }

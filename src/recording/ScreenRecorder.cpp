@@ -11,10 +11,20 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <algorithm>
+
 namespace {
 
-// Frames waiting for the encoder; more would only add latency and memory.
+// Frames waiting for the encoder: enough to ride out a hiccup, bounded in bytes so that a 4K
+// recording whose encoder falls behind does not hold hundreds of megabytes of frames.
 constexpr std::size_t queuedFrameLimit = 6;
+constexpr qint64 queuedFrameBytes = 100 * 1024 * 1024;
+
+std::size_t frameQueueCapacity(QSize size) {
+    const qint64 frameBytes = std::max<qint64>(1, qint64(size.width()) * size.height() * 4);
+    return std::clamp<std::size_t>(std::size_t(queuedFrameBytes / frameBytes), 2,
+                                   queuedFrameLimit);
+}
 constexpr std::int64_t soundBlockNs =
     std::int64_t(SoundMixer::blockFrames) * 1'000'000'000 / SoundMixer::sampleRate;
 
@@ -52,7 +62,7 @@ std::optional<RecorderError> ScreenRecorder::start(const StartRequest& request) 
         return failure(RecorderError::Kind::writerFailed, probe.error);
     QFile::remove(outputPath_);
 
-    queue_ = std::make_unique<SampleQueue>(queuedFrameLimit);
+    queue_ = std::make_unique<SampleQueue>(frameQueueCapacity(area.size()));
     timeline_ = std::make_unique<PauseTimeline>();
     mixer_ = std::make_unique<SoundMixer>(
         std::array<bool, SoundMixer::sourceCount>{request.systemAudio, request.microphone});
@@ -175,10 +185,12 @@ std::variant<QString, RecorderError> ScreenRecorder::stop() {
     if (timeline_->hasStarted()) {
         if (!writer_->finish()) {
             const QString message = writer_->error();
-            result = failure(RecorderError::Kind::writerFailed,
-                             message.isEmpty()
-                                 ? QCoreApplication::translate("ScreenRecorder", "写入失败")
-                                 : message);
+            RecorderError error = failure(
+                RecorderError::Kind::writerFailed,
+                message.isEmpty() ? QCoreApplication::translate("ScreenRecorder", "写入失败")
+                                  : message);
+            error.keptFile = writer_->keptFile();
+            result = std::move(error);
         }
     } else {
         writer_->cancel();

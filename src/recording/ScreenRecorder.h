@@ -74,7 +74,8 @@ public:
     void pause();
     void resume();
     // The finished file's path, or why there is none (a recording without a single frame
-    // leaves no file).
+    // leaves no file). When writing failed part way, the error's keptFile holds what was
+    // recorded up to the failure.
     [[nodiscard]] std::variant<QString, RecorderError> stop();
 
     [[nodiscard]] Status status() const { return status_; }

@@ -155,16 +155,51 @@ bool WavWriter::write(const float* samples, qint64 frames) {
         return false;
     }
     dataBytes_ += bytes;
+    // The header's sizes follow the data about once a second, so a recording cut short by a
+    // crash is still a WAV file that plays up to that point.
+    if (dataBytes_ - headerDataBytes_ >= qint64(sampleRate_) * channels_ * 2) {
+        if (!updateHeader() || !file_.seek(headerBytes + dataBytes_)) {
+            failed_ = true;
+            return false;
+        }
+    }
     return true;
+}
+
+bool WavWriter::updateHeader() {
+    const quint32 size = quint32(std::min<qint64>(dataBytes_, 0xFFFFFFFFll - 36));
+    if (!file_.seek(0) || file_.write(header(sampleRate_, channels_, size)) != headerBytes ||
+        !file_.flush())
+        return false;
+    headerDataBytes_ = dataBytes_;
+    return true;
+}
+
+bool repairWavHeader(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    const QByteArray start = file.read(headerBytes);
+    if (start.size() < headerBytes || !start.startsWith("RIFF") || start.mid(8, 4) != "WAVE" ||
+        start.mid(36, 4) != "data")
+        return false;
+    const int blockAlign = qFromLittleEndian<quint16>(start.constData() + 32);
+    qint64 data = file.size() - headerBytes;
+    if (blockAlign > 0)
+        data -= data % blockAlign;
+    data = std::min<qint64>(data, 0xFFFFFFFFll - 36);
+    char sizes[4];
+    qToLittleEndian<quint32>(quint32(36 + data), sizes);
+    if (!file.seek(4) || file.write(sizes, 4) != 4)
+        return false;
+    qToLittleEndian<quint32>(quint32(data), sizes);
+    return file.seek(40) && file.write(sizes, 4) == 4 && file.flush();
 }
 
 bool WavWriter::close() {
     if (!file_.isOpen())
         return !failed_;
-    const quint32 size = quint32(std::min<qint64>(dataBytes_, 0xFFFFFFFFll - 36));
-    if (!file_.seek(0) || file_.write(header(sampleRate_, channels_, size)) != headerBytes)
-        failed_ = true;
-    if (!file_.flush())
+    if (!updateHeader())
         failed_ = true;
     file_.close();
     return !failed_;

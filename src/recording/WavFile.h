@@ -1,6 +1,7 @@
 // The uncompressed intermediate of a sound recording: RIFF/WAVE with 16-bit integer or 32-bit
 // float samples. The reader hands out planar float blocks for the encoders; the writer takes
-// 16-bit mono from the recorder and fixes the header's sizes when it is closed.
+// 16-bit mono from the recorder and keeps the header's sizes current as it goes (about once
+// a second, and when it is closed).
 #pragma once
 
 #include <QFile>
@@ -47,13 +48,20 @@ public:
     bool close();
 
 private:
+    bool updateHeader();
+
     QFile file_;
     int channels_ = 1;
     int sampleRate_ = 48000;
     qint64 dataBytes_ = 0;
+    qint64 headerDataBytes_ = 0; // the data size the header states
     bool failed_ = false;
     std::vector<qint16> buffer_;
 };
+
+// Sets the sizes in the header of a WAV file this program wrote to what the file holds, for a
+// recording whose writer never closed it. False when the file is not such a WAV.
+bool repairWavHeader(const QString& path);
 
 // For tests and tools: writes a whole file of interleaved 16-bit samples.
 bool writeWavFile(const QString& path, int sampleRate, int channels,

@@ -7,6 +7,7 @@
 #include "platform/GlobalKeyGrabber.h"
 #include "platform/ProcessMemory.h"
 #include "platform/TerminationSignals.h"
+#include "recording/LeftoverRecordings.h"
 #include "recording/RecordingController.h"
 #include "shell/AppDelegate.h"
 #include "shell/CommandLine.h"
@@ -152,6 +153,7 @@ int runApplication(int& argc, char* argv[], const StartRequest& request) {
     QTimer::singleShot(0, &delegate, [&delegate, &services, request] {
         delegate.applicationDidFinishLaunching();
         warnAboutSession();
+        offerLeftoverRecordings(); // before the start request can begin a new recording
         if (!services.performLocally(request))
             perform(delegate, request.arguments);
     });

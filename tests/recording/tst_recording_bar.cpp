@@ -85,6 +85,28 @@ private Q_SLOTS:
         QCOMPARE(bar.timeText(), QStringLiteral("00:00"));
     }
 
+    // The pause and play glyphs stand out from the bar's dark background without a hover.
+    void pauseGlyphIsVisible_data() {
+        QTest::addColumn<bool>("paused");
+        QTest::newRow("pause") << false;
+        QTest::newRow("play") << true;
+    }
+    void pauseGlyphIsVisible() {
+        QFETCH(bool, paused);
+        RecordingBarController bar;
+        bar.show(QGuiApplication::primaryScreen(), false);
+        bar.setPaused(paused);
+        QWidget* panel = bar.pauseButton()->window();
+        QTRY_VERIFY(panel->isVisible());
+        const QImage image = panel->grab(bar.pauseButton()->geometry()).toImage();
+        int brightest = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                brightest = std::max(brightest, qGray(image.pixel(x, y)));
+        }
+        QVERIFY2(brightest >= 200, qPrintable(QString::number(brightest)));
+    }
+
     void stopOnlyCallsBack() {
         RecordingBarController bar;
         bar.show(QGuiApplication::primaryScreen(), false);

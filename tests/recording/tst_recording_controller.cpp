@@ -48,6 +48,9 @@ struct FakeCountdown final : Countdown {
 struct World {
     std::optional<QString> startFailure;
     std::optional<QString> stopFailure;
+    bool keepFileOnStopFailure = false; // writing broke off after pictures were written
+    bool recordsSound = true;           // false: no sound server answered
+    std::optional<QString> stopNotice;
     bool microphone = true;
     bool keepWavOnStop = false; // a sound conversion that failed
     QList<ScreenRecorder::StartRequest> requests;
@@ -86,8 +89,13 @@ struct FakeScreenRecording final : ScreenRecording {
     }
     void pause() override { ++world.pauses; }
     void resume() override { ++world.resumes; }
+    bool recordsSound() const override { return world.recordsSound; }
     Finished stop() override {
+        if (world.stopNotice)
+            return {path, std::nullopt, world.stopNotice};
         if (world.stopFailure) {
+            if (world.keepFileOnStopFailure)
+                return {path, world.stopFailure};
             QFile::remove(path);
             return {{}, world.stopFailure};
         }
@@ -178,6 +186,9 @@ public:
         s.deliver = [this](const RecordingDelivery::Request& request) -> std::optional<QString> {
             world.delivered << request;
             world.postsAtDelivery << posts;
+            // The real delivery reports a broken-off recording in its one alert.
+            if (request.failure)
+                world.alerts << *request.failure;
             QFile::remove(request.file);
             return request.file;
         };
@@ -277,14 +288,41 @@ private Q_SLOTS:
         QVERIFY(!f.controller.isRecording() && !f.controller.isStarting());
     }
 
-    void refusalsWhileStartingOrRecording() {
+    // The key pressed again while a start is held up (a hung sound server) cancels it: the
+    // recorder that started meanwhile is stopped and its folder goes.
+    void secondRequestWhileStartingCancels_data() {
+        QTest::addColumn<int>("second"); // 0 screen, 1 sound, 2 region
+        QTest::newRow("screen key") << 0;
+        QTest::newRow("sound key") << 1;
+        QTest::newRow("region key") << 2;
+    }
+    void secondRequestWhileStartingCancels() {
+        QFETCH(int, second);
         Fixture f;
         f.controller.startScreenRecording(std::nullopt, false);
         QVERIFY(f.controller.isStarting());
-        // Starts while the first is still starting are refused, not run side by side.
+        if (second == 0)
+            f.controller.startScreenRecording(std::nullopt, false);
+        else if (second == 1)
+            f.controller.startAudioRecording(false);
+        else
+            f.controller.startRegionRecording(false);
+        QVERIFY(f.waitUntilIdle());
+        QVERIFY(!f.controller.isRecording());
+        QCOMPARE(f.world.barsShown, 0);
+        QCOMPARE(f.posts, 0);
+        QVERIFY(f.world.delivered.isEmpty() && f.world.alerts.isEmpty());
+        QCOMPARE(QDir(f.folder.filePath("tmp")).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+                 QStringList{});
+        QVERIFY(!f.controller.isRegionOverlayOpen());
+        // The next press starts afresh.
         f.controller.startScreenRecording(std::nullopt, false);
-        f.controller.startAudioRecording(false);
-        f.controller.startRegionRecording(false);
+        QVERIFY(f.waitUntilRecording());
+    }
+
+    void refusalsWhileRecording() {
+        Fixture f;
+        f.controller.startScreenRecording(std::nullopt, false);
         QVERIFY(f.waitUntilRecording());
         f.controller.startAudioRecording(false);
         f.controller.startRegionRecording(false);
@@ -376,6 +414,29 @@ private Q_SLOTS:
         QVERIFY(f.controller.isRecording());
     }
 
+    // The stream breaks off and finishing the file fails as well (a full disk does both):
+    // the user hears of it once, and what was recorded is still delivered.
+    void streamErrorWhoseStopFailsGivesOneAlert_data() {
+        QTest::addColumn<bool>("fileKept");
+        QTest::newRow("file kept") << true;
+        QTest::newRow("nothing kept") << false;
+    }
+    void streamErrorWhoseStopFailsGivesOneAlert() {
+        QFETCH(bool, fileKept);
+        Fixture f;
+        f.world.stopFailure = QStringLiteral("录制失败：No space left on device");
+        f.world.keepFileOnStopFailure = fileKept;
+        f.controller.startScreenRecording(std::nullopt, false);
+        QVERIFY(f.waitUntilRecording());
+        f.world.streamError(QStringLiteral("录制失败：No space left on device"));
+        QTRY_VERIFY(!f.controller.isRecording());
+        QVERIFY(f.waitUntilIdle());
+        QCOMPARE(f.world.alerts, QStringList{"录制失败：No space left on device"});
+        QCOMPARE(f.world.delivered.size(), fileKept ? 1 : 0);
+        if (fileKept)
+            QCOMPARE(f.world.delivered[0].failure, f.world.stopFailure);
+    }
+
     void failedStartLeavesNothing_data() {
         QTest::addColumn<bool>("sound");
         QTest::newRow("screen") << false;
@@ -412,6 +473,69 @@ private Q_SLOTS:
         QCOMPARE(f.world.toasts, QStringList{"麦克风未授权，本次仅录制系统声音"});
         QVERIFY(!f.world.requests.last().microphone);
         QCOMPARE(f.world.barMicrophones, QList<bool>{false});
+    }
+
+    // The message at the start says what the file will hold.
+    void soundMessageSaysWhatTheFileHolds_data() {
+        QTest::addColumn<bool>("systemSound");
+        QTest::addColumn<bool>("microphone");
+        QTest::addColumn<bool>("soundServer");
+        QTest::addColumn<QStringList>("toasts");
+        QTest::newRow("no microphone, system sound recorded")
+            << true << false << true << QStringList{"麦克风未授权，本次仅录制系统声音"};
+        QTest::newRow("no sound server")
+            << true << false << false << QStringList{"找不到可用的麦克风，本次录制没有声音"};
+        QTest::newRow("no microphone, system sound not wanted")
+            << false << false << true << QStringList{"找不到可用的麦克风，本次录制没有声音"};
+        QTest::newRow("microphone fine, no sound server")
+            << true << true << false << QStringList{"无法连接声音服务，本次录制没有声音"};
+        QTest::newRow("all well") << true << true << true << QStringList{};
+    }
+    void soundMessageSaysWhatTheFileHolds() {
+        QFETCH(bool, systemSound);
+        QFETCH(bool, microphone);
+        QFETCH(bool, soundServer);
+        QFETCH(QStringList, toasts);
+        Fixture f;
+        f.defaults.setValue("recordSystemAudio", systemSound);
+        f.defaults.setValue("recordMicrophone", true);
+        f.world.microphone = microphone;
+        f.world.recordsSound = soundServer;
+        f.controller.startScreenRecording(std::nullopt, false);
+        QVERIFY(f.waitUntilRecording());
+        QCOMPARE(f.world.toasts, toasts);
+    }
+
+    // Frames lost to a busy computer are told after the recording was saved, not instead.
+    void droppedFramesAreToldAfterDelivery() {
+        Fixture f;
+        f.world.stopNotice = QStringLiteral("丢失了 5.0% 的画面");
+        f.controller.startScreenRecording(std::nullopt, false);
+        QVERIFY(f.waitUntilRecording());
+        f.controller.stopRecording();
+        QVERIFY(f.waitUntilIdle());
+        QCOMPARE(f.world.delivered.size(), 1);
+        QCOMPARE(f.world.toasts, QStringList{"丢失了 5.0% 的画面"});
+        QVERIFY(f.world.alerts.isEmpty());
+    }
+
+    void droppedFramesNoticeAboveTwoPerCent_data() {
+        QTest::addColumn<quint64>("written");
+        QTest::addColumn<quint64>("dropped");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("none lost") << quint64(600) << quint64(0) << false;
+        QTest::newRow("exactly 2 %") << quint64(98) << quint64(2) << false;
+        QTest::newRow("just above") << quint64(97) << quint64(3) << true;
+        QTest::newRow("nothing offered") << quint64(0) << quint64(0) << false;
+    }
+    void droppedFramesNoticeAboveTwoPerCent() {
+        QFETCH(quint64, written);
+        QFETCH(quint64, dropped);
+        QFETCH(bool, told);
+        const auto notice = droppedFramesNotice(written, dropped);
+        QCOMPARE(notice.has_value(), told);
+        if (notice)
+            QVERIFY2(notice->contains("3.0%"), qPrintable(*notice));
     }
 
     void regionRecordingGeometry() {

@@ -1,10 +1,15 @@
 #include "recording/RecordingDelivery.h"
 
 #include <QDir>
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -40,6 +45,30 @@ struct Recorder {
         };
     }
 };
+
+// Runs one test function of this program again in a mount namespace of its own with a
+// 256 KiB tmpfs, whose path it finds in VISTREL_TEST_SMALL_FS. Skips where namespaces or
+// tmpfs mounts are not allowed.
+void runInsideSmallFileSystem(const char* function) {
+    QTemporaryDir mountPoint;
+    QProcess child;
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("VISTREL_TEST_SMALL_FS", mountPoint.path());
+    child.setProcessEnvironment(environment);
+    child.start("unshare", {"--user", "--map-root-user", "--mount", "sh", "-c",
+                            "mount -t tmpfs -o size=256k vistrel-test \"$1\" && echo mounted && "
+                            "exec \"$2\" \"$3\"",
+                            "sh", mountPoint.path(), QCoreApplication::applicationFilePath(),
+                            QString::fromLatin1(function)});
+    if (!child.waitForStarted())
+        QSKIP("unshare is not available");
+    QVERIFY(child.waitForFinished(120000));
+    const QString output = QString::fromLocal8Bit(child.readAll());
+    if (!output.startsWith("mounted"))
+        QSKIP(qPrintable("no small tmpfs can be mounted here: " + output.trimmed()));
+    QVERIFY2(child.exitCode() == 0, qPrintable(output));
+}
 
 } // namespace
 
@@ -113,7 +142,8 @@ private Q_SLOTS:
         QCOMPARE(user.toasts, QStringList{"已保存录制文件"});
     }
 
-    void withoutAFolderAsksAndCancelDeletes() {
+    // The only copy of the recording: cancelling the dialog keeps it and says where it is.
+    void withoutAFolderAsksAndCancelKeeps() {
         QTemporaryDir temporary;
         QTemporaryDir documents;
         const QString file = temporary.filePath("rec.mp3");
@@ -124,8 +154,69 @@ private Q_SLOTS:
                      {file, "mp3", documents.path(), false, RecordingFinishedAction::openPath}),
                  std::nullopt);
         QCOMPARE(user.asked, QStringList{documents.path() + "|rec.mp3|mp3"});
-        QVERIFY(!QFile::exists(file));
-        QVERIFY(user.alerts.isEmpty() && user.toasts.isEmpty() && user.revealed.isEmpty());
+        QCOMPARE(readFile(file), QByteArray("sound"));
+        QCOMPARE(user.toasts.size(), 1);
+        QVERIFY(user.toasts.first().contains(file));
+        QVERIFY(user.alerts.isEmpty() && user.revealed.isEmpty());
+    }
+
+    // A recording that broke off goes into the folder without a question, and the one alert
+    // says both what went wrong and where the recording is.
+    void brokenOffRecordingIsPutAwayWithOneAlert_data() {
+        QTest::addColumn<bool>("folderUsable");
+        QTest::newRow("into the folder") << true;
+        QTest::newRow("folder gone") << false;
+    }
+    void brokenOffRecordingIsPutAwayWithOneAlert() {
+        QFETCH(bool, folderUsable);
+        QTemporaryDir temporary;
+        QTemporaryDir videos;
+        const QString file = temporary.filePath("rec.mp4");
+        QVERIFY(writeFile(file, "first minutes"));
+        const QString folder = folderUsable ? videos.path() : videos.filePath("gone");
+        Recorder user;
+        RecordingDelivery delivery(user.services());
+        RecordingDelivery::Request request{file, "mp4", folder, true,
+                                           RecordingFinishedAction::openPath};
+        request.failure = QStringLiteral("录制失败：磁盘已满");
+        const auto delivered = delivery.deliver(request);
+        QVERIFY(user.asked.isEmpty());
+        QCOMPARE(user.alerts.size(), 1);
+        QVERIFY(user.alerts.first().contains("录制失败：磁盘已满"));
+        const QString where = folderUsable ? videos.filePath("rec.mp4") : file;
+        QCOMPARE(delivered.has_value(), folderUsable);
+        QVERIFY2(user.alerts.first().contains(where), qPrintable(user.alerts.first()));
+        QCOMPARE(readFile(where), QByteArray("first minutes"));
+        QVERIFY(user.revealed.isEmpty());
+    }
+
+    // The chosen folder is on a small file system that the recording does not fit: nothing is
+    // left there under the real name or any other, the user is told why once, and the
+    // recording stays whole in its private folder when the dialog is cancelled.
+    void fullFolderLeavesNoPartialFileAndSaysWhy() {
+        const QByteArray smallFileSystem = qgetenv("VISTREL_TEST_SMALL_FS");
+        if (smallFileSystem.isEmpty()) {
+            runInsideSmallFileSystem("fullFolderLeavesNoPartialFileAndSaysWhy");
+            return;
+        }
+        const QString full = QString::fromLocal8Bit(smallFileSystem);
+        QTemporaryDir temporary(QDir::tempPath() + "/vistrel-full-XXXXXX");
+        const QString file = temporary.filePath("rec.mp4");
+        const QByteArray movie(1024 * 1024, 'm');
+        QVERIFY(writeFile(file, movie));
+        Recorder user; // cancels the dialog
+        RecordingDelivery delivery(user.services());
+        QCOMPARE(delivery.deliver({file, "mp4", full, true, RecordingFinishedAction::openPath}),
+                 std::nullopt);
+        QCOMPARE(QDir(full).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{});
+        QCOMPARE(readFile(file), movie);
+        QCOMPARE(user.alerts.size(), 1);
+        QVERIFY2(user.alerts.first().contains(QString::fromLocal8Bit(std::strerror(ENOSPC))),
+                 qPrintable(user.alerts.first()));
+        QCOMPARE(user.asked.size(), 1);
+        QCOMPARE(user.toasts.size(), 1);
+        QVERIFY(user.toasts.first().contains(file));
     }
 
     void unwritableFolderFallsBackToTheDialog() {

@@ -88,6 +88,28 @@ private Q_SLOTS:
         QCOMPARE(cancels, 0);
     }
 
+    // Without a compositor the screen is shown as a still under the veil, clear inside the
+    // selection, instead of black.
+    void stillOfTheScreenUnderTheVeil() {
+        RecordingRegionOverlayController overlay;
+        overlay.show(QGuiApplication::primaryScreen(), {}, {});
+        RecordingRegionView* view = overlay.view();
+        QVERIFY(view);
+        QVERIFY(!view->backdrop().isNull()); // the offscreen platform has no compositor
+        QPixmap still(view->size());
+        still.fill(QColor(200, 100, 40));
+        view->setBackdrop(still);
+        QTest::mousePress(view, Qt::LeftButton, {}, QPoint(40, 40));
+        QTest::mouseMove(view, QPoint(140, 140));
+        const QImage shown = view->grab().toImage();
+        // Outside: the still dimmed by a quarter; inside the selection: the still itself.
+        const QColor veiled = shown.pixelColor(view->width() - 10, view->height() - 10);
+        QVERIFY2(std::abs(veiled.red() - 150) <= 2 && std::abs(veiled.green() - 75) <= 2,
+                 qPrintable(veiled.name()));
+        QCOMPARE(shown.pixelColor(90, 60), QColor(200, 100, 40));
+        QTest::keyClick(view, Qt::Key_Escape);
+    }
+
     void escapeCancels_data() {
         QTest::addColumn<bool>("duringDrag");
         QTest::newRow("before any drag") << false;

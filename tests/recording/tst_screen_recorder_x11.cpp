@@ -15,6 +15,8 @@
 namespace {
 
 const QRect redArea(200, 200, 400, 300);
+// The amplitude of the session's sine sink input and sine source.
+constexpr double toneLevel = 0.5;
 
 using Clock = std::chrono::steady_clock;
 
@@ -90,6 +92,18 @@ private Q_SLOTS:
         QCOMPARE(probe->audio->value("channels").toInt(), 2);
         const double soundSeconds = probe->audio->value("duration").toString().toDouble();
         QVERIFY2(near(soundSeconds, recorded, 0.3), qPrintable(QString::number(soundSeconds)));
+
+        // The session plays a 440 Hz tone into its null sink and offers a 660 Hz microphone,
+        // each at half of full scale: both are heard at that level, and nothing else is.
+        const std::vector<float> sound = decodedSound(path);
+        QVERIFY(sound.size() > 48000 * 2);
+        const std::vector<float> middle(sound.begin() + 24000, sound.end() - 24000);
+        for (const double frequency : {440.0, 660.0}) {
+            const double amplitude = toneAmplitude(middle, frequency);
+            QVERIFY2(near(amplitude, toneLevel, 0.1),
+                     qPrintable(QStringLiteral("%1 Hz at %2").arg(frequency).arg(amplitude)));
+        }
+        QVERIFY(toneAmplitude(middle, 1000) < 0.02);
 
         const auto pixel = decodedPixel(path, 1.5, QPoint(100, 74));
         QVERIFY(pixel);

@@ -11,7 +11,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <cmath>
+#include <cstring>
 #include <optional>
+#include <vector>
 
 struct MovieProbe {
     QJsonObject format;
@@ -58,4 +61,31 @@ struct MovieProbe {
     if (rgb.size() < 3)
         return std::nullopt;
     return QColor(quint8(rgb[0]), quint8(rgb[1]), quint8(rgb[2]));
+}
+
+// The movie's first sound track, its left channel as 48 kHz float samples.
+[[nodiscard]] inline std::vector<float> decodedSound(const QString& path) {
+    QProcess process;
+    process.start("ffmpeg", {"-v", "error", "-i", path, "-map", "0:a:0", "-af", "pan=mono|c0=c0",
+                             "-ar", "48000", "-f", "f32le", "-"});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return {};
+    const QByteArray raw = process.readAllStandardOutput();
+    std::vector<float> samples(std::size_t(raw.size()) / sizeof(float));
+    std::memcpy(samples.data(), raw.constData(), samples.size() * sizeof(float));
+    return samples;
+}
+
+// The amplitude of the sine at `frequency` in the samples (a single-bin Fourier transform):
+// a full-scale sine gives 1, a tone absent gives about 0.
+[[nodiscard]] inline double toneAmplitude(const std::vector<float>& samples, double frequency,
+                                          int sampleRate = 48000) {
+    double re = 0;
+    double im = 0;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const double phase = 2 * M_PI * frequency * double(i) / sampleRate;
+        re += samples[i] * std::cos(phase);
+        im -= samples[i] * std::sin(phase);
+    }
+    return samples.empty() ? 0 : 2 * std::hypot(re, im) / double(samples.size());
 }

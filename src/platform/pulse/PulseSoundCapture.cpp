@@ -12,8 +12,10 @@ QString tr(const char* text) {
     return QCoreApplication::translate("PulseSoundCapture", text);
 }
 
-// Long enough for a busy server; a missing one refuses the connection at once.
-constexpr auto connectTimeout = std::chrono::seconds(5);
+// Long enough for a busy server; a missing one refuses the connection at once, and a hung one
+// must not hold a recording's start up for long (the start asks twice: the microphone, then
+// the streams).
+constexpr auto connectTimeout = std::chrono::seconds(2);
 // Small reads keep the sound's time stamps close to the frames'.
 constexpr std::uint32_t fragmentBytes = soundSampleRate / 50 * soundChannels * sizeof(float);
 

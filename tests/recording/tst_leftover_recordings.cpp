@@ -1,0 +1,153 @@
+// A program killed while recording, then started again: the movie plays up to its last
+// fragment, the WAV's header covers what was written, and the start puts both where the user
+// keeps recordings and says so.
+#include "recording/LeftoverRecordings.h"
+#include "recording/MovieWriter.h"
+#include "recording/WavFile.h"
+
+#include "support/MovieProbe.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+
+#include <csignal>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr std::int64_t frameNs = 1'000'000'000 / 30;
+constexpr int wavRate = 48000;
+const QList<QColor> secondColours{Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan};
+
+// The child's side: five seconds of movie (one colour a second) and three seconds of sound,
+// then it waits, writers open, to be killed.
+int recordUntilKilled(const QString& moviePath, const QString& wavPath) {
+    QString error;
+    auto writer = MovieWriter::open(
+        {moviePath, RecordingContainer::mp4, RecordingCodec::h264, QSize(320, 240), true}, &error);
+    auto wav = WavWriter::create(wavPath, wavRate, 1, &error);
+    if (!writer || !wav)
+        return 2;
+    QImage frame(320, 240, QImage::Format_RGB32);
+    for (int i = 0; i < 30 * int(secondColours.size()); ++i) {
+        frame.fill(secondColours[i / 30]);
+        if (!writer->writeFrame(frame, i * frameNs))
+            return 3;
+    }
+    const std::vector<float> tenth(wavRate / 10, 0.25f);
+    for (int i = 0; i < 30; ++i)
+        wav->write(tenth.data(), qint64(tenth.size()));
+    QTextStream(stdout) << "recorded" << Qt::endl;
+    for (;;)
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+}
+
+bool fuzzyEqual(const QColor& a, const QColor& b) {
+    return std::abs(a.red() - b.red()) <= 8 && std::abs(a.green() - b.green()) <= 8 &&
+           std::abs(a.blue() - b.blue()) <= 8;
+}
+
+QStringList entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+class TestLeftoverRecordings : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void killedRecordingIsPlayableAndRecoveredAtTheNextStart() {
+        const QString root = recordingsFolder();
+        QVERIFY(QDir().mkpath(root + "/recording-movie") &&
+                QDir().mkpath(root + "/recording-sound"));
+        const QString movie = root + "/recording-movie/Vistrel 2026-12-16.mp4";
+        const QString wav = root + "/recording-sound/Vistrel 2026-12-16.wav";
+        // A conversion that the kill cut short: the WAV beside it holds the whole recording.
+        QFile partial(root + "/recording-sound/Vistrel 2026-12-16.m4a");
+        QVERIFY(partial.open(QIODevice::WriteOnly) && partial.write("ftyp") == 4);
+        partial.close();
+
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(),
+                    {"--record-until-killed", movie, wav});
+        QVERIFY(child.waitForStarted());
+        QVERIFY(QTest::qWaitFor([&child] {
+            return child.canReadLine() || child.state() == QProcess::NotRunning;
+        }, 120000));
+        QCOMPARE(child.readLine().trimmed(), QByteArray("recorded"));
+        ::kill(pid_t(child.processId()), SIGKILL);
+        QVERIFY(child.waitForFinished());
+
+        // As the kill left them, before anything mends them.
+        const auto probe = probeMovie(movie);
+        QVERIFY2(probe && probe->video, "the killed movie does not open");
+        for (int second = 0; second < 4; ++second) {
+            const auto colour = decodedPixel(movie, second + 0.5, QPoint(160, 120));
+            QVERIFY2(colour, qPrintable(QStringLiteral("no picture at %1.5 s").arg(second)));
+            QVERIFY2(fuzzyEqual(*colour, secondColours[second]), qPrintable(colour->name()));
+        }
+        QString error;
+        const auto reader = WavReader::open(wav, &error);
+        QVERIFY2(reader, qPrintable(error));
+        QVERIFY2(reader->frameCount() >= 2 * wavRate, qPrintable(QString::number(reader->frameCount())));
+
+        QStringList told;
+        offerLeftoverRecordings([&told](const QString& text) { told << text; });
+        QTRY_COMPARE_WITH_TIMEOUT(told.size(), 1, 60000);
+        // No folder was chosen: both go to Documents, as a delivery would put them.
+        const QString documents =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QString movedMovie = documents + "/Vistrel 2026-12-16.mp4";
+        const QString movedWav = documents + "/Vistrel 2026-12-16.wav";
+        QVERIFY2(told.first().contains(movedMovie) && told.first().contains(movedWav),
+                 qPrintable(told.first()));
+        QVERIFY(QFile::exists(movedMovie));
+        const auto mended = WavReader::open(movedWav, &error);
+        QVERIFY2(mended, qPrintable(error));
+        QCOMPARE(mended->frameCount(), qint64(3 * wavRate));
+        QCOMPARE(entries(root), QStringList{});
+        QVERIFY(!QFile::exists(documents + "/Vistrel 2026-12-16.m4a"));
+
+        // Nothing left: the next start says nothing.
+        offerLeftoverRecordings([&told](const QString& text) { told << text; });
+        QTest::qWait(50);
+        QCOMPARE(told.size(), 1);
+    }
+
+    void leftoversThatCannotMoveAreNamed() {
+        QTemporaryDir root;
+        QVERIFY(QDir().mkpath(root.filePath("recording-a")));
+        QFile file(root.filePath("recording-a/take.mov"));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("moov") == 4);
+        file.close();
+        QVERIFY(QDir().mkpath(root.filePath("recording-empty")));
+        const QStringList folders = leftoverRecordingFolders(root.path());
+        QCOMPARE(folders, QStringList{root.filePath("recording-a")});
+        QVERIFY(!QFileInfo::exists(root.filePath("recording-empty")));
+        const auto recovery =
+            recoverLeftoverRecordings(folders, root.filePath("gone"), root.filePath("gone"));
+        QVERIFY(recovery.recovered.isEmpty());
+        QCOMPARE(recovery.kept.size(), 1);
+        QVERIFY(recovery.kept.first().contains(file.fileName()));
+        QVERIFY(describeLeftoverRecovery(recovery).contains(file.fileName()));
+        QVERIFY(QFile::exists(file.fileName()));
+    }
+};
+
+int main(int argc, char** argv) {
+    if (argc == 4 && qstrcmp(argv[1], "--record-until-killed") == 0)
+        return recordUntilKilled(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    QCoreApplication app(argc, argv);
+    TestLeftoverRecordings test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_leftover_recordings.moc"

@@ -97,6 +97,11 @@ std::optional<QString> writePrivateFile(const QString& path, const QByteArray& d
     return std::nullopt;
 }
 
+QString privateCacheFolder() {
+    return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                           QStringLiteral("/vistrel"));
+}
+
 QString privateRuntimeFolder() {
     QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (base.isEmpty() || !QDir::isAbsolutePath(base))

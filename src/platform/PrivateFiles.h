@@ -24,5 +24,9 @@
 // never a fixed name in the shared /tmp. Not created here.
 [[nodiscard]] QString privateRuntimeFolder();
 
+// $XDG_CACHE_HOME/vistrel: on disk, for files that outlive a login but may be deleted at any
+// time. Not created here.
+[[nodiscard]] QString privateCacheFolder();
+
 // The system's reason for the last failed call (errno), in its own words.
 [[nodiscard]] QString systemErrorText(int error);

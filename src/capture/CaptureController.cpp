@@ -5,8 +5,11 @@
 #include "capture/SelectionOverlayController.h"
 #include "capture/WhenFinished.h"
 
+#include <QApplication>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QWidget>
 
 void CaptureController::LaterDelete::operator()(QObject* object) const {
     // Overlays, editors and watchdogs end from inside their own signals and event handlers.
@@ -25,11 +28,16 @@ CaptureController::~CaptureController() {
         selectionOverlay_->dismiss();
 }
 
+void CaptureController::warmUp() {
+    if (services_.warmUp)
+        services_.warmUp();
+}
+
 CaptureEntries::Readiness CaptureController::readiness() const {
     // The same order as the guard: a countdown is cancelled before anything else is asked.
     if (countdown_)
         return Readiness::countdownShown;
-    if (selectionOverlay_ || inlineEditor_ || captureInFlight_)
+    if (selectionOverlay_ || inlineEditor_ || captureInFlight_ || alertsShown_ > 0)
         return Readiness::busy;
     return Readiness::ready;
 }
@@ -45,6 +53,15 @@ QScreen* CaptureController::passGuard() {
     }
     if (selectionOverlay_ || inlineEditor_)
         return nullptr;
+    if (alertsShown_ > 0) {
+        // An overlay would open under the modal alert, which takes all input, and the frozen
+        // picture would show the alert: the alert is answered first.
+        if (QWidget* alert = QApplication::activeModalWidget()) {
+            alert->raise();
+            alert->activateWindow();
+        }
+        return nullptr;
+    }
     if (!services_.hasAccess()) {
         services_.requestAccess();
         services_.showPermissionGuidance();
@@ -168,6 +185,8 @@ void CaptureController::captureTimedOut(const QUuid& token) {
 }
 
 void CaptureController::showCaptureError(const CaptureError& error) {
+    ++alertsShown_;
+    const auto answered = qScopeGuard([this] { --alertsShown_; });
     services_.showAlert(overlayWindow(), tr("截图失败"), error.errorDescription());
 }
 
@@ -243,12 +262,29 @@ void CaptureController::showSelectionOverlay(const QImage& image, QScreen& scree
         return;
     selectionOverlay_.reset(services_.makeOverlay().release());
     SelectionOverlayController* overlay = selectionOverlay_.get();
+    // A monitor unplugged, undocked or powered off under the overlay: the frozen picture of a
+    // screen that no longer exists is of no use, and the overlay must not keep the keyboard.
+    connect(qGuiApp, &QGuiApplication::screenRemoved, overlay,
+            [this, overlay, removedScreen = &screen](QScreen* removed) {
+                if (removed == removedScreen && selectionOverlay_.get() == overlay)
+                    abandonCaptureOfLostScreen();
+            });
     overlay->show(screen, image,
                   [self = QPointer(this), overlay = QPointer(overlay), image,
                    screen = QPointer<QScreen>(&screen)](const SelectionAction& action) {
-                      if (self && overlay && screen)
+                      if (!self || !overlay)
+                          return;
+                      if (screen)
                           self->handleSelectionAction(action, image, *screen, *overlay);
+                      else if (self->selectionOverlay_.get() == overlay)
+                          self->abandonCaptureOfLostScreen();
                   });
+}
+
+void CaptureController::abandonCaptureOfLostScreen() {
+    qCWarning(lcCapture) << "the screen under the overlay went away; the capture is abandoned";
+    inlineEditor_.reset();
+    closeOverlay();
 }
 
 QWidget* CaptureController::overlayWindow() const {

@@ -27,6 +27,9 @@ public:
     explicit CaptureController(CaptureServices services, QObject* parent = nullptr);
     ~CaptureController() override;
 
+    // Soon after start, so the first hot key is as quick as the later ones.
+    void warmUp();
+
     [[nodiscard]] Readiness readiness() const override;
     void startSelectionCapture() override;
     void captureFullScreen() override;
@@ -83,6 +86,8 @@ private:
     void editInPlace(const SelectionAction& action, const QImage& fullScreen, QScreen& screen,
                      SelectionOverlayController& overlay);
     void inlineEditorClosed();
+    // Its screen is gone: the overlay and an in-place editor over it close, whatever was asked.
+    void abandonCaptureOfLostScreen();
     [[nodiscard]] std::optional<QImage> cropSelection(const QImage& fullScreen, QScreen& screen,
                                                       const QRectF& rect) const;
     // Copies without a message; the PNG bytes when the clipboard took them.
@@ -96,6 +101,8 @@ private:
     std::unique_ptr<Countdown> countdown_;
     Owned<QObject> inlineEditor_;
     bool captureInFlight_ = false;
+    // The capture's error alerts on screen: modal, so an overlay under them would take no input.
+    int alertsShown_ = 0;
     QUuid captureToken_ = QUuid::createUuid();
     Owned<QTimer> watchdog_;
 };

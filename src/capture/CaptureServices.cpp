@@ -9,6 +9,7 @@
 #include "capture/ScreenCaptureService.h"
 #include "capture/ScreenPermissionOverlayController.h"
 #include "capture/SelectionOverlayController.h"
+#include "capture/SelectionScene.h"
 #include "capture/WhenFinished.h"
 #include "editor/ImageEncoding.h"
 #include "editor/ImagePasteboard.h"
@@ -21,6 +22,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QMessageBox>
 #include <QScreen>
 #include <QThreadPool>
@@ -45,6 +47,16 @@ QScreen* pointerScreen() {
         return primary;
     const QList<QScreen*> screens = QGuiApplication::screens();
     return screens.isEmpty() ? nullptr : screens.constFirst();
+}
+
+void warmUpFirstCapture(OverlayWindowKeeper& windows) {
+    // A screenshot of the pointer's screen, thrown away: it opens the screen connection and
+    // maps its shared buffer at that size on a worker thread of the pool.
+    if (QScreen* screen = pointerScreen())
+        (void)screenshots().captureScreen(*screen);
+    windows.prepare();
+    // The font database is read on the first text measured.
+    (void)QFontMetricsF(selectionLabelFont()).height();
 }
 
 void warningAlert(QWidget* parent, const QString& title, const QString& text) {
@@ -97,9 +109,11 @@ CaptureServices CaptureServices::system() {
     services.captureWindow = [](const WindowInfo& window) {
         return screenshots().captureWindow(window);
     };
-    services.makeOverlay = [windows = std::make_shared<OverlayWindowKeeper>()] {
+    const auto windows = std::make_shared<OverlayWindowKeeper>();
+    services.makeOverlay = [windows] {
         return std::make_unique<SelectionOverlayController>(screenshots(), windows);
     };
+    services.warmUp = [windows] { warmUpFirstCapture(*windows); };
     services.makeCountdown = [] { return std::make_unique<DelayCountdownController>(); };
     services.showAlert = &warningAlert;
     services.showToast = [](const QString& message, const QRectF& anchor) {

@@ -91,6 +91,10 @@ struct CaptureServices {
                                            std::function<void()> onClose)>
         openInlineEditor;
 
+    // Once, soon after start: makes now what the first capture would otherwise wait for (the
+    // screen connection and its shared buffer, a worker thread, the overlay's window, fonts).
+    std::function<void()> warmUp;
+
     // --- timing
     std::chrono::milliseconds watchdog{8000};
     // Between the end of a countdown and the screenshot, so the badge is gone from the screen.

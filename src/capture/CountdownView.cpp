@@ -29,7 +29,8 @@ void CountdownView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath badge;
-    badge.addRoundedRect(QRectF(rect()).adjusted(2, 2, -2, -2), 16, 16);
+    badge.addRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), cornerRadius,
+                         cornerRadius);
     painter.fillPath(badge, QColor::fromRgbF(0, 0, 0, 0.78f));
 
     QFont digits = QFontDatabase::systemFont(QFontDatabase::FixedFont);

@@ -12,6 +12,10 @@ class CountdownView : public QWidget {
 public:
     explicit CountdownView(QWidget* parent = nullptr);
 
+    // The badge's rounded rectangle, this far inside the view.
+    static constexpr qreal cornerRadius = 16;
+    static constexpr qreal inset = 2;
+
     [[nodiscard]] static QString defaultHint();
 
     void setRemaining(int seconds);

@@ -1,5 +1,6 @@
 #include "capture/DelayCountdownController.h"
 
+#include "app/hud/RoundedWindowMask.h"
 #include "capture/CountdownView.h"
 
 #include <QGuiApplication>
@@ -56,6 +57,7 @@ void DelayCountdownController::start(int seconds, QScreen* screen, const QString
             self->cancel();
     };
     layout->addWidget(view_);
+    new RoundedWindowMask(*panel_, CountdownView::cornerRadius, CountdownView::inset);
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     panel_->setGeometry(countdownBadgeGeometry(screen ? screen->geometry() : QRect()));

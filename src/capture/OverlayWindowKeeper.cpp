@@ -4,6 +4,14 @@ OverlayWindowKeeper::~OverlayWindowKeeper() {
     delete kept_.data();
 }
 
+void OverlayWindowKeeper::prepare() {
+    if (kept_)
+        return;
+    kept_ = new OverlayWindow();
+    // Asking for the id makes the native window.
+    (void)kept_->winId();
+}
+
 OverlayWindow* OverlayWindowKeeper::take() {
     OverlayWindow* window = kept_.data();
     kept_.clear();

@@ -14,6 +14,9 @@ public:
     OverlayWindowKeeper& operator=(const OverlayWindowKeeper&) = delete;
     ~OverlayWindowKeeper();
 
+    // Makes the window the first capture will take, with its native window, so the first
+    // hot key after start does not pay for it.
+    void prepare();
     // The kept window, cleared of what the last capture put in it, or a new one.
     [[nodiscard]] OverlayWindow* take();
     // Hides the window and keeps it. Its children (the selection view, an in-place editor)

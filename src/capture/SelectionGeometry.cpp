@@ -80,9 +80,21 @@ std::optional<SelectionHandle> handleAt(const QRectF& rect, const QPointF& p) {
     return std::nullopt;
 }
 
-QRectF spannedRect(const QPointF& a, const QPointF& b) {
-    return QRectF(QPointF(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
-                  QPointF(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+QRectF pixelAt(const QPointF& p, qreal pixel) {
+    if (!(pixel > 0))
+        pixel = 1;
+    return QRectF(std::floor(p.x() / pixel) * pixel, std::floor(p.y() / pixel) * pixel, pixel,
+                  pixel);
+}
+
+QRectF spannedPixels(const QPointF& a, const QPointF& b, qreal pixel) {
+    return pixelAt(a, pixel).united(pixelAt(b, pixel));
+}
+
+QPointF resizeTarget(SelectionHandle handle, const QPointF& p, qreal pixel) {
+    const QRectF under = pixelAt(p, pixel);
+    return {ownsRight(handle) ? under.right() : under.left(),
+            ownsBottom(handle) ? under.bottom() : under.top()};
 }
 
 QRectF movedRect(const QRectF& origin, const QPointF& offset, const QRectF& bounds) {

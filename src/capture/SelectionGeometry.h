@@ -27,8 +27,9 @@ inline constexpr qreal handleReach = 10;
 inline constexpr qreal handleDiameter = 10;
 // The smallest selection a resize leaves.
 inline constexpr qreal minimumResizeSide = 8;
-// A free rectangle smaller than this in either direction is a click, not a selection.
-inline constexpr qreal minimumCreateSide = 4;
+// A free rectangle smaller than this in either direction is a click, not a selection: the
+// pointer travelled less than 4 points (both end pixels count).
+inline constexpr qreal minimumCreateSide = 5;
 // Travel after which a press on a window becomes a free rectangle.
 inline constexpr qreal windowPressTravel = 3;
 inline constexpr qreal toolbarGap = 8;
@@ -42,8 +43,17 @@ inline constexpr qreal labelMargin = 4;
 // The first handle, in table order, whose point lies within reach of p.
 [[nodiscard]] std::optional<SelectionHandle> handleAt(const QRectF& rect, const QPointF& p);
 
-// The rectangle spanned by two corners, whichever way round they are.
-[[nodiscard]] QRectF spannedRect(const QPointF& a, const QPointF& b);
+// The screen pixel under the pointer at p, for pixels `pixel` points wide (1 / scale).
+[[nodiscard]] QRectF pixelAt(const QPointF& p, qreal pixel);
+
+// The rectangle a drag between two pointer positions selects: both pixels under them
+// included, so a drag from corner to corner takes the whole screen.
+[[nodiscard]] QRectF spannedPixels(const QPointF& a, const QPointF& b, qreal pixel);
+
+// Where the handle's edges go for the pointer at p: a left or top edge to the near side of
+// the pixel under the pointer, a right or bottom edge to its far side, so that pixel belongs
+// to the selection.
+[[nodiscard]] QPointF resizeTarget(SelectionHandle handle, const QPointF& p, qreal pixel);
 
 // The origin rectangle shifted by the offset, then pushed back inside the bounds at its size.
 [[nodiscard]] QRectF movedRect(const QRectF& origin, const QPointF& offset, const QRectF& bounds);

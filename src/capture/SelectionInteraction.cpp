@@ -64,7 +64,8 @@ bool SelectionInteraction::drag(const QPointF& p) {
         selection_ = movedRect(*moveOrigin_, p - *moveStart_, bounds_);
         break;
     case DragMode::resize:
-        selection_ = resizedRect(*resizeHandle_, *resizeOrigin_, p, bounds_);
+        selection_ = resizedRect(*resizeHandle_, *resizeOrigin_,
+                                 resizeTarget(*resizeHandle_, p, pixel_), bounds_);
         break;
     case DragMode::create:
         // Once the press has travelled, it stays a free rectangle even if it comes back.
@@ -87,7 +88,7 @@ SelectionInteraction::ReleaseResult SelectionInteraction::release() {
         if (isWindowSelection_ && pressedWindow_)
             rect = pressedWindow_->viewRect;
         else if (startPoint_ && currentPoint_)
-            rect = spannedRect(*startPoint_, *currentPoint_);
+            rect = spannedPixels(*startPoint_, *currentPoint_, pixel_);
         if (rect.width() >= minimumCreateSide && rect.height() >= minimumCreateSide) {
             selection_ = rect;
             isFinalized_ = true;
@@ -122,7 +123,7 @@ std::optional<QRectF> SelectionInteraction::committedSelection() const {
 
 std::optional<QRectF> SelectionInteraction::bandRect() const {
     if (startPoint_ && currentPoint_)
-        return spannedRect(*startPoint_, *currentPoint_);
+        return spannedPixels(*startPoint_, *currentPoint_, pixel_);
     return std::nullopt;
 }
 

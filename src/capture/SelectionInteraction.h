@@ -29,6 +29,10 @@ public:
 
     [[nodiscard]] const QRectF& bounds() const { return bounds_; }
 
+    // The width of a screen pixel in points (1 / scale): the pixel under the pointer belongs
+    // to the selection the pointer draws.
+    void setPixelSize(qreal pixel) { pixel_ = pixel; }
+
     // The candidates arrive once, whenever the window list comes; hovered and pressed
     // windows change only with the next pointer move or press.
     void setWindows(QList<WindowCandidate> windows) { windows_ = std::move(windows); }
@@ -70,6 +74,7 @@ private:
     void endPress();
 
     QRectF bounds_;
+    qreal pixel_ = 1;
     QList<WindowCandidate> windows_;
     std::optional<QPointF> startPoint_;
     std::optional<QPointF> currentPoint_;

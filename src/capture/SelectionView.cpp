@@ -87,6 +87,7 @@ void SelectionView::mouseDoubleClickEvent(QMouseEvent* event) {
 void SelectionView::handlePress(QMouseEvent* event, bool doubleClick) {
     if (isDormant_ || event->button() != Qt::LeftButton)
         return;
+    interaction_.setPixelSize(1.0 / devicePixelRatioF());
     const bool wasFinalized = interaction_.isFinalized();
     const std::optional<QRectF> reported = interaction_.press(event->position(), doubleClick);
     if (reported && !wasFinalized)

@@ -32,9 +32,9 @@ bool isPlainFileName(const QString& name) {
            name != QLatin1StringView("..");
 }
 
-// The runtime folder first, so the drag folder's parent is private as well.
+// The cache folder first, so the drag folder's parent is private as well.
 bool ensureDragFolder(const QString& folder) {
-    for (const QString& path : {privateRuntimeFolder(), folder}) {
+    for (const QString& path : {privateCacheFolder(), folder}) {
         if (const auto problem = ensurePrivateFolder(path)) {
             qCWarning(lcExport) << "temporary copies disabled:" << *problem;
             return false;
@@ -46,7 +46,9 @@ bool ensureDragFolder(const QString& folder) {
 } // namespace
 
 QString dragTempFolder() {
-    return privateRuntimeFolder() + QStringLiteral("/drag");
+    // On disk: the runtime folder is a small memory-backed file system on most systems, and
+    // a day of large copies would fill it.
+    return privateCacheFolder() + QStringLiteral("/drag");
 }
 
 std::optional<QUrl> writeDragTempFile(const QByteArray& bytes, const QString& name) {

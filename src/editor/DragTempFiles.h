@@ -10,7 +10,7 @@
 
 #include <optional>
 
-// <private runtime folder>/drag; created and checked by writeDragTempFile, not here.
+// <private cache folder>/drag, on disk; created and checked by writeDragTempFile, not here.
 [[nodiscard]] QString dragTempFolder();
 
 // How long a copy is kept at least: a day, so a paste later in the session still finds it.

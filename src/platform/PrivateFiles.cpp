@@ -98,16 +98,16 @@ std::optional<QString> writePrivateFile(const QString& path, const QByteArray& d
     return std::nullopt;
 }
 
+QString privateCacheFolder() {
+    return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                           QStringLiteral("/vistrel"));
+}
+
 QString privateRuntimeFolder() {
     QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (base.isEmpty() || !QDir::isAbsolutePath(base))
         base = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
     return QDir::cleanPath(base + QStringLiteral("/vistrel"));
-}
-
-QString privateCacheFolder() {
-    return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
-                           QStringLiteral("/vistrel"));
 }
 
 std::optional<QString> createPrivateFile(const QString& path) {

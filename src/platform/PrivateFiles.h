@@ -29,7 +29,8 @@
 [[nodiscard]] QString privateRuntimeFolder();
 
 // $XDG_CACHE_HOME/vistrel: the private folder on disk for large files that must survive a full
-// RAM-backed runtime folder and a restart (recordings in progress). Not created here.
+// RAM-backed runtime folder and a restart (recordings in progress, clipboard copies). Not created
+// here.
 [[nodiscard]] QString privateCacheFolder();
 
 // The system's reason for the last failed call (errno), in its own words.

@@ -9,6 +9,7 @@
 
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 
 namespace {
 
@@ -89,5 +90,8 @@ CaptureServices captureServices() {
 }
 
 std::unique_ptr<CaptureController> makeCaptureController() {
-    return std::make_unique<CaptureController>(captureServices());
+    auto controller = std::make_unique<CaptureController>(captureServices());
+    // Once launching is over: the first hot key then finds everything it needs made.
+    QTimer::singleShot(0, controller.get(), &CaptureController::warmUp);
+    return controller;
 }

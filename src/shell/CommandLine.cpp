@@ -11,10 +11,12 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 };
 
-// The captures are listed once, among the hot-key commands.
+// The captures and the clipboard image are listed once, among the hot-key commands.
 bool intentCommandIsAction(Intent intent) {
-    return intent == Intent::captureArea || intent == Intent::captureWindow ||
-           intent == Intent::captureFullScreen;
+    return std::any_of(commandLineCommands().cbegin(), commandLineCommands().cend(),
+                       [name = intentName(intent)](const CommandLineCommand& command) {
+                           return command.name == name;
+                       });
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "shell/Intent.h"
 
+#include "app/HotKeyAction.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -16,6 +18,9 @@ const QList<std::pair<QString, Intent>>& intentCommands() {
         {QStringLiteral("capture-area"), Intent::captureArea},
         {QStringLiteral("capture-window"), Intent::captureWindow},
         {QStringLiteral("capture-fullscreen"), Intent::captureFullScreen},
+        {QStringLiteral("capture-delayed-window"), Intent::captureDelayedWindow},
+        {QStringLiteral("capture-delayed-fullscreen"), Intent::captureDelayedFullScreen},
+        {QStringLiteral("annotate-clipboard"), Intent::annotateClipboard},
         {QStringLiteral("ocr-clipboard"), Intent::ocrClipboard},
         {QStringLiteral("start-recording"), Intent::startRecording},
         {QStringLiteral("stop-recording"), Intent::stopRecording},
@@ -47,6 +52,12 @@ QString intentTitle(Intent intent) {
         return Texts::tr("窗口截图");
     case Intent::captureFullScreen:
         return Texts::tr("全屏截图");
+    case Intent::captureDelayedWindow:
+        return title(HotKeyAction::delayedWindowCapture);
+    case Intent::captureDelayedFullScreen:
+        return title(HotKeyAction::delayedFullScreenCapture);
+    case Intent::annotateClipboard:
+        return title(HotKeyAction::clipboardCapture);
     case Intent::ocrClipboard:
         return Texts::tr("识别剪贴板文字");
     case Intent::startRecording:

@@ -1,5 +1,6 @@
-// The six actions offered to scripts and launchers, each answering with what it did: three
-// captures, recognising the clipboard image's text, and starting and stopping a recording.
+// The actions offered to scripts and launchers, each answering with what it did: the
+// captures, delayed ones included, opening the clipboard image in the editor, recognising its
+// text, and starting and stopping a recording.
 #pragma once
 
 #include <QList>
@@ -11,6 +12,9 @@ enum class Intent {
     captureArea,
     captureWindow,
     captureFullScreen,
+    captureDelayedWindow,
+    captureDelayedFullScreen,
+    annotateClipboard,
     ocrClipboard,
     startRecording,
     stopRecording,

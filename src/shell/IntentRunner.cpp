@@ -22,7 +22,12 @@ void IntentRunner::run(Intent intent, Done done) {
     case Intent::captureArea:
     case Intent::captureWindow:
     case Intent::captureFullScreen:
+    case Intent::captureDelayedWindow:
+    case Intent::captureDelayedFullScreen:
         done(capture(intent));
+        return;
+    case Intent::annotateClipboard:
+        done(annotateClipboard());
         return;
     case Intent::ocrClipboard:
         recognizeClipboard(std::move(done));
@@ -44,10 +49,20 @@ IntentOutcome IntentRunner::capture(Intent intent) {
     if (readiness == CaptureEntries::Readiness::busy)
         return IntentOutcome::failure(tr("截图正在进行中，没有开始新的截图。"));
     // A running countdown is cancelled by the very entry that would start.
-    if (intent == Intent::captureFullScreen)
+    switch (intent) {
+    case Intent::captureFullScreen:
         capture->captureFullScreen();
-    else
+        break;
+    case Intent::captureDelayedWindow:
+        capture->captureDelayedWindow();
+        break;
+    case Intent::captureDelayedFullScreen:
+        capture->captureDelayedFullScreen();
+        break;
+    default:
         capture->startSelectionCapture();
+        break;
+    }
     if (readiness == CaptureEntries::Readiness::countdownShown)
         return IntentOutcome::success(tr("已取消截图倒计时，没有开始新的截图。"));
     switch (intent) {
@@ -55,9 +70,21 @@ IntentOutcome IntentRunner::capture(Intent intent) {
         return IntentOutcome::success(tr("已开始窗口截图。"));
     case Intent::captureFullScreen:
         return IntentOutcome::success(tr("已开始全屏截图。"));
+    case Intent::captureDelayedWindow:
+        return IntentOutcome::success(tr("已开始延迟窗口截图。"));
+    case Intent::captureDelayedFullScreen:
+        return IntentOutcome::success(tr("已开始延迟全屏截图。"));
     default:
         return IntentOutcome::success(tr("已开始区域截图。"));
     }
+}
+
+IntentOutcome IntentRunner::annotateClipboard() {
+    if (!services_.capture())
+        return IntentOutcome::failure(unavailableMessage());
+    if (!services_.openClipboardImage || !services_.openClipboardImage())
+        return IntentOutcome::failure(tr("剪贴板里没有可识别的图片。"));
+    return IntentOutcome::success(tr("已在编辑器中打开剪贴板图片。"));
 }
 
 IntentOutcome IntentRunner::startRecording() {

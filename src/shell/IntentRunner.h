@@ -1,6 +1,6 @@
 // Runs an intent on the main thread and reports what really happened: a capture that was
-// ignored or only cancelled a countdown, a recording already running or none to stop, each
-// gets its own answer.
+// ignored or only cancelled a countdown, a clipboard without an image, a recording already
+// running or none to stop, each gets its own answer.
 #pragma once
 
 #include "ocr/OCRResult.h"
@@ -26,6 +26,8 @@ public:
         std::function<std::optional<QImage>()> clipboardImage;
         std::function<QFuture<OCRResult>(const QImage&)> recognize;
         std::function<void(const QString&)> copyText;
+        // Opens the clipboard's image in an editor window; false when there was none to open.
+        std::function<bool()> openClipboardImage;
     };
     using Done = std::function<void(const IntentOutcome&)>;
 
@@ -41,6 +43,7 @@ private:
     [[nodiscard]] IntentOutcome capture(Intent intent);
     [[nodiscard]] IntentOutcome startRecording();
     [[nodiscard]] IntentOutcome stopRecording();
+    [[nodiscard]] IntentOutcome annotateClipboard();
     void recognizeClipboard(Done done);
 
     Services services_;

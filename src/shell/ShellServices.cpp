@@ -1,5 +1,6 @@
 #include "shell/ShellServices.h"
 
+#include "editor/window/ClipboardImage.h"
 #include "ocr/OCRService.h"
 #include "shell/AppDelegate.h"
 #include "shell/CommandLineAdaptor.h"
@@ -14,12 +15,14 @@ ShellServices::ShellServices(std::function<RecordingEntries&()> recording)
                     const AppDelegate* delegate = AppDelegate::shared();
                     return delegate ? delegate->capture() : nullptr;
                 },
-                std::move(recording), readClipboardImage, OCRService::recognizeText,
+                std::move(recording), [] { return readClipboardImage(); },
+                OCRService::recognizeText,
                 [](const QString& text) {
                     QClipboard* clipboard = QGuiApplication::clipboard();
                     clipboard->clear();
                     clipboard->setText(text);
-                }}) {}
+                },
+                [] { return openClipboardImageInEditor(); }}) {}
 
 void ShellServices::serve(CommandLineAdaptor& adaptor) {
     adaptor.setIntentHandler(

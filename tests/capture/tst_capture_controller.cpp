@@ -160,6 +160,39 @@ private Q_SLOTS:
         QCOMPARE(t.alerts.size(), 1);
     }
 
+    // The time-out alert is modal: an overlay opened under it would take no input and would
+    // freeze the alert into its picture.
+    void requestsWhileAnErrorAlertIsUpStartNothing_data() { addEntryRows(); }
+    void requestsWhileAnErrorAlertIsUpStartNothing() {
+        QFETCH(Entry, entry);
+        Capture* capture = nullptr;
+        std::optional<CaptureEntries::Readiness> readinessDuringAlert;
+        Capture t([&capture, &readinessDuringAlert, entry](CaptureServices& services) {
+            services.showAlert = [&capture, &readinessDuringAlert, entry](QWidget*, const QString&,
+                                                                          const QString&) {
+                (capture->controller.get()->*entry)();
+                readinessDuringAlert = capture->controller->readiness();
+                // The queued start and a short countdown have their chance to run.
+                QTest::qWait(60);
+            };
+        });
+        capture = &t;
+        t.set("delaySeconds", 1);
+        t.controller->startSelectionCapture();
+        QTRY_COMPARE(t.screenshots.size(), 1);
+        QTRY_VERIFY(readinessDuringAlert.has_value());
+        QCOMPARE(*readinessDuringAlert, CaptureEntries::Readiness::busy);
+        settle();
+        QCOMPARE(t.screenshots.size(), 1);
+        QCOMPARE(t.windowLookups.size(), 0);
+        QCOMPARE(t.controller->countdown(), nullptr);
+        QCOMPARE(t.controller->selectionOverlay(), nullptr);
+        // Once it is answered, captures start again.
+        QCOMPARE(t.controller->readiness(), CaptureEntries::Readiness::ready);
+        t.controller->startSelectionCapture();
+        QTRY_COMPARE(t.screenshots.size(), 2);
+    }
+
     void fullScreenOpensTheEditor() {
         Capture t;
         t.controller->captureFullScreen();

@@ -84,6 +84,11 @@ private Q_SLOTS:
         QCOMPARE(panel->size(), QSize(200, 110));
         QVERIFY(panel->testAttribute(Qt::WA_ShowWithoutActivating));
         QVERIFY(panel->windowFlags() & Qt::WindowDoesNotAcceptFocus);
+        // No compositor here: the transparent corners would be black, so they are cut away.
+        QVERIFY(!panel->mask().contains(QPoint(3, 3)));
+        QVERIFY(!panel->mask().contains(QPoint(196, 106)));
+        QVERIFY(panel->mask().contains(QPoint(100, 55)));
+        QVERIFY(panel->mask().contains(QPoint(100, 3)));
         QCOMPARE(countdownBadgeGeometry(QRect(0, 0, 1440, 900)), QRect(620, 48, 200, 110));
         QCOMPARE(countdownBadgeGeometry(QRect(1440, 0, 1920, 1080)),
                  QRect(1440 + 860, 48, 200, 110));

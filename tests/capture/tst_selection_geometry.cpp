@@ -69,6 +69,51 @@ private Q_SLOTS:
         QVERIFY(screen.contains(result));
     }
 
+    // The pixel under the pointer belongs to the selection, whichever way the drag goes and
+    // at any scale: the last column and row of the screen can be taken.
+    void dragTakesThePixelsUnderBothEnds_data() {
+        QTest::addColumn<QPointF>("start");
+        QTest::addColumn<QPointF>("end");
+        QTest::addColumn<qreal>("pixel");
+        QTest::addColumn<QRectF>("expected");
+        QTest::newRow("corner to corner") << QPointF(0, 0) << QPointF(1439, 899) << 1.0 << screen;
+        QTest::newRow("backwards") << QPointF(1439, 899) << QPointF(0, 0) << 1.0 << screen;
+        QTest::newRow("scale 2, corner to corner")
+            << QPointF(0, 0) << QPointF(1439.5, 899.5) << 0.5 << screen;
+        QTest::newRow("scale 2, half points")
+            << QPointF(10.5, 20) << QPointF(30, 40.5) << 0.5 << QRectF(10.5, 20, 20, 21);
+        QTest::newRow("one pixel") << QPointF(7, 9) << QPointF(7, 9) << 1.0 << QRectF(7, 9, 1, 1);
+    }
+    void dragTakesThePixelsUnderBothEnds() {
+        QFETCH(QPointF, start);
+        QFETCH(QPointF, end);
+        QFETCH(qreal, pixel);
+        QFETCH(QRectF, expected);
+        QCOMPARE(spannedPixels(start, end, pixel), expected);
+    }
+
+    void handleEdgesTakeThePixelUnderThePointer_data() {
+        QTest::addColumn<SelectionHandle>("handle");
+        QTest::addColumn<qreal>("pixel");
+        QTest::addColumn<QRectF>("expected");
+        const QRectF r(100, 200, 300, 150);
+        using H = SelectionHandle;
+        QTest::newRow("bottom right to the last pixel")
+            << H::bottomRight << 1.0 << QRectF(100, 200, 1340, 700);
+        QTest::newRow("scale 2") << H::bottomRight << 0.5 << QRectF(100, 200, 1340, 700);
+        QTest::newRow("top left") << H::topLeft << 1.0 << QRectF(0, 0, 400, 350);
+    }
+    void handleEdgesTakeThePixelUnderThePointer() {
+        QFETCH(SelectionHandle, handle);
+        QFETCH(qreal, pixel);
+        QFETCH(QRectF, expected);
+        const QRectF r(100, 200, 300, 150);
+        // The last pixel at this scale, or the first, as far as the pointer can go.
+        const QPointF pointer =
+            handle == SelectionHandle::topLeft ? QPointF(0, 0) : QPointF(1440 - pixel, 900 - pixel);
+        QCOMPARE(resizedRect(handle, r, resizeTarget(handle, pointer, pixel), screen), expected);
+    }
+
     void firstHandleInTableOrderWinsOnASmallSelection_data() {
         QTest::addColumn<QRectF>("selection");
         QTest::addColumn<QPointF>("press");

@@ -89,7 +89,7 @@ private Q_SLOTS:
         QCOMPARE(t.reported, QList{SelectionAction::cancel()});
 
         t.reported.clear();
-        drag(t.view(), {{10, 10}, {110, 60}});
+        drag(t.view(), {{10, 10}, {109, 59}});
         QTest::keyClick(t.view(), Qt::Key_Return);
         QCOMPARE(t.reported, (QList{SelectionAction::withRect(SelectionAction::Kind::check,
                                                               QRectF(10, 10, 100, 50))}));
@@ -107,7 +107,7 @@ private Q_SLOTS:
 
     void dormantOverlayPassesNothingOnAndLeavesKeysToTheEditor() {
         OverlayUnderTest t;
-        drag(t.view(), {{10, 10}, {110, 60}});
+        drag(t.view(), {{10, 10}, {109, 59}});
         t.controller->makeDormant();
         QVERIFY(t.controller->isDormant() && t.view()->isDormant());
         QVERIFY(!t.view()->toolbar()->isVisible());

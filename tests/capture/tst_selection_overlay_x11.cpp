@@ -1,3 +1,4 @@
+#include "CaptureFixture.h"
 #include "capture/OverlayWindow.h"
 #include "capture/ScreenCaptureService.h"
 #include "capture/SelectionOverlayController.h"
@@ -20,21 +21,38 @@ bool xrandr(const QStringList& arguments) {
     return runTool(QStringLiteral("xrandr"), arguments);
 }
 
+bool setLeftMonitor() {
+    return xrandr({QStringLiteral("--setmonitor"), QStringLiteral("vistrel-left"),
+                   QStringLiteral("1920/254x2160/286+0+0"), QStringLiteral("screen")});
+}
+
+bool setRightMonitor() {
+    return xrandr({QStringLiteral("--setmonitor"), QStringLiteral("vistrel-right"),
+                   QStringLiteral("1280/254x1024/286+1920+0"), QStringLiteral("none")});
+}
+
+bool removeMonitor(const QString& name) {
+    return xrandr({QStringLiteral("--delmonitor"), name});
+}
+
 // Two monitors side by side on the session's 3840 × 2160 screen, set up before the
 // application starts so that Qt knows them from the beginning.
 struct TwoMonitors {
-    TwoMonitors() {
-        ok = xrandr({QStringLiteral("--setmonitor"), QStringLiteral("vistrel-left"),
-                     QStringLiteral("1920/254x2160/286+0+0"), QStringLiteral("screen")}) &&
-             xrandr({QStringLiteral("--setmonitor"), QStringLiteral("vistrel-right"),
-                     QStringLiteral("1280/254x1024/286+1920+0"), QStringLiteral("none")});
-    }
+    TwoMonitors() { ok = setLeftMonitor() && setRightMonitor(); }
     ~TwoMonitors() {
-        (void)xrandr({QStringLiteral("--delmonitor"), QStringLiteral("vistrel-left")});
-        (void)xrandr({QStringLiteral("--delmonitor"), QStringLiteral("vistrel-right")});
+        (void)removeMonitor(QStringLiteral("vistrel-left"));
+        (void)removeMonitor(QStringLiteral("vistrel-right"));
     }
     bool ok = false;
 };
+
+QScreen* screenNamed(const QString& name) {
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen->name() == name)
+            return screen;
+    }
+    return nullptr;
+}
 
 QScreen* screenUnderPointer() {
     return QGuiApplication::screenAt(QCursor::pos());
@@ -133,6 +151,40 @@ private Q_SLOTS:
             controller.reset();
         }
         QTRY_VERIFY(!keyboardGrabbedByAnotherClient());
+    }
+
+    // Undocking, unplugging, a monitor powering off: the overlay on it must not keep the
+    // keyboard and the capture busy with nothing left to show it on.
+    void captureEndsWhenItsMonitorGoesAway_data() {
+        QTest::addColumn<QStringList>("removed");
+        QTest::newRow("its monitor") << QStringList{QStringLiteral("vistrel-right")};
+        QTest::newRow("every monitor")
+            << QStringList{QStringLiteral("vistrel-right"), QStringLiteral("vistrel-left")};
+    }
+    void captureEndsWhenItsMonitorGoesAway() {
+        QFETCH(QStringList, removed);
+        QVERIFY(!keyboardGrabbedByAnotherClient());
+        QTRY_VERIFY(screenNamed(QStringLiteral("vistrel-right")));
+        capture_fixture::Capture capture([](CaptureServices& services) {
+            services.screenUnderMouse = [] { return screenNamed(QStringLiteral("vistrel-right")); };
+        });
+        QVERIFY(capture.openOverlay());
+        QTRY_VERIFY(capture.controller->selectionOverlay()->holdsKeyboard());
+
+        for (const QString& monitor : removed)
+            QVERIFY(removeMonitor(monitor));
+        QTRY_VERIFY(!screenNamed(QStringLiteral("vistrel-right")));
+
+        QTRY_VERIFY(!capture.controller->selectionOverlay());
+        QTRY_VERIFY(!keyboardGrabbedByAnotherClient());
+        QCOMPARE(capture.controller->readiness(), CaptureEntries::Readiness::ready);
+        QVERIFY(capture.copies.isEmpty());
+
+        // The next test finds both monitors again.
+        QVERIFY(!removed.contains(QStringLiteral("vistrel-left")) || setLeftMonitor());
+        QVERIFY(setRightMonitor());
+        QTRY_VERIFY(screenNamed(QStringLiteral("vistrel-left")) &&
+                    screenNamed(QStringLiteral("vistrel-right")));
     }
 };
 

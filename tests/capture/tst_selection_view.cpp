@@ -77,7 +77,7 @@ private Q_SLOTS:
         QTest::newRow("travelled and came back")
             << Path{{200, 200}, {210, 210}, {201, 201}} << QRectF();
         QTest::newRow("dragged across windows")
-            << Path{{200, 200}, {500, 420}} << QRectF(200, 200, 300, 220);
+            << Path{{200, 200}, {499, 419}} << QRectF(200, 200, 300, 220);
         QTest::newRow("front-most of two overlapping")
             << Path{{399, 299}} << QRectF(100, 100, 300, 200);
         QTest::newRow("behind, where the front one ends")
@@ -111,7 +111,7 @@ private Q_SLOTS:
         QVERIFY(!t.view->scene().hover && !t.view->scene().label);
 
         // Committed, the size label counts points of the screen, not pixels of the 2× image.
-        drag(t.view.get(), {{700, 20}, {760.9, 80}});
+        drag(t.view.get(), {{700, 20}, {759.9, 79}});
         QCOMPARE(t.view->scene().label->text, QStringLiteral("60 × 60"));
         QVERIFY(!t.view->scene().crosshair && !t.view->scene().hover);
         // Pointer moves no longer change anything.
@@ -170,13 +170,13 @@ private Q_SLOTS:
         QTest::keyClick(t.view.get(), Qt::Key_Return);
         QTest::keyClick(t.view.get(), Qt::Key_Escape);
         QCOMPARE(t.reported, (QList{SelectionAction::withRect(SelectionAction::Kind::check,
-                                                              QRectF(10, 20, 100.5, 200)),
+                                                              QRectF(10, 20, 101, 201)),
                                     SelectionAction::cancel()}));
     }
 
     void toolbarStaysBesideTheSelection() {
         ViewUnderTest t;
-        drag(t.view.get(), {{100, 450}, {400, 600}});
+        drag(t.view.get(), {{100, 450}, {399, 599}});
         QVERIFY(t.toolbarShown());
         const QRect below = t.view->toolbar()->geometry();
         // No room below the selection: above it, 8 points clear.
@@ -191,13 +191,25 @@ private Q_SLOTS:
         QVERIFY(t.toolbarShown());
     }
 
+    void lastColumnAndRowCanBeSelected() {
+        ViewUnderTest t;
+        drag(t.view.get(), {{0, 0}, {400, 300}, {799, 599}});
+        QCOMPARE(t.view->selection(), bounds);
+
+        ViewUnderTest resized;
+        drag(resized.view.get(), {{100, 100}, {299, 299}});
+        QCOMPARE(resized.view->selection(), QRectF(100, 100, 200, 200));
+        drag(resized.view.get(), {{300, 300}, {799, 599}});
+        QCOMPARE(resized.view->selection(), QRectF(100, 100, 700, 500));
+    }
+
     void pressOutsideACommittedSelectionChangesNothing() {
         ViewUnderTest t;
-        drag(t.view.get(), {{100, 100}, {300, 300}});
+        drag(t.view.get(), {{100, 100}, {299, 299}});
         drag(t.view.get(), {{500, 500}, {600, 580}});
         QCOMPARE(t.view->selection(), QRectF(100, 100, 200, 200));
         // A handle drag resizes.
-        drag(t.view.get(), {{300, 300}, {350, 320}});
+        drag(t.view.get(), {{300, 300}, {349, 319}});
         QCOMPARE(t.view->selection(), QRectF(100, 100, 250, 220));
     }
 
@@ -243,7 +255,7 @@ private Q_SLOTS:
         QFETCH(int, raw);
         QFETCH(SelectionAction, expected);
         ViewUnderTest t;
-        drag(t.view.get(), {{100, 100}, {300, 300}});
+        drag(t.view.get(), {{100, 100}, {299, 299}});
         t.view->toolbar()->actionClicked(raw);
         const bool reportsNothing =
             expected.kind == SelectionAction::Kind::cancel && !expected.rect.isNull();
@@ -253,7 +265,7 @@ private Q_SLOTS:
     void dormantViewIgnoresPointerAndKeys() {
         ViewUnderTest t;
         t.view->setWindows(windows());
-        drag(t.view.get(), {{100, 100}, {300, 300}});
+        drag(t.view.get(), {{100, 100}, {299, 299}});
         t.view->setDormant(true);
         QVERIFY(!t.toolbarShown());
 

@@ -45,11 +45,11 @@ class DragTempFilesTest : public QObject {
 
 private Q_SLOTS:
     void init() {
-        for (const QString& path : {dragTempFolder(), privateRuntimeFolder()}) {
+        for (const QString& path : {dragTempFolder(), privateCacheFolder()}) {
             if (QFileInfo(path).isSymLink())
                 QFile::remove(path);
         }
-        QDir(privateRuntimeFolder()).removeRecursively();
+        QDir(privateCacheFolder()).removeRecursively();
         QDir(QDir::homePath() + QStringLiteral("/elsewhere")).removeRecursively();
     }
 
@@ -64,7 +64,13 @@ private Q_SLOTS:
         QCOMPARE(modeOf(path), mode_t(0600));
         QCOMPARE(modeOf(QFileInfo(path).absolutePath()), mode_t(0700));
         QCOMPARE(modeOf(dragTempFolder()), mode_t(0700));
-        QCOMPARE(modeOf(privateRuntimeFolder()), mode_t(0700));
+        QCOMPARE(modeOf(privateCacheFolder()), mode_t(0700));
+        // Kept for a day: on disk, not in the small memory-backed runtime folder.
+        const QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
+        QVERIFY2(!cache.isEmpty() && path.startsWith(cache + QStringLiteral("/vistrel/drag/")),
+                 qPrintable(path));
+        const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+        QVERIFY(runtime.isEmpty() || !path.startsWith(runtime + u'/'));
     }
 
     void sameNameTwiceKeepsTheEarlierCopy() {
@@ -94,7 +100,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QCOMPARE(writeDragTempFile("x", name), std::nullopt);
         QVERIFY(!QFileInfo::exists(QDir::homePath() + QStringLiteral("/escaped.png")));
-        QVERIFY(!QFileInfo::exists(privateRuntimeFolder() + QStringLiteral("/escaped.png")));
+        QVERIFY(!QFileInfo::exists(privateCacheFolder() + QStringLiteral("/escaped.png")));
     }
 
     void prunesEverythingOlderThanADay() {
@@ -144,7 +150,7 @@ private Q_SLOTS:
             QSKIP("only root can give a folder to another user");
         const QString outside = QDir::homePath() + QStringLiteral("/elsewhere");
         const QString folder = dragTempFolder();
-        QCOMPARE(ensurePrivateFolder(privateRuntimeFolder()), std::nullopt);
+        QCOMPARE(ensurePrivateFolder(privateCacheFolder()), std::nullopt);
         const QString planted = kind == QLatin1StringView("link") ? outside : folder;
         QVERIFY(QDir().mkpath(planted));
         const mode_t plantedMode = 0700;
@@ -169,12 +175,12 @@ private Q_SLOTS:
     void pruneOnAFreshSessionThenWrite() {
         const mode_t savedMask = ::umask(022);
         pruneDragTempFolder(dragTempFolder());
-        QVERIFY(!QFileInfo::exists(privateRuntimeFolder()));
+        QVERIFY(!QFileInfo::exists(privateCacheFolder()));
 
         const auto url = writeDragTempFile("x", QStringLiteral("a.png"));
         ::umask(savedMask);
         QVERIFY(url);
-        QCOMPARE(modeOf(privateRuntimeFolder()), mode_t(0700));
+        QCOMPARE(modeOf(privateCacheFolder()), mode_t(0700));
         QCOMPARE(modeOf(dragTempFolder()), mode_t(0700));
     }
 

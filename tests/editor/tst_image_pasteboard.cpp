@@ -39,7 +39,7 @@ private Q_SLOTS:
     void init() {
         if (QFileInfo(dragTempFolder()).isSymLink())
             QFile::remove(dragTempFolder());
-        QDir(privateRuntimeFolder()).removeRecursively();
+        QDir(privateCacheFolder()).removeRecursively();
     }
 
     void otherProgramsSeeTheImageAndItsFile() {
@@ -78,7 +78,7 @@ private Q_SLOTS:
     void withoutAPrivateFolderOnlyTheFileIsLeftOut() {
         const QString elsewhere = QDir::homePath() + QStringLiteral("/elsewhere");
         QVERIFY(QDir().mkpath(elsewhere));
-        QCOMPARE(ensurePrivateFolder(privateRuntimeFolder()), std::nullopt);
+        QCOMPARE(ensurePrivateFolder(privateCacheFolder()), std::nullopt);
         QVERIFY(QFile::link(elsewhere, dragTempFolder()));
 
         QVERIFY(copyImageToPasteboard(sampleImage({40, 30})));

@@ -125,7 +125,7 @@ private Q_SLOTS:
         QVERIFY2(finished.output.contains("absent.png"), finished.output.constData());
     }
 
-    void ocrClipboardWithOnlyTextFails() {
+    void clipboardCommandsWithOnlyTextFail() {
         QProcess clip;
         clip.start(QStringLiteral("xclip"),
                    {QStringLiteral("-selection"), QStringLiteral("clipboard")});
@@ -136,6 +136,11 @@ private Q_SLOTS:
         QCOMPARE(finished.exitCode, 1);
         QVERIFY2(finished.output.contains("剪贴板里没有可识别的图片。"),
                  finished.output.constData());
+        // Nothing opens in the editor either, and the command says so.
+        const Finished annotate = runToEnd({QStringLiteral("annotate-clipboard")});
+        QCOMPARE(annotate.exitCode, 1);
+        QVERIFY2(annotate.output.contains("剪贴板里没有可识别的图片。"),
+                 annotate.output.constData());
     }
 
     void intentsAnswerWithWhatTheyDid_data() {
@@ -148,6 +153,12 @@ private Q_SLOTS:
         // The area selection of the row before is still up: nothing new starts, and it says so.
         QTest::newRow("window capture during the selection")
             << "capture-window" << 1 << QStringLiteral("截图正在进行中，没有开始新的截图。");
+        QTest::newRow("delayed window capture during the selection")
+            << "capture-delayed-window" << 1
+            << QStringLiteral("截图正在进行中，没有开始新的截图。");
+        QTest::newRow("delayed full-screen capture during the selection")
+            << "capture-delayed-fullscreen" << 1
+            << QStringLiteral("截图正在进行中，没有开始新的截图。");
     }
     void intentsAnswerWithWhatTheyDid() {
         QFETCH(QString, command);

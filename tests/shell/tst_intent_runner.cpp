@@ -16,8 +16,8 @@ public:
     Readiness readiness() const override { return state; }
     void startSelectionCapture() override { calls.append(QStringLiteral("selection")); }
     void captureFullScreen() override { calls.append(QStringLiteral("fullscreen")); }
-    void captureDelayedWindow() override {}
-    void captureDelayedFullScreen() override {}
+    void captureDelayedWindow() override { calls.append(QStringLiteral("delayed window")); }
+    void captureDelayedFullScreen() override { calls.append(QStringLiteral("delayed fullscreen")); }
 
     Readiness state = Readiness::ready;
     QStringList calls;
@@ -56,13 +56,19 @@ class IntentRunnerTest : public QObject {
     std::optional<QImage> clipboardImage_;
     std::function<OCRResult()> recognition_;
     QStringList copied_;
+    bool editorOpens_ = true;
+    int editorOpenings_ = 0;
 
     IntentRunner::Services services() {
         return {[this]() -> CaptureEntries* { return launched_ ? &capture_ : nullptr; },
                 [this]() -> RecordingEntries& { return recording_; },
                 [this] { return clipboardImage_; },
                 [this](const QImage&) { return QtConcurrent::run(recognition_); },
-                [this](const QString& text) { copied_.append(text); }};
+                [this](const QString& text) { copied_.append(text); },
+                [this] {
+                    ++editorOpenings_;
+                    return editorOpens_;
+                }};
     }
 
     IntentOutcome runToEnd(Intent intent) {
@@ -82,6 +88,8 @@ private Q_SLOTS:
         clipboardImage_ = QImage(4, 4, QImage::Format_RGB32);
         recognition_ = [] { return OCRResult{}; };
         copied_.clear();
+        editorOpens_ = true;
+        editorOpenings_ = 0;
     }
 
     void captures_data() {
@@ -106,6 +114,22 @@ private Q_SLOTS:
             << Intent::captureFullScreen << Readiness::countdownShown << true
             << QStringLiteral("已取消截图倒计时，没有开始新的截图。")
             << QStringList{QStringLiteral("fullscreen")};
+        QTest::newRow("delayed window") << Intent::captureDelayedWindow << Readiness::ready << true
+                                        << QStringLiteral("已开始延迟窗口截图。")
+                                        << QStringList{QStringLiteral("delayed window")};
+        QTest::newRow("delayed full screen") << Intent::captureDelayedFullScreen << Readiness::ready
+                                             << true << QStringLiteral("已开始延迟全屏截图。")
+                                             << QStringList{QStringLiteral("delayed fullscreen")};
+        QTest::newRow("delayed window refused while an overlay is up")
+            << Intent::captureDelayedWindow << Readiness::busy << false
+            << QStringLiteral("截图正在进行中，没有开始新的截图。") << QStringList{};
+        QTest::newRow("delayed full screen refused while an overlay is up")
+            << Intent::captureDelayedFullScreen << Readiness::busy << false
+            << QStringLiteral("截图正在进行中，没有开始新的截图。") << QStringList{};
+        QTest::newRow("delayed capture during a countdown cancels it")
+            << Intent::captureDelayedFullScreen << Readiness::countdownShown << true
+            << QStringLiteral("已取消截图倒计时，没有开始新的截图。")
+            << QStringList{QStringLiteral("delayed fullscreen")};
     }
     void captures() {
         QFETCH(Intent, intent);
@@ -125,6 +149,31 @@ private Q_SLOTS:
         const IntentOutcome outcome = runToEnd(Intent::captureArea);
         QVERIFY(!outcome.succeeded);
         QCOMPARE(outcome.dialog, QStringLiteral("Vistrel 尚未准备好，请先打开一次 App。"));
+    }
+
+    void annotateClipboard_data() {
+        QTest::addColumn<bool>("launched");
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<bool>("succeeds");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("opened") << true << true << true
+                                << QStringLiteral("已在编辑器中打开剪贴板图片。");
+        QTest::newRow("nothing to open")
+            << true << false << false << QStringLiteral("剪贴板里没有可识别的图片。");
+        QTest::newRow("before launching")
+            << false << true << false << QStringLiteral("Vistrel 尚未准备好，请先打开一次 App。");
+    }
+    void annotateClipboard() {
+        QFETCH(bool, launched);
+        QFETCH(bool, opens);
+        QFETCH(bool, succeeds);
+        QFETCH(QString, answer);
+        launched_ = launched;
+        editorOpens_ = opens;
+        const IntentOutcome outcome = runToEnd(Intent::annotateClipboard);
+        QCOMPARE(outcome.succeeded, succeeds);
+        QCOMPARE(outcome.dialog, answer);
+        QCOMPARE(editorOpenings_, launched ? 1 : 0);
     }
 
     void recordings_data() {

@@ -1,5 +1,6 @@
 #include "editor/options/ToolOptionsPanel.h"
 
+#include "app/hud/RoundedWindowMask.h"
 #include "editor/options/ColorChipButton.h"
 #include "editor/options/OptionLabels.h"
 #include "editor/options/ToolOptionsTarget.h"
@@ -17,6 +18,7 @@
 namespace {
 
 constexpr int sideInset = 10;
+constexpr qreal cornerRadius = 12;
 constexpr int controlSpacing = 10;
 
 // The toolbar holding the anchor (the anchor itself first), if any.
@@ -48,8 +50,10 @@ ToolOptionsPanel::ToolOptionsPanel(ToolOptionsTarget& target, Placement placemen
     : QWidget(parent)
     , m_target(target)
     , m_placement(placement) {
-    if (m_placement == Placement::toolWindow)
+    if (m_placement == Placement::toolWindow) {
         setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+        new RoundedWindowMask(*this, cornerRadius);
+    }
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setPalette(hudPalette(palette()));
@@ -263,5 +267,6 @@ void ToolOptionsPanel::paintEvent(QPaintEvent*) {
     border.setAlphaF(0.5f);
     painter.setPen(QPen(border, 1));
     painter.setBrush(palette().color(QPalette::Window));
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), cornerRadius,
+                            cornerRadius);
 }

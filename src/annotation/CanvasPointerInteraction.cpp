@@ -11,12 +11,21 @@ namespace {
 
 using Tool = EditorCanvasTool;
 
-// How far an Alt-press must travel before it becomes a drag-out, in view points.
+// How far a drag-out press must travel before it becomes a drag-out, in view points.
 constexpr double exportDragThreshold = 4;
-// A box or line this small or smaller in both directions is taken for a click.
+// A box or line this small or smaller in both directions is taken for a click: 2 image pixels,
+// but never more than 4 view points, so that a tiny image zoomed far in still takes shapes.
 constexpr double creationThreshold = 2;
+constexpr double creationThresholdInView = 4;
 // A crop narrower or lower than this is a slip, not a choice.
 constexpr double smallestCrop = 4;
+
+// Alt-drag, as on other systems; but most X11 window managers move the window on Alt-drag and
+// never pass it on, so Ctrl+Shift-drag, which they leave alone, does the same.
+bool startsDragOut(Qt::KeyboardModifiers modifiers) {
+    constexpr Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    return (modifiers & Qt::AltModifier) || (modifiers & ctrlShift) == ctrlShift;
+}
 
 bool isTypedMark(const Annotation& mark) {
     return mark.kind() == Annotation::Kind::text || mark.kind() == Annotation::Kind::step;
@@ -47,7 +56,7 @@ void CanvasPointerInteraction::press(const Input& input) {
         m_canvas.setPanning(true);
         return;
     }
-    if ((input.modifiers & Qt::AltModifier) && m_canvas.tool() != Tool::crop) {
+    if (startsDragOut(input.modifiers) && m_canvas.tool() != Tool::crop) {
         m_exportDragStart = view;
         return;
     }
@@ -299,8 +308,9 @@ bool CanvasPointerInteraction::commitCreation() {
         const std::optional<Annotation::Kind> kind = draggedKind(m_canvas.tool());
         const YUpPoint a = *state.dragStart;
         const YUpPoint b = *state.dragCurrent;
-        if (kind &&
-            (std::abs(b.x - a.x) > creationThreshold || std::abs(b.y - a.y) > creationThreshold))
+        const double threshold =
+            std::min(creationThreshold, creationThresholdInView / m_canvas.currentScale());
+        if (kind && (std::abs(b.x - a.x) > threshold || std::abs(b.y - a.y) > threshold))
             created = m_canvas.makeAnnotation(*kind, a, b);
     } else {
         return false;

@@ -171,13 +171,18 @@ void CanvasTextEditor::layoutTextEditor() {
                                   std::max(s * m_editingMaxWidth, smallestWidthLimit));
     const QString text = m_textEditor->toPlainText();
     const QFontMetricsF metrics(font);
-    const QRectF measured =
-        metrics.boundingRect(QRectF(0, 0, std::max(limit - 2 * horizontalInset, 40.0), 1e6),
-                             Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
-                             text.isEmpty() ? QStringLiteral(" ") : text);
+    // The edit wants room beside the text for its caret and a few pixels of its own layout
+    // (4 more than the measured width, whatever the size): a box exactly as wide as the text
+    // scrolls it sideways and hides its first glyph.
+    const double caretRoom = m_textEditor->cursorWidth() + 8;
+    const QRectF measured = metrics.boundingRect(
+        QRectF(0, 0, std::max(limit - 2 * horizontalInset - caretRoom, 40.0), 1e6),
+        Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
+        text.isEmpty() ? QStringLiteral(" ") : text);
     const double lineHeight = metrics.ascent() + metrics.descent() + metrics.leading();
-    const double w =
-        std::min(std::max(std::ceil(measured.width()) + 2 * horizontalInset, smallestWidth), limit);
+    const double w = std::min(
+        std::max(std::ceil(measured.width()) + caretRoom + 2 * horizontalInset, smallestWidth),
+        limit);
     const double h = std::max(std::ceil(measured.height()) + 2 * verticalInset,
                               std::ceil(lineHeight) + 2 * verticalInset);
     double y = m_editingCenterY ? *m_editingCenterY - h / 2 : *m_editingTop - h;
@@ -321,6 +326,10 @@ bool CanvasTextEditor::handleTextEditorClick(QObject* receiver, QEvent* event) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     auto* widget = static_cast<QWidget*>(receiver);
     if (widget->window() != m_canvas.window())
+        return false;
+    // The canvas finishes the typing itself, after whoever watches it (the in-place editor's
+    // handles) has had the press.
+    if (widget == &m_canvas)
         return false;
     const QPoint local = m_canvas.mapFromGlobal(mouse->globalPosition()).toPoint();
     if (!m_canvas.rect().contains(local) || m_textEditor->geometry().contains(local))

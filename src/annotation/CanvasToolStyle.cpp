@@ -162,32 +162,38 @@ CanvasStoredTools loadCanvasTools(const UserDefaults& defaults) {
     return tools;
 }
 
+// One step of a slider is one write of the settings file, not one for each field.
 void storeToolStyle(UserDefaults& defaults, CanvasStyleKey key, const CanvasToolStyle& style) {
     const QString prefix = styleKeyPrefix(key);
-    defaults.setValue(prefix + QLatin1StringView("color"), colorComponents(style.color));
-    defaults.setValue(prefix + QLatin1StringView("lineWidth"), style.lineWidth);
-    defaults.setValue(prefix + QLatin1StringView("opacity"), style.opacity);
-    defaults.setValue(prefix + QLatin1StringView("cornerRadius"), style.cornerRadius);
-    defaults.setValue(prefix + QLatin1StringView("fontSize"), style.fontSize);
-    defaults.setValue(prefix + QLatin1StringView("fillOpacity"), style.fillOpacity);
-    defaults.setValue(prefix + QLatin1StringView("badgeSize"), style.badgeSize);
-    defaults.setValue(prefix + QLatin1StringView("regionShape"), toRaw(style.regionShape));
+    const auto at = [&prefix](const char* field) { return prefix + QLatin1StringView(field); };
+    defaults.setValues({
+        {at("color"), colorComponents(style.color)},
+        {at("lineWidth"), style.lineWidth},
+        {at("opacity"), style.opacity},
+        {at("cornerRadius"), style.cornerRadius},
+        {at("fontSize"), style.fontSize},
+        {at("fillOpacity"), style.fillOpacity},
+        {at("badgeSize"), style.badgeSize},
+        {at("regionShape"), toRaw(style.regionShape)},
+    });
 }
 
 void storeToolSettings(UserDefaults& defaults, const CanvasToolSettings& s) {
-    defaults.setValue(basePrefix + QLatin1StringView("emoji"), s.emoji);
-    defaults.setValue(basePrefix + QLatin1StringView("emojiSize"), s.emojiSize);
-    defaults.setValue(basePrefix + QLatin1StringView("textOrientation"), toRaw(s.textOrientation));
-    defaults.setValue(basePrefix + QLatin1StringView("dimOpacity"), s.dimOpacity);
-    defaults.setValue(basePrefix + QLatin1StringView("mosaicStyle"), toRaw(s.mosaicStyle));
-    defaults.setValue(basePrefix + QLatin1StringView("mosaicIntensity"), s.mosaicIntensity);
-    defaults.setValue(basePrefix + QLatin1StringView("mosaicBrushWidth"), s.mosaicBrushWidth);
-    defaults.setValue(basePrefix + QLatin1StringView("watermarkText"), s.watermarkText);
-    defaults.setValue(basePrefix + QLatin1StringView("watermarkOpacity"), s.watermarkOpacity);
-    defaults.setValue(basePrefix + QLatin1StringView("watermarkAngle"), s.watermarkAngle);
-    defaults.setValue(basePrefix + QLatin1StringView("watermarkSize"), s.watermarkSize);
-    defaults.setValue(basePrefix + QLatin1StringView("watermarkColor"),
-                      colorComponents(s.watermarkColor));
-    defaults.setValue(basePrefix + QLatin1StringView("watermarkTiled"), s.watermarkTiled);
-    defaults.setValue(basePrefix + QLatin1StringView("watermarkStyle"), toRaw(s.watermarkStyle));
+    const auto at = [](const char* field) { return basePrefix + QLatin1StringView(field); };
+    defaults.setValues({
+        {at("emoji"), s.emoji},
+        {at("emojiSize"), s.emojiSize},
+        {at("textOrientation"), toRaw(s.textOrientation)},
+        {at("dimOpacity"), s.dimOpacity},
+        {at("mosaicStyle"), toRaw(s.mosaicStyle)},
+        {at("mosaicIntensity"), s.mosaicIntensity},
+        {at("mosaicBrushWidth"), s.mosaicBrushWidth},
+        {at("watermarkText"), s.watermarkText},
+        {at("watermarkOpacity"), s.watermarkOpacity},
+        {at("watermarkAngle"), s.watermarkAngle},
+        {at("watermarkSize"), s.watermarkSize},
+        {at("watermarkColor"), colorComponents(s.watermarkColor)},
+        {at("watermarkTiled"), s.watermarkTiled},
+        {at("watermarkStyle"), toRaw(s.watermarkStyle)},
+    });
 }

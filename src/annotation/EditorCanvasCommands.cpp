@@ -222,6 +222,14 @@ void EditorCanvasView::clearCropState() {
     m_pendingCrop.reset();
 }
 
+bool EditorCanvasView::commitPendingEdits() {
+    commitTextEditing();
+    if (!m_pendingCrop)
+        return false;
+    applyPendingCrop();
+    return true;
+}
+
 void EditorCanvasView::applyPendingCrop() {
     if (!m_pendingCrop)
         return;

@@ -30,7 +30,18 @@ QSizeF exportDragImageSize(QSize imageSize) {
 
 // --- Pointer
 
+bool EditorCanvasView::pressFinishesTyping(QMouseEvent* event) {
+    if (!isTextEditing())
+        return false;
+    // The press only finishes the typing; the next one acts with the tool. Other buttons
+    // finish it too, but keep their own meaning.
+    commitTextEditing();
+    return event->button() == Qt::LeftButton;
+}
+
 void EditorCanvasView::mousePressEvent(QMouseEvent* event) {
+    if (pressFinishesTyping(event))
+        return event->accept();
     if (event->button() != Qt::LeftButton)
         return QWidget::mousePressEvent(event);
     event->accept();
@@ -39,6 +50,8 @@ void EditorCanvasView::mousePressEvent(QMouseEvent* event) {
 
 // Qt sends press, release, double-click, release: the double-click is the second press.
 void EditorCanvasView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (pressFinishesTyping(event))
+        return event->accept();
     if (event->button() != Qt::LeftButton)
         return QWidget::mouseDoubleClickEvent(event);
     event->accept();

@@ -216,6 +216,10 @@ public:
     void setPendingCrop(std::optional<YUpRect> rect);
     void clearCropState();
     void applyPendingCrop();
+    // What the user sees but has not confirmed: the text being typed and a drawn crop. Every
+    // output (copy, save, pin, hand-over) takes it first, so the result is what is on screen.
+    // Returns whether a crop was applied.
+    bool commitPendingEdits();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -232,6 +236,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // Whether the press was used up in ending the text box being typed.
+    bool pressFinishesTyping(QMouseEvent* event);
     friend class CanvasPointerInteraction;
     friend class CanvasTextEditor;
 

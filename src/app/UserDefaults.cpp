@@ -263,6 +263,22 @@ void UserDefaults::setValue(const QString& key, const QVariant& value) {
     save();
 }
 
+void UserDefaults::setValues(const QList<std::pair<QString, QVariant>>& values) {
+    reloadIfChanged();
+    bool changed = false;
+    for (const auto& [key, value] : values) {
+        const QJsonValue stored = jsonValue(value);
+        const auto it = values_.constFind(key);
+        if (it != values_.constEnd() && *it == stored)
+            continue;
+        values_.insert(key, stored);
+        unsaved_.insert(key, stored);
+        changed = true;
+    }
+    if (changed)
+        save();
+}
+
 void UserDefaults::remove(const QString& key) {
     reloadIfChanged();
     if (!values_.contains(key))

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -16,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <utility>
 
 class UserDefaults {
 public:
@@ -50,6 +52,9 @@ public:
     [[nodiscard]] std::optional<QStringList> stringArray(const QString& key) const;
 
     void setValue(const QString& key, const QVariant& value);
+    // Sets every key with one write of the file (none when nothing changes): a group of
+    // settings that change together, such as one step of a slider, is one write.
+    void setValues(const QList<std::pair<QString, QVariant>>& values);
     void remove(const QString& key);
     // Reloads from disk; changes whose write failed are kept over what it holds and written
     // again.

@@ -4,10 +4,17 @@
 #include "annotation/EditorDocument.h"
 
 std::optional<QImage> renderFlattenedImage(const EditorDocument& document) {
-    const QImage display = document.displayImage();
-    if (display.width() <= 0 || display.height() <= 0)
+    return FlatteningInput::of(document).render();
+}
+
+FlatteningInput FlatteningInput::of(const EditorDocument& document) {
+    return {document.displayImage(), document.annotations()};
+}
+
+std::optional<QImage> FlatteningInput::render() const {
+    if (displayImage.width() <= 0 || displayImage.height() <= 0)
         return std::nullopt;
-    QImage flattened = flattenAnnotations(display, document.annotations());
+    QImage flattened = flattenAnnotations(displayImage, annotations);
     if (flattened.isNull())
         return std::nullopt;
     return flattened;

@@ -2,7 +2,10 @@
 // turn applied) with every annotation burnt in.
 #pragma once
 
+#include "annotation/Annotation.h"
+
 #include <QImage>
+#include <QList>
 
 #include <optional>
 
@@ -13,3 +16,14 @@ class EditorDocument;
 // ImageExportError::renderFailed). Builds and caches the display image when the document has
 // none yet.
 [[nodiscard]] std::optional<QImage> renderFlattenedImage(const EditorDocument& document);
+
+// What flattening needs, taken from the document on the main thread so that the flattening
+// itself can run on a worker while the document goes on changing.
+struct FlatteningInput {
+    QImage displayImage;
+    QList<Annotation> annotations;
+
+    [[nodiscard]] static FlatteningInput of(const EditorDocument& document);
+    // The same result as renderFlattenedImage; safe on any thread.
+    [[nodiscard]] std::optional<QImage> render() const;
+};

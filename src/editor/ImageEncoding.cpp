@@ -7,6 +7,7 @@
 #include "editor/WebPEncoding.h"
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QImageWriter>
 
 #include <algorithm>
@@ -20,7 +21,23 @@ constexpr int pngWriterQuality(int level) {
 }
 static_assert((100 - pngWriterQuality(pngCompressionLevel)) * 9 / 91 == pngCompressionLevel);
 
-std::optional<QByteArray> writeWithQt(const QImage& image, const char* format, int quality) {
+// The pixels without the text the source file carried (a PNG comment, a description holding a
+// path): Qt's writers would copy it into the export. Shares the image's pixels: use it only
+// while the image lives.
+QImage withoutSourceText(const QImage& image) {
+    if (image.textKeys().isEmpty())
+        return image;
+    QImage bare(image.constBits(), image.width(), image.height(), image.bytesPerLine(),
+                image.format());
+    bare.setColorTable(image.colorTable());
+    bare.setColorSpace(image.colorSpace());
+    bare.setDotsPerMeterX(image.dotsPerMeterX());
+    bare.setDotsPerMeterY(image.dotsPerMeterY());
+    return bare;
+}
+
+std::optional<QByteArray> writeWithQt(const QImage& source, const char* format, int quality) {
+    const QImage image = withoutSourceText(source);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::WriteOnly))

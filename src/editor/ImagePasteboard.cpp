@@ -5,6 +5,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QtConcurrent/QtConcurrentRun>
 
 std::unique_ptr<QMimeData> imageMimeData(const QByteArray& png, const std::optional<QUrl>& file) {
     auto data = std::make_unique<QMimeData>();
@@ -29,10 +30,31 @@ bool copyPngToPasteboard(QClipboard& clipboard, const QByteArray& png,
                          const std::optional<QString>& fileName) {
     if (png.isEmpty())
         return false;
-    const auto file = writeDragTempFile(png, fileName.value_or(defaultImageFileName()));
-    QMimeData* data = imageMimeData(png, file).release();
+    return offerPasteboardImage(
+        clipboard, {png, writeDragTempFile(png, fileName.value_or(defaultImageFileName()))});
+}
+
+std::optional<PasteboardImage> preparePasteboardImage(const QImage& image,
+                                                      const QString& fileName) {
+    auto png = encodeImage(image, SaveFormat::png, 1.0);
+    if (!png || png->isEmpty())
+        return std::nullopt;
+    auto file = writeDragTempFile(*png, fileName.isEmpty() ? defaultImageFileName() : fileName);
+    return PasteboardImage{std::move(*png), std::move(file)};
+}
+
+bool offerPasteboardImage(QClipboard& clipboard, const PasteboardImage& item) {
+    QMimeData* data = imageMimeData(item.png, item.file).release();
     clipboard.setMimeData(data, QClipboard::Clipboard);
     return clipboard.mimeData(QClipboard::Clipboard) == data;
+}
+
+QFuture<bool> copyImageToPasteboardInBackground(const QImage& image, const QString& fileName) {
+    return QtConcurrent::run(&preparePasteboardImage, image, fileName)
+        .then(qApp, [](const std::optional<PasteboardImage>& item) {
+            QClipboard* clipboard = QGuiApplication::clipboard();
+            return item && clipboard != nullptr && offerPasteboardImage(*clipboard, *item);
+        });
 }
 
 bool copyImageToPasteboard(QClipboard& clipboard, const QImage& image,

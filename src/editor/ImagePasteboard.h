@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFuture>
 #include <QImage>
 #include <QMimeData>
 #include <QString>
@@ -33,6 +34,23 @@ bool copyPngToPasteboard(QClipboard& clipboard, const QByteArray& png,
 // The same on the application's clipboard.
 bool copyImageToPasteboard(const QImage& image,
                            const std::optional<QString>& fileName = std::nullopt);
+
+// The slow part of a copy, safe on any thread: the PNG bytes and the temporary copy (none when
+// it could not be written).
+struct PasteboardImage {
+    QByteArray png;
+    std::optional<QUrl> file;
+};
+[[nodiscard]] std::optional<PasteboardImage> preparePasteboardImage(const QImage& image,
+                                                                    const QString& fileName);
+// Puts a prepared item on the clipboard (main thread); whether the clipboard took it.
+bool offerPasteboardImage(QClipboard& clipboard, const PasteboardImage& item);
+
+// As copyImageToPasteboard on the application's clipboard, with the encoding and the file on a
+// worker so that a large image does not stop the interface; the clipboard is set on the main
+// thread. The future gives whether the clipboard took the image.
+[[nodiscard]] QFuture<bool> copyImageToPasteboardInBackground(const QImage& image,
+                                                              const QString& fileName);
 
 // As copyImageToPasteboard, giving back the PNG bytes the clipboard took, so a caller that
 // also keeps the image (the capture history) encodes it only once. None on failure.

@@ -242,6 +242,29 @@ private Q_SLOTS:
         QCOMPARE(f.document.undoStack().size(), 0);
     }
 
+    // How far the pointer moved decides a click, not how many image pixels it crossed: a
+    // one-pixel image zoomed in takes shapes.
+    void tinyImageZoomedInTakesShapes_data() {
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<YUpPoint>("to");
+        QTest::addColumn<int>("marks");
+        QTest::newRow("80 view points across a 1x1 image at 100x")
+            << 100.0 << YUpPoint{0.9, 0.9} << 1;
+        QTest::newRow("1.5 view points at 100x is a click") << 100.0 << YUpPoint{0.115, 0.1} << 0;
+        QTest::newRow("half a pixel at 1x is a click") << 1.0 << YUpPoint{0.6, 0.6} << 0;
+    }
+    void tinyImageZoomedInTakesShapes() {
+        QFETCH(double, zoom);
+        QFETCH(YUpPoint, to);
+        QFETCH(int, marks);
+        CanvasFixture f({1, 1}, {400, 300});
+        f.canvas->setZoom(zoom);
+        QCOMPARE(f.canvas->currentScale(), zoom);
+        f.canvas->setTool(EditorCanvasTool::rectangle);
+        sendGesture(*f.canvas, dragGesture({0.1, 0.1}, to, 3));
+        QCOMPARE(f.document.annotations().size(), marks);
+    }
+
     void cropRectangle_data() {
         QTest::addColumn<YUpPoint>("to");
         QTest::addColumn<bool>("kept");
@@ -272,12 +295,20 @@ private Q_SLOTS:
     void altDragStartsTheDragOut_data() {
         QTest::addColumn<double>("distance"); // view points
         QTest::addColumn<int>("drags");
-        QTest::newRow("3 points") << 3.0 << 0;
-        QTest::newRow("4 points") << 4.0 << 1;
+        QTest::addColumn<int>("modifiers");
+        const int alt = Qt::AltModifier;
+        // What window managers that take Alt-drags leave alone.
+        const int ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+        QTest::newRow("3 points") << 3.0 << 0 << alt;
+        QTest::newRow("4 points") << 4.0 << 1 << alt;
+        QTest::newRow("Ctrl+Shift, 3 points") << 3.0 << 0 << ctrlShift;
+        QTest::newRow("Ctrl+Shift, 4 points") << 4.0 << 1 << ctrlShift;
     }
     void altDragStartsTheDragOut() {
         QFETCH(double, distance);
         QFETCH(int, drags);
+        QFETCH(int, modifiers);
+        const auto held = Qt::KeyboardModifiers(modifiers);
         PointerFixture f;
         f.canvas->setTool(EditorCanvasTool::select);
         const Annotation box = f.addBox();
@@ -296,8 +327,8 @@ private Q_SLOTS:
             QCOMPARE(actions, Qt::DropActions(Qt::CopyAction));
         };
         // One view point is half a display pixel here.
-        sendMouse(*f.canvas, {QEvent::MouseButtonPress, {40, 40}, Qt::AltModifier});
-        sendMouse(*f.canvas, {QEvent::MouseMove, {40 + distance / 2, 40}, Qt::AltModifier});
+        sendMouse(*f.canvas, {QEvent::MouseButtonPress, {40, 40}, held});
+        sendMouse(*f.canvas, {QEvent::MouseMove, {40 + distance / 2, 40}, held});
         QCOMPARE(started, drags);
         if (drags) {
             // The drag took the release: the gesture is over when it returns.

@@ -1,15 +1,22 @@
 #include "CanvasFixture.h"
 #include "annotation/EditorCanvasView.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
 
 #include <functional>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 using Reader = std::function<QVariant(const EditorCanvasView&)>;
 Q_DECLARE_METATYPE(Reader)
+using Step = std::function<void(EditorCanvasView&)>;
+Q_DECLARE_METATYPE(Step)
 
 using Key = CanvasStyleKey;
 
@@ -27,6 +34,43 @@ QByteArray fileBytes() {
 QJsonObject storedJson() {
     return QJsonDocument::fromJson(fileBytes()).object();
 }
+
+// Counts the times the settings file is put in place (each write links or renames a finished
+// copy to its name), as the kernel reports them.
+class SettingsWrites {
+public:
+    SettingsWrites()
+        : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        const QString path = QFileInfo(settingsPath()).absolutePath();
+        QDir().mkpath(path);
+        const QByteArray folder = QFile::encodeName(path);
+        inotify_add_watch(fd_, folder.constData(), IN_MOVED_TO | IN_CREATE);
+    }
+    ~SettingsWrites() { ::close(fd_); }
+    SettingsWrites(const SettingsWrites&) = delete;
+    SettingsWrites& operator=(const SettingsWrites&) = delete;
+
+    // The writes since the last call.
+    int take() {
+        const QByteArray name = QFile::encodeName(QFileInfo(settingsPath()).fileName());
+        int writes = 0;
+        alignas(inotify_event) char buffer[16384];
+        ssize_t length = 0;
+        while ((length = ::read(fd_, buffer, sizeof buffer)) > 0) {
+            for (char* at = buffer; at < buffer + length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                if (event->len > 0 && name == event->name &&
+                    (event->mask & (IN_MOVED_TO | IN_CREATE)))
+                    ++writes;
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return writes;
+    }
+
+private:
+    int fd_;
+};
 
 } // namespace
 
@@ -177,6 +221,28 @@ private Q_SLOTS:
         QCOMPARE(next.canvas->toolSettings().watermarkTiled, false);
         QCOMPARE(next.canvas->toolSettings().watermarkText, QStringLiteral("内部资料"));
         QCOMPARE(next.canvas->toolSettings().emojiSize, 64.0);
+    }
+
+    // A slider step is one write of the settings file, and a step to the same value none.
+    void eachChangeIsOneWrite_data() {
+        QTest::addColumn<Step>("step");
+        QTest::newRow("mosaic strength")
+            << Step([](EditorCanvasView& canvas) { canvas.setCurrentMosaicIntensity(30); });
+        QTest::newRow("line width")
+            << Step([](EditorCanvasView& canvas) { canvas.setStyleLineWidth(9); });
+    }
+    void eachChangeIsOneWrite() {
+        QFETCH(Step, step);
+        CanvasFixture f;
+        f.canvas->setTool(EditorCanvasTool::mosaic);
+        SettingsWrites writes;
+        step(*f.canvas);
+        QCOMPARE(writes.take(), 1);
+        step(*f.canvas);
+        QCOMPARE(writes.take(), 0);
+        f.canvas->setCurrentMosaicIntensity(31);
+        QCOMPARE(writes.take(), 1);
+        QCOMPARE(storedJson().value("editorTool.mosaicIntensity").toDouble(), 31.0);
     }
 
     void styleSettersNeedAStyleKey_data() {

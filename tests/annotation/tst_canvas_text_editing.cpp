@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -146,6 +147,31 @@ private Q_SLOTS:
         const QRect grown = w.canvas->textEditor()->geometry();
         QVERIFY(grown.height() > box.height());
         QVERIFY(grown.right() <= w.canvas->width() - 4);
+    }
+
+    // Every letter typed on one line stays in view: the box leaves room for the caret, so the
+    // edit never scrolls its first glyph away sideways.
+    void oneLineBeingTypedShowsItsFirstGlyph_data() {
+        QTest::addColumn<double>("fontSize");
+        QTest::newRow("default size") << 24.0;
+        QTest::newRow("large") << 48.0;
+        QTest::newRow("small") << 12.0;
+    }
+    void oneLineBeingTypedShowsItsFirstGlyph() {
+        QFETCH(double, fontSize);
+        EditingWindow w;
+        QVERIFY(w.ready());
+        w.canvas->setStyleFontSize(fontSize);
+        QVERIFY(w.openAndType(QString()));
+        QPlainTextEdit* editor = w.canvas->textEditor();
+        const QString typed = QStringLiteral("Hello world");
+        for (const QChar letter : typed) {
+            QTest::keyClicks(editor, QString(letter));
+            QVERIFY2(editor->horizontalScrollBar()->value() == 0,
+                     qPrintable(editor->toPlainText()));
+            QVERIFY2(editor->horizontalScrollBar()->maximum() == 0,
+                     qPrintable(editor->toPlainText()));
+        }
     }
 
     void committedTextIsTrimmedAndStyled_data() {

@@ -90,30 +90,35 @@ void ClipboardImageTest::readsTheFirstReadableImage_data() {
     QTest::addColumn<QList<QByteArray>>("payloads");
     QTest::addColumn<qint64>("maxBytes");
     QTest::addColumn<QSize>("expected");
+    QTest::addColumn<QString>("problem");
     const QImage image = quadrantImage(64, 48);
     const QImage other = quadrantImage(32, 16);
     const qint64 plenty = qint64(64) * 1024 * 1024;
     QTest::newRow("png") << QStringList{"image/png"} << QList<QByteArray>{encoded(image, "PNG")}
-                         << plenty << QSize(64, 48);
+                         << plenty << QSize(64, 48) << QString();
     QTest::newRow("tiff alone") << QStringList{"image/tiff"}
                                 << QList<QByteArray>{encoded(image, "TIFF")} << plenty
-                                << QSize(64, 48);
+                                << QSize(64, 48) << QString();
     QTest::newRow("png before bmp")
         << QStringList{"image/bmp", "image/png"}
         << QList<QByteArray>{encoded(other, "BMP"), encoded(image, "PNG")} << plenty
-        << QSize(64, 48);
+        << QSize(64, 48) << QString();
     QTest::newRow("a broken png falls back to tiff")
         << QStringList{"image/png", "image/tiff"}
         << QList<QByteArray>{QByteArray("\x89PNG not really"), encoded(other, "TIFF")} << plenty
-        << QSize(32, 16);
+        << QSize(32, 16) << QString();
     QTest::newRow("jpeg from a browser")
         << QStringList{"image/jpeg"} << QList<QByteArray>{encoded(image, "JPEG")} << plenty
-        << QSize(64, 48);
+        << QSize(64, 48) << QString();
     QTest::newRow("text only") << QStringList{"text/plain"} << QList<QByteArray>{"hello"} << plenty
-                               << QSize();
+                               << QSize() << QStringLiteral("剪贴板里没有可识别的图片。");
     QTest::newRow("beyond the allocation bound")
         << QStringList{"image/png"} << QList<QByteArray>{encoded(image, "PNG")} << qint64(1000)
-        << QSize();
+        << QSize() << QStringLiteral("图片太大，无法打开。");
+    QTest::newRow("broken, then too large: the first reason")
+        << QStringList{"image/png", "image/tiff"}
+        << QList<QByteArray>{QByteArray("\x89PNG not really"), encoded(image, "TIFF")}
+        << qint64(1000) << QSize() << QStringLiteral("无法读取这个图片。");
 }
 
 void ClipboardImageTest::readsTheFirstReadableImage() {
@@ -121,13 +126,16 @@ void ClipboardImageTest::readsTheFirstReadableImage() {
     QFETCH(QList<QByteArray>, payloads);
     QFETCH(qint64, maxBytes);
     QFETCH(QSize, expected);
+    QFETCH(QString, problem);
     QMimeData data;
     for (qsizetype i = 0; i < types.size(); ++i)
         data.setData(types.at(i), payloads.at(i));
-    const auto image = readClipboardImage(&data, maxBytes);
-    QCOMPARE(image.has_value(), expected.isValid());
-    if (image)
+    const auto read = readClipboardImage(&data, maxBytes);
+    if (const auto* image = std::get_if<QImage>(&read))
         QCOMPARE(image->size(), expected);
+    else
+        QCOMPARE(std::get<QString>(read), problem);
+    QCOMPARE(std::holds_alternative<QImage>(read), expected.isValid());
 }
 
 void ClipboardImageTest::imageFromAnotherProgramOpensAndDoneCopiesTheEdit() {
@@ -148,7 +156,7 @@ void ClipboardImageTest::imageFromAnotherProgramOpensAndDoneCopiesTheEdit() {
     QVERIFY(edited != original);
 
     editor->done();
-    QVERIFY(EditorWindowController::openEditors().isEmpty());
+    QTRY_VERIFY(EditorWindowController::openEditors().isEmpty());
     QImage pasted;
     QVERIFY(pasted.loadFromData(clipboardThroughXclip(QStringLiteral("image/png")), "PNG"));
     QCOMPARE(pasted.convertToFormat(QImage::Format_RGB32), edited);

@@ -11,6 +11,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPromise>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -26,11 +27,11 @@ struct FakeServices {
         EditorWindowServices& s = EditorWindowController::services();
         s.settings = [this]() -> AppSettings& { return settings; };
         s.copyImage = [this](const QImage& image, const QString& fileName) {
-            if (!clipboardWorks)
-                return false;
-            copied.append(image);
-            copiedNames.append(fileName);
-            return true;
+            if (clipboardWorks) {
+                copied.append(image);
+                copiedNames.append(fileName);
+            }
+            return QtFuture::makeReadyFuture(clipboardWorks);
         };
         s.pinImage = [this](const QImage& image) {
             pinned.append(image);
@@ -59,10 +60,11 @@ struct FakeServices {
         s.showToast = [this](const QString& message, const std::optional<QRectF>&) {
             toasts.append(message);
         };
-        s.showProgress = [](const QString&, const std::optional<QRectF>&) {
+        s.showProgress = [this](const QString& message, const std::optional<QRectF>&) {
+            progressShown.append(message);
             return QUuid::createUuid();
         };
-        s.hideProgress = [](const QUuid&) {};
+        s.hideProgress = [this](const QUuid&) { ++progressHidden; };
         s.playSound = [this] { ++sounds; };
     }
 
@@ -85,6 +87,8 @@ struct FakeServices {
     QStringList proposedPaths;
     QStringList alerts;
     QStringList toasts;
+    QStringList progressShown;
+    int progressHidden = 0;
     int ocrCancels = 0;
     int privacyStarts = 0;
     int sounds = 0;
@@ -129,6 +133,7 @@ private Q_SLOTS:
     void doneKeepsTheEditsWhenTheCopyFails();
     void doneCommitsTextBeingTyped();
     void copyKeyShowsMessageAndSound();
+    void slowCopyShowsProgressAndKeepsTheWindowLive();
     void saveFromDone_data();
     void saveFromDone();
     void saveKeepsWindowAndBringsPanelBack();
@@ -142,6 +147,8 @@ private Q_SLOTS:
     void undoAfterRotateKeepsZoom();
     void panelDeleteKeepsStepNumbers();
     void cropCommands();
+    void outputsTakeTheDrawnCrop_data();
+    void outputsTakeTheDrawnCrop();
     void zoomKeysAndLabel();
     void resigningActiveHidesPanelAndPicker();
     void privacyAndOCRGoToTheirServices();
@@ -254,7 +261,7 @@ void EditorWindowTest::doneCopiesAndCloses() {
     const Annotation mark = rectangleMark(*editor);
     addMark(*editor, mark);
     editor->done();
-    QVERIFY(!isOpen(editor));
+    QTRY_VERIFY(!isOpen(editor));
     QCOMPARE(services_->copied.size(), 1);
     // The copy is the picture with the mark drawn in, not the bare image.
     QVERIFY(services_->copied.constFirst() !=
@@ -268,9 +275,9 @@ void EditorWindowTest::doneKeepsTheEditsWhenTheCopyFails() {
     auto* editor = EditorWindowController::show(quadrantImage(300, 200));
     addMark(*editor, rectangleMark(*editor));
     QTest::keyClick(&editor->canvas(), Qt::Key_Return);
+    QTRY_COMPARE(services_->alerts.size(), 1);
     QVERIFY(isOpen(editor));
     QCOMPARE(editor->document().annotations().size(), 1);
-    QCOMPARE(services_->alerts.size(), 1);
     QVERIFY(services_->alerts.constFirst().startsWith(u"复制失败|"));
     QVERIFY(services_->toasts.isEmpty());
     QCOMPARE(services_->sounds, 0);
@@ -287,14 +294,17 @@ void EditorWindowTest::doneCommitsTextBeingTyped() {
     QTest::keyClick(editor->canvas().textEditor(), Qt::Key_Return);
     QVERIFY(isOpen(editor));
     editor->done();
-    QVERIFY(!isOpen(editor));
     QCOMPARE(editor->document().annotations().size(), 1);
     QCOMPARE(editor->document().annotations().constFirst().text(), QStringLiteral("Hi"));
+    QTRY_VERIFY(!isOpen(editor));
 }
 
 void EditorWindowTest::copyKeyShowsMessageAndSound() {
     auto* editor = EditorWindowController::show(quadrantImage(300, 200));
+    QSignalSpy finished(editor, &EditorWindowController::copyFinished);
     QTest::keyClick(&editor->canvas(), Qt::Key_C, Qt::ControlModifier);
+    QTRY_COMPARE(finished.size(), 1);
+    QCOMPARE(finished.constFirst().constFirst().toBool(), true);
     QVERIFY(isOpen(editor));
     QCOMPARE(services_->copied.size(), 1);
     QCOMPARE(services_->toasts, QStringList{QStringLiteral("已复制到剪贴板")});
@@ -302,9 +312,37 @@ void EditorWindowTest::copyKeyShowsMessageAndSound() {
 
     services_->set("playCaptureSound", false);
     services_->clipboardWorks = false;
-    QVERIFY(!editor->copyImage());
+    editor->copyImage();
+    QTRY_COMPARE(finished.size(), 2);
+    QCOMPARE(finished.constLast().constFirst().toBool(), false);
     QCOMPARE(services_->toasts.size(), 1);
     QCOMPARE(services_->sounds, 1);
+}
+
+void EditorWindowTest::slowCopyShowsProgressAndKeepsTheWindowLive() {
+    QPromise<bool> clipboard;
+    QList<QImage> handed;
+    EditorWindowController::services().copyImage = [&](const QImage& image, const QString&) {
+        handed.append(image);
+        return clipboard.future();
+    };
+    auto* editor = EditorWindowController::show(quadrantImage(300, 200));
+    QTest::keyClick(&editor->canvas(), Qt::Key_Return);
+    QTRY_COMPARE(handed.size(), 1);
+    QTRY_COMPARE(services_->progressShown, QStringList{QStringLiteral("正在复制…")});
+    QVERIFY(editor->isExporting());
+    // The window stays while the copy runs, and a second Done does not start another.
+    editor->window()->close();
+    editor->done();
+    QVERIFY(isOpen(editor));
+    QCOMPARE(handed.size(), 1);
+
+    clipboard.start();
+    clipboard.addResult(true);
+    clipboard.finish();
+    QTRY_VERIFY(!isOpen(editor));
+    QCOMPARE(services_->progressHidden, 1);
+    QCOMPARE(services_->toasts, QStringList{QStringLiteral("已复制到剪贴板")});
 }
 
 void EditorWindowTest::saveFromDone_data() {
@@ -539,6 +577,39 @@ void EditorWindowTest::cropCommands() {
     QCOMPARE(editor->document().displaySize(), QSizeF(100, 80));
     QVERIFY(!editor->isSidebarShown());
     QCOMPARE(changed.size(), 1);
+}
+
+void EditorWindowTest::outputsTakeTheDrawnCrop_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("pins");
+    QTest::newRow("return copies") << int(Qt::Key_Return) << int(Qt::NoModifier) << true << false;
+    QTest::newRow("ctrl+c copies") << int(Qt::Key_C) << int(Qt::ControlModifier) << false << false;
+    QTest::newRow("alt+p pins") << int(Qt::Key_P) << int(Qt::AltModifier) << true << true;
+}
+
+void EditorWindowTest::outputsTakeTheDrawnCrop() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, closes);
+    QFETCH(bool, pins);
+    auto* editor = EditorWindowController::show(quadrantImage(300, 200));
+    QVERIFY(QTest::qWaitForWindowExposed(editor->window()));
+    editor->chooseTool(EditorCanvasTool::crop);
+    editor->canvas().setPendingCrop(YUpRect{10, 10, 110, 90});
+    QTest::keyClick(&editor->canvas(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    const QList<QImage>& output = pins ? services_->pinned : services_->copied;
+    QTRY_COMPARE(output.size(), 1);
+    QCOMPARE(output.constFirst().size(), QSize(100, 80));
+    QTRY_COMPARE(isOpen(editor), !closes);
+    if (!closes) {
+        // The crop is the document's now: undo brings the whole picture back.
+        QVERIFY(!editor->canvas().pendingCrop());
+        QCOMPARE(editor->document().displaySize(), QSizeF(100, 80));
+        editor->undo();
+        QCOMPARE(editor->document().displaySize(), QSizeF(300, 200));
+    }
 }
 
 void EditorWindowTest::zoomKeysAndLabel() {

@@ -141,6 +141,37 @@ private Q_SLOTS:
         QCOMPARE(back.convertToFormat(QImage::Format_ARGB32_Premultiplied), image);
     }
 
+    void exportsCarryNoTextOfTheSource_data() {
+        QTest::addColumn<SaveFormat>("format");
+        QTest::addColumn<bool>("grey");
+        QTest::addColumn<bool>("translucent");
+        for (const SaveFormat format : {SaveFormat::jpg, SaveFormat::png, SaveFormat::tiff,
+                                        SaveFormat::webp, SaveFormat::heic, SaveFormat::pdf})
+            QTest::newRow(qPrintable(toRaw(format))) << format << false << true;
+        QTest::newRow("png grey") << SaveFormat::png << true << false;
+        QTest::newRow("jpg grey") << SaveFormat::jpg << true << false;
+    }
+
+    void exportsCarryNoTextOfTheSource() {
+        QFETCH(SaveFormat, format);
+        QFETCH(bool, grey);
+        QFETCH(bool, translucent);
+        QImage image = sampleImage({64, 48}, translucent);
+        if (grey)
+            image = image.convertToFormat(QImage::Format_Grayscale8);
+        // What a PNG opened from a home folder may carry.
+        image.setText(QStringLiteral("Comment"), QStringLiteral("/home/someone/secret-plans"));
+        image.setText(QStringLiteral("Description"), QStringLiteral("secret-plans"));
+        const QByteArray bytes = encoded(image, format, 0.9);
+        QVERIFY(!bytes.isEmpty());
+        QVERIFY(!bytes.contains("secret-plans"));
+        if (format != SaveFormat::pdf)
+            QCOMPARE(decoded(bytes, format).size(), QSize(64, 48));
+        // The image handed in keeps its own text.
+        QCOMPARE(image.text(QStringLiteral("Comment")),
+                 QStringLiteral("/home/someone/secret-plans"));
+    }
+
     void pdfIsOnePageOfThePixelSizeWithoutJpeg() {
         const QImage image = sampleImage({301, 201});
         const QByteArray pdf = encoded(image, SaveFormat::pdf, 0.9);

@@ -11,6 +11,7 @@
 #include "editor/toolbar/ModernToolButton.h"
 #include "editor/toolbar/ModernToolbar.h"
 
+#include <QPlainTextEdit>
 #include <QTest>
 
 using namespace inline_fixture;
@@ -101,6 +102,32 @@ private Q_SLOTS:
         QCOMPARE(f.editor->selectionRect(), startSelection);
         QVERIFY(f.editor->document().undoStack().isEmpty());
         QVERIFY(!f.editor->toolbar()->actionButtons().at(ModernToolbarAction::undo)->isEnabled());
+    }
+
+    void theFirstPressOnAHandleWhileTypingDrags() {
+        EditorFixture f(startSelection, T::text);
+        f.canvas().setTool(T::text);
+        f.mouse(QEvent::MouseButtonPress, QPointF(60, 60));
+        f.mouse(QEvent::MouseButtonRelease, QPointF(60, 60));
+        QVERIFY(f.canvas().isTextEditing());
+        QTest::keyClicks(f.canvas().textEditor(), QStringLiteral("Hi"));
+
+        f.dragGlobal(QPointF(1445, 400), {QPointF(1470, 400), QPointF(1500, 400)});
+        // The handle's centre lies 5 points inside the edge it moves.
+        QCOMPARE(f.editor->selectionRect(), QRectF(1150, 300, 355, 200));
+        QVERIFY(!f.canvas().isTextEditing());
+        QCOMPARE(f.editor->document().annotations().size(), 1);
+        QCOMPARE(f.editor->document().annotations().constFirst().text(), QStringLiteral("Hi"));
+
+        // Away from the handles, a press while typing still only finishes the typing.
+        f.mouse(QEvent::MouseButtonPress, QPointF(220, 150));
+        f.mouse(QEvent::MouseButtonRelease, QPointF(220, 150));
+        QVERIFY(f.canvas().isTextEditing());
+        QTest::keyClicks(f.canvas().textEditor(), QStringLiteral("Yo"));
+        f.mouse(QEvent::MouseButtonPress, QPointF(100, 180));
+        f.mouse(QEvent::MouseButtonRelease, QPointF(100, 180));
+        QVERIFY(!f.canvas().isTextEditing());
+        QCOMPARE(f.editor->document().annotations().size(), 2);
     }
 
     void pressedHandleReleasedUnmovedRecordsNothing() {
@@ -386,6 +413,27 @@ private Q_SLOTS:
         // The mark is burnt in: the image is no longer the bare screenshot.
         QVERIFY(image.convertToFormat(QImage::Format_RGB32) != f.image.copy(300, 200, 600, 400));
         QVERIFY(f.calls.history.isEmpty());
+    }
+
+    void outputsTakeTheDrawnCrop_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("return copies") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("hand-over") << int(Qt::Key_O) << int(Qt::AltModifier);
+    }
+    void outputsTakeTheDrawnCrop() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        EditorFixture f(startSelection, T::crop);
+        f.canvas().setTool(T::crop);
+        // Canvas points at half scale: 200 × 100 of the screenshot's pixels.
+        f.drag(QPointF(20, 20), {QPointF(70, 45), QPointF(120, 70)});
+        QVERIFY(f.canvas().pendingCrop());
+        f.key(key, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(f.calls.closes, 1);
+        const QSize output = f.calls.history.isEmpty() ? f.calls.handOvers.constFirst().first.size()
+                                                       : f.calls.history.constFirst().second;
+        QCOMPARE(output, QSize(200, 100));
     }
 
     void toolbarCancelAndTurnsTouchNothing() {

@@ -342,7 +342,9 @@ private Q_SLOTS:
     void titlesAreTooltipsAndAccessibleNames_data() {
         QTest::addColumn<int>("position"); // among the editor window's buttons
         QTest::addColumn<QString>("title");
-        QTest::newRow("select") << 0 << "选择标注（绘制时按住 Ctrl 点击也可选中）";
+        QTest::newRow("select")
+            << 0
+            << "选择标注（绘制时按住 Ctrl 点击也可选中；按住 Ctrl+Shift 拖动可把图片拖到其他程序）";
         QTest::newRow("rectangle") << 1 << "矩形";
         QTest::newRow("emoji") << 7 << "表情";
         QTest::newRow("watermark") << 12 << "水印";

@@ -111,6 +111,8 @@ bool CaptureHandlesView::press(QPointF pointInView) {
     originalFrame_ = QRectF(toScreen(QPointF(0, 0)), QSizeF(size()));
     grabOffset_ = capturehandles::edgePoint(*handle, originalFrame_) - toScreen(pointInView);
     isDragging_ = true;
+    if (onResizeStart)
+        onResizeStart();
     return true;
 }
 

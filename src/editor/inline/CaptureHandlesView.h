@@ -26,6 +26,8 @@ public:
     CaptureHandlesView(const QRectF& screen, QWidget& canvas, QWidget* parent = nullptr);
     ~CaptureHandlesView() override;
 
+    // A press on a handle: the drag begins, before any move.
+    std::function<void()> onResizeStart;
     std::function<void(const QRectF& frame)> onResize;
     std::function<void()> onResizeEnd;
 

@@ -43,6 +43,12 @@ InlineCaptureEditorController::InlineCaptureEditorController(InlineEditorRequest
     m_canvas->setTool(m_request.initialTool);
     m_handlesView = new CaptureHandlesView(m_request.screen, *m_canvas, m_editorWindow);
     QPointer<InlineCaptureEditorController> self = this;
+    // A text box being typed is kept at once, so the press that finishes it also starts the
+    // drag.
+    m_handlesView->onResizeStart = [self] {
+        if (self && self->m_canvas)
+            self->m_canvas->commitTextEditing();
+    };
     m_handlesView->onResize = [self](const QRectF& frame) {
         if (self)
             self->handleSelectionResize(frame);

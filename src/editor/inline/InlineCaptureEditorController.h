@@ -105,6 +105,7 @@ private:
     void clearScreenForSavePanel();
     void restoreAfterSavePanel();
     // Output paths shared by copy and save.
+    void finishPendingEdits();
     [[nodiscard]] std::optional<QImage> flattened() const;
     void addToHistory(const QImage& image, std::optional<QByteArray> png = std::nullopt);
     void playSoundIfWanted();

@@ -66,6 +66,11 @@ void InlineCaptureEditorController::done() {
         copyImage();
 }
 
+void InlineCaptureEditorController::finishPendingEdits() {
+    if (m_canvas->commitPendingEdits())
+        fitWindowToCrop();
+}
+
 std::optional<QImage> InlineCaptureEditorController::flattened() const {
     return renderFlattenedImage(m_document);
 }
@@ -90,7 +95,7 @@ void InlineCaptureEditorController::playSoundIfWanted() {
 bool InlineCaptureEditorController::copyImage() {
     if (m_closed)
         return false;
-    m_canvas->commitTextEditing();
+    finishPendingEdits();
     const std::optional<QImage> image = flattened();
     if (!image)
         return false;
@@ -127,7 +132,7 @@ void InlineCaptureEditorController::restoreAfterSavePanel() {
 bool InlineCaptureEditorController::saveImage() {
     if (m_closed)
         return false;
-    m_canvas->commitTextEditing();
+    finishPendingEdits();
     const AppSettings& settings = *m_services.settings;
     const SaveFormat format = settings.saveFormat();
     const QString folder = resolveSaveDirectory(
@@ -176,7 +181,7 @@ bool InlineCaptureEditorController::saveImage() {
 void InlineCaptureEditorController::pinImage() {
     if (m_closed)
         return;
-    m_canvas->commitTextEditing();
+    finishPendingEdits();
     const std::optional<QImage> image = flattened();
     if (!image)
         return;
@@ -193,7 +198,7 @@ void InlineCaptureEditorController::pinImage() {
 void InlineCaptureEditorController::openInEditorWindow(bool translate) {
     if (m_closed)
         return;
-    m_canvas->commitTextEditing();
+    finishPendingEdits();
     const QImage image = flattened().value_or(m_document.displayImage());
     // Closing may take the controller with its host: keep what the hand-over needs.
     const auto open = m_services.openInEditorWindow;
@@ -215,8 +220,6 @@ void InlineCaptureEditorController::performOptionsCommand(ToolOptionsAction comm
     case ToolOptionsAction::cropApply:
         m_canvas->applyPendingCrop();
         fitWindowToCrop();
-        if (!m_canvas->rect().isEmpty())
-            m_canvas->zoomToFit();
         syncOptionsPanel();
         break;
     case ToolOptionsAction::layerFront:

@@ -8,6 +8,7 @@
 
 #include <QEvent>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -20,7 +21,11 @@ namespace {
 constexpr int buttonSpacing = 2;
 constexpr int separatorSpacing = 6;
 constexpr qreal cornerRadius = 12;
-constexpr int zoomLabelWidth = 42;
+// The widest zoom the label shows: a one-pixel image fitted to a large window is magnified
+// thousands of times.
+constexpr char widestZoomText[] = "000000%";
+// Room beside the text, so it never touches the zoom buttons.
+constexpr int zoomLabelPadding = 6;
 
 struct ZoomGroup {};
 struct Separator {};
@@ -181,12 +186,14 @@ void ModernToolbar::addZoomGroup() {
     zoomLabel_ = new QLabel(QStringLiteral("100%"), this);
     zoomLabel_->setTextFormat(Qt::PlainText);
     zoomLabel_->setAlignment(Qt::AlignCenter);
-    zoomLabel_->setFixedWidth(zoomLabelWidth);
     // Fixed-width digits keep the label from jittering while the zoom changes.
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setPointSizeF(11);
     font.setWeight(QFont::Medium);
     zoomLabel_->setFont(font);
+    zoomLabel_->setFixedWidth(
+        QFontMetrics(font).horizontalAdvance(QString::fromLatin1(widestZoomText)) +
+        zoomLabelPadding);
     applyLabelColours();
     addArranged(zoomLabel_);
 

@@ -121,8 +121,9 @@ QString toolTitle(EditorCanvasTool tool) {
 
 QString selectToolTooltip() {
     // Ctrl is where the other platform has ⌘: the canvas selects on Ctrl+click while drawing.
-    return translated(
-        QT_TRANSLATE_NOOP("ModernToolbar", "选择标注（绘制时按住 Ctrl 点击也可选中）"));
+    return translated(QT_TRANSLATE_NOOP(
+        "ModernToolbar",
+        "选择标注（绘制时按住 Ctrl 点击也可选中；按住 Ctrl+Shift 拖动可把图片拖到其他程序）"));
 }
 
 QString actionTitle(ModernToolbarAction action) {

@@ -35,26 +35,28 @@ QStringList imageTypesInOrder(const QMimeData& data) {
 
 } // namespace
 
-std::optional<QImage> readClipboardImage(const QMimeData* data, qint64 maxBytes) {
-    if (data == nullptr)
-        return std::nullopt;
-    for (const QString& type : imageTypesInOrder(*data)) {
-        auto decoded = readImageData(data->data(type), maxBytes);
-        if (auto* image = std::get_if<QImage>(&decoded))
-            return std::move(*image);
-        qCInfo(lcEditor).noquote() << "clipboard image of type" << type << "not readable";
+std::variant<QImage, QString> readClipboardImage(const QMimeData* data, qint64 maxBytes) {
+    std::optional<QString> firstProblem;
+    if (data != nullptr) {
+        for (const QString& type : imageTypesInOrder(*data)) {
+            auto decoded = readImageData(data->data(type), maxBytes);
+            if (auto* image = std::get_if<QImage>(&decoded))
+                return std::move(*image);
+            qCInfo(lcEditor).noquote() << "clipboard image of type" << type << "not readable";
+            if (!firstProblem)
+                firstProblem = std::get<QString>(std::move(decoded));
+        }
     }
-    return std::nullopt;
+    return firstProblem.value_or(Texts::tr("剪贴板里没有可识别的图片。"));
 }
 
 bool openClipboardImageInEditor(QClipboard& clipboard) {
-    const auto image = readClipboardImage(clipboard.mimeData(QClipboard::Clipboard));
-    if (!image) {
-        EditorWindowController::services().showToast(Texts::tr("剪贴板里没有可识别的图片。"),
-                                                     std::nullopt);
+    auto read = readClipboardImage(clipboard.mimeData(QClipboard::Clipboard));
+    if (const auto* problem = std::get_if<QString>(&read)) {
+        EditorWindowController::services().showToast(*problem, std::nullopt);
         return false;
     }
-    EditorWindowController::show(*image);
+    EditorWindowController::show(std::get<QImage>(read));
     return true;
 }
 

@@ -6,15 +6,17 @@
 
 #include <QImage>
 
-#include <optional>
+#include <variant>
 
 class QClipboard;
 class QMimeData;
 
 // The clipboard's image: its PNG data, else TIFF, else any other image type offered; decoded
-// under the same bounds as an opened file. None when there is no image or it cannot be read.
-[[nodiscard]] std::optional<QImage> readClipboardImage(const QMimeData* data,
-                                                       qint64 maxBytes = maximumImageBytes);
+// under the same bounds as an opened file. Or why there is none, in the user's words: no image
+// offered at all, or the reader's reason for the first image it could not open (too large,
+// unreadable).
+[[nodiscard]] std::variant<QImage, QString> readClipboardImage(const QMimeData* data,
+                                                               qint64 maxBytes = maximumImageBytes);
 
 // Opens an editor window on the clipboard's image. Without one nothing opens and a short
 // message says so; returns whether a window opened.

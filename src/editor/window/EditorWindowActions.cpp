@@ -27,20 +27,44 @@
 
 namespace {
 
-// A save that has not finished by then shows a progress message, so that quick saves do not
-// flash one.
+// An output still running by then shows a progress message, so that quick ones do not flash
+// one.
 constexpr int progressDelayMs = 250;
 
-// Encodes and writes on a worker thread; the reason in the user's words when either failed.
-std::optional<QString> encodeAndWrite(const QImage& image, SaveFormat format, double quality,
-                                      const QString& path) {
-    const auto data = encodeImage(image, format, quality);
+struct WrittenImage {
+    // Why the image was not written, in the user's words; none when it was.
+    std::optional<QString> problem;
+    QImage image;
+};
+
+// Flattens, encodes and writes on a worker thread.
+WrittenImage flattenAndWrite(const FlatteningInput& input, SaveFormat format, double quality,
+                             const QString& path) {
+    const auto image = input.render();
+    if (!image)
+        return {ImageExportError::renderFailed().localizedDescription(), {}};
+    const auto data = encodeImage(*image, format, quality);
     if (!data)
-        return ImageExportError::forFailedEncoding(format).localizedDescription();
-    return writePrivateFile(path, *data);
+        return {ImageExportError::forFailedEncoding(format).localizedDescription(), *image};
+    return {writePrivateFile(path, *data), *image};
 }
 
 } // namespace
+
+void EditorWindowController::beginExport(const QString& progressMessage) {
+    exporting_ = true;
+    const int generation = ++exportGeneration_;
+    QTimer::singleShot(progressDelayMs, this, [this, generation, progressMessage] {
+        if (exporting_ && generation == exportGeneration_ && !exportProgress_)
+            exportProgress_ = services().showProgress(progressMessage, anchorFrame());
+    });
+}
+
+void EditorWindowController::endExport() {
+    exporting_ = false;
+    if (exportProgress_)
+        services().hideProgress(*std::exchange(exportProgress_, std::nullopt));
+}
 
 void EditorWindowController::showAlert(const QString& message, const QString& details) {
     window_->raise();
@@ -49,9 +73,9 @@ void EditorWindowController::showAlert(const QString& message, const QString& de
 }
 
 void EditorWindowController::done() {
-    if (saving_ || closed_)
+    if (exporting_ || closed_)
         return;
-    canvas_->commitTextEditing();
+    finishPendingEdits();
     if (editingPinID_) {
         replacePinImage();
         return;
@@ -60,32 +84,51 @@ void EditorWindowController::done() {
         saveImage(true);
         return;
     }
-    if (const auto failure = copyToClipboard()) {
+    copyToClipboard(true);
+}
+
+void EditorWindowController::copyImage() {
+    if (exporting_ || closed_)
+        return;
+    finishPendingEdits();
+    copyToClipboard(false);
+}
+
+void EditorWindowController::copyToClipboard(bool closeAfterCopy) {
+    const QString fileName =
+        makeFileName(services().settings(), QStringLiteral("png"), QDateTime::currentDateTime());
+    beginExport(tr("正在复制…"));
+    QtConcurrent::run([input = FlatteningInput::of(*document_)] {
+        return input.render();
+    }).then(this, [this, fileName, closeAfterCopy](const std::optional<QImage>& image) {
+        if (!image) {
+            finishCopy(ImageExportError::renderFailed().localizedDescription(), closeAfterCopy);
+            return;
+        }
+        services().copyImage(*image, fileName).then(this, [this, closeAfterCopy](bool taken) {
+            finishCopy(taken ? std::nullopt : std::optional(tr("无法把图片放到剪贴板。")),
+                       closeAfterCopy);
+        });
+    });
+}
+
+void EditorWindowController::finishCopy(const std::optional<QString>& problem,
+                                        bool closeAfterCopy) {
+    endExport();
+    if (closed_)
+        return;
+    Q_EMIT copyFinished(!problem);
+    if (problem) {
         // The edits stay: closing now would lose them with nothing on the clipboard.
-        showAlert(tr("复制失败"), *failure);
+        if (closeAfterCopy)
+            showAlert(tr("复制失败"), *problem);
         return;
     }
-    close();
-}
-
-bool EditorWindowController::copyImage() {
-    return !closed_ && !copyToClipboard();
-}
-
-std::optional<QString> EditorWindowController::copyToClipboard() {
-    canvas_->commitTextEditing();
-    AppSettings& settings = services().settings();
-    const QString fileName =
-        makeFileName(settings, QStringLiteral("png"), QDateTime::currentDateTime());
-    const auto image = renderFlattenedImage(*document_);
-    if (!image)
-        return ImageExportError::renderFailed().localizedDescription();
-    if (!services().copyImage(*image, fileName))
-        return tr("无法把图片放到剪贴板。");
     services().showToast(tr("已复制到剪贴板"), anchorFrame());
-    if (settings.playCaptureSound())
+    if (services().settings().playCaptureSound())
         services().playSound();
-    return std::nullopt;
+    if (closeAfterCopy)
+        close();
 }
 
 void EditorWindowController::replacePinImage() {
@@ -100,9 +143,9 @@ void EditorWindowController::replacePinImage() {
 }
 
 void EditorWindowController::pinImage() {
-    if (saving_ || closed_)
+    if (exporting_ || closed_)
         return;
-    canvas_->commitTextEditing();
+    finishPendingEdits();
     if (editingPinID_) {
         replacePinImage();
         return;
@@ -116,9 +159,9 @@ void EditorWindowController::pinImage() {
 }
 
 void EditorWindowController::saveImage(bool closeAfterSave) {
-    if (saving_ || closed_)
+    if (exporting_ || closed_)
         return;
-    canvas_->commitTextEditing();
+    finishPendingEdits();
     AppSettings& settings = services().settings();
     const SaveFormat format = settings.saveFormat();
     const QString folder = resolveSaveDirectory(
@@ -138,29 +181,19 @@ void EditorWindowController::saveImage(bool closeAfterSave) {
 
 void EditorWindowController::writeImage(const QString& path, SaveFormat format,
                                         bool closeAfterSave) {
-    const auto image = renderFlattenedImage(*document_);
-    if (!image) {
-        finishSave(ImageExportError::renderFailed().localizedDescription(), {}, closeAfterSave);
-        return;
-    }
-    saving_ = true;
+    beginExport(tr("正在保存…"));
     const double quality = services().settings().imageQuality();
-    const QPointer<EditorWindowController> self(this);
-    QTimer::singleShot(progressDelayMs, this, [self] {
-        if (self && self->saving_ && !self->saveProgress_)
-            self->saveProgress_ = services().showProgress(tr("正在保存…"), self->anchorFrame());
-    });
-    QtConcurrent::run(&encodeAndWrite, *image, format, quality, path)
-        .then(this, [this, image = *image, closeAfterSave](std::optional<QString> problem) {
-            finishSave(problem, image, closeAfterSave);
+    QtConcurrent::run(&flattenAndWrite, FlatteningInput::of(*document_), format, quality, path)
+        .then(this, [this, closeAfterSave](const WrittenImage& written) {
+            finishSave(written.problem, written.image, closeAfterSave);
         });
 }
 
 void EditorWindowController::finishSave(const std::optional<QString>& problem, const QImage& image,
                                         bool closeAfterSave) {
-    saving_ = false;
-    if (saveProgress_)
-        services().hideProgress(*std::exchange(saveProgress_, std::nullopt));
+    endExport();
+    if (closed_)
+        return;
     if (problem) {
         qCInfo(lcEditor) << "saving the edited image failed";
         showAlert(tr("保存失败"), *problem);
@@ -278,6 +311,14 @@ void EditorWindowController::applyCrop() {
     Q_EMIT displayImageChanged();
     hideSidebar(true);
     canvas_->applyPendingCrop();
+}
+
+void EditorWindowController::finishPendingEdits() {
+    if (canvas_->pendingCrop()) {
+        Q_EMIT displayImageChanged();
+        hideSidebar(true);
+    }
+    canvas_->commitPendingEdits();
 }
 
 void EditorWindowController::cancelCrop() {

@@ -78,7 +78,7 @@ EditorWindowController::EditorWindowController(const QImage& image,
     , window_(std::make_unique<EditorWindow>())
     , editingPinID_(pinId) {
     window_->setWindowTitle(appDisplayName());
-    window_->canClose = [this] { return !saving_; };
+    window_->canClose = [this] { return !exporting_; };
     window_->onClosed = [this] { windowWillClose(); };
     canvas_ = new EditorCanvasView(*document_, services().settings().defaults());
     canvas_->setDelegate(this, this);

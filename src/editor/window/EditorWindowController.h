@@ -97,8 +97,9 @@ public:
     void done();
     void saveImage(bool closeAfterSave);
     void pinImage();
-    // Copies the finished image with a HUD message; returns whether the clipboard took it.
-    bool copyImage();
+    // Copies the finished image with a HUD message; the window stays. copyFinished tells the
+    // outcome.
+    void copyImage();
     void rotateLeft();
     void rotateRight();
     void undo();
@@ -110,8 +111,9 @@ public:
     void startPrivacyCheck();
     void startOCR(bool translate = false);
     void startTranslate() { startOCR(true); }
-    // While an image is being encoded and written; the window stays open until it is done.
-    [[nodiscard]] bool isSaving() const { return saving_; }
+    // While an image is being flattened and encoded for a copy or a save; the window stays
+    // open until it is done, and other outputs wait.
+    [[nodiscard]] bool isExporting() const { return exporting_; }
 
 Q_SIGNALS:
     // The displayed image or its history changed: a recognition made earlier no longer fits.
@@ -120,6 +122,8 @@ Q_SIGNALS:
     void closing();
     // A save finished; false when it failed (and the alert was shown).
     void saveFinished(bool succeeded);
+    // A copy finished; false when the clipboard did not take the image.
+    void copyFinished(bool succeeded);
 
 private:
     EditorWindowController(const QImage& image, const std::optional<QUuid>& pinId);
@@ -129,8 +133,14 @@ private:
     void windowWillClose();
     void rotate(bool clockwise);
     void replacePinImage();
-    // Puts the flattened image on the clipboard; why it could not, or none.
-    [[nodiscard]] std::optional<QString> copyToClipboard();
+    // The typing and the drawn crop on screen become part of the document before any output.
+    void finishPendingEdits();
+    // Flattens and encodes on a worker, then puts the image on the clipboard.
+    void copyToClipboard(bool closeAfterCopy);
+    void finishCopy(const std::optional<QString>& problem, bool closeAfterCopy);
+    // The progress message shows when the output takes longer than a moment.
+    void beginExport(const QString& progressMessage);
+    void endExport();
     void writeImage(const QString& path, SaveFormat format, bool closeAfterSave);
     void finishSave(const std::optional<QString>& problem, const QImage& image,
                     bool closeAfterSave);
@@ -147,7 +157,8 @@ private:
     std::unique_ptr<EditorKeyFilter> keyFilter_;
     QList<QUuid> translationIDs_;
     std::optional<QUuid> editingPinID_;
-    std::optional<QUuid> saveProgress_;
-    bool saving_ = false;
+    std::optional<QUuid> exportProgress_;
+    int exportGeneration_ = 0;
+    bool exporting_ = false;
     bool closed_ = false;
 };

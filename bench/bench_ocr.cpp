@@ -67,6 +67,13 @@ CommandLineRun runCommandLine(const QImage& image, const QTemporaryDir& folder) 
             cpuSeconds(RUSAGE_CHILDREN) - cpuBefore, true};
 }
 
+// Peak resident memory of this process so far, in MB.
+double peakResidentMB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024;
+}
+
 double loadAverage() {
     double load = 0;
     return getloadavg(&load, 1) == 1 ? load : -1;
@@ -95,21 +102,20 @@ void compareAccuracy() {
     recognize(screens().first().image); // load the engines outside the measurements
     CharacterErrors ours{}, theirs{};
     double ourSeconds = 0, theirSeconds = 0, ourCpu = 0, theirCpu = 0;
-    std::printf("%-20s %6s %6s %6s %6s %6s | %7s %7s %7s %7s %7s\n", "screen", "cer", "free",
+    std::printf("%-34s %6s %6s %6s %6s %6s | %7s %7s %7s %7s %7s\n", "screen", "cer", "free",
                 "found", "sec", "cpu", "cli-cer", "cli-fr", "cli-fnd", "cli-sec", "cli-cpu");
     for (const TextScreen& screen : screens()) {
-        const QString truth = screen.truth.join(u'\n');
         QElapsedTimer timer;
         timer.start();
         const double cpuBefore = cpuSeconds(RUSAGE_SELF);
         const OCRResult result = recognize(screen.image);
         const double seconds = timer.nsecsElapsed() / 1e9;
         const double cpu = cpuSeconds(RUSAGE_SELF) - cpuBefore;
-        const CharacterErrors mine = measureCharacterErrors(truth, result.text);
+        const CharacterErrors mine = measureCharacterErrors(screen.truth, result.text);
         const CommandLineRun cli = runCommandLine(screen.image, folder);
-        const CharacterErrors other = measureCharacterErrors(truth, cli.text);
+        const CharacterErrors other = measureCharacterErrors(screen.truth, cli.text);
         dumpReadings(screen, result.text, cli.text);
-        std::printf("%-20s %6.3f %6.3f %6.3f %6.2f %6.2f | %7.3f %7.3f %7.3f %7.2f %7.2f%s\n",
+        std::printf("%-34s %6.3f %6.3f %6.3f %6.2f %6.2f | %7.3f %7.3f %7.3f %7.2f %7.2f%s\n",
                     qPrintable(screen.name), mine.inOrder, mine.orderFree, mine.found, seconds, cpu,
                     other.inOrder, other.orderFree, other.found, cli.seconds, cli.cpu,
                     cli.ran ? "" : "  (tesseract command line missing)");
@@ -123,11 +129,12 @@ void compareAccuracy() {
         theirCpu += cli.cpu;
     }
     const double n = double(screens().size());
-    std::printf("%-20s %6.3f %6.3f %6.3f %6.2f %6.2f | %7.3f %7.3f %7.3f %7.2f %7.2f\n", "mean",
+    std::printf("%-34s %6.3f %6.3f %6.3f %6.2f %6.2f | %7.3f %7.3f %7.3f %7.2f %7.2f\n", "mean",
                 ours.inOrder / n, ours.orderFree / n, ours.found / n, ourSeconds / n, ourCpu / n,
                 theirs.inOrder / n, theirs.orderFree / n, theirs.found / n, theirSeconds / n,
                 theirCpu / n);
-    std::printf("load average %.2f while measuring\n\n", loadAverage());
+    std::printf("load average %.2f while measuring; peak resident memory %.0f MB\n\n",
+                loadAverage(), peakResidentMB());
     std::fflush(stdout);
 }
 
@@ -141,7 +148,7 @@ void recognizeScreen(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(recognizeScreen)
-    ->DenseRange(0, 7)
+    ->DenseRange(0, 12)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)
     ->UseRealTime();
@@ -149,6 +156,9 @@ BENCHMARK(recognizeScreen)
 int main(int argc, char** argv) {
     return runOffscreenBenchmarks(argc, argv, [] {
         screens() = makeTextScreens();
+        // VISTREL_OCR_THREADS=2 reads as a two-core machine would.
+        if (const int threads = qEnvironmentVariableIntValue("VISTREL_OCR_THREADS"); threads > 0)
+            OCRService::setEngineThreads(threads);
         // VISTREL_OCR_COMPARE=0 times the screens alone, as for a profile of one of them.
         if (qEnvironmentVariable("VISTREL_OCR_COMPARE") != QStringLiteral("0"))
             compareAccuracy();

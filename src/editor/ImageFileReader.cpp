@@ -1,5 +1,6 @@
 #include "editor/ImageFileReader.h"
 
+#include "editor/BoundedImageDecode.h"
 #include "editor/HeifCodec.h"
 
 #include <QBuffer>
@@ -10,7 +11,6 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 
 namespace {
 
@@ -49,13 +49,11 @@ QImage normalised(QImage&& image) {
 
 // Bytes the read takes at its peak: the image as the reader makes it, plus a second image
 // when turning it (EXIF orientation) or converting it to the editing format needs a copy.
-qint64 peakBytes(const QImageReader& reader, QSize size) {
+qint64 peakBytes(QImageReader& reader) {
+    const qint64 readBytes = decodedImageBytes(reader);
+    const QSize size = reader.size();
     const qint64 pixels = qint64(size.width()) * size.height();
-    const QImage::Format produced = reader.imageFormat();
-    const int bits =
-        produced == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(produced).bitsPerPixel();
-    const qint64 readBytes = pixels * std::max(bits, 8) / 8;
-    const bool converted = bits != 32;
+    const bool converted = readBytes != pixels * 4;
     const bool turned = reader.transformation() != QImageIOHandler::TransformationNone;
     return readBytes + (converted || turned ? pixels * 4 : 0);
 }
@@ -63,47 +61,21 @@ qint64 peakBytes(const QImageReader& reader, QSize size) {
 std::variant<QImage, QString> readWithQt(QIODevice& device, qint64 maxBytes) {
     QImageReader reader(&device);
     reader.setAutoTransform(true);
-    // Qt's own allocation limit is one for the whole process (setting it here would change every
-    // other reader's, on every thread): the size the file gives is checked instead, and a file
-    // that will not tell its size is not decoded at all.
-    const QSize size = reader.size();
-    if (!size.isValid())
+    const qint64 peak = peakBytes(reader);
+    if (peak == 0)
         return Texts::tr("无法读取这个图片。");
-    if (peakBytes(reader, size) > maxBytes)
+    if (peak > maxBytes)
         return Texts::tr("图片太大，无法打开。");
-    QImage image = reader.read();
-    if (image.isNull())
-        return Texts::tr("无法读取这个图片。");
-    // A reader whose header lied about the size.
-    if (qint64(image.sizeInBytes()) > maxBytes)
-        return Texts::tr("图片太大，无法打开。");
-    return normalised(std::move(image));
-}
-
-} // namespace
-
-int allocationLimitMiB(qint64 bytes) {
-    constexpr qint64 mebibyte = 1024 * 1024;
-    return int(std::clamp<qint64>((std::max<qint64>(bytes, 1) + mebibyte - 1) / mebibyte, 1,
-                                  std::numeric_limits<int>::max()));
-}
-
-namespace {
-
-// Set once, for every reader of the process: Qt's default is half of the images this program
-// opens.
-void raiseAllocationLimit() {
-    static const bool limited = [] {
-        QImageReader::setAllocationLimit(allocationLimitMiB(maximumImageBytes));
-        return true;
-    }();
-    Q_UNUSED(limited);
+    auto decoded = decodeWithinLimit(reader, maxBytes);
+    if (const auto* failure = std::get_if<ImageDecodeFailure>(&decoded))
+        return *failure == ImageDecodeFailure::tooLarge ? Texts::tr("图片太大，无法打开。")
+                                                        : Texts::tr("无法读取这个图片。");
+    return normalised(std::move(std::get<QImage>(decoded)));
 }
 
 } // namespace
 
 std::variant<QImage, QString> readImageFile(const QString& path, qint64 maxBytes) {
-    raiseAllocationLimit();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Texts::tr("无法打开文件“%1”。").arg(QFileInfo(path).fileName());
@@ -119,7 +91,6 @@ std::variant<QImage, QString> readImageFile(const QString& path, qint64 maxBytes
 }
 
 std::variant<QImage, QString> readImageData(const QByteArray& data, qint64 maxBytes) {
-    raiseAllocationLimit();
     if (looksLikeHeif(QString(), data.left(12))) {
         auto decoded = decodeHeif(data, maxBytes);
         if (auto* image = std::get_if<QImage>(&decoded))

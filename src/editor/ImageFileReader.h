@@ -11,10 +11,6 @@
 // Pixels a decoded image may take: room for a 16K by 8K screen at 4 bytes a pixel.
 inline constexpr qint64 maximumImageBytes = qint64(512) * 1024 * 1024;
 
-// Qt's allocation limit for image readers (one for the whole process) in whole mebibytes,
-// rounded up: 0 would mean no limit at all to Qt.
-[[nodiscard]] int allocationLimitMiB(qint64 bytes);
-
 // The file's image, turned as its metadata says, in Format_ARGB32_Premultiplied (with
 // alpha) or Format_RGB32; or why it cannot be opened, in the user's words.
 [[nodiscard]] std::variant<QImage, QString> readImageFile(const QString& path,

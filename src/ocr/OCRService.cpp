@@ -28,7 +28,7 @@ namespace {
 QThreadPool& enginePool() {
     static QThreadPool pool;
     static const bool configured = [] {
-        pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 1, 4));
+        pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 1, kDefaultEngineThreads));
         pool.setExpiryTimeout(-1);
         return true;
     }();
@@ -79,31 +79,25 @@ struct Batch {
     Model model = Model::EnglishFirst;
 };
 
-// The blocks in batches, one engine call each, every batch for one model: enough batches to
-// keep every engine busy and even out their lengths, few enough that the engine's cost per
-// call stays small.
+// Pixels of the engine's images in one call: several calls keep every engine busy, and the
+// engine's cost per call stays small beside its reading.
+constexpr qint64 kBatchArea = 1'000'000;
+
+// The blocks in batches, one engine call each, every batch for one model and one text height.
+// The batches depend on the screen alone: the same screen reads the same on any machine.
 QList<Batch> makeBatches(const PreparedBlocks& blocks) {
     QList<Batch> batches;
-    const int count = 2 * enginePool().maxThreadCount();
-    qint64 total = 0;
-    for (const PreparedRegion& region : blocks.regions)
-        total += qint64(region.image.width()) * region.image.height();
     for (const Model model : {Model::EnglishFirst, Model::Chinese}) {
         QList<int> members;
         QList<QSize> sizes;
-        qint64 area = 0;
         for (qsizetype i = 0; i < blocks.regions.size(); ++i) {
             if (blocks.models[i] != model)
                 continue;
+            const PreparedRegion& region = blocks.regions[i];
             members.append(int(i));
-            sizes.append(blocks.regions[i].image.size());
-            area += qint64(sizes.last().width()) * sizes.last().height();
+            sizes.append(region.image.size() - QSize(2 * region.margin, 2 * region.margin));
         }
-        if (members.isEmpty())
-            continue;
-        const int share =
-            std::max(1, int(std::lround(double(count) * double(area) / double(total))));
-        for (const QList<int>& batch : batchRegions(sizes, share)) {
+        for (const QList<int>& batch : batchRegions(sizes, kBatchArea)) {
             Batch mapped{{}, model};
             for (int i : batch)
                 mapped.blocks.append(members[i]);
@@ -265,6 +259,10 @@ QList<RecognisedLine> recognizeLines(const QImage& image) {
          }))
         lines += batchLines;
     return lines;
+}
+
+void setEngineThreads(int count) {
+    enginePool().setMaxThreadCount(std::max(1, count));
 }
 
 QFuture<OCRResult> recognizeText(const QImage& image) {

@@ -20,6 +20,11 @@ namespace OCRService {
 // Throws OCRError when the engine cannot start.
 [[nodiscard]] QList<RecognisedLine> recognizeLines(const QImage& image);
 
+// How many engine threads read blocks at once, each with models of its own; by default one per
+// core, up to kDefaultEngineThreads. The recognised text is the same whatever the count.
+void setEngineThreads(int count);
+inline constexpr int kDefaultEngineThreads = 4;
+
 // Images are enlarged or reduced for the engine so that neither side passes this.
 inline constexpr int kLargestSide = 3600;
 

@@ -40,23 +40,21 @@ RegionStack stackRegions(QList<PreparedRegion> regions) {
     return stack;
 }
 
-QList<QList<int>> batchRegions(const QList<QSize>& sizes, int count) {
-    count = std::max(1, count);
+QList<QList<int>> batchRegions(const QList<QSize>& sizes, qint64 areaBudget) {
     QList<int> order(sizes.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(),
                      [&](int a, int b) { return sizes[a].height() < sizes[b].height(); });
     const auto area = [&](int i) { return qint64(sizes[i].width()) * sizes[i].height(); };
-    qint64 total = 0;
-    for (int i : order)
-        total += area(i);
-    const qint64 share = (total + count - 1) / count;
     QList<QList<int>> batches;
-    qint64 filled = share;
+    qint64 filled = 0;
+    int lowest = 0;
     for (int i : order) {
-        if (filled >= share && batches.size() < count) {
+        const bool taller = sizes[i].height() > kBatchHeightRatio * std::max(lowest, 1);
+        if (batches.isEmpty() || taller || filled + area(i) > areaBudget) {
             batches.append(QList<int>());
             filled = 0;
+            lowest = sizes[i].height();
         }
         batches.last().append(i);
         filled += area(i);

@@ -26,7 +26,12 @@ struct RegionStack {
 // taller neighbour's height so the engine never joins two blocks into one text line.
 [[nodiscard]] RegionStack stackRegions(QList<PreparedRegion> regions);
 
-// Indexes of blocks of the given prepared sizes split into at most `count` batches of about
-// equal area. A batch holds blocks of similar height: the engine finds text lines best in a
-// page whose lines are alike.
-[[nodiscard]] QList<QList<int>> batchRegions(const QList<QSize>& sizes, int count);
+// Indexes of blocks of the given sizes (their text, without the white margin) in batches, one
+// engine call each. A batch holds blocks of similar height only: the engine sizes its search
+// for text lines by the page, and a line much taller or lower than the rest of the stack is
+// lost. A batch takes blocks up to `areaBudget` pixels, so how a screen is batched depends on
+// the screen alone, never on how many engines read the batches.
+[[nodiscard]] QList<QList<int>> batchRegions(const QList<QSize>& sizes, qint64 areaBudget);
+
+// Heights within one batch differ by at most this factor.
+inline constexpr double kBatchHeightRatio = 1.3;

@@ -1,6 +1,7 @@
 #include "pins/PinLibraryStore.h"
 
 #include "app/NotificationCenter.h"
+#include "editor/BoundedImageDecode.h"
 #include "editor/ImageEncoding.h"
 #include "editor/ImageFileReader.h"
 #include "pins/PinsLog.h"
@@ -275,14 +276,14 @@ std::optional<PinThumbnail> PinLibraryStore::thumbnail(const QUuid& id) {
         return std::nullopt;
     QImageReader reader(imagePath(found->fileName));
     reader.setAutoTransform(true);
-    reader.setAllocationLimit(int(maximumImageBytes / (1024 * 1024)));
     const QSize full = reader.size();
     if (full.isValid() && (full.width() > thumbnailSide || full.height() > thumbnailSide))
         reader.setScaledSize(
             full.scaled(thumbnailSide, thumbnailSide, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
-    QImage image = reader.read();
-    if (image.isNull())
+    auto decoded = decodeWithinLimit(reader, maximumImageBytes);
+    if (!std::holds_alternative<QImage>(decoded))
         return std::nullopt;
+    QImage image = std::get<QImage>(std::move(decoded));
     if (image.width() > thumbnailSide || image.height() > thumbnailSide)
         image = image.scaled(thumbnailSide, thumbnailSide, Qt::KeepAspectRatio,
                              Qt::SmoothTransformation);

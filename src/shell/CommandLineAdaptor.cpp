@@ -106,6 +106,11 @@ void CommandLineAdaptor::RecognizeImage(const QByteArray& bytes) {
         sendErrorReply(bus::intentFailed, IntentRunner::unavailableMessage());
         return;
     }
-    if (const auto problem = imageHandler_(bytes))
-        sendErrorReply(bus::intentFailed, *problem);
+    // Decoding a large image takes a while: the answer waits for it, the program does not.
+    setDelayedReply(true);
+    const QDBusMessage call = message();
+    QDBusConnection bus = connection();
+    imageHandler_(bytes, [call, bus](const std::optional<QString>& problem) mutable {
+        bus.send(problem ? call.createErrorReply(bus::intentFailed, *problem) : call.createReply());
+    });
 }

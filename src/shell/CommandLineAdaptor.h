@@ -21,8 +21,11 @@ public:
     // Runs the intent and answers once with its outcome.
     using IntentHandler =
         std::function<void(Intent intent, std::function<void(const IntentOutcome&)> done)>;
-    // Starts the recognition of the encoded image; the reason when it holds none.
-    using ImageHandler = std::function<std::optional<QString>(const QByteArray& bytes)>;
+    // Starts the recognition of the encoded image and answers, now or later, with the reason when
+    // it holds none.
+    using ImageHandler =
+        std::function<void(const QByteArray& bytes,
+                           std::function<void(const std::optional<QString>& problem)> started)>;
 
     explicit CommandLineAdaptor(Validator validate, QObject* parent = nullptr);
 

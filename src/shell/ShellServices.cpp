@@ -27,14 +27,17 @@ ShellServices::ShellServices(std::function<RecordingEntries&()> recording)
 void ShellServices::serve(CommandLineAdaptor& adaptor) {
     adaptor.setIntentHandler(
         [this](Intent intent, IntentRunner::Done done) { intents_.run(intent, std::move(done)); });
-    adaptor.setImageHandler(
-        [this](const QByteArray& bytes) { return images_.recognizeImage(bytes); });
+    adaptor.setImageHandler([this](const QByteArray& bytes, OCRServiceProvider::Started started) {
+        images_.recognizeImage(bytes, std::move(started));
+    });
 }
 
 bool ShellServices::performLocally(const StartRequest& request) {
     if (request.image) {
-        if (const auto problem = images_.recognizeImage(*request.image))
-            std::fprintf(stderr, "vistrel：%s\n", problem->toLocal8Bit().constData());
+        images_.recognizeImage(*request.image, [](const std::optional<QString>& problem) {
+            if (problem)
+                std::fprintf(stderr, "vistrel：%s\n", problem->toLocal8Bit().constData());
+        });
         return true;
     }
     if (request.intent) {

@@ -18,6 +18,7 @@ struct Texts {
 
 // Recognising a large image takes a while; the answer comes when it is done.
 constexpr std::chrono::milliseconds recognitionTimeout{120'000};
+constexpr std::chrono::milliseconds imageDecodeTimeout{60'000};
 
 void printLine(std::FILE* stream, const QString& text) {
     std::fprintf(stream, "%s\n", text.toLocal8Bit().constData());
@@ -26,8 +27,10 @@ void printLine(std::FILE* stream, const QString& text) {
 } // namespace
 
 HandOver::Result sendToRunningVistrel(HandOver& handOver, const StartRequest& request) {
+    // The running program answers once the image is decoded, a while for a vast screenshot.
     if (request.image)
-        return handOver.callRunningVistrel(bus::recognizeImage, {*request.image});
+        return handOver.callRunningVistrel(bus::recognizeImage, {*request.image},
+                                           imageDecodeTimeout);
     if (request.intent) {
         const bool slow = *request.intent == Intent::ocrClipboard;
         return handOver.callRunningVistrel(bus::runIntent, {intentName(*request.intent)},
@@ -62,8 +65,15 @@ std::variant<QByteArray, QString> readImageArgument(const QString& file) {
                                       : (input.setFileName(file), input.open(QIODevice::ReadOnly));
     if (!opened)
         return Texts::tr("无法读取 %1：%2").arg(file, input.errorString());
-    // One byte more than allowed tells a file that is too large from one that just fits.
-    const QByteArray bytes = input.read(maximumHandedImageBytes + 1);
+    // A pipe gives its bytes a chunk at a time: read until the end, and one byte more than
+    // allowed tells a file that is too large from one that just fits.
+    QByteArray bytes;
+    while (bytes.size() <= maximumHandedImageBytes) {
+        const QByteArray chunk = input.read(maximumHandedImageBytes + 1 - bytes.size());
+        if (chunk.isEmpty())
+            break;
+        bytes.append(chunk);
+    }
     if (bytes.size() > maximumHandedImageBytes)
         return Texts::tr("图片过大（超过 %1 MB），无法识别。")
             .arg(maximumHandedImageBytes / (1024 * 1024));

@@ -5,9 +5,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QTest>
-
-#include <limits>
 
 namespace {
 
@@ -112,22 +111,21 @@ private Q_SLOTS:
         QCOMPARE(std::get<QImage>(read).size(), QSize(100, 100));
     }
 
-    void allocationLimitRoundsUp_data() {
-        QTest::addColumn<qint64>("bytes");
-        QTest::addColumn<int>("mebibytes");
-        QTest::newRow("nothing") << qint64(0) << 1;
-        QTest::newRow("one byte") << qint64(1) << 1;
-        QTest::newRow("half a mebibyte") << qint64(512 * 1024) << 1;
-        QTest::newRow("one mebibyte") << qint64(1024 * 1024) << 1;
-        QTest::newRow("one byte more") << qint64(1024 * 1024 + 1) << 2;
-        QTest::newRow("the budget") << maximumImageBytes << 512;
-        QTest::newRow("beyond int") << (qint64(1) << 62) << std::numeric_limits<int>::max();
-    }
-
-    void allocationLimitRoundsUp() {
-        QFETCH(qint64, bytes);
-        QFETCH(int, mebibytes);
-        QCOMPARE(allocationLimitMiB(bytes), mebibytes);
+    // Qt refuses images over 128 MB unless its limit, one for the whole process, is raised; the
+    // reader keeps a limit of its own per read and leaves Qt's as it found it.
+    void readsImagesBeyondQtsDefaultLimitAndLeavesItAlone() {
+        const int qtLimit = QImageReader::allocationLimit();
+        QImage wide(11520, 3240, QImage::Format_RGB32);
+        wide.fill(Qt::white);
+        const QByteArray png = encoded(wide, SaveFormat::png);
+        wide = QImage();
+        const auto fromFile = readImageFile(writeFile(QStringLiteral("wide.png"), png));
+        QVERIFY(std::holds_alternative<QImage>(fromFile));
+        QCOMPARE(std::get<QImage>(fromFile).size(), QSize(11520, 3240));
+        const auto fromData = readImageData(png);
+        QVERIFY(std::holds_alternative<QImage>(fromData));
+        QCOMPARE(std::get<QImage>(fromData).size(), QSize(11520, 3240));
+        QCOMPARE(QImageReader::allocationLimit(), qtLimit);
     }
 
     void explainsWhatItCannotRead() {

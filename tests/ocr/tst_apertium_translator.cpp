@@ -62,6 +62,7 @@ private Q_SLOTS:
     void availability();
     void translatesEnglishToSpanish();
     void batchKeepsLineCountAndOrder();
+    void wordsStayOnTheirLine();
     void pairErrors_data();
     void pairErrors();
     void misbehavingProcess_data();
@@ -167,6 +168,31 @@ void ApertiumTranslatorTest::batchKeepsLineCountAndOrder() {
     // Unknown words come back unmarked.
     QCOMPARE(translated[3], "Zzyzx qwrtp");
     QVERIFY2(translated[4].contains("gato", Qt::CaseInsensitive), qPrintable(translated[4]));
+}
+
+// Lines on a screen seldom end in a full stop; Apertium would read two of them as one sentence
+// and move the adjectives of one onto the other.
+void ApertiumTranslatorTest::wordsStayOnTheirLine() {
+    ApertiumTranslator translator;
+    const QStringList lines{"red car", "blue house", "the big dog of my friend", "green door"};
+    const auto result = await<QStringList>(
+        [&](auto done) { translator.translateLines(lines, row("en"), row("es"), done); });
+    QVERIFY(result);
+    QVERIFY2(result->ok(), result->ok() ? "" : qPrintable(result->error().description));
+    const QStringList translated = result->value();
+    QCOMPARE(translated.size(), lines.size());
+    const QList<QStringList> expected{
+        {"coche", "roj"}, {"casa", "azul"}, {"perro", "amigo"}, {"puerta", "verde"}};
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        for (const QString& word : expected[i])
+            QVERIFY2(translated[i].contains(word, Qt::CaseInsensitive),
+                     qPrintable(translated.join(" | ")));
+        for (qsizetype other = 0; other < lines.size(); ++other) {
+            if (other != i)
+                QVERIFY2(!translated[i].contains(expected[other].first(), Qt::CaseInsensitive),
+                         qPrintable(translated.join(" | ")));
+        }
+    }
 }
 
 void ApertiumTranslatorTest::pairErrors_data() {

@@ -93,6 +93,38 @@ qsizetype editDistance(const QString& a, const QString& b) {
     return previous[b.size()];
 }
 
+// A settings page with text of many heights: a large masthead, a small kicker, section
+// titles, labels with drop-down values and a button, in both scripts.
+QImage settingsScreen() {
+    QImage image(900, 620, QImage::Format_RGB32);
+    image.fill(QColor(246, 246, 248));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const auto draw = [&](const QString& text, QPoint at, int size, QColor colour = Qt::black) {
+        painter.setFont(fontFor(text, size));
+        painter.setPen(colour);
+        painter.drawText(at, text);
+    };
+    draw(QStringLiteral("DAILY SETTINGS"), {30, 28}, 11, QColor(120, 120, 128));
+    draw(QStringLiteral("Preferences"), {30, 74}, 36);
+    const QStringList labels{"Language", "Theme", "Font size", "语言", "自动保存", "Startup"};
+    const QStringList values{"English", "Dark", "14 pt", "简体中文", "每五分钟", "Open last file"};
+    for (int i = 0; i < labels.size(); ++i) {
+        const int y = 130 + i * 64;
+        draw(labels[i], {40, y + 26}, 15);
+        painter.setPen(QColor(200, 200, 206));
+        painter.setBrush(Qt::white);
+        painter.drawRoundedRect(QRect(380, y + 6, 260, 30), 6, 6);
+        draw(values[i], {394, y + 27}, 15);
+        draw(QStringLiteral("▾"), {616, y + 27}, 15, QColor(90, 90, 96));
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 110, 230));
+    painter.drawRoundedRect(QRect(700, 540, 160, 44), 8, 8);
+    draw(QStringLiteral("Apply"), {752, 569}, 17, Qt::white);
+    return image;
+}
+
 QString describe(const RGBAColor& c) {
     return QStringLiteral("(%1, %2, %3, %4)").arg(c.red).arg(c.green).arg(c.blue).arg(c.alpha);
 }
@@ -238,6 +270,27 @@ private Q_SLOTS:
                 std::any_of(read.begin(), read.end(),
                             [&](const QString& line) { return editDistance(line, message) <= 1; }),
                 qPrintable(message + " not in " + read.join(" | ")));
+    }
+
+    // The same screen reads the same on any number of cores, and no line of an unusual height
+    // is lost among many of another.
+    void sameTextOnOneTwoAndEightThreads() {
+        const QImage screen = settingsScreen();
+        QStringList first;
+        for (const int threads : {1, 2, 8}) {
+            OCRService::setEngineThreads(threads);
+            const QStringList read = lineTexts(recognize(screen));
+            if (threads == 1)
+                first = read;
+            else
+                QCOMPARE(read, first);
+        }
+        OCRService::setEngineThreads(OCRService::kDefaultEngineThreads);
+        const QString all = first.join(QStringLiteral(" | "));
+        for (const char* expected : {"DAILY SETTINGS", "Preferences", "Language", "Font size",
+                                     "14 pt", "简体中文", "Open last file", "Apply"})
+            QVERIFY2(all.contains(QString::fromUtf8(expected)),
+                     qPrintable(expected + (" not in " + all)));
     }
 
     void emptyImages_data() {

@@ -10,6 +10,9 @@
 #include <QTest>
 #include <QtConcurrent>
 
+#include <memory>
+#include <optional>
+
 namespace {
 
 QByteArray encoded(const QImage& image, const char* format = "PNG") {
@@ -30,6 +33,30 @@ QImage textImage() {
     painter.setPen(Qt::black);
     painter.drawText(QRect(10, 10, 400, 70), Qt::AlignVCenter, QStringLiteral("Hello Vistrel"));
     return image;
+}
+
+// What the provider answered about starting, once it answered.
+struct StartAnswer {
+    bool answered = false;
+    std::optional<QString> problem;
+};
+
+std::shared_ptr<StartAnswer> startRecognition(OCRServiceProvider& provider,
+                                              const QByteArray& bytes) {
+    auto answer = std::make_shared<StartAnswer>();
+    provider.recognizeImage(bytes, [answer](const std::optional<QString>& problem) {
+        answer->answered = true;
+        answer->problem = problem;
+    });
+    return answer;
+}
+
+// Started, or the reason it did not.
+std::optional<QString> startAndWait(OCRServiceProvider& provider, const QByteArray& bytes) {
+    const auto answer = startRecognition(provider, bytes);
+    if (!QTest::qWaitFor([&] { return answer->answered; }, 60'000))
+        return QStringLiteral("no answer");
+    return answer->problem;
 }
 
 } // namespace
@@ -53,7 +80,7 @@ private Q_SLOTS:
     void bytesWithoutAnImageAreRefused() {
         QFETCH(QByteArray, bytes);
         OCRServiceProvider provider;
-        QCOMPARE(provider.recognizeImage(bytes), QStringLiteral("未在所选内容中找到图片。"));
+        QCOMPARE(startAndWait(provider, bytes), QStringLiteral("未在所选内容中找到图片。"));
         QTest::qWait(50);
         QVERIFY(TextResultWindow::openWindows().isEmpty());
     }
@@ -69,11 +96,58 @@ private Q_SLOTS:
         QCOMPARE(std::get<QString>(decoded), QStringLiteral("图片的像素过多，无法识别。"));
     }
 
+    // Qt refuses images over 128 MB unless its limit for the whole process is raised; handed
+    // images are bounded by their own pixel count instead, whatever ran before.
+    void imagesUpToTheirPixelBoundDecode_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("three wide screens") << QSize(11520, 3240) << QString();
+        QTest::newRow("at the bound") << QSize(10000, 10000) << QString();
+        QTest::newRow("past the bound")
+            << QSize(10001, 10000) << QStringLiteral("图片的像素过多，无法识别。");
+    }
+    void imagesUpToTheirPixelBoundDecode() {
+        QFETCH(QSize, size);
+        QFETCH(QString, problem);
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        const QByteArray png = encoded(image);
+        image = QImage();
+        const auto decoded = decodeHandedImage(png);
+        if (problem.isEmpty()) {
+            QVERIFY2(std::holds_alternative<QImage>(decoded),
+                     qPrintable(std::get_if<QString>(&decoded) ? std::get<QString>(decoded)
+                                                               : QString()));
+            QCOMPARE(std::get<QImage>(decoded).size(), size);
+        } else {
+            QCOMPARE(std::get<QString>(decoded), problem);
+        }
+    }
+
+    // The decoding of a large screenshot does not hold up the interface: the provider answers
+    // through the event loop, never inside the call.
+    void theImageIsDecodedOffTheInterfaceThread() {
+        QList<QImage> recognised;
+        OCRServiceProvider provider({[&recognised](const QImage& image) {
+                                         recognised.append(image);
+                                         return QtConcurrent::run([] { return OCRResult(); });
+                                     },
+                                     [](const QImage&, const OCRResult&) {},
+                                     [](const QString&) {}});
+        const auto answer = startRecognition(provider, encoded(textImage()));
+        QVERIFY(!answer->answered);
+        QVERIFY(recognised.isEmpty());
+        QTRY_VERIFY(answer->answered);
+        QCOMPARE(answer->problem, std::nullopt);
+        QCOMPARE(recognised.size(), 1);
+        QCOMPARE(recognised.first().size(), QSize(420, 90));
+    }
+
     void twoImagesOpenTwoWindowsWithTheirText() {
         OCRServiceProvider provider;
         const QByteArray png = encoded(textImage());
-        QVERIFY(!provider.recognizeImage(png));
-        QVERIFY(!provider.recognizeImage(encoded(textImage(), "JPEG")));
+        QCOMPARE(startAndWait(provider, png), std::nullopt);
+        QCOMPARE(startAndWait(provider, encoded(textImage(), "JPEG")), std::nullopt);
         QTRY_COMPARE_WITH_TIMEOUT(TextResultWindow::openWindows().size(), 2, 120'000);
         for (TextResultWindow* window : TextResultWindow::openWindows()) {
             QVERIFY(window->isVisible());
@@ -96,7 +170,7 @@ private Q_SLOTS:
                  showOCRResultWindow(image, result);
              },
              [&toasts](const QString& message) { toasts.append(message); }});
-        QVERIFY(!provider.recognizeImage(encoded(textImage())));
+        QCOMPARE(startAndWait(provider, encoded(textImage())), std::nullopt);
         QTRY_COMPARE(toasts, QStringList{QStringLiteral("文字识别失败。")});
         QVERIFY(TextResultWindow::openWindows().isEmpty());
     }

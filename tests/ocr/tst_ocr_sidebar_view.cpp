@@ -8,6 +8,28 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QToolButton>
+#include <QTranslator>
+
+namespace {
+
+// The Spanish interface's texts for the bar, longer than the Chinese ones.
+class SpanishTexts : public QTranslator {
+public:
+    QString translate(const char*, const char* source, const char*, int count) const override {
+        static const QHash<QString, QString> texts{
+            {QStringLiteral("识别结果"), QStringLiteral("Texto reconocido")},
+            {QStringLiteral("保留排版"), QStringLiteral("Mantener el diseño")},
+            {QStringLiteral("重排段落"), QStringLiteral("Reorganizar párrafos")},
+            {QStringLiteral("%1 字"), QStringLiteral("%1 caracteres")},
+            {QStringLiteral("复制"), QStringLiteral("Copiar")},
+            {QStringLiteral("关闭"), QStringLiteral("Cerrar")}};
+        Q_UNUSED(count);
+        return texts.value(QString::fromUtf8(source));
+    }
+    [[nodiscard]] bool isEmpty() const override { return false; }
+};
+
+} // namespace
 
 class SidebarViewTest : public QObject {
     Q_OBJECT
@@ -85,6 +107,29 @@ private Q_SLOTS:
         OCRSidebarView view(model);
         QTest::mouseClick(view.closeButton(), Qt::LeftButton);
         QCOMPARE(closes, 1);
+    }
+
+    // In a longer language the header still reads whole and the small buttons stay icons, also
+    // on a desktop whose icon theme has none of them.
+    void theHeaderFitsInALongerLanguage() {
+        SpanishTexts spanish;
+        QCoreApplication::installTranslator(&spanish);
+        const QString text = QStringLiteral("Hola a todos, buenos días y bienvenidos").repeated(30);
+        OCRSidebarModel model(text, {}, {}, {}, services());
+        OCRSidebarView view(model);
+        view.resize(view.width(), 600);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QCoreApplication::removeTranslator(&spanish);
+        QCOMPARE(view.titleLabel()->text(), QStringLiteral("Texto reconocido"));
+        QVERIFY2(view.titleLabel()->width() >= view.titleLabel()->sizeHint().width(),
+                 qPrintable(QString::number(view.titleLabel()->width())));
+        for (QToolButton* button : {view.reflowButton(), view.copyButton(), view.closeButton()}) {
+            QVERIFY2(button->text().isEmpty(), qPrintable(button->text()));
+            QVERIFY(!button->icon().isNull());
+            QVERIFY(!button->toolTip().isEmpty());
+            QVERIFY(view.rect().contains(button->geometry()));
+        }
     }
 
     void charactersAreCountedAsAReaderSeesThem_data() {

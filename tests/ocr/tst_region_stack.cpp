@@ -30,41 +30,55 @@ class RegionStackTest : public QObject {
 private Q_SLOTS:
     void batches_data() {
         QTest::addColumn<QList<QSize>>("sizes");
-        QTest::addColumn<int>("count");
+        QTest::addColumn<qint64>("budget");
         QTest::addColumn<Batches>("expected");
-        QTest::newRow("no blocks") << QList<QSize>{} << 8 << Batches{};
-        QTest::newRow("fewer blocks than batches: one each")
-            << QList<QSize>{{100, 30}, {100, 30}, {100, 30}} << 8 << Batches{{0}, {1}, {2}};
-        QTest::newRow("equal blocks share evenly")
-            << QList<QSize>{{100, 30}, {100, 30}, {100, 30}, {100, 30}} << 2
+        QTest::newRow("no blocks") << QList<QSize>{} << qint64(10'000) << Batches{};
+        QTest::newRow("alike blocks within the budget: one call")
+            << QList<QSize>{{100, 30}, {100, 30}, {100, 30}} << qint64(10'000)
+            << Batches{{0, 1, 2}};
+        QTest::newRow("the budget splits equal blocks")
+            << QList<QSize>{{100, 30}, {100, 30}, {100, 30}, {100, 30}} << qint64(6'000)
             << Batches{{0, 1}, {2, 3}};
         QTest::newRow("alike heights together")
-            << QList<QSize>{{100, 60}, {200, 30}, {100, 60}, {200, 30}} << 2
+            << QList<QSize>{{100, 60}, {200, 30}, {100, 60}, {200, 30}} << qint64(100'000)
             << Batches{{1, 3}, {0, 2}};
-        QTest::newRow("one wide block fills a batch of its own")
-            << QList<QSize>{{1000, 30}, {100, 30}, {100, 30}} << 2 << Batches{{0}, {1, 2}};
-        QTest::newRow("a single batch asked for")
-            << QList<QSize>{{50, 20}, {50, 40}} << 1 << Batches{{0, 1}};
+        // A masthead among lines of body text is lost in their stack.
+        QTest::newRow("a tall line apart from low ones")
+            << QList<QSize>{{300, 16}, {500, 40}, {300, 17}, {200, 20}} << qint64(100'000)
+            << Batches{{0, 2, 3}, {1}};
+        QTest::newRow("one block over the budget alone")
+            << QList<QSize>{{1000, 30}, {100, 30}, {100, 30}} << qint64(10'000)
+            << Batches{{0}, {1, 2}};
     }
 
     void batches() {
         QFETCH(QList<QSize>, sizes);
-        QFETCH(int, count);
+        QFETCH(qint64, budget);
         QFETCH(Batches, expected);
-        QCOMPARE(batchRegions(sizes, count), expected);
+        QCOMPARE(batchRegions(sizes, budget), expected);
     }
 
-    // However the sizes fall, every block is read exactly once and no more batches are made
-    // than there are engines to keep busy.
+    // However the sizes fall, every block is read exactly once, in a batch of alike heights
+    // within the budget unless the block alone passes it.
     void everyBlockOnce() {
         QList<QSize> sizes;
         for (int i = 0; i < 57; ++i)
             sizes.append(QSize(40 + (i * 37) % 900, 16 + (i * 11) % 40));
-        const Batches batches = batchRegions(sizes, 8);
-        QVERIFY(batches.size() <= 8);
+        constexpr qint64 budget = 60'000;
+        const Batches batches = batchRegions(sizes, budget);
         QList<int> seen;
         for (const QList<int>& batch : batches) {
             QVERIFY(!batch.isEmpty());
+            qint64 area = 0;
+            int lowest = INT32_MAX;
+            int tallest = 0;
+            for (int i : batch) {
+                area += qint64(sizes[i].width()) * sizes[i].height();
+                lowest = std::min(lowest, sizes[i].height());
+                tallest = std::max(tallest, sizes[i].height());
+            }
+            QVERIFY(area <= budget || batch.size() == 1);
+            QVERIFY(tallest <= kBatchHeightRatio * lowest);
             seen += batch;
         }
         std::sort(seen.begin(), seen.end());

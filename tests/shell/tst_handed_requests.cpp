@@ -48,8 +48,8 @@ int countWindows() {
     return count;
 }
 
-QByteArray textPng() {
-    QImage image(420, 90, QImage::Format_RGB32);
+QByteArray textPng(QSize size = QSize(420, 90), int quality = -1) {
+    QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -61,7 +61,7 @@ QByteArray textPng() {
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    image.save(&buffer, "PNG", quality);
     return png;
 }
 
@@ -116,6 +116,16 @@ private Q_SLOTS:
         QProcess::execute(QStringLiteral("xdotool"),
                           {QStringLiteral("search"), QStringLiteral("--name"),
                            QStringLiteral("^OCR 结果$"), QStringLiteral("windowclose")});
+    }
+
+    // A pipe hands its bytes over a chunk at a time; an uncompressed screen is several
+    // megabytes, many chunks. The running program answers once it has decoded the image, so
+    // success means the whole image arrived.
+    void aScreenshotPipedToStandardInputArrivesWhole() {
+        const QByteArray png = textPng(QSize(1920, 1080), 100);
+        QVERIFY(png.size() > 4 * 1024 * 1024);
+        const Finished finished = runToEnd({QStringLiteral("ocr"), QStringLiteral("-")}, png);
+        QVERIFY2(finished.exitCode == 0, finished.output.constData());
     }
 
     void aMissingFileIsReportedByTheCaller() {

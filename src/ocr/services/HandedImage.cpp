@@ -1,5 +1,7 @@
 #include "ocr/services/HandedImage.h"
 
+#include "editor/BoundedImageDecode.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImageReader>
@@ -10,6 +12,10 @@ namespace {
 struct Texts {
     Q_DECLARE_TR_FUNCTIONS(HandedImage)
 };
+
+QString tooManyPixelsMessage() {
+    return Texts::tr("图片的像素过多，无法识别。");
+}
 
 } // namespace
 
@@ -30,9 +36,9 @@ std::variant<QImage, QString> decodeHandedImage(const QByteArray& bytes) {
     if (!reader.canRead() || size.isEmpty())
         return noImageMessage();
     if (qint64(size.width()) * size.height() > maximumHandedImagePixels)
-        return Texts::tr("图片的像素过多，无法识别。");
-    QImage image = reader.read();
-    if (image.isNull())
-        return noImageMessage();
-    return image;
+        return tooManyPixelsMessage();
+    auto decoded = decodeWithinLimit(reader, maximumHandedImagePixels * 4);
+    if (const auto* failure = std::get_if<ImageDecodeFailure>(&decoded))
+        return *failure == ImageDecodeFailure::tooLarge ? tooManyPixelsMessage() : noImageMessage();
+    return std::get<QImage>(std::move(decoded));
 }

@@ -6,6 +6,8 @@
 #include "ocr/result/TextResultWindow.h"
 #include "ocr/services/HandedImage.h"
 
+#include <QtConcurrent>
+
 OCRServiceProvider::Services OCRServiceProvider::defaultServices() {
     return {
         OCRService::recognizeText,
@@ -17,12 +19,17 @@ OCRServiceProvider::OCRServiceProvider(Services services, QObject* parent)
     : QObject(parent)
     , services_(std::move(services)) {}
 
-std::optional<QString> OCRServiceProvider::recognizeImage(const QByteArray& bytes) {
-    auto decoded = decodeHandedImage(bytes);
-    if (const QString* problem = std::get_if<QString>(&decoded))
-        return *problem;
-    recognizeImage(std::get<QImage>(decoded));
-    return std::nullopt;
+void OCRServiceProvider::recognizeImage(const QByteArray& bytes, Started started) {
+    QtConcurrent::run([bytes] {
+        return decodeHandedImage(bytes);
+    }).then(this, [this, started = std::move(started)](std::variant<QImage, QString> decoded) {
+        if (const QString* problem = std::get_if<QString>(&decoded)) {
+            started(*problem);
+            return;
+        }
+        started(std::nullopt);
+        recognizeImage(std::get<QImage>(decoded));
+    });
 }
 
 void OCRServiceProvider::recognizeImage(const QImage& image) {

@@ -25,9 +25,12 @@ public:
 
     explicit OCRServiceProvider(Services services = defaultServices(), QObject* parent = nullptr);
 
-    // Starts the recognition of the encoded image and returns at once: none when it started, the
-    // reason in the user's words when the bytes hold no usable image.
-    [[nodiscard]] std::optional<QString> recognizeImage(const QByteArray& bytes);
+    // Answers whether the recognition started: none when it did, the reason in the user's words
+    // when the bytes hold no usable image.
+    using Started = std::function<void(const std::optional<QString>& problem)>;
+    // Decodes the encoded image on a worker (a large screenshot takes a while) and returns at
+    // once; started is called on this thread, always later, then the recognition runs.
+    void recognizeImage(const QByteArray& bytes, Started started);
     // The same for an image already decoded.
     void recognizeImage(const QImage& image);
 

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QTextBoundaryFinder>
 #include <QToolButton>
@@ -14,14 +15,47 @@
 
 namespace {
 
-QToolButton* smallButton(const QString& iconName, const QString& tooltip, QWidget* parent) {
+enum class Glyph { paragraph, copy, close };
+
+// Drawn when the desktop's icon theme has none: a button of this narrow bar must never turn
+// into its tool tip's words, which in a longer language push the title out.
+QIcon drawnIcon(Glyph glyph, const QColor& ink) {
+    constexpr int side = 16;
+    QPixmap pixmap(side * 2, side * 2);
+    pixmap.setDevicePixelRatio(2);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(ink, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    switch (glyph) {
+    case Glyph::paragraph:
+        for (int row = 0; row < 4; ++row)
+            painter.drawLine(QPointF(2.5, 3.5 + row * 3),
+                             QPointF(row == 3 ? 9.5 : 13.5, 3.5 + row * 3));
+        break;
+    case Glyph::copy:
+        painter.drawRoundedRect(QRectF(5.5, 5.5, 8, 9), 1.5, 1.5);
+        painter.drawPolyline(QPolygonF{QPointF(10.5, 3), QPointF(10.5, 1.5), QPointF(2.5, 1.5),
+                                       QPointF(2.5, 11.5), QPointF(4, 11.5)});
+        break;
+    case Glyph::close:
+        painter.drawLine(QPointF(4, 4), QPointF(12, 12));
+        painter.drawLine(QPointF(12, 4), QPointF(4, 12));
+        break;
+    }
+    painter.end();
+    return QIcon(pixmap);
+}
+
+QToolButton* smallButton(const QString& iconName, Glyph glyph, const QString& tooltip,
+                         QWidget* parent) {
     auto* button = new QToolButton(parent);
     button->setAutoRaise(true);
-    button->setIcon(QIcon::fromTheme(iconName));
+    button->setIcon(QIcon::hasThemeIcon(iconName)
+                        ? QIcon::fromTheme(iconName)
+                        : drawnIcon(glyph, button->palette().color(QPalette::ButtonText)));
     button->setToolTip(tooltip);
     button->setAccessibleName(tooltip);
-    if (button->icon().isNull())
-        button->setText(tooltip);
     return button;
 }
 
@@ -47,18 +81,22 @@ OCRSidebarView::OCRSidebarView(OCRSidebarModel& model, QWidget* parent)
     , model_(&model)
     , title_(plainLabel(this))
     , spinner_(new ToastSpinner(this))
-    , reflow_(smallButton(QStringLiteral("format-justify-left"), QString(), this))
+    , reflow_(smallButton(QStringLiteral("format-justify-left"), Glyph::paragraph, QString(), this))
     , count_(plainLabel(this))
     , text_(new QPlainTextEdit(this))
     , error_(plainLabel(this))
     , translate_(new QToolButton(this))
-    , copy_(smallButton(QStringLiteral("edit-copy"), tr("复制"), this))
-    , close_(smallButton(QStringLiteral("window-close"), tr("关闭"), this)) {
+    , copy_(smallButton(QStringLiteral("edit-copy"), Glyph::copy, tr("复制"), this))
+    , close_(smallButton(QStringLiteral("window-close"), Glyph::close, tr("关闭"), this)) {
     setFixedWidth(sidebarWidth);
     setAutoFillBackground(true);
     QFont headline = title_->font();
     headline.setBold(true);
     title_->setFont(headline);
+    // The title is read whole; the count beside it gives way first.
+    title_->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+    count_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    count_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     count_->setForegroundRole(QPalette::PlaceholderText);
     text_->setReadOnly(true);
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -133,8 +171,7 @@ void OCRSidebarView::refresh() {
     reflow_->setEnabled(!showing);
     reflow_->setChecked(model.isReflowed());
     reflow_->setToolTip(model.isReflowed() ? tr("保留排版") : tr("重排段落"));
-    if (reflow_->icon().isNull())
-        reflow_->setText(reflow_->toolTip());
+    reflow_->setAccessibleName(reflow_->toolTip());
     const QString shown = model.displayedText();
     count_->setText(tr("%1 字").arg(userPerceivedLength(shown)));
     text_->setPlainText(shown.isEmpty() ? tr("未识别到文字") : shown);

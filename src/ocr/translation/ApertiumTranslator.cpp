@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <memory>
@@ -137,22 +138,37 @@ void ApertiumTranslator::translateLines(const QStringList& lines, const Translat
         translateEachLine(lines, mode.value(), std::move(done));
         return;
     }
-    run(mode.value(), lines.join(u'\n') + u'\n',
-        [this, lines, modeName = mode.value(), done = std::move(done)](
+    // Apertium's text format reads a single line break as a space inside a sentence and moves
+    // words across it; a blank line ends the sentence. So every line goes as a paragraph of its
+    // own, and blank lines, which would merge two separators, are kept aside.
+    QStringList worded;
+    for (const QString& line : lines) {
+        if (!line.trimmed().isEmpty())
+            worded.append(line);
+    }
+    if (worded.isEmpty()) {
+        QTimer::singleShot(0, this, [lines, done = std::move(done)] { done(lines); });
+        return;
+    }
+    run(mode.value(), worded.join(QStringLiteral("\n\n")) + u'\n',
+        [this, lines, worded, modeName = mode.value(), done = std::move(done)](
             const TranslationResult<QString, OfflineTranslationError>& result) {
             if (!result.ok()) {
                 done(result.error());
                 return;
             }
-            QString text = result.value();
-            if (text.endsWith(u'\n'))
-                text.chop(1);
-            const QStringList translated = text.split(u'\n');
-            if (translated.size() == lines.size()) {
-                done(translated);
+            static const QRegularExpression paragraphBreak(QStringLiteral("\\n[ \\t]*\\n"));
+            const QStringList translated = result.value().trimmed().split(paragraphBreak);
+            if (translated.size() != worded.size()) {
+                translateEachLine(lines, modeName, done);
                 return;
             }
-            translateEachLine(lines, modeName, done);
+            QStringList placed;
+            placed.reserve(lines.size());
+            qsizetype next = 0;
+            for (const QString& line : lines)
+                placed.append(line.trimmed().isEmpty() ? line : translated[next++].trimmed());
+            done(placed);
         });
 }
 

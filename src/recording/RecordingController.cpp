@@ -5,6 +5,7 @@
 #include "app/SaveDirectories.h"
 #include "capture/WhenFinished.h"
 #include "platform/PrivateFiles.h"
+#include "platform/ProcessMemory.h"
 #include "recording/RecordingLog.h"
 
 #include <QDir>
@@ -387,6 +388,8 @@ void RecordingController::deliver(const QString& file, const QString& extension,
     // Only an empty folder goes: a recording whose move failed stays where the alert says.
     QDir().rmdir(folder);
     --pending_;
+    // The recorder's frames, encoder and sound buffers went with the finished recording.
+    releaseFreeMemoryLater();
 }
 
 void RecordingController::handleRecorderError(quint64 serial, const QString& description) {

@@ -8,7 +8,7 @@
 namespace {
 
 // The VmFlags of the mapping that holds `address`, from /proc/self/smaps.
-QByteArray mappingFlags(const void* address) {
+[[maybe_unused]] QByteArray mappingFlags(const void* address) {
     QFile smaps(QStringLiteral("/proc/self/smaps"));
     if (!smaps.open(QIODevice::ReadOnly))
         return {};

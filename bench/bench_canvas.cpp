@@ -176,8 +176,8 @@ BENCHMARK(repaintWhileMovingAMark)->Unit(benchmark::kMillisecond);
 BENCHMARK(residentAfterLastCanvas)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    useHugePagesForLargeBuffers(argv);
     keepLargeBuffersInHeap();
+    useHugePagesForLargeBuffers();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);

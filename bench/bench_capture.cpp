@@ -133,8 +133,8 @@ BENCHMARK(qtGrabWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitio
 BENCHMARK(windowList)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 
 int main(int argc, char** argv) {
-    useHugePagesForLargeBuffers(argv);
     keepLargeBuffersInHeap();
+    useHugePagesForLargeBuffers();
     if (argc > 1 && qstrcmp(argv[1], "--window-host") == 0)
         return runWindowHost(argc, argv);
 

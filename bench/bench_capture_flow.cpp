@@ -224,8 +224,8 @@ BENCHMARK(BM_SaveFullScreenSelectionAsPng)
 } // namespace
 
 int main(int argc, char** argv) {
-    useHugePagesForLargeBuffers(argv);
     keepLargeBuffersInHeap();
+    useHugePagesForLargeBuffers();
     // The preferences' defaults, a private history and clipboard copies out of the user's way.
     const QTemporaryDir home;
     for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})

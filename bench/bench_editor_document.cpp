@@ -51,8 +51,8 @@ BENCHMARK(recordUndoSteps)->Args({100, 1000})->Unit(benchmark::kMillisecond);
 BENCHMARK(buildDisplayImage)->Arg(0)->Arg(90)->Arg(180)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    useHugePagesForLargeBuffers(argv);
     keepLargeBuffersInHeap();
+    useHugePagesForLargeBuffers();
     QGuiApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -47,8 +47,8 @@ BENCHMARK(recognitionToSidebar)->Unit(benchmark::kMillisecond)->UseRealTime()->I
 } // namespace
 
 int main(int argc, char** argv) {
-    useHugePagesForLargeBuffers(argv);
     keepLargeBuffersInHeap();
+    useHugePagesForLargeBuffers();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     EditorTextRecognition::install();

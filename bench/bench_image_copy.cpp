@@ -20,8 +20,8 @@ void copyImage(benchmark::State& state) {
 
 BENCHMARK(copyImage)->Args({3840, 2160})->Args({5120, 2880})->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
-    useHugePagesForLargeBuffers(argv);
     keepLargeBuffersInHeap();
+    useHugePagesForLargeBuffers();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

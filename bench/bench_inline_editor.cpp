@@ -91,8 +91,8 @@ BENCHMARK(BM_HandleDragStep)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     // As the program does: image-sized blocks stay in the heap between captures.
-    useHugePagesForLargeBuffers(argv);
     keepLargeBuffersInHeap();
+    useHugePagesForLargeBuffers();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     settingsDir = std::make_unique<QTemporaryDir>();

@@ -53,8 +53,8 @@ BENCHMARK(oneThreadQtWriter)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(bandedEncoder)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {
-    useHugePagesForLargeBuffers(argv);
     keepLargeBuffersInHeap();
+    useHugePagesForLargeBuffers();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);

@@ -81,8 +81,8 @@ BENCHMARK(BM_PinLibraryReload500)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     // As the program does at start: a 5K capture's buffers come from memory already touched.
-    useHugePagesForLargeBuffers(argv);
     keepLargeBuffersInHeap();
+    useHugePagesForLargeBuffers();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);

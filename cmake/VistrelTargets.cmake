@@ -14,12 +14,15 @@ endfunction()
 # One static library per subsystem folder; every source below the folder belongs to it,
 # except subfolders that are libraries of their own (passed as EXCLUDE).
 function(vistrel_add_library name)
-    cmake_parse_arguments(ARG "" "" "EXCLUDE;LINK;PRIVATE_LINK" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "EXCLUDE;ENGINE_SOURCES;LINK;PRIVATE_LINK" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS
          ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
     foreach(excluded IN LISTS ARG_EXCLUDE)
         list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${excluded}/")
     endforeach()
+    # Engine code: built by vistrel_add_engine, never part of the library itself.
+    list(TRANSFORM ARG_ENGINE_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+    list(REMOVE_ITEM sources ${ARG_ENGINE_SOURCES})
     add_library(${name} STATIC ${sources})
     # AUTOMOC under Ninja reruns only when a file it parsed before changes, so a newly globbed
     # header with Q_OBJECT would never be moc'ed: when the list of sources changes, its stamp
@@ -37,4 +40,38 @@ function(vistrel_add_library name)
                                ${CMAKE_BINARY_DIR}/generated)
     target_link_libraries(${name} PUBLIC ${ARG_LINK} PRIVATE ${ARG_PRIVATE_LINK})
     vistrel_target_defaults(${name})
+endfunction()
+
+# Engine code that only some jobs need, beside its subsystem library `library`:
+#   - a module, lib<name>.so in the program's library folder, that the program loads by path
+#     on first use (platform/EngineLibrary.h), with the engine's libraries (LINK) and its
+#     SOURCES plus the few small helpers they share with the program (SHARED_SOURCES, compiled
+#     again into the module, which sees nothing of the program);
+#   - the same code as a static library linked into every target that links `library`, tests
+#     and benchmarks, unless that target sets the property VISTREL_LOADS_ENGINES (the program).
+# The subsystem reaches the engine through an exported entry point, weakly referenced: present
+# when the static copy is linked in, else looked up in the loaded module.
+include(GNUInstallDirs)
+set(VISTREL_ENGINE_FOLDER ${CMAKE_INSTALL_LIBDIR}/vistrel)
+function(vistrel_add_engine name)
+    cmake_parse_arguments(ARG "" "LIBRARY" "SOURCES;SHARED_SOURCES;LINK" ${ARGN})
+    list(TRANSFORM ARG_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+    add_library(${name} MODULE ${ARG_SOURCES} ${ARG_SHARED_SOURCES})
+    set_target_properties(${name} PROPERTIES
+                          LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/${VISTREL_ENGINE_FOLDER}
+                          CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src
+                               ${CMAKE_BINARY_DIR}/generated)
+    target_link_libraries(${name} PRIVATE ${ARG_LINK} Qt6::Core Qt6::Gui)
+    target_link_options(${name} PRIVATE -Wl,--no-undefined)
+    vistrel_target_defaults(${name})
+    install(TARGETS ${name} LIBRARY DESTINATION ${VISTREL_ENGINE_FOLDER})
+    # Built with the program, so `make run` and the tests that start it find every engine.
+    set_property(GLOBAL APPEND PROPERTY VISTREL_ENGINES ${name})
+
+    add_library(${name}_builtin STATIC ${ARG_SOURCES})
+    target_link_libraries(${name}_builtin PUBLIC ${ARG_LIBRARY} PRIVATE ${ARG_LINK})
+    vistrel_target_defaults(${name}_builtin)
+    target_link_libraries(${ARG_LIBRARY} INTERFACE
+        "$<$<NOT:$<BOOL:$<TARGET_PROPERTY:VISTREL_LOADS_ENGINES>>>:$<LINK_LIBRARY:WHOLE_ARCHIVE,${name}_builtin>>")
 endfunction()

@@ -9,8 +9,8 @@
 #include <benchmark/benchmark.h>
 
 template <typename Prepare> int runOffscreenBenchmarks(int argc, char** argv, Prepare prepare) {
-    useHugePagesForLargeBuffers(argv);
     keepLargeBuffersInHeap();
+    useHugePagesForLargeBuffers();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     prepare();

@@ -51,9 +51,8 @@ EditorCanvasView::~EditorCanvasView() {
     m_textEditor->closeTextEditor();
     // The document and the editor around the canvas go after it: give the memory back once
     // the event loop has finished closing them.
-    if (--liveCanvases == 0 && QCoreApplication::instance())
-        QMetaObject::invokeMethod(QCoreApplication::instance(), &releaseFreeMemory,
-                                  Qt::QueuedConnection);
+    if (--liveCanvases == 0)
+        releaseFreeMemoryLater();
 }
 
 // --- Tools and styles

@@ -1,5 +1,13 @@
 #include "capture/OverlayWindowKeeper.h"
 
+#include "platform/ProcessMemory.h"
+
+OverlayWindowKeeper::OverlayWindowKeeper(std::chrono::milliseconds lifetime) {
+    expiry_.setSingleShot(true);
+    expiry_.setInterval(lifetime);
+    QObject::connect(&expiry_, &QTimer::timeout, &expiry_, [this] { release(); });
+}
+
 OverlayWindowKeeper::~OverlayWindowKeeper() {
     delete kept_.data();
 }
@@ -13,6 +21,7 @@ void OverlayWindowKeeper::prepare() {
 }
 
 OverlayWindow* OverlayWindowKeeper::take() {
+    expiry_.stop();
     OverlayWindow* window = kept_.data();
     kept_.clear();
     if (!window)
@@ -36,4 +45,13 @@ void OverlayWindowKeeper::giveBack(OverlayWindow* window) {
     if (kept_ && kept_ != window)
         kept_->deleteLater();
     kept_ = window;
+    expiry_.start();
+}
+
+void OverlayWindowKeeper::release() {
+    expiry_.stop();
+    if (kept_)
+        kept_->deleteLater();
+    kept_.clear();
+    releaseFreeMemoryLater();
 }

@@ -1,15 +1,23 @@
 // Keeps the last capture's overlay window, hidden, for the next capture. A new full-screen
 // window costs a new window buffer of the screen's size, which the first paint then fills page
 // by page; the kept one paints into memory already mapped, in our process and in the server.
+// It is kept for a bounded time: after `kKeptWindowLifetime` without a capture the window
+// goes, and the heap's free capture buffers are given back with it.
 #pragma once
 
 #include "capture/OverlayWindow.h"
 
 #include <QPointer>
+#include <QTimer>
+
+#include <chrono>
 
 class OverlayWindowKeeper {
 public:
-    OverlayWindowKeeper() = default;
+    // At most one window (one screen of pixels) is kept, and no longer than this.
+    static constexpr std::chrono::minutes kKeptWindowLifetime{5};
+
+    explicit OverlayWindowKeeper(std::chrono::milliseconds lifetime = kKeptWindowLifetime);
     OverlayWindowKeeper(const OverlayWindowKeeper&) = delete;
     OverlayWindowKeeper& operator=(const OverlayWindowKeeper&) = delete;
     ~OverlayWindowKeeper();
@@ -23,6 +31,10 @@ public:
     // go at the next turn of the event loop: the call may come from inside their handlers.
     void giveBack(OverlayWindow* window);
 
+    // Drops the kept window and gives the free memory back; what the lifetime's end does.
+    void release();
+
 private:
     QPointer<OverlayWindow> kept_;
+    QTimer expiry_;
 };

@@ -1,5 +1,6 @@
 #include "ocr/OCRService.h"
 
+#include "ocr/OCREngineLibrary.h"
 #include "ocr/OCRError.h"
 #include "ocr/OCRLayout.h"
 #include "ocr/OCRLog.h"
@@ -9,6 +10,7 @@
 #include "ocr/ScriptGuess.h"
 #include "ocr/TesseractEngine.h"
 #include "ocr/TextRegions.h"
+#include "platform/ProcessMemory.h"
 
 #include <QPromise>
 #include <QThread>
@@ -22,14 +24,17 @@
 namespace OCRService {
 namespace {
 
-// The engines live on the threads of their own pool, one each, loaded on first use and kept
-// for the life of the process; the threads never expire so the engines are not reloaded.
-// At exit the pool joins its threads, which frees their engines.
+// The engines live on the threads of their own pool, one each, loaded on first use. A thread
+// idle for `kEngineIdleReleaseMs` ends, and its engines go with it: they hold hundreds of
+// megabytes that an idle program should not. At exit the pool joins its threads, which frees
+// their engines.
+constexpr int kEngineIdleReleaseMs = 30'000;
+
 QThreadPool& enginePool() {
     static QThreadPool pool;
     static const bool configured = [] {
         pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 1, kDefaultEngineThreads));
-        pool.setExpiryTimeout(-1);
+        pool.setExpiryTimeout(kEngineIdleReleaseMs);
         return true;
     }();
     Q_UNUSED(configured);
@@ -38,16 +43,32 @@ QThreadPool& enginePool() {
 
 using Model = TesseractEngine::Models;
 
+// The engines of one pool thread; the memory they held goes back to the system when the
+// thread ends.
+struct ThreadEngines {
+    std::array<std::unique_ptr<OCREngine>, 2> engines;
+    ~ThreadEngines() {
+        const bool held = engines[0] || engines[1];
+        for (std::unique_ptr<OCREngine>& engine : engines)
+            engine.reset();
+        if (held)
+            releaseFreeMemory();
+    }
+};
+
 // Both engines of a thread are loaded together, on its first block: most screens hold both
 // scripts, and loading the second engine in the middle of a recognition would hold it up.
-TesseractEngine& threadEngine(Model model) {
-    thread_local std::array<std::unique_ptr<TesseractEngine>, 2> engines;
+OCREngine& threadEngine(Model model) {
+    thread_local ThreadEngines loaded;
+    std::array<std::unique_ptr<OCREngine>, 2>& engines = loaded.engines;
     for (const Model each : {Model::EnglishFirst, Model::Chinese}) {
-        std::unique_ptr<TesseractEngine>& engine = engines[size_t(each)];
+        std::unique_ptr<OCREngine>& engine = engines[size_t(each)];
         if (engine)
             continue;
         QString failure;
-        engine = TesseractEngine::create(&failure, each);
+        const OCREngineLibrary* library = ocrEngineLibrary(&failure);
+        if (library)
+            engine = library->createEngine(&failure, each);
         if (!engine)
             throw OCRError(failure);
     }
@@ -267,7 +288,11 @@ void setEngineThreads(int count) {
 
 QFuture<OCRResult> recognizeText(const QImage& image) {
     return QtConcurrent::run(
-        [](QPromise<OCRResult>& promise, const QImage& input) { recognize(promise, input); },
+        [](QPromise<OCRResult>& promise, const QImage& input) {
+            recognize(promise, input);
+            // The recognition's grey image and blocks are gone; their memory goes back too.
+            releaseFreeMemory();
+        },
         image);
 }
 

@@ -2,6 +2,7 @@
 // image its thread recognises. Not thread-safe: one per thread.
 #pragma once
 
+#include "ocr/OCREngine.h"
 #include "ocr/RecognisedLine.h"
 #include "ocr/RecognisedWord.h"
 
@@ -17,7 +18,7 @@ namespace tesseract {
 class TessBaseAPI;
 }
 
-class TesseractEngine {
+class TesseractEngine : public OCREngine {
 public:
     enum class Models {
         // English tried first and Chinese where English reads poorly, word by word: for any
@@ -30,17 +31,17 @@ public:
 
     // The engine, or the reason it could not start (missing language data) as `error`.
     [[nodiscard]] static std::unique_ptr<TesseractEngine> create(QString* error, Models models);
-    ~TesseractEngine();
+    ~TesseractEngine() override;
     TesseractEngine(const TesseractEngine&) = delete;
     TesseractEngine& operator=(const TesseractEngine&) = delete;
 
     // The words of an 8-bit grey image of dark text on a light ground laid out as one block.
     // `isCancelled` is asked while the engine works; the words read so far are dropped then.
-    [[nodiscard]] QList<RecognisedWord> recognize(const QImage& grey,
-                                                  const std::function<bool()>& isCancelled);
+    [[nodiscard]] QList<RecognisedWord>
+    recognize(const QImage& grey, const std::function<bool()>& isCancelled) override;
 
     // The lines of the same kind of image, each with a box for every character.
-    [[nodiscard]] QList<RecognisedLine> recognizeLines(const QImage& grey);
+    [[nodiscard]] QList<RecognisedLine> recognizeLines(const QImage& grey) override;
 
     // The words the engine is told to expect besides its dictionary.
     [[nodiscard]] static QStringList customWords();

@@ -12,6 +12,7 @@
 #include "pins/PinsLog.h"
 #include "platform/AllDesktops.h"
 #include "platform/PrivateFiles.h"
+#include "platform/ProcessMemory.h"
 
 #include <QCursor>
 #include <QDateTime>
@@ -279,4 +280,5 @@ void PinWindowController::windowWillClose() {
     postListChanged();
     // Closing can start inside one of this pin's own event handlers.
     deleteLater();
+    releaseFreeMemoryLater();
 }

@@ -1,9 +1,11 @@
 #include "platform/ProcessMemory.h"
 
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <malloc.h>
-#include <string>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -26,9 +28,6 @@ void unmap(void* info) {
     delete mapping;
 }
 
-constexpr const char* tunablesVariable = "GLIBC_TUNABLES";
-constexpr const char* hugePagesTunable = "glibc.malloc.hugetlb";
-
 } // namespace
 
 void keepLargeBuffersInHeap() {
@@ -43,21 +42,47 @@ void keepLargeBuffersInHeap() {
 
 void releaseFreeMemory() {
     malloc_trim(0);
+    // Trimming took the reserve's address space back with the rest of the free top.
+    useHugePagesForLargeBuffers();
 }
 
-void useHugePagesForLargeBuffers(char* const argv[]) {
-    const char* current = std::getenv(tunablesVariable);
-    // Already set, by this function before the restart or by the user: either way it stands.
-    if (current && std::strstr(current, hugePagesTunable))
+void releaseFreeMemoryLater() {
+    static bool queued = false;
+    if (queued || !QCoreApplication::instance())
         return;
-    std::string tunables = std::string(hugePagesTunable) + "=1";
-    if (current && *current)
-        tunables = std::string(current) + ':' + tunables;
-    if (setenv(tunablesVariable, tunables.c_str(), 1) != 0)
+    queued = true;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [] {
+            queued = false;
+            releaseFreeMemory();
+        },
+        Qt::QueuedConnection);
+}
+
+void useHugePagesForLargeBuffers() {
+#if !defined(__SANITIZE_ADDRESS__) // whose allocator keeps no glibc heap to reserve in
+    // The heap's end when this was first called: what lies below it are the start-up's small
+    // blocks, which stay in ordinary pages so a few bytes in use never hold a whole 2 MiB.
+    static const auto firstEnd = reinterpret_cast<std::uintptr_t>(::sbrk(0));
+    // The top of the heap is where glibc carves new large blocks: grow it by the reserve
+    // (the block is never touched, so nothing becomes resident) and leave that as free space,
+    // which stays because it is below the trim threshold. Where the top is large enough
+    // already the heap does not grow, and its last stretch is advised all the same.
+    void* reserve = std::malloc(kHugePageHeapReserveBytes);
+    if (!reserve)
         return;
-    execv("/proc/self/exe", argv);
-    // Still here: the restart failed (no /proc, say). The variable stays set, so nothing
-    // started from here tries again; this process runs on with ordinary pages.
+    std::free(reserve);
+    const auto pageMask = std::uintptr_t(::sysconf(_SC_PAGESIZE)) - 1;
+    const auto end = reinterpret_cast<std::uintptr_t>(::sbrk(0)) & ~pageMask;
+    const auto start =
+        (std::max(firstEnd, end - std::min<std::uintptr_t>(end, kHugePageHeapReserveBytes)) +
+         pageMask) &
+        ~pageMask;
+    // Advice only: without huge pages everything works as before, page by page.
+    if (end > start)
+        (void)::madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+#endif
 }
 
 QImage imageInHugePages(QSize size, QImage::Format format) {

@@ -3,17 +3,24 @@
 
 #include <QImage>
 
+#include <cstddef>
+
 // Keeps freed image-sized blocks in the heap for the next capture, mosaic or copy to reuse.
 // Call once, first thing in main, before any large buffer is allocated.
 void keepLargeBuffersInHeap();
 
 // Backs the heap's large blocks with transparent huge pages: on virtual machines the first
 // touch of fresh memory costs one trap per 4 KiB page, about 120 ms for one 4K screen's
-// pixels, against under 10 ms in 2 MiB pages. glibc reads the switch only when a program
-// starts, so the process starts itself once more with it set (same process id, same
-// arguments); where that fails it simply goes on without. Call before any large buffer is
-// made and before anything is read from standard input; argv as the program was given it.
-void useHugePagesForLargeBuffers(char* const argv[]);
+// pixels, against under 10 ms in 2 MiB pages. The heap's top is grown ahead of need by
+// `kHugePageHeapReserveBytes` of address space (no memory until touched) and that stretch is
+// advised for huge pages, so the next capture-sized buffers land in it; the process runs on
+// as it started, under its own name. Call after keepLargeBuffersInHeap, and again after the
+// heap was trimmed (releaseFreeMemory does).
+void useHugePagesForLargeBuffers();
+
+// How much heap address space is kept advised for huge pages ahead of the large buffers:
+// room for a few 5K screens. Address space only: none of it is resident until touched.
+inline constexpr std::size_t kHugePageHeapReserveBytes = 256 * 1024 * 1024;
 
 // A new image whose pixels have a mapping of their own in transparent huge pages, for a
 // screen-sized image made on a worker thread: a worker's heap gives such a block back to the
@@ -21,6 +28,11 @@ void useHugePagesForLargeBuffers(char* const argv[]);
 // size is empty or the memory cannot be had.
 [[nodiscard]] QImage imageInHugePages(QSize size, QImage::Format format);
 
-// Hands the heap's free memory back to the system; call when the last capture or editor
-// window has closed, so an idle program stays small.
+// Hands the heap's free memory back to the system and keeps the huge-page reserve for the
+// next large buffers; call when a job ends (the last capture or editor window closed, a pin
+// closed, a recognition or a recording done), so an idle program stays small.
 void releaseFreeMemory();
+
+// releaseFreeMemory at the event loop's next turn, once the windows and objects a job just
+// closed (deleteLater) are gone; calls before that turn make one release. Main thread only.
+void releaseFreeMemoryLater();

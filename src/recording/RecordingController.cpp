@@ -464,6 +464,8 @@ bool RecordingController::deliver(const QString& file, const QString& extension,
     // Only an empty folder goes: a recording whose move failed stays where the alert says.
     QDir().rmdir(folder);
     --pending_;
+    // The recorder's frames, encoder and sound buffers went with the finished recording.
+    releaseFreeMemoryLater();
     return delivered;
 }
 

@@ -26,7 +26,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 
 namespace {
 
@@ -163,9 +162,6 @@ int runApplication(int& argc, char* argv[], const StartRequest& request) {
 } // namespace
 
 int runVistrel(int argc, char* argv[]) {
-    // As given: the application objects below may take Qt's own options out of argv, and a
-    // restart must see the whole command line again.
-    const std::vector<char*> givenArguments(argv, argv + argc + 1);
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
@@ -208,9 +204,8 @@ int runVistrel(int argc, char* argv[]) {
                   Texts::tr("vistrel：找不到图形显示（DISPLAY 未设置），请在桌面会话中启动。"));
         return EXIT_FAILURE;
     }
-    // Only the start that becomes the running program pays for the restart; a command for a
-    // running one never does. An image read from standard input could not be read again.
-    if (request.kind != CommandLineRequest::Kind::recognizeFile || request.file != u"-")
-        useHugePagesForLargeBuffers(givenArguments.data());
+    // Only the start that becomes the running program makes large buffers; a command for a
+    // running one never does.
+    useHugePagesForLargeBuffers();
     return runApplication(argc, argv, start);
 }

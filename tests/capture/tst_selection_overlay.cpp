@@ -183,6 +183,22 @@ private Q_SLOTS:
         QVERIFY(window && second.controller->window() == window);
     }
 
+    // The kept window goes once its lifetime has passed without a capture, and stays while
+    // captures keep taking it.
+    void keptWindowGoesAfterItsLifetime() {
+        using namespace std::chrono_literals;
+        OverlayWindowKeeper windows(100ms);
+        QPointer<OverlayWindow> window = windows.take();
+        windows.giveBack(window);
+        QCOMPARE(windows.take(), window.data());
+        QTest::qWait(300);
+        QVERIFY(window);
+        windows.giveBack(window);
+        QTRY_VERIFY(!window);
+        const std::unique_ptr<OverlayWindow> fresh(windows.take());
+        QVERIFY(fresh);
+    }
+
     void receiverMayDismissFromInsideItsCallback() {
         std::unique_ptr<SelectionOverlayController> controller =
             std::make_unique<SelectionOverlayController>(

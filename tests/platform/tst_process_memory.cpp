@@ -1,22 +1,32 @@
 #include "platform/ProcessMemory.h"
 
-#include <QProcess>
+#include <QFile>
 #include <QTest>
 
-#include <cstdio>
-#include <cstdlib>
-#include <unistd.h>
+#include <memory>
 
 namespace {
 
-// Run as a child by the test: makes the switch, then tells what it ended up with.
-constexpr const char* childVariable = "VISTREL_TEST_HUGE_PAGES_CHILD";
-
-int runChild(char* argv[]) {
-    useHugePagesForLargeBuffers(argv);
-    const char* tunables = std::getenv("GLIBC_TUNABLES");
-    std::printf("%lld %s\n", static_cast<long long>(::getpid()), tunables ? tunables : "");
-    return 0;
+// The VmFlags of the mapping that holds `address`, from /proc/self/smaps.
+[[maybe_unused]] QByteArray mappingFlags(const void* address) {
+    QFile smaps(QStringLiteral("/proc/self/smaps"));
+    if (!smaps.open(QIODevice::ReadOnly))
+        return {};
+    const auto where = reinterpret_cast<quintptr>(address);
+    bool inside = false;
+    for (const QByteArray& line : smaps.readAll().split('\n')) {
+        const qsizetype dash = line.indexOf('-');
+        const qsizetype space = line.indexOf(' ');
+        if (dash > 0 && space > dash) {
+            bool ok = false;
+            const quintptr from = line.left(dash).toULongLong(&ok, 16);
+            const quintptr to = line.mid(dash + 1, space - dash - 1).toULongLong(&ok, 16);
+            inside = ok && from <= where && where < to;
+        } else if (inside && line.startsWith("VmFlags:")) {
+            return line.mid(8).trimmed();
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -25,38 +35,24 @@ class ProcessMemoryTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    // The process starts itself once more with the switch, as the same process, keeping what
-    // the user set; a switch already there is left alone (no second restart, no loop).
-    void hugePagesSwitchRestartsTheProcessOnce_data() {
-        QTest::addColumn<QString>("given");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("none") << QString() << QStringLiteral("glibc.malloc.hugetlb=1");
-        QTest::newRow("the user's own") << QStringLiteral("glibc.malloc.check=0")
-                                        << QStringLiteral("glibc.malloc.check=0:"
-                                                          "glibc.malloc.hugetlb=1");
-        QTest::newRow("already set")
-            << QStringLiteral("glibc.malloc.hugetlb=0") << QStringLiteral("glibc.malloc.hugetlb=0");
-    }
-    void hugePagesSwitchRestartsTheProcessOnce() {
-        QFETCH(QString, given);
-        QFETCH(QString, expected);
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QString::fromLatin1(childVariable), QStringLiteral("1"));
-        if (given.isEmpty())
-            environment.remove(QStringLiteral("GLIBC_TUNABLES"));
-        else
-            environment.insert(QStringLiteral("GLIBC_TUNABLES"), given);
-        child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(), {});
-        QVERIFY(child.waitForStarted());
-        const qint64 started = child.processId();
-        QVERIFY(child.waitForFinished(30'000));
-        QCOMPARE(child.exitCode(), 0);
-        const QList<QByteArray> words = child.readAllStandardOutput().trimmed().split(' ');
-        QCOMPARE(words.size(), 2);
-        QCOMPARE(words[0].toLongLong(), started);
-        QCOMPARE(QString::fromLatin1(words[1]), expected);
+    // A capture-sized block made after the switch lies in memory advised for huge pages, in
+    // this very process: nothing restarts it, so it keeps its name.
+    void largeBlocksComeInHugePageMemory() {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the sanitizer's allocator keeps no glibc heap");
+#else
+        keepLargeBuffersInHeap();
+        useHugePagesForLargeBuffers();
+        const std::size_t screen = std::size_t(3840) * 2160 * 4;
+        for (int round = 0; round < 2; ++round) {
+            std::unique_ptr<char[]> block(new char[screen]);
+            QVERIFY2(mappingFlags(block.get()).split(' ').contains("hg"),
+                     mappingFlags(block.get()).constData());
+            // Trimming gives the memory back and keeps the reserve for the next one.
+            block.reset();
+            releaseFreeMemory();
+        }
+#endif
     }
 
     // Laid out as QImage lays out its own, whatever the pixel size, and usable like any other.
@@ -96,12 +92,6 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char* argv[]) {
-    if (std::getenv(childVariable))
-        return runChild(argv);
-    QCoreApplication application(argc, argv);
-    ProcessMemoryTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_GUILESS_MAIN(ProcessMemoryTest)
 
 #include "tst_process_memory.moc"

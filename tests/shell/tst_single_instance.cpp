@@ -120,6 +120,22 @@ private Q_SLOTS:
                  uint(first.process.processId()));
     }
 
+    // System monitors, pgrep and killall know the running program by its own name.
+    void theRunningProgramIsSeenByItsName() {
+        Running first;
+        first.process.start(program, {});
+        QTRY_VERIFY_WITH_TIMEOUT(ownedBy(first.process), startTimeout);
+        QFile comm(QStringLiteral("/proc/%1/comm").arg(first.process.processId()));
+        QVERIFY(comm.open(QIODevice::ReadOnly));
+        QCOMPARE(comm.readAll().trimmed(), QByteArray("vistrel"));
+        QProcess pgrep;
+        pgrep.start(QStringLiteral("pgrep"), {QStringLiteral("-x"), QStringLiteral("vistrel")});
+        QVERIFY(pgrep.waitForFinished(startTimeout));
+        QVERIFY2(pgrep.readAllStandardOutput().split('\n').contains(
+                     QByteArray::number(first.process.processId())),
+                 "pgrep -x vistrel does not list the running program");
+    }
+
     void aGlobalHotKeyReachesItsAction() {
         Running first;
         first.process.start(program, {});

@@ -106,6 +106,8 @@ private:
     void restoreAfterSavePanel();
     // Output paths shared by copy and save.
     [[nodiscard]] std::optional<QImage> flattened() const;
+    // The edited image could not be made (no memory for the crop): the user hears why.
+    void reportRenderFailure();
     void addToHistory(const QImage& image, std::optional<QByteArray> png = std::nullopt);
     void playSoundIfWanted();
     [[nodiscard]] QString proposedFileName(const QString& extension) const;

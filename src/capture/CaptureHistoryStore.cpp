@@ -41,6 +41,13 @@ QString thumbnailFileName(const QString& fileName) {
     return QFileInfo(fileName).completeBaseName() + QStringLiteral(".thumbnail");
 }
 
+QHash<QString, QString> fileNamesByLowerCase(const QString& folder) {
+    QHash<QString, QString> names;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+        names.insert(name.toLower(), name);
+    return names;
+}
+
 void writeThumbnailFile(const QString& path, const QImage& thumbnail) {
     const auto png =
         thumbnail.isNull() ? std::nullopt : encodeImage(thumbnail, SaveFormat::png, 1.0);
@@ -103,9 +110,19 @@ void CaptureHistoryStore::load() {
             const auto decoded =
                 bytes.size() <= maxManifestBytes ? decodeManifest(bytes) : std::nullopt;
             if (decoded) {
-                for (const CaptureHistoryEntry& entry : decoded->entries) {
-                    if (QFileInfo(pathOf(entry.fileName)).isFile())
-                        entries_.append(entry);
+                // A record may spell its file in other letter case than the file on disk;
+                // the folder is listed once, only when one does.
+                std::optional<QHash<QString, QString>> onDisk;
+                for (CaptureHistoryEntry entry : decoded->entries) {
+                    if (!QFileInfo(pathOf(entry.fileName)).isFile()) {
+                        if (!onDisk)
+                            onDisk = fileNamesByLowerCase(directory_);
+                        const QString actual = onDisk->value(entry.fileName.toLower());
+                        if (actual.isEmpty() || !QFileInfo(pathOf(actual)).isFile())
+                            continue;
+                        entry.fileName = actual;
+                    }
+                    entries_.append(entry);
                 }
                 if (!decoded->setAside.isEmpty())
                     keepSetAsideRecords(*decoded);

@@ -80,7 +80,7 @@ CaptureHistoryStore::CaptureHistoryStore(QString directory, const AppSettings& s
 CaptureHistoryStore& CaptureHistoryStore::shared() {
     static CaptureHistoryStore store(defaultDirectory(), AppSettings::shared(),
                                      &QDateTime::currentDateTimeUtc,
-                                     [](const QString& problem) { showToast(problem); });
+                                     [](const QString& problem) { showLastingToast(problem); });
     return store;
 }
 

@@ -47,16 +47,19 @@ QImage turnedClockwise(const QImage& image, int rotation) {
     return image.transformed(QTransform().rotate(rotation));
 }
 
-QImage makeDisplayImage(const QImage& source, const YUpRect& cropRect, int rotation) {
+QImage copiedCut(const QImage& source, const QRect& cut) {
+    return source.copy(cut);
+}
+
+QImage makeDisplayImage(const QImage& source, const YUpRect& cropRect, int rotation,
+                        ImageCutter cutter) {
     if (std::round(cropRect.width()) < 1 || std::round(cropRect.height()) < 1)
         return source;
     const QRect cut = cropToImageRect(cropRect, source.size());
     if (cut.isEmpty())
         return source;
-    const QImage cropped = cut == source.rect() ? source : source.copy(cut);
-    // A copy fails only when its memory cannot be had; the whole source still shows.
+    const QImage cropped = cut == source.rect() ? source : cutter(source, cut);
     if (cropped.isNull())
-        return source;
-    const QImage turned = turnedClockwise(cropped, rotation);
-    return turned.isNull() ? cropped : turned;
+        return {};
+    return turnedClockwise(cropped, rotation);
 }

@@ -27,6 +27,12 @@
 // The picture turned clockwise by `rotation` degrees (0, 90, 180 or 270), pixel for pixel.
 [[nodiscard]] QImage turnedClockwise(const QImage& image, int rotation);
 
-// The display image; the source itself when the crop is empty or lies outside it, or when
-// the cut cannot be copied, so the result is an image whenever the source is one.
-[[nodiscard]] QImage makeDisplayImage(const QImage& source, const YUpRect& cropRect, int rotation);
+// The part `cut` of the source as an image of its own; null when its memory cannot be had.
+using ImageCutter = QImage (*)(const QImage& source, const QRect& cut);
+[[nodiscard]] QImage copiedCut(const QImage& source, const QRect& cut);
+
+// The display image; the source itself when the crop is empty or lies outside it. Null when
+// the cut or the turn cannot be copied: the uncropped source would show, and export, what the
+// user cut away.
+[[nodiscard]] QImage makeDisplayImage(const QImage& source, const YUpRect& cropRect, int rotation,
+                                      ImageCutter cutter = copiedCut);

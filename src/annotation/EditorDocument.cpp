@@ -39,9 +39,13 @@ YUpRect EditorDocument::displayBounds() const {
 }
 
 QImage EditorDocument::displayImage() const {
-    if (!m_cachedDisplayImage)
-        m_cachedDisplayImage = makeDisplayImage();
-    return *m_cachedDisplayImage;
+    if (m_cachedDisplayImage)
+        return *m_cachedDisplayImage;
+    QImage image = makeDisplayImage();
+    // A copy that failed for want of memory is tried again at the next use.
+    if (!image.isNull() || m_originalImage.isNull())
+        m_cachedDisplayImage = image;
+    return image;
 }
 
 QImage EditorDocument::makeDisplayImage() const {

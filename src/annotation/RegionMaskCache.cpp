@@ -41,6 +41,10 @@ QImage makeMask(const QList<YUpPoint>& points, Annotation::RegionShape shape, do
 
 } // namespace
 
+qint64 RegionMaskCache::bytesOf(const Entry& entry) {
+    return entry.mask.sizeInBytes() + entry.points.size() * qint64(sizeof(YUpPoint));
+}
+
 QImage RegionMaskCache::maskFor(const Annotation& mosaic, double brushWidth, const YUpRect& box,
                                 double scale) {
     for (qsizetype i = 0; i < m_entries.size(); ++i) {
@@ -57,7 +61,9 @@ QImage RegionMaskCache::maskFor(const Annotation& mosaic, double brushWidth, con
     }
     m_entries.append({mosaic.id(), mosaic.points(), mosaic.regionShape(), brushWidth, box, scale,
                       makeMask(mosaic.points(), mosaic.regionShape(), brushWidth, box, scale)});
-    while (m_entries.size() > limit) {
+    m_bytes += bytesOf(m_entries.constLast());
+    while (m_entries.size() > 1 && m_bytes > byteLimit) {
+        m_bytes -= bytesOf(m_entries.constFirst());
         m_entries.removeFirst();
     }
     return m_entries.constLast().mask;

@@ -13,7 +13,10 @@
 
 class RegionMaskCache {
 public:
-    static constexpr int limit = 4;
+    // The masks kept, by their pixels: a picture with many brush mosaics keeps all of them at
+    // a fitting zoom (one byte a pixel, a 4K view takes 8 MiB), while a few zoomed-in masks of
+    // a huge capture cannot hold much memory. The newest is kept whatever its size.
+    static constexpr qint64 byteLimit = qint64(64) * 1024 * 1024;
 
     // The region of a lasso or brush mosaic over `box` (whole display pixels, y up), as an
     // alpha mask of the box's size times `scale` (rounded up) whose first row is the box's
@@ -33,5 +36,8 @@ private:
         QImage mask;
     };
 
+    [[nodiscard]] static qint64 bytesOf(const Entry& entry);
+
     QList<Entry> m_entries; // least recently used first
+    qint64 m_bytes = 0;
 };

@@ -12,6 +12,19 @@ GlobalHotKeys::GlobalHotKeys(HotKeyStore& store, HotKeyManager& manager, QObject
     , store_(store)
     , manager_(manager) {
     connect(&manager_, &HotKeyManager::registrationLost, this, &GlobalHotKeys::registrationLost);
+    connect(&manager_, &HotKeyManager::keyboardChanged, this, &GlobalHotKeys::retryRefused);
+}
+
+std::optional<quint32> GlobalHotKeys::registerAction(HotKeyAction action) {
+    const HotKeyShortcut shortcut = store_.shortcut(action);
+    const auto id = manager_.registerHotKey(shortcut.keyCode, shortcut.modifiers,
+                                            [self = QPointer(this), action] {
+                                                if (self)
+                                                    Q_EMIT self->triggered(action);
+                                            });
+    if (id)
+        registered_.emplace(*id, action);
+    return id;
 }
 
 void GlobalHotKeys::registerAll() {
@@ -21,17 +34,23 @@ void GlobalHotKeys::registerAll() {
     for (const HotKeyAction action : allCases<HotKeyAction>()) {
         if (!isGlobal(action))
             continue;
-        const HotKeyShortcut shortcut = store_.shortcut(action);
-        if (shortcut.isDisabled())
+        if (store_.shortcut(action).isDisabled())
             continue;
-        const auto id = manager_.registerHotKey(shortcut.keyCode, shortcut.modifiers,
-                                                [self = QPointer(this), action] {
-                                                    if (self)
-                                                        Q_EMIT self->triggered(action);
-                                                });
-        if (id)
-            registered_.emplace(*id, action);
-        else
+        if (!registerAction(action))
+            refused.append(action);
+    }
+    if (refused != refused_) {
+        refused_ = refused;
+        Q_EMIT refusedActionsChanged();
+    }
+}
+
+void GlobalHotKeys::retryRefused() {
+    if (refused_.isEmpty())
+        return;
+    QList<HotKeyAction> refused;
+    for (const HotKeyAction action : std::as_const(refused_)) {
+        if (store_.shortcut(action).isDisabled() || !registerAction(action))
             refused.append(action);
     }
     if (refused != refused_) {

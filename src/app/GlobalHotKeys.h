@@ -9,6 +9,7 @@
 #include <QObject>
 
 #include <map>
+#include <optional>
 
 class HotKeyManager;
 class HotKeyStore;
@@ -21,6 +22,10 @@ public:
     // Drops every registration, then registers the store's current table afresh.
     void registerAll();
     void unregisterAll();
+    // Tries the refused actions again, keeping every registration that holds: the program that
+    // held a key may have quit, or a keyboard change may have given a lost key back. Runs at
+    // every keyboard change; the hot-key settings page calls it when it opens.
+    void retryRefused();
 
     // The actions whose last registration was refused (held by another program, or a key
     // this keyboard does not have) or lost after a keyboard change, in declaration order.
@@ -34,6 +39,8 @@ Q_SIGNALS:
 
 private:
     void registrationLost(quint32 id);
+    // The registration, or nothing when the system refused it.
+    std::optional<quint32> registerAction(HotKeyAction action);
 
     HotKeyStore& store_;
     HotKeyManager& manager_;

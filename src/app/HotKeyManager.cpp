@@ -15,6 +15,8 @@ HotKeyManager::HotKeyManager(std::unique_ptr<GlobalKeyGrabber> grabber, UserDefa
     , defaults_(defaults) {
     connect(grabber_.get(), &GlobalKeyGrabber::pressed, this, &HotKeyManager::handleHotKey);
     connect(grabber_.get(), &GlobalKeyGrabber::grabLost, this, &HotKeyManager::loseRegistration);
+    connect(grabber_.get(), &GlobalKeyGrabber::keyboardChanged, this,
+            &HotKeyManager::keyboardChanged);
 }
 
 HotKeyManager::~HotKeyManager() {

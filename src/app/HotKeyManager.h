@@ -46,6 +46,8 @@ Q_SIGNALS:
     // The registration is gone: after a keyboard change its combination could not be grabbed
     // again. Its action runs no more.
     void registrationLost(quint32 id);
+    // The keyboard layout or modifiers changed: keys refused or lost before may be free now.
+    void keyboardChanged();
 
 private:
     struct Registration {

@@ -4,12 +4,15 @@
 #include <QJsonDocument>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -20,6 +23,23 @@ constexpr int maxDepth = 64;
 locale_t posixLocale() {
     static const locale_t locale = ::newlocale(LC_ALL_MASK, "C", nullptr);
     return locale;
+}
+
+using Member = std::pair<QString, QJsonValue>;
+
+// QJsonObject keeps its keys sorted and makes room for each insertion by moving every later
+// key, so members inserted as written cost quadratic time; inserted in its own order each lands
+// at the end. A repeated key: the last one written holds, as in any JSON reader.
+QJsonObject objectOf(std::vector<Member>& members) {
+    std::stable_sort(members.begin(), members.end(),
+                     [](const Member& a, const Member& b) { return a.first < b.first; });
+    QJsonObject object;
+    for (size_t i = 0; i < members.size(); ++i) {
+        if (i + 1 < members.size() && members[i + 1].first == members[i].first)
+            continue;
+        object.insert(members[i].first, members[i].second);
+    }
+    return object;
 }
 
 class Parser {
@@ -85,11 +105,11 @@ private:
 
     std::optional<QJsonValue> parseObject(int depth) {
         ++position_; // '{'
-        QJsonObject object;
+        std::vector<Member> members;
         skipSpace();
         if (peek() == '}') {
             ++position_;
-            return object;
+            return QJsonObject();
         }
         while (true) {
             skipSpace();
@@ -103,13 +123,13 @@ private:
             auto value = parseValue(depth);
             if (!value)
                 return std::nullopt;
-            object.insert(*key, *value); // a repeated key: the last one holds
+            members.emplace_back(std::move(*key), std::move(*value));
             skipSpace();
             if (peek() == ',') {
                 ++position_;
             } else if (peek() == '}') {
                 ++position_;
-                return object;
+                return objectOf(members);
             } else {
                 return std::nullopt;
             }
@@ -152,7 +172,8 @@ private:
     }
 
     // Raw UTF-8 runs are decoded together; escapes give UTF-16 units, so a pair written as two
-    // \u escapes joins into one character and a lone half stays as written.
+    // \u escapes joins into one character and a lone half stays as written. Raw control
+    // characters (a TAB typed by hand) are kept as they stand, as Qt's own reader does.
     std::optional<QString> parseString() {
         ++position_; // '"'
         QString result;
@@ -169,8 +190,6 @@ private:
                 ++position_;
                 return result;
             }
-            if (static_cast<unsigned char>(c) < 0x20)
-                return std::nullopt;
             if (c != '\\') {
                 ++position_;
                 continue;

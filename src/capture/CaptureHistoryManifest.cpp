@@ -1,5 +1,7 @@
 #include "capture/CaptureHistoryManifest.h"
 
+#include "app/StoreFiles.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -27,11 +29,6 @@ std::optional<int> pixelCount(double value) {
     if (!(rounded >= 1 && rounded <= maxSide))
         return std::nullopt;
     return int(rounded);
-}
-
-bool isPlainFileName(const QString& name) {
-    return !name.isEmpty() && !name.contains(u'/') && !name.contains(QChar(0)) &&
-           name != QLatin1StringView(".") && name != QLatin1StringView("..");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "capture/CaptureHistoryStore.h"
 
+#include "app/StoreFiles.h"
 #include "app/hud/Toast.h"
 #include "capture/CaptureLog.h"
 #include "capture/CaptureThumbnail.h"
@@ -28,7 +29,7 @@ const QString manifestName = QStringLiteral("manifest.json");
 // An unreadable manifest is kept under this name instead of being overwritten.
 const QString unreadableManifestName = QStringLiteral("manifest.json.unreadable");
 // Records of the manifest that cannot be used are kept here, with those set aside before.
-const QString setAsideName = QStringLiteral("manifest.set-aside.json");
+const QString setAsideName = QString::fromLatin1(setAsideRecordsName);
 // Fifty entries take a few kilobytes; anything near this is not our manifest.
 constexpr qint64 maxManifestBytes = 4 * 1024 * 1024;
 // A capture of a large multi-monitor desktop, decoded at 4 bytes a pixel, fits.
@@ -38,6 +39,13 @@ constexpr qint64 thumbnailDecodeLimitBytes = qint64(512) * 1024 * 1024;
 // on the interface thread to show the menu.
 QString thumbnailFileName(const QString& fileName) {
     return QFileInfo(fileName).completeBaseName() + QStringLiteral(".thumbnail");
+}
+
+QHash<QString, QString> fileNamesByLowerCase(const QString& folder) {
+    QHash<QString, QString> names;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+        names.insert(name.toLower(), name);
+    return names;
 }
 
 void writeThumbnailFile(const QString& path, const QImage& thumbnail) {
@@ -72,7 +80,7 @@ CaptureHistoryStore::CaptureHistoryStore(QString directory, const AppSettings& s
 CaptureHistoryStore& CaptureHistoryStore::shared() {
     static CaptureHistoryStore store(defaultDirectory(), AppSettings::shared(),
                                      &QDateTime::currentDateTimeUtc,
-                                     [](const QString& problem) { showToast(problem); });
+                                     [](const QString& problem) { showLastingToast(problem); });
     return store;
 }
 
@@ -102,9 +110,19 @@ void CaptureHistoryStore::load() {
             const auto decoded =
                 bytes.size() <= maxManifestBytes ? decodeManifest(bytes) : std::nullopt;
             if (decoded) {
-                for (const CaptureHistoryEntry& entry : decoded->entries) {
-                    if (QFileInfo(pathOf(entry.fileName)).isFile())
-                        entries_.append(entry);
+                // A record may spell its file in other letter case than the file on disk;
+                // the folder is listed once, only when one does.
+                std::optional<QHash<QString, QString>> onDisk;
+                for (CaptureHistoryEntry entry : decoded->entries) {
+                    if (!QFileInfo(pathOf(entry.fileName)).isFile()) {
+                        if (!onDisk)
+                            onDisk = fileNamesByLowerCase(directory_);
+                        const QString actual = onDisk->value(entry.fileName.toLower());
+                        if (actual.isEmpty() || !QFileInfo(pathOf(actual)).isFile())
+                            continue;
+                        entry.fileName = actual;
+                    }
+                    entries_.append(entry);
                 }
                 if (!decoded->setAside.isEmpty())
                     keepSetAsideRecords(*decoded);
@@ -130,16 +148,7 @@ void CaptureHistoryStore::keepUnreadableManifest() {
 void CaptureHistoryStore::keepSetAsideRecords(const DecodedManifest& decoded) {
     // The next save rewrites the manifest without them: they go beside it first, added to
     // those set aside before, and their files stay where they are.
-    QJsonArray kept;
-    QFile earlier(pathOf(setAsideName));
-    if (earlier.open(QIODevice::ReadOnly)) {
-        kept = QJsonDocument::fromJson(earlier.read(maxManifestBytes)).array();
-        earlier.close();
-    }
-    for (const QJsonValue& record : decoded.setAside)
-        kept.append(record);
-    const QByteArray bytes = QJsonDocument(kept).toJson(QJsonDocument::Compact);
-    if (bytes.size() > maxManifestBytes || writePrivateFile(pathOf(setAsideName), bytes)) {
+    if (::keepSetAsideRecords(pathOf(setAsideName), decoded.setAside, maxManifestBytes)) {
         // Nowhere to keep them: the manifest stays as it is until they can be.
         usable_ = false;
         lastError_ = tr("截图历史中有无法使用的记录，且无法另存，截图历史暂不更新。");

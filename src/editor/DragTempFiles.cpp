@@ -1,5 +1,6 @@
 #include "editor/DragTempFiles.h"
 
+#include "app/StoreFiles.h"
 #include "platform/PrivateFiles.h"
 
 #include <QDir>
@@ -25,11 +26,6 @@ std::optional<QDateTime> modificationTime(const QString& path) {
 bool isDirectoryNotLink(const QString& path) {
     struct stat info {};
     return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-bool isPlainFileName(const QString& name) {
-    return !name.contains(u'/') && !name.contains(QChar(0)) && name != QLatin1StringView(".") &&
-           name != QLatin1StringView("..");
 }
 
 // The cache folder first, so the drag folder's parent is private as well.

@@ -66,7 +66,18 @@ struct Meta {
     QList<std::uint32_t> tiles;
     QList<std::pair<std::uint64_t, std::uint64_t>> sizes; // ipco's "ispe" by index - 1
     QHash<std::uint32_t, QList<int>> properties;          // item to ipco indices
+    // A box that real files hold once appears twice: this reader and libheif might pick
+    // different ones, so the check could judge a decoy while libheif decodes the real thing.
+    bool ambiguous = false;
 };
+
+// Whether the box type was seen before; remembers it otherwise.
+bool repeated(QList<QByteArray>& seen, const QByteArray& type) {
+    if (seen.contains(type))
+        return true;
+    seen.append(type);
+    return false;
+}
 
 void readReferences(QByteArrayView iref, Meta& meta) {
     Cursor cursor(iref);
@@ -85,7 +96,12 @@ void readReferences(QByteArrayView iref, Meta& meta) {
 
 void readProperties(QByteArrayView iprp, Meta& meta) {
     Cursor cursor(iprp);
+    QList<QByteArray> seen;
     while (auto box = cursor.nextBox()) {
+        if ((box->first == "ipco" || box->first == "ipma") && repeated(seen, box->first)) {
+            meta.ambiguous = true;
+            return;
+        }
         if (box->first == "ipco") {
             Cursor properties(box->second);
             while (auto property = properties.nextBox()) {
@@ -117,13 +133,24 @@ void readProperties(QByteArrayView iprp, Meta& meta) {
 
 std::optional<Meta> readMeta(QByteArrayView file) {
     Cursor top(file);
+    std::optional<Meta> found;
     while (auto box = top.nextBox()) {
         if (box->first != "meta")
             continue;
-        Meta meta;
+        if (found) {
+            found->ambiguous = true;
+            return found;
+        }
+        Meta& meta = found.emplace();
         Cursor children(box->second.sliced(std::min<qsizetype>(4, box->second.size())));
         QByteArrayView iref;
+        QList<QByteArray> seen;
         while (auto child = children.nextBox()) {
+            if ((child->first == "pitm" || child->first == "iref" || child->first == "iprp") &&
+                repeated(seen, child->first)) {
+                meta.ambiguous = true;
+                return found;
+            }
             if (child->first == "pitm") {
                 Cursor pitm(child->second);
                 meta.primary = std::uint32_t(pitm.read(1) == 0 ? (pitm.read(3), pitm.read(2))
@@ -136,15 +163,16 @@ std::optional<Meta> readMeta(QByteArrayView file) {
         }
         // The references are read last: they are filtered by the primary item.
         readReferences(iref, meta);
-        return meta;
     }
-    return std::nullopt;
+    return found;
 }
 
 } // namespace
 
 std::optional<QString> checkGridTiles(QByteArrayView file, qint64 maxBytes, qint64 bytesPerPixel) {
     const auto meta = readMeta(file);
+    if (meta && meta->ambiguous)
+        return QCoreApplication::translate("ImageFiles", "无法读取这个 HEIC 图片。");
     if (!meta || meta->tiles.isEmpty())
         return std::nullopt;
     const QString tooLarge = QCoreApplication::translate("ImageFiles", "图片太大，无法打开。");

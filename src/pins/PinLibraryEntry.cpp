@@ -1,5 +1,7 @@
 #include "pins/PinLibraryEntry.h"
 
+#include "app/StoreFiles.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -82,8 +84,8 @@ QString replacedPinFileName(const QUuid& id, const QUuid& revision) {
 }
 
 bool isAcceptablePinFileName(const QString& fileName) {
-    return fileName.size() > pngSuffix.size() && fileName.endsWith(pngSuffix) &&
-           !fileName.contains(u'/') && !fileName.contains(QChar(0)) && !fileName.startsWith(u'.');
+    return isPlainFileName(fileName) && fileName.size() > pngSuffix.size() &&
+           fileName.endsWith(pngSuffix);
 }
 
 QByteArray encodePinManifest(const QList<PinLibraryEntry>& entries) {
@@ -103,26 +105,36 @@ QByteArray encodePinManifest(const QList<PinLibraryEntry>& entries) {
     return QJsonDocument(array).toJson(QJsonDocument::Indented);
 }
 
-std::optional<QList<PinLibraryEntry>> decodePinManifest(const QByteArray& bytes) {
+std::optional<DecodedPinManifest> decodePinManifest(const QByteArray& bytes) {
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !document.isArray())
         return std::nullopt;
-    QList<PinLibraryEntry> entries;
+    DecodedPinManifest decoded;
+    QList<std::pair<PinLibraryEntry, QJsonValue>> records;
     for (const QJsonValue& value : document.array()) {
         if (auto entry = recordFrom(value))
-            entries.append(std::move(*entry));
+            records.append({std::move(*entry), value});
+        else
+            decoded.setAside.append(value);
     }
-    sortByLastAccess(entries);
-    // After the sort the first record of an identifier is its most recently used one.
-    QSet<QUuid> seen;
-    entries.removeIf([&](const PinLibraryEntry& entry) {
-        if (seen.contains(entry.id))
-            return true;
-        seen.insert(entry.id);
-        return false;
+    std::stable_sort(records.begin(), records.end(), [](const auto& a, const auto& b) {
+        return a.first.lastAccessedAt > b.first.lastAccessedAt;
     });
-    return entries;
+    // After the sort the first record of an identifier is its most recently used one. A
+    // second pin naming a kept pin's file would take the image with it when it goes.
+    QSet<QUuid> seen;
+    QSet<QString> listed;
+    for (const auto& [entry, value] : records) {
+        if (seen.contains(entry.id) || listed.contains(entry.fileName)) {
+            decoded.setAside.append(value);
+            continue;
+        }
+        seen.insert(entry.id);
+        listed.insert(entry.fileName);
+        decoded.entries.append(entry);
+    }
+    return decoded;
 }
 
 void sortByLastAccess(QList<PinLibraryEntry>& entries) {

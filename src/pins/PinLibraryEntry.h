@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QJsonArray>
 #include <QList>
 #include <QString>
 #include <QTimeZone>
@@ -32,18 +33,24 @@ inline constexpr double minimumPinScale = 0.01;
 [[nodiscard]] QString pinFileName(const QUuid& id);
 [[nodiscard]] QString replacedPinFileName(const QUuid& id, const QUuid& revision);
 
-// A name the store may open and delete: not empty, no folder part, no way out of the images
-// folder, ending in ".png" exactly.
+// A name the store may open and delete: a plain file name (isPlainFileName) ending in ".png"
+// exactly.
 [[nodiscard]] bool isAcceptablePinFileName(const QString& fileName);
 
 [[nodiscard]] QByteArray encodePinManifest(const QList<PinLibraryEntry>& entries);
 
+struct DecodedPinManifest {
+    QList<PinLibraryEntry> entries;
+    // Records kept out of the entries, as they stood, for the user to see.
+    QJsonArray setAside;
+};
+
 // The records of a manifest, or none when the bytes are not a JSON array at all. The manifest
 // is outside input: a record with a missing or mistyped key, a bad identifier, a file name that
 // isAcceptablePinFileName refuses, a scale that is not a finite positive number, or a size that
-// is not positive is dropped on its own; of records sharing an identifier the most recently
-// used stays.
-[[nodiscard]] std::optional<QList<PinLibraryEntry>> decodePinManifest(const QByteArray& bytes);
+// is not positive is set aside on its own; of records sharing an identifier or a file the most
+// recently used stays and the others are set aside.
+[[nodiscard]] std::optional<DecodedPinManifest> decodePinManifest(const QByteArray& bytes);
 
 // Most recently used first; records used at the same moment keep their order.
 void sortByLastAccess(QList<PinLibraryEntry>& entries);

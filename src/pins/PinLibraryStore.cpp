@@ -1,6 +1,7 @@
 #include "pins/PinLibraryStore.h"
 
 #include "app/NotificationCenter.h"
+#include "app/StoreFiles.h"
 #include "editor/BoundedImageDecode.h"
 #include "editor/ImageEncoding.h"
 #include "editor/ImageFileReader.h"
@@ -94,10 +95,21 @@ void PinLibraryStore::load() {
         setManifestAside();
         return;
     }
-    for (const Entry& entry : *decoded) {
+    for (const Entry& entry : decoded->entries) {
         if (QFileInfo(imagePath(entry.fileName)).isFile())
             entries_.append(entry);
     }
+    if (!decoded->setAside.isEmpty())
+        keepSetAside(decoded->setAside);
+}
+
+void PinLibraryStore::keepSetAside(const QJsonArray& records) const {
+    // The next change rewrites the manifest without them; their files stay where they are.
+    const QString path = rootDirectory_ + u'/' + QString::fromLatin1(setAsideRecordsName);
+    if (auto problem = keepSetAsideRecords(path, records, maxManifestBytes))
+        qCWarning(lcPins) << "unusable pin records could not be kept aside:" << *problem;
+    else
+        qCWarning(lcPins) << "unusable pin records set aside:" << records.size();
 }
 
 void PinLibraryStore::setManifestAside() {
@@ -135,8 +147,12 @@ void PinLibraryStore::changed() {
     notifications_->post(QString::fromLatin1(notifications::pinLibraryListDidChange));
 }
 
-void PinLibraryStore::deleteImageFile(const QString& fileName) const {
+void PinLibraryStore::deleteUnlistedImageFile(const QString& fileName) const {
     // Only names isAcceptablePinFileName let through or the store made itself reach here.
+    const bool listed = std::any_of(entries_.cbegin(), entries_.cend(),
+                                    [&](const Entry& entry) { return entry.fileName == fileName; });
+    if (listed)
+        return;
     if (!QFile::remove(imagePath(fileName)))
         qCInfo(lcPins) << "pin image file left on disk";
 }
@@ -160,7 +176,7 @@ PinResult<PinLibraryStore::Entry> PinLibraryStore::add(const QImage& image, doub
     QList<Entry> next = entries_;
     next.append(entry);
     if (auto failure = saveManifest(next)) {
-        deleteImageFile(entry.fileName);
+        deleteUnlistedImageFile(entry.fileName);
         return *failure;
     }
     sortByLastAccess(next);
@@ -169,7 +185,7 @@ PinResult<PinLibraryStore::Entry> PinLibraryStore::add(const QImage& image, doub
     return entry;
 }
 
-PinResult<QImage> PinLibraryStore::image(const QUuid& id) {
+PinResult<QImage> PinLibraryStore::image(QUuid id) {
     const auto found = entry(id);
     if (!found || !QFileInfo(imagePath(found->fileName)).isFile())
         return PinStoreError::imageNotFound();
@@ -180,7 +196,7 @@ PinResult<QImage> PinLibraryStore::image(const QUuid& id) {
     return std::get<QImage>(std::move(read));
 }
 
-void PinLibraryStore::touch(const QUuid& id) {
+void PinLibraryStore::touch(QUuid id) {
     const qsizetype index = indexOf(id);
     if (index < 0)
         return;
@@ -192,7 +208,7 @@ void PinLibraryStore::touch(const QUuid& id) {
     entries_ = std::move(next);
 }
 
-PinResult<PinLibraryStore::Entry> PinLibraryStore::replace(const QUuid& id, const QImage& image) {
+PinResult<PinLibraryStore::Entry> PinLibraryStore::replace(QUuid id, const QImage& image) {
     const qsizetype index = indexOf(id);
     if (index < 0)
         return PinStoreError::imageNotFound();
@@ -212,18 +228,18 @@ PinResult<PinLibraryStore::Entry> PinLibraryStore::replace(const QUuid& id, cons
     QList<Entry> next = entries_;
     next[index] = updated;
     if (auto failure = saveManifest(next)) {
-        deleteImageFile(updated.fileName);
+        deleteUnlistedImageFile(updated.fileName);
         return *failure;
     }
     sortByLastAccess(next);
     entries_ = std::move(next);
     thumbnails_.remove(id);
-    deleteImageFile(previous.fileName);
+    deleteUnlistedImageFile(previous.fileName);
     changed();
     return updated;
 }
 
-PinFailure PinLibraryStore::remove(const QUuid& id) {
+PinFailure PinLibraryStore::remove(QUuid id) {
     const auto found = entry(id);
     if (!found)
         return std::nullopt;
@@ -233,7 +249,7 @@ PinFailure PinLibraryStore::remove(const QUuid& id) {
         return failure;
     entries_ = std::move(next);
     thumbnails_.remove(id);
-    deleteImageFile(found->fileName);
+    deleteUnlistedImageFile(found->fileName);
     changed();
     return std::nullopt;
 }
@@ -261,7 +277,7 @@ PinFailure PinLibraryStore::prune(int limit, const QSet<QUuid>& openIds) {
     for (const Entry& entry : before) {
         if (going.contains(entry.id)) {
             thumbnails_.remove(entry.id);
-            deleteImageFile(entry.fileName);
+            deleteUnlistedImageFile(entry.fileName);
         }
     }
     changed();

@@ -14,6 +14,7 @@
 #include <QCache>
 #include <QDateTime>
 #include <QImage>
+#include <QJsonArray>
 #include <QSet>
 #include <QSizeF>
 
@@ -57,13 +58,15 @@ public:
 
     // Stores the image as a new pin, shown at image pixels / scale points (scale at least 0.01).
     PinResult<Entry> add(const QImage& image, double scale);
+    // Identifiers are taken by value: a caller may pass one from entries(), which a change
+    // replaces.
     // The pin's full image; reading it counts as a use and moves the pin to the front.
-    PinResult<QImage> image(const QUuid& id);
+    PinResult<QImage> image(QUuid id);
     // Puts a new image in the pin's place under a new file name; id, creation date and scale
     // stay.
-    PinResult<Entry> replace(const QUuid& id, const QImage& image);
+    PinResult<Entry> replace(QUuid id, const QImage& image);
     // An identifier that is not stored changes nothing.
-    PinFailure remove(const QUuid& id);
+    PinFailure remove(QUuid id);
     // Removes the least recently used pins that are not open until at most limit closed pins
     // remain (a negative limit counts as 0). Open pins never count and never go.
     PinFailure prune(int limit, const QSet<QUuid>& openIds);
@@ -77,9 +80,11 @@ private:
     void setManifestAside();
     PinFailure ensureDirectories() const;
     PinFailure saveManifest(const QList<Entry>& entries) const;
-    void touch(const QUuid& id);
+    void touch(QUuid id);
     void changed();
-    void deleteImageFile(const QString& fileName) const;
+    // Deletes the file unless a pin still lists it.
+    void deleteUnlistedImageFile(const QString& fileName) const;
+    void keepSetAside(const QJsonArray& records) const;
     [[nodiscard]] QString imagePath(const QString& fileName) const;
     [[nodiscard]] qsizetype indexOf(const QUuid& id) const;
 

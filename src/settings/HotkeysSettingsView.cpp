@@ -96,9 +96,12 @@ HotkeysSettingsView::HotkeysSettingsView(SettingsServices& services, HotKeySecti
         refreshRows();
         refreshRefusedMarks();
     });
-    if (services_.globalHotKeys)
+    if (services_.globalHotKeys) {
         connect(services_.globalHotKeys, &GlobalHotKeys::refusedActionsChanged, this,
                 &HotkeysSettingsView::refreshRefusedMarks);
+        // A key another program held may be free by now: the page shows what holds today.
+        services_.globalHotKeys->retryRefused();
+    }
     buildRows();
 }
 

@@ -439,6 +439,21 @@ private Q_SLOTS:
         QCOMPARE(makeDisplayImage(source, YUpRect{100, 100, 120, 120}, 0), source);
     }
 
+    // Without memory for the cut, nothing shows: never the part the user cropped away.
+    void aFailedCutShowsNothingOfTheSource_data() {
+        QTest::addColumn<int>("rotation");
+        QTest::newRow("upright") << 0;
+        QTest::newRow("turned") << 90;
+    }
+
+    void aFailedCutShowsNothingOfTheSource() {
+        QFETCH(int, rotation);
+        const QImage source = coordinateImage();
+        const auto noMemory = [](const QImage&, const QRect&) { return QImage(); };
+        QVERIFY(makeDisplayImage(source, YUpRect{2, 2, 8, 8}, rotation, noMemory).isNull());
+        QVERIFY(!makeDisplayImage(source, YUpRect{2, 2, 8, 8}, rotation).isNull());
+    }
+
     // Snapshots share their lists with the document until something changes.
     void snapshotsShareUnchangedData() {
         EditorDocument document(QImage(100, 100, QImage::Format_RGB32));

@@ -288,6 +288,46 @@ private Q_SLOTS:
         QCOMPARE(reopened.integer(QStringLiteral("\uFEFFdelaySeconds")), 9);
     }
 
+    // Hand edits put raw TABs and line breaks inside strings; Qt's reader takes them, so every
+    // preference must not reset over one.
+    void rawControlCharactersInStringsAreKept_data() {
+        QTest::addColumn<QByteArray>("character");
+        QTest::newRow("TAB") << QByteArray("\t");
+        QTest::newRow("line break") << QByteArray("\n");
+        QTest::newRow("carriage return") << QByteArray("\r");
+        QTest::newRow("U+0001") << QByteArray("\x01");
+        QTest::newRow("NUL") << QByteArray(1, '\0');
+    }
+
+    void rawControlCharactersInStringsAreKept() {
+        QFETCH(QByteArray, character);
+        QVERIFY(writeSettingsFile("{\"fileNameTemplate\": \"a" + character + "b\", \"k" +
+                                  character + "\": 5, \"delaySeconds\": 9}"));
+        UserDefaults defaults(settingsPath());
+        QCOMPARE(AppSettings(defaults).delaySeconds(), 9);
+        QCOMPARE(defaults.string(QStringLiteral("fileNameTemplate")),
+                 QStringLiteral("a") + QString::fromLatin1(character) + QStringLiteral("b"));
+        QCOMPARE(defaults.integer(QStringLiteral("k") + QString::fromLatin1(character)), 5);
+    }
+
+    // 300,000 keys in 3.7 MiB, under the size bound: read in one pass, it loads at once (keys
+    // inserted one by one into the object moved all later keys each time, for half a minute).
+    // A key written twice keeps its last value.
+    void aFileOfManyKeysLoadsWhole() {
+        QByteArray text = "{\"delaySeconds\": 1";
+        constexpr int keys = 300000;
+        for (int i = keys - 1; i >= 0; --i)
+            text += ",\"k" + QByteArray::number(i) + "\":" + QByteArray::number(i % 10);
+        text += ",\"delaySeconds\": 9}";
+        QVERIFY(text.size() > 3 * 1024 * 1024 && text.size() < 4 * 1024 * 1024);
+        QVERIFY(writeSettingsFile(text));
+        UserDefaults defaults(settingsPath());
+        QCOMPARE(AppSettings(defaults).delaySeconds(), 9);
+        QCOMPARE(defaults.integer(QStringLiteral("k0")), 0);
+        QCOMPARE(defaults.integer(QStringLiteral("k123456")), 6);
+        QCOMPARE(defaults.integer(QStringLiteral("k299999")), 9);
+    }
+
     void malformedTextIsRefusedWhole_data() {
         QTest::addColumn<QByteArray>("text");
         QTest::newRow("unclosed") << QByteArray("{\"delaySeconds\": 9");
@@ -295,8 +335,6 @@ private Q_SLOTS:
         QTest::newRow("bad escape") << QByteArray("{\"delaySeconds\": 9, \"a\": \"\\q\"}");
         QTest::newRow("short unicode escape")
             << QByteArray("{\"delaySeconds\": 9, \"a\": \"\\u12\"}");
-        QTest::newRow("raw line break in a string")
-            << QByteArray("{\"a\": \"x\ny\", \"delaySeconds\": 9}");
         QTest::newRow("leading plus") << QByteArray("{\"delaySeconds\": +9}");
         QTest::newRow("an array") << QByteArray("[9]");
         QTest::newRow("deep nesting") << "{\"delaySeconds\": 9, \"a\": " + QByteArray(100000, '[');

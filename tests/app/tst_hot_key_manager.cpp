@@ -44,6 +44,8 @@ public:
     }
     void release(quint32 id) override { grabbed.erase(id); }
     void press(quint32 id) { Q_EMIT pressed(id); }
+    // The keyboard layout or modifiers changed and every kept grab holds.
+    void changeKeyboard() { Q_EMIT keyboardChanged(); }
     // A keyboard change left the combination to another program.
     void lose(quint32 id) {
         grabbed.erase(id);
@@ -226,7 +228,23 @@ private Q_SLOTS:
         fixture.grabber->press(1);
         QCOMPARE(triggered.size(), 0);
 
+        // The other program quit and the keymap came back: the next keyboard change brings the
+        // lost keys back, the one still held elsewhere stays refused.
+        fixture.grabber->changeKeyboard();
+        QCOMPARE(hotKeys.refusedActions(), QList{HotKeyAction::screenRecording});
+        QCOMPARE(refusedChanged.size(), 3);
+        fixture.grabber->press(fixture.grabber->grabbed.rbegin()->first);
+        QCOMPARE(triggered.size(), 1);
+        // Freed meanwhile, it comes back when asked (the settings page opening).
+        fixture.grabber->heldElsewhere.clear();
+        hotKeys.retryRefused();
+        QVERIFY(hotKeys.refusedActions().isEmpty());
+        QCOMPARE(refusedChanged.size(), 4);
+        hotKeys.retryRefused();
+        QCOMPARE(refusedChanged.size(), 4);
+
         // A loss reported for an identifier of an earlier registration changes nothing.
+        fixture.grabber->heldElsewhere.insert({15, 2304});
         hotKeys.registerAll();
         QCOMPARE(hotKeys.refusedActions(), QList{HotKeyAction::screenRecording});
         fixture.grabber->lose(1);

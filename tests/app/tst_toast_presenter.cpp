@@ -67,6 +67,22 @@ private Q_SLOTS:
         QVERIFY(clock.elapsed() >= 900);
     }
 
+    // A problem reported on the way ("history unusable") and the confirmation shown in the same
+    // turn ("copied"): the user sees both, the confirmation first.
+    void aLastingMessageReplacedEarlyShowsAgainAfter() {
+        ToastPresenter presenter(quick, false);
+        presenter.showLastingToast(QStringLiteral("截图历史不可用"));
+        presenter.showToast(QStringLiteral("已复制到剪贴板"));
+        QCOMPARE(presenter.currentToast()->message(), QStringLiteral("已复制到剪贴板"));
+        QTRY_VERIFY_WITH_TIMEOUT(presenter.currentToast() && presenter.currentToast()->message() ==
+                                                                 QStringLiteral("截图历史不可用"),
+                                 5000);
+        QPointer<ToastPanel> again = presenter.currentToast();
+        QVERIFY(again->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!again->isVisible(), 5000); // then it goes for good
+        QCOMPARE(presenter.currentToast(), again.data());
+    }
+
     void withoutCompositorShowsAndHidesAtOnce() {
         ToastPresenter presenter(quick, false);
         presenter.showToast(QStringLiteral("已保存"));

@@ -195,6 +195,9 @@ private Q_SLOTS:
         QTest::newRow("fractional height") << "height" << QJsonValue(2.4) << true << QSizeF(4, 2);
         QTest::newRow("lower-case file name")
             << "fileName" << QJsonValue("%LOWER%") << true << QSizeF(4, 3);
+        // The record in other letter case than its file on disk still finds it.
+        QTest::newRow("lower-case record of an upper-case file")
+            << "fileName" << QJsonValue("%LOWER_RECORD%") << true << QSizeF(4, 3);
         QTest::newRow("zero width") << "width" << QJsonValue(0) << false << QSizeF();
         QTest::newRow("width beyond any screen")
             << "width" << QJsonValue(1e12) << false << QSizeF();
@@ -213,14 +216,17 @@ private Q_SLOTS:
         const QUuid good = QUuid::createUuid();
         const QUuid odd = QUuid::createUuid();
         const QString lower = odd.toString(QUuid::WithoutBraces) + QStringLiteral(".png");
-        if (value.toString() == QLatin1StringView("%LOWER%"))
+        const bool upperOnDisk = value.toString() == QLatin1StringView("%LOWER_RECORD%");
+        if (value.toString() == QLatin1StringView("%LOWER%") || upperOnDisk)
             value = lower;
         if (value.toString() == QLatin1StringView("%GOOD%"))
             value = historyFileName(good);
         QJsonObject record =
             manifestEntry(odd.toString(QUuid::WithoutBraces).toUpper(), historyFileName(odd));
         record.insert(key, value);
-        const QString oddFile = folder_ + u'/' + record.value("fileName").toString();
+        const QString oddFile =
+            folder_ + u'/' +
+            (upperOnDisk ? historyFileName(odd) : record.value("fileName").toString());
         writeAll(oddFile, "odd");
         writeAll(folder_ + u'/' + historyFileName(good), "good");
         writeAll(

@@ -27,9 +27,12 @@ struct Tile {
 
 // A HEIF "meta" box whose primary item 1 is a grid referencing the tile ids in order (a tile
 // may be named many times); each distinct tile gets an "ispe" of its own size. Item 99 also
-// references every tile, as a thumbnail grid might.
+// references every tile, as a thumbnail grid might. A decoy box, when given, follows the box
+// of its type in "meta" (a "meta" decoy follows the whole "meta").
 QByteArray gridFile(const QList<Tile>& tiles, const QList<quint32>& references, int irefVersion = 0,
-                    int ipmaVersion = 0, bool wideIndex = false) {
+                    int ipmaVersion = 0, bool wideIndex = false, const QByteArray& decoy = {}) {
+    const QByteArray decoyType = decoy.mid(4, 4);
+    const auto after = [&](const char* type) { return decoyType == type ? decoy : QByteArray(); };
     const int idSize = irefVersion == 0 ? 2 : 4;
     QByteArray dimg = be(1, idSize) + be(quint64(references.size()), 2);
     for (const quint32 id : references)
@@ -52,9 +55,12 @@ QByteArray gridFile(const QList<Tile>& tiles, const QList<quint32>& references, 
         ipma += wideIndex ? be(quint64(index), 2) : be(quint64(index), 1);
     }
     const QByteArray iprp =
-        box("iprp", box("ipco", ipco) + fullBox("ipma", ipmaVersion, wideIndex ? 1 : 0, ipma));
-    const QByteArray meta = fullBox("meta", 0, 0, fullBox("pitm", 0, 0, be(1, 2)) + iref + iprp);
-    return box("ftyp", QByteArray("heic") + be(0, 4) + "mif1heic") + meta;
+        box("iprp", box("ipco", ipco) + after("ipco") +
+                        fullBox("ipma", ipmaVersion, wideIndex ? 1 : 0, ipma) + after("ipma"));
+    const QByteArray meta = fullBox("meta", 0, 0,
+                                    fullBox("pitm", 0, 0, be(1, 2)) + after("pitm") + iref +
+                                        after("iref") + iprp + after("iprp"));
+    return box("ftyp", QByteArray("heic") + be(0, 4) + "mif1heic") + meta + after("meta");
 }
 
 QList<quint32> repeated(quint32 id, int count) {
@@ -73,35 +79,62 @@ private Q_SLOTS:
     void checkGridTiles_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("message");
+        const QString tooLarge = QStringLiteral("图片太大，无法打开。");
+        const QString unreadable = QStringLiteral("无法读取这个 HEIC 图片。");
         const QList<Tile> fourTiles{{2, 512, 512}, {3, 512, 512}, {4, 512, 512}, {5, 512, 512}};
-        QTest::newRow("no meta") << box("ftyp", "heic") << false;
-        QTest::newRow("a 2x2 grid") << gridFile(fourTiles, {2, 3, 4, 5}) << false;
+        QTest::newRow("no meta") << box("ftyp", "heic") << false << QString();
+        QTest::newRow("a 2x2 grid") << gridFile(fourTiles, {2, 3, 4, 5}) << false << QString();
         QTest::newRow("32-bit ids and wide property indices")
-            << gridFile(fourTiles, {2, 3, 4, 5}, 1, 1, true) << false;
+            << gridFile(fourTiles, {2, 3, 4, 5}, 1, 1, true) << false << QString();
         // 16 x 32 references to one 512 x 512 tile: a 1.5 KB file, a gigabyte of decoding.
         QTest::newRow("one tile named 512 times")
-            << gridFile({{2, 512, 512}}, repeated(2, 512)) << true;
+            << gridFile({{2, 512, 512}}, repeated(2, 512)) << true << tooLarge;
         QTest::newRow("the same in 32-bit ids")
-            << gridFile({{2, 512, 512}}, repeated(2, 512), 1, 1, true) << true;
+            << gridFile({{2, 512, 512}}, repeated(2, 512), 1, 1, true) << true << tooLarge;
         QTest::newRow("tiles far larger than any grid")
-            << gridFile({{2, 16384, 16384}, {3, 16384, 16384}}, {2, 3}) << true;
+            << gridFile({{2, 16384, 16384}, {3, 16384, 16384}}, {2, 3}) << true << tooLarge;
         QTest::newRow("more tiles than any photo has")
-            << gridFile({{2, 1, 1}}, repeated(2, 5000)) << true;
-        QTest::newRow("largest sides") << gridFile({{2, 0xffffffff, 0xffffffff}}, {2}) << true;
+            << gridFile({{2, 1, 1}}, repeated(2, 5000)) << true << tooLarge;
+        QTest::newRow("largest sides")
+            << gridFile({{2, 0xffffffff, 0xffffffff}}, {2}) << true << tooLarge;
         const QByteArray big = gridFile({{2, 512, 512}}, repeated(2, 512));
-        QTest::newRow("cut short") << big.left(big.size() - 20) << false;
+        QTest::newRow("cut short") << big.left(big.size() - 20) << false << QString();
         QByteArray lying = big;
         lying.replace(0, 4, be(0xfffffff0, 4));
-        QTest::newRow("first box claims more than the file") << lying << false;
+        QTest::newRow("first box claims more than the file") << lying << false << QString();
+
+        // libheif reads the first of each box, a reader keeping the last would judge the decoy:
+        // 4,096 references to one tile hide behind a harmless second box.
+        const QList<Tile> oneTile{{2, 512, 512}};
+        const QList<quint32> flood = repeated(2, 4096);
+        const QByteArray emptyIref = fullBox("iref", 0, 0, {});
+        QTest::newRow("decoy iref")
+            << gridFile(oneTile, flood, 0, 0, false, emptyIref) << true << unreadable;
+        QTest::newRow("decoy pitm")
+            << gridFile(oneTile, flood, 0, 0, false, fullBox("pitm", 0, 0, be(7, 2))) << true
+            << unreadable;
+        QTest::newRow("decoy iprp")
+            << gridFile(oneTile, flood, 0, 0, false, box("iprp", {})) << true << unreadable;
+        QTest::newRow("decoy ipco")
+            << gridFile(oneTile, flood, 0, 0, false, box("ipco", {})) << true << unreadable;
+        QTest::newRow("decoy ipma")
+            << gridFile(oneTile, flood, 0, 0, false, fullBox("ipma", 0, 0, be(0, 4))) << true
+            << unreadable;
+        QTest::newRow("decoy meta")
+            << gridFile(oneTile, flood, 0, 0, false, fullBox("meta", 0, 0, {})) << true
+            << unreadable;
+        QTest::newRow("one harmless grid") << gridFile(oneTile, {2}) << false << QString();
     }
 
     void checkGridTiles() {
         QFETCH(QByteArray, file);
         QFETCH(bool, refused);
+        QFETCH(QString, message);
         const auto problem = ::checkGridTiles(file, budget, bytesPerPixel);
         QCOMPARE(problem.has_value(), refused);
         if (refused)
-            QCOMPARE(*problem, QStringLiteral("图片太大，无法打开。"));
+            QCOMPARE(*problem, message);
     }
 };
 

@@ -222,10 +222,49 @@ private Q_SLOTS:
         QCOMPARE(store->entries().size(), 1);
         QCOMPARE(store->entries().first().id, QUuid::fromString(validId));
         QVERIFY(!store->setAsideManifest());
-        // The next write leaves the refused record out; its file is not touched.
+        // The next write leaves the refused record out; its file is not touched. The record
+        // itself is kept beside the manifest, unless only its file was gone.
         QVERIFY(store->add(filledImage(3, 3), 1.0).hasValue());
         QCOMPARE(manifestArray(manifest()).size(), 2);
         QVERIFY(QFileInfo::exists(imagesDir() + "/bad.png"));
+        const QJsonArray setAside = manifestArray(root_ + "/manifest.set-aside.json");
+        QCOMPARE(setAside.contains(bad), QTest::currentDataTag() != QLatin1String("missing file"));
+    }
+
+    // Two pins listing one file: pruning or removing the other must not take the kept pin's
+    // image, so only the most recently used is kept and the other record set aside.
+    void pinsSharingAFileKeepIt() {
+        seedImages({"shared.png"});
+        const QJsonObject older = record(otherId, "shared.png", 1000);
+        QVERIFY(writeAll(
+            manifest(),
+            QJsonDocument(QJsonArray{older, record(validId, "shared.png", 5000)}).toJson()));
+        auto store = makeStore();
+        QVERIFY(!store->prune(1, {}));
+        QVERIFY(!store->remove(QUuid::fromString(otherId)));
+        QCOMPARE(store->entries().size(), 1);
+        QCOMPARE(store->entries().first().id, QUuid::fromString(validId));
+        QVERIFY(QFileInfo::exists(imagesDir() + "/shared.png"));
+        QVERIFY(store->image(QUuid::fromString(validId)).hasValue());
+        QCOMPARE(manifestArray(root_ + "/manifest.set-aside.json"), QJsonArray{older});
+    }
+
+    // Callers pass identifiers straight from entries(), which every change replaces.
+    void identifiersFromTheStoresOwnEntries() {
+        auto store = makeStore();
+        const QList<QUuid> ids = addPins(*store, 3);
+        QCOMPARE(ids.size(), 3);
+        for (const QUuid& id : ids)
+            QVERIFY(store->thumbnail(id)); // each change then looks up its cached thumbnail
+        const QUuid replaced = store->entries().last().id;
+        const auto result = store->replace(store->entries().last().id, filledImage(6, 6));
+        QVERIFY(result.hasValue());
+        QCOMPARE(result.value().id, replaced);
+        const QUuid removed = store->entries().last().id;
+        QVERIFY(!store->remove(store->entries().last().id));
+        QVERIFY(!store->entry(removed));
+        QCOMPARE(store->entries().size(), 2);
+        QVERIFY(store->image(store->entries().last().id).hasValue());
     }
 
     void duplicateIdentifiersKeepTheMostRecentlyUsed() {

@@ -7,6 +7,10 @@ void showToast(const QString& message, const std::optional<QRectF>& anchor,
     ToastPresenter::shared().showToast(message, anchor, hideAfter);
 }
 
+void showLastingToast(const QString& message, const std::optional<QRectF>& anchor) {
+    ToastPresenter::shared().showLastingToast(message, anchor);
+}
+
 QUuid showProgressToast(const QString& message, const std::optional<QRectF>& anchor) {
     return ToastPresenter::shared().showProgressToast(message, anchor);
 }

@@ -14,6 +14,10 @@
 void showToast(const QString& message, const std::optional<QRectF>& anchor = std::nullopt,
                std::optional<std::chrono::milliseconds> hideAfter = std::nullopt);
 
+// A message the user must not miss: replaced by another before its time is up, it shows
+// again after that one.
+void showLastingToast(const QString& message, const std::optional<QRectF>& anchor = std::nullopt);
+
 // A message with a spinner that stays until hideProgressToast is called with its token.
 [[nodiscard]] QUuid showProgressToast(const QString& message,
                                       const std::optional<QRectF>& anchor = std::nullopt);

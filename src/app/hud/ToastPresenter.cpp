@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+#include <utility>
+
 namespace {
 
 constexpr std::chrono::milliseconds noFade{0};
@@ -58,11 +60,19 @@ ToastPanel* ToastPresenter::progressPanel() const {
 
 void ToastPresenter::showToast(const QString& message, const std::optional<QRectF>& anchor,
                                std::optional<std::chrono::milliseconds> hideAfter) {
+    if (currentLasting_ && pendingHide_.isActive())
+        replacedLasting_ = currentLasting_;
+    currentLasting_.reset();
     pendingHide_.stop();
     discard(currentToast_);
     currentToast_ = new ToastPanel(message, false, anchor, fades_);
     currentToast_->fadeIn(fades_ ? timing_.fadeIn : noFade);
     pendingHide_.start(hideAfter.value_or(timing_.hideAfter));
+}
+
+void ToastPresenter::showLastingToast(const QString& message, const std::optional<QRectF>& anchor) {
+    showToast(message, anchor);
+    currentLasting_ = Lasting{message, anchor};
 }
 
 QUuid ToastPresenter::showProgressToast(const QString& message,
@@ -107,6 +117,12 @@ void ToastPresenter::redraw(QPointer<ToastPanel>& panel) {
 }
 
 void ToastPresenter::hideCurrentToast() {
+    currentLasting_.reset();
+    if (replacedLasting_) {
+        const Lasting again = *std::exchange(replacedLasting_, std::nullopt);
+        showLastingToast(again.message, again.anchor);
+        return;
+    }
     if (currentToast_)
         currentToast_->fadeOut(fades_ ? timing_.fadeOut : noFade);
 }

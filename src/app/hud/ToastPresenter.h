@@ -41,6 +41,12 @@ public:
     void showToast(const QString& message, const std::optional<QRectF>& anchor = std::nullopt,
                    std::optional<std::chrono::milliseconds> hideAfter = std::nullopt);
 
+    // The same for a message the user must not miss (a problem found on the way): when
+    // another message replaces it before its time is up, it shows again once that one's time
+    // is up.
+    void showLastingToast(const QString& message,
+                          const std::optional<QRectF>& anchor = std::nullopt);
+
     // Replaces any progress message; the token identifies this one for hideProgressToast.
     [[nodiscard]] QUuid showProgressToast(const QString& message,
                                           const std::optional<QRectF>& anchor = std::nullopt);
@@ -62,6 +68,13 @@ private:
     bool fades_;
     QPointer<ToastPanel> currentToast_;
     QTimer pendingHide_;
+    // The lasting message on screen, and one replaced before its time, to show again.
+    struct Lasting {
+        QString message;
+        std::optional<QRectF> anchor;
+    };
+    std::optional<Lasting> currentLasting_;
+    std::optional<Lasting> replacedLasting_;
     QPointer<ToastPanel> progressPanel_;
     std::optional<QUuid> progressToken_;
 };

@@ -107,6 +107,8 @@ private:
     // Output paths shared by copy and save.
     void finishPendingEdits();
     [[nodiscard]] std::optional<QImage> flattened() const;
+    // The edited image could not be made (no memory for the crop): the user hears why.
+    void reportRenderFailure();
     void addToHistory(const QImage& image, std::optional<QByteArray> png = std::nullopt);
     void playSoundIfWanted();
     [[nodiscard]] QString proposedFileName(const QString& extension) const;

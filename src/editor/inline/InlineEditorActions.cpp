@@ -75,6 +75,10 @@ std::optional<QImage> InlineCaptureEditorController::flattened() const {
     return renderFlattenedImage(m_document);
 }
 
+void InlineCaptureEditorController::reportRenderFailure() {
+    m_services.showToast(ImageExportError::renderFailed().localizedDescription(), editorAnchor());
+}
+
 QString InlineCaptureEditorController::proposedFileName(const QString& extension) const {
     return makeFileName(*m_services.settings, extension, m_services.now());
 }
@@ -97,8 +101,10 @@ bool InlineCaptureEditorController::copyImage() {
         return false;
     finishPendingEdits();
     const std::optional<QImage> image = flattened();
-    if (!image)
+    if (!image) {
+        reportRenderFailure();
         return false;
+    }
     const std::optional<QByteArray> png = m_services.copyImage(*image, proposedFileName("png"));
     // A refused copy says nothing and keeps the editor, drawing and all.
     if (!png)
@@ -183,8 +189,10 @@ void InlineCaptureEditorController::pinImage() {
         return;
     finishPendingEdits();
     const std::optional<QImage> image = flattened();
-    if (!image)
+    if (!image) {
+        reportRenderFailure();
         return;
+    }
     const double scale = m_request.fullImage.width() / std::max(m_request.screen.width(), 1.0);
     QPointer<InlineCaptureEditorController> self = this;
     const bool accepted = m_services.pinImage(*image, scale);
@@ -199,12 +207,16 @@ void InlineCaptureEditorController::openInEditorWindow(bool translate) {
     if (m_closed)
         return;
     finishPendingEdits();
-    const QImage image = flattened().value_or(m_document.displayImage());
+    const std::optional<QImage> image = flattened();
+    if (!image) {
+        reportRenderFailure();
+        return;
+    }
     // Closing may take the controller with its host: keep what the hand-over needs.
     const auto open = m_services.openInEditorWindow;
     closeEditor();
     if (open)
-        open(image, translate);
+        open(*image, translate);
 }
 
 void InlineCaptureEditorController::performOptionsCommand(ToolOptionsAction command) {

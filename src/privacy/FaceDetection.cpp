@@ -12,6 +12,13 @@
 namespace PrivacyScanner {
 namespace {
 
+// Faces smaller than this are not looked for at all; those up to kEnlargedUpTo are looked for in
+// an enlarged copy, when that copy's longer side stays within kLargestEnlarged.
+constexpr int kTinyFace = 16;
+constexpr int kSmallestFace = 20;
+constexpr int kEnlargedUpTo = 56;
+constexpr int kLargestEnlarged = 4096;
+
 struct Classifiers {
     QString folder;
     cv::CascadeClassifier frontal;
@@ -54,11 +61,32 @@ void addUnlessSeen(QList<QRect>& faces, const QRect& face) {
         faces.append(face);
 }
 
-std::vector<cv::Rect> detect(cv::CascadeClassifier& classifier, const cv::Mat& grey) {
+// Faces from `minSide` up to `maxSide` pixels (0: no upper bound).
+std::vector<cv::Rect> detect(cv::CascadeClassifier& classifier, const cv::Mat& grey, int minSide,
+                             int maxSide) {
     std::vector<cv::Rect> found;
-    const int smallest = std::max(20, std::min(grey.cols, grey.rows) / 40);
-    classifier.detectMultiScale(grey, found, 1.2, 4, 0, cv::Size(smallest, smallest));
+    classifier.detectMultiScale(grey, found, 1.1, 4, 0, cv::Size(minSide, minSide),
+                                cv::Size(maxSide, maxSide));
     return found;
+}
+
+// Frontal faces, and profiles turned either way (the classifier knows one way; the mirrored
+// image shows the others), in `scale` times the pixels of the image searched.
+void detectAll(Classifiers& classifiers, const cv::Mat& grey, int minSide, int maxSide,
+               double scale, QList<QRect>& faces) {
+    const auto add = [&](const cv::Rect& r, bool mirrored) {
+        const int x = mirrored ? grey.cols - r.x - r.width : r.x;
+        addUnlessSeen(faces, QRect(qRound(x / scale), qRound(r.y / scale), qRound(r.width / scale),
+                                   qRound(r.height / scale)));
+    };
+    for (const cv::Rect& r : detect(classifiers.frontal, grey, minSide, maxSide))
+        add(r, false);
+    for (const cv::Rect& r : detect(classifiers.profile, grey, minSide, maxSide))
+        add(r, false);
+    cv::Mat mirrored;
+    cv::flip(grey, mirrored, 1);
+    for (const cv::Rect& r : detect(classifiers.profile, mirrored, minSide, maxSide))
+        add(r, true);
 }
 
 } // namespace
@@ -80,17 +108,20 @@ bool detectFaces(const QImage& image, const QString& cascadeFolder, QList<QRect>
     QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
     const cv::Mat view(grey.height(), grey.width(), CV_8UC1, grey.bits(),
                        std::size_t(grey.bytesPerLine()));
-    cv::Mat equalised;
-    cv::equalizeHist(view, equalised);
-    for (const cv::Rect& r : detect(classifiers->frontal, equalised))
-        addUnlessSeen(faces, QRect(r.x, r.y, r.width, r.height));
-    // The profile classifier knows faces turned one way; the mirrored image shows the others.
-    for (const cv::Rect& r : detect(classifiers->profile, equalised))
-        addUnlessSeen(faces, QRect(r.x, r.y, r.width, r.height));
-    cv::Mat mirrored;
-    cv::flip(equalised, mirrored, 1);
-    for (const cv::Rect& r : detect(classifiers->profile, mirrored))
-        addUnlessSeen(faces, QRect(equalised.cols - r.x - r.width, r.y, r.width, r.height));
+    // A screenshot is mostly flat colour: a histogram equalised over all of it stretches the
+    // background and flattens the small faces in it. Contrast is evened out tile by tile.
+    cv::Mat evened;
+    cv::createCLAHE(2.0, cv::Size(8, 8))->apply(view, evened);
+    const int smallest = std::max(kSmallestFace, std::min(grey.width(), grey.height()) / 40);
+    detectAll(*classifiers, evened, smallest, 0, 1.0, faces);
+    // Chat avatars and faces in lists are smaller than the classifiers' window: those are looked
+    // for again in a copy twice the size, where only the sizes the first pass could not see are
+    // searched.
+    if (std::max(grey.width(), grey.height()) * 2 <= kLargestEnlarged) {
+        cv::Mat enlarged;
+        cv::resize(evened, enlarged, cv::Size(), 2.0, 2.0, cv::INTER_LINEAR);
+        detectAll(*classifiers, enlarged, 2 * kTinyFace, 2 * kEnlargedUpTo, 2.0, faces);
+    }
     return true;
 }
 

@@ -60,6 +60,43 @@ bool endsAWord(const QString& character) {
     return character.size() == 1 && table.contains(character[0]);
 }
 
+// Everyday two-character words that begin with a surname ("关于", "金融", "明天"): standing
+// alone between spaces they are words far more often than names.
+bool isCommonWord(const QString& text) {
+    static const QSet<QString> words = [] {
+        QSet<QString> set;
+        const QString table =
+            QStringLiteral("关于 于是 华为 宁静 金融 明天 程序 马上 江湖 方便 周末 黄金 明白 "
+                           "明显 明确 明星 明日 时代 时尚 时光 时刻 时常 时间 文化 文章 文字 "
+                           "文学 文明 文档 常见 常用 常规 常常 高兴 高手 高速 高端 高度 高效 "
+                           "高中 成为 成绩 成本 成长 成熟 成员 安装 安排 安静 安心 方向 方案 "
+                           "方面 方式 白天 白色 黄色 蓝色 蓝天 金色 金属 金钱 江南 江山 石油 "
+                           "石头 路上 路线 路口 路由 向上 向下 向前 向后 万一 万元 和平 和谐 "
+                           "和好 连续 连接 连锁 管理 管道 简单 简介 简历 车辆 车站 车主 全部 "
+                           "全国 全新 全面 全体 应该 应用 应答 司机 司法 商品 商业 商店 商量 "
+                           "沙发 沙漠 龙头 马路 平安 平台 平时 周围 周年 周期 周一 周二 周三 "
+                           "周四 周五 周六 周日 周到 毛巾 毛衣 钱包 季节 季度 曲线 曲目 景色 "
+                           "景点 景区 党员 党委 雷达 包括 包装 包含 单位 单独 单击 项目 项链 "
+                           "谷歌 谷物 苹果 古代 古典 古老 吉他 吉祥 田园 任务 任何 任意 程度 "
+                           "余额 余下 杜绝 叶子 曾经 韩国 韩语 董事 丁香 沈阳 卢布 钟表 陆地 "
+                           "陆续 汪洋 范围 夏天 夏季 付款 付费 熊猫 段落 史诗 陶瓷 黎明 贺卡 "
+                           "顾客 顾问 严格 严重 武器 武汉 莫非 孔雀 汤圆 温度 温暖 康复 施工 "
+                           "牛奶 齐全 庞大 颜色 庄园 章节 殷勤 欧元 耿直 关注 关系 关闭 关键 "
+                           "兰花 焦点 焦虑 左边 左右 柳树 甘心 祝福 宁可 尚未 符合 舒适 纪念 "
+                           "纪律 梅花 童年 凌晨 毕业 涂料 成功 苗条 盛大 骆驼 游戏 游客 辛苦 "
+                           "柴油 蒙古 鲍鱼 华丽 房间 房子 屈服 解决 解释 尤其 阳光 农业 卓越 "
+                           "芦苇 宫殿 费用 冷静 席位 卫生 米饭 柏林 宗教 桂花 边界 师傅 仇恨 "
+                           "荣誉 巫师 桑拿 郎中 甄别 丛林 仲裁 巩固 池塘 查看 查询 麻烦 迟到 "
+                           "王国 王者 李子 张开 刘海 陈列 杨树 黄河 周边 徐徐 孙子 朱红 胡说 "
+                           "何必 林业 罗列 郑重 谢谢 宋朝 唐朝 许多 许可 明朝 秦朝 汉朝 元旦 "
+                           "新年 春节 ");
+        for (const QString& word : table.split(u' ', Qt::SkipEmptyParts))
+            set.insert(word);
+        return set;
+    }();
+    return words.contains(text);
+}
+
 bool isHan(const QString& character) {
     const QList<uint> codes = character.toUcs4();
     return codes.size() == 1 && QChar::script(codes.first()) == QChar::Script_Han;
@@ -77,6 +114,37 @@ bool looksLikeChineseName(const QString& text) {
     if (compoundSurnames().contains(chars[0] + chars[1]) && givenCompound >= 1)
         return true;
     return singleSurnames().contains(chars[0]) && givenSingle <= 2;
+}
+
+// "File Name", "Printer Name", "Display Name", "Hostname": the label names a thing, not a person.
+bool namesAThing(const QString& line, qsizetype labelStart) {
+    static const QSet<QString> things{
+        QStringLiteral("file"),    QStringLiteral("printer"),  QStringLiteral("display"),
+        QStringLiteral("host"),    QStringLiteral("computer"), QStringLiteral("device"),
+        QStringLiteral("product"), QStringLiteral("project"),  QStringLiteral("folder"),
+        QStringLiteral("font"),    QStringLiteral("server"),   QStringLiteral("network"),
+        QStringLiteral("domain"),  QStringLiteral("app"),      QStringLiteral("application"),
+        QStringLiteral("model"),   QStringLiteral("brand"),    QStringLiteral("company"),
+        QStringLiteral("field"),   QStringLiteral("column"),   QStringLiteral("table"),
+        QStringLiteral("item"),    QStringLiteral("package"),  QStringLiteral("path"),
+        QStringLiteral("screen"),  QStringLiteral("service"),  QStringLiteral("database"),
+        QStringLiteral("branch"),  QStringLiteral("bank"),     QStringLiteral("team"),
+        QStringLiteral("group"),   QStringLiteral("course"),   QStringLiteral("event"),
+        QStringLiteral("machine"), QStringLiteral("variable"), QStringLiteral("class"),
+        QStringLiteral("module"),  QStringLiteral("image"),    QStringLiteral("document")};
+    qsizetype end = labelStart;
+    while (end > 0 && line[end - 1].isSpace())
+        --end;
+    qsizetype start = end;
+    while (start > 0 && (line[start - 1].isLetter() || line[start - 1] == u'\''))
+        --start;
+    return things.contains(line.mid(start, end - start).toLower());
+}
+
+// A file's name ("report.pdf") ends in a short extension after a dot.
+bool looksLikeFileName(const QString& candidate) {
+    static const QRegularExpression extension(QStringLiteral(R"(\.[A-Za-z0-9]{1,5}$)"));
+    return extension.match(candidate).hasMatch();
 }
 
 bool isRejectedCandidate(const QString& candidate) {
@@ -98,6 +166,10 @@ void labelledNames(const QString& line, const QList<TextRange>& used, QSet<QStri
         const QString candidate = captured.trimmed();
         const TextRange range{match.capturedStart(1) + captured.indexOf(candidate),
                               candidate.size()};
+        const bool nameLabel =
+            match.captured().startsWith(QLatin1String("name"), Qt::CaseInsensitive);
+        if (nameLabel && (namesAThing(line, match.capturedStart()) || looksLikeFileName(candidate)))
+            continue;
         if (overlapsAny(range, used) || isRejectedCandidate(candidate) || seen.contains(candidate))
             continue;
         seen.insert(candidate);
@@ -113,7 +185,8 @@ void standaloneNames(const QString& line, const QList<TextRange>& used, QSet<QSt
     while (it.hasNext()) {
         const QRegularExpressionMatch match = it.next();
         const QString candidate = match.captured();
-        if (candidate.contains(u'@') || !looksLikeChineseName(candidate) || isLabelWord(candidate))
+        if (candidate.contains(u'@') || !looksLikeChineseName(candidate) ||
+            isLabelWord(candidate) || isCommonWord(candidate))
             continue;
         if (isRejectedCandidate(candidate) || !digitsOf(candidate).isEmpty())
             continue;

@@ -36,4 +36,14 @@ QList<TextMatch> detectPhoneNumbers(const QString& line) {
     return found;
 }
 
+bool isAssignedChineseNumber(const QString& digits) {
+    using i18n::phonenumbers::PhoneNumber;
+    using i18n::phonenumbers::PhoneNumberUtil;
+    const PhoneNumberUtil& util = *PhoneNumberUtil::GetInstance();
+    PhoneNumber number;
+    if (util.Parse(digits.toStdString(), "CN", &number) != PhoneNumberUtil::NO_PARSING_ERROR)
+        return false;
+    return util.IsValidNumberForRegion(number, "CN");
+}
+
 } // namespace PrivacyScanner

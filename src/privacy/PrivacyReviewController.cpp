@@ -1,6 +1,7 @@
 #include "privacy/PrivacyReviewController.h"
 #include <QCoreApplication>
 
+#include "annotation/DisplayImage.h"
 #include "annotation/EditorCanvasView.h"
 #include "app/hud/Toast.h"
 #include "privacy/PrivacyReviewView.h"
@@ -10,6 +11,7 @@
 #include <QFutureWatcher>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtConcurrent>
 
@@ -50,10 +52,23 @@ void showFailure(const PrivacyScanner::ScanResult& result) {
     auto* alert = new QMessageBox(QMessageBox::Warning, Texts::tr("隐私检查失败"),
                                   Texts::tr("隐私检查失败"), QMessageBox::NoButton);
     alert->setObjectName(QStringLiteral("privacyFailureAlert"));
-    alert->setInformativeText(result.faceError + u'\n' + result.textError);
+    alert->setInformativeText(missingChecks(result));
     alert->addButton(Texts::tr("好"), QMessageBox::AcceptRole);
     alert->setAttribute(Qt::WA_DeleteOnClose);
     alert->open();
+}
+
+// Findings on the upright picture, placed on the picture turned clockwise by `rotation`.
+void turnFindings(QList<PrivacyFinding>& findings, int rotation, QSize upright, QSize turned) {
+    const YUpTransform turn = clockwiseTurn(rotation, QSizeF(upright));
+    for (PrivacyFinding& finding : findings) {
+        const std::optional<YUpRect> inside =
+            intersection(integral(turn.mapRect(finding.rect)),
+                         YUpRect{0, 0, double(turned.width()), double(turned.height())});
+        if (inside)
+            finding.rect = *inside;
+    }
+    PrivacyScanner::sortFindings(findings);
 }
 
 void finishScan(const QPointer<EditorCanvasView>& canvas, const QImage& image,
@@ -62,14 +77,14 @@ void finishScan(const QPointer<EditorCanvasView>& canvas, const QImage& image,
     // The editor closed while the scan ran: there is nothing left to cover.
     if (!canvas)
         return;
-    if (result.failed()) {
+    const QString notice = missingChecks(result);
+    // A check that did not run found nothing because it did not look: never "nothing found".
+    if (result.findings.isEmpty() && !notice.isEmpty()) {
         showFailure(result);
         return;
     }
-    const QString notice = missingChecks(result);
     if (result.findings.isEmpty()) {
-        const QString nothing = Texts::tr("未发现可能敏感的信息");
-        showToast(notice.isEmpty() ? nothing : nothing + u'\n' + notice, anchor);
+        showToast(Texts::tr("未发现可能敏感的信息"), anchor);
         return;
     }
     QList<PrivacyReviewItem> items;
@@ -83,7 +98,8 @@ void finishScan(const QPointer<EditorCanvasView>& canvas, const QImage& image,
         canvas->addPrivacyMosaics(rects);
         return true;
     };
-    PrivacyReviewController* controller = PrivacyReviewController::present(items, onApply, notice);
+    PrivacyReviewController* controller =
+        PrivacyReviewController::present(items, onApply, notice, canvas->window());
     QObject::connect(canvas, &QObject::destroyed, controller, &PrivacyReviewController::close);
 }
 
@@ -95,8 +111,14 @@ PrivacyReviewController::Scanner PrivacyReviewController::defaultScanner() {
 
 void PrivacyReviewController::start(EditorCanvasView& canvas, const std::optional<QRectF>& anchor,
                                     Scanner scanner) {
-    const QImage image = canvas.document().displayImage();
-    const DocumentState state = DocumentState::of(canvas.document());
+    const EditorDocument& document = canvas.document();
+    const QImage image = document.displayImage();
+    const DocumentState state = DocumentState::of(document);
+    // Text on its side is not recognised: the picture is scanned the right way up and what it
+    // holds is turned with it.
+    const int rotation = document.rotation();
+    const QImage upright =
+        rotation == 0 ? image : makeDisplayImage(document.originalImage(), document.cropRect(), 0);
     // A newer check replaces the older one's message; the token keeps the older scan's end
     // from hiding the newer message.
     const QUuid token = showProgressToast(Texts::tr("隐私检查中…"), anchor);
@@ -105,15 +127,20 @@ void PrivacyReviewController::start(EditorCanvasView& canvas, const std::optiona
     connect(watcher, &QFutureWatcherBase::finished, qApp, [=] {
         watcher->deleteLater();
         hideProgressToast(token);
-        finishScan(target, image, state, anchor, watcher->result());
+        PrivacyScanner::ScanResult result = watcher->result();
+        if (rotation != 0)
+            turnFindings(result.findings, rotation, upright.size(), image.size());
+        finishScan(target, image, state, anchor, result);
     });
-    watcher->setFuture(QtConcurrent::run(std::move(scanner), image));
+    watcher->setFuture(QtConcurrent::run(std::move(scanner), upright));
 }
 
 PrivacyReviewController* PrivacyReviewController::present(QList<PrivacyReviewItem> items,
                                                           ApplyCallback onApply,
-                                                          const QString& notice) {
-    auto* controller = new PrivacyReviewController(std::move(items), std::move(onApply));
+                                                          const QString& notice,
+                                                          QWidget* editorWindow) {
+    auto* controller =
+        new PrivacyReviewController(std::move(items), std::move(onApply), editorWindow);
     controller->view_->setNotice(notice);
     controllers().append(controller);
     QDialog* window = controller->window();
@@ -128,32 +155,58 @@ const QList<PrivacyReviewController*>& PrivacyReviewController::openControllers(
 }
 
 PrivacyReviewController::PrivacyReviewController(QList<PrivacyReviewItem> items,
-                                                 ApplyCallback onApply)
-    : window_(std::make_unique<QDialog>(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint))
+                                                 ApplyCallback onApply, QWidget* editorWindow)
+    : window_(new QDialog(editorWindow, Qt::Dialog | Qt::WindowStaysOnTopHint))
     , onApply_(std::move(onApply)) {
     window_->setWindowTitle(Texts::tr("隐私检查"));
-    auto* layout = new QVBoxLayout(window_.get());
+    // Modal to its editor: while findings are listed, Return must never reach the editor's
+    // Done, which would copy the image unmasked, however the user clicks while it opens.
+    if (editorWindow) {
+        window_->setWindowModality(Qt::WindowModal);
+        // A window manager may still hand the focus to the blocked editor when it is clicked;
+        // the review takes it back, so the keys reach the review and are not dropped.
+        editorWindow->installEventFilter(this);
+    }
+    auto* layout = new QVBoxLayout(window_);
     layout->setContentsMargins(0, 0, 0, 0);
-    view_ = new PrivacyReviewView(std::move(items), window_.get());
+    view_ = new PrivacyReviewView(std::move(items), window_);
     layout->addWidget(view_);
     window_->setFixedSize(view_->size());
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
+    // Over its editor the dialog centres itself when shown.
+    if (const QScreen* screen = QGuiApplication::primaryScreen(); screen && !editorWindow)
         window_->move(screen->availableGeometry().center() - window_->rect().center());
     connect(view_, &PrivacyReviewView::applyRequested, this, &PrivacyReviewController::applyChosen);
     connect(view_, &PrivacyReviewView::ignoreRequested, this, &PrivacyReviewController::close);
-    // Escape, the ignore button and the window's close button all end here.
-    connect(window_.get(), &QDialog::finished, this, [this] {
+    // Escape, the ignore button and the window's close button all end here; so does the end
+    // of the editor window that owns the review.
+    const auto finish = [this] {
         controllers().removeOne(this);
         deleteLater();
-    });
+    };
+    connect(window_, &QDialog::finished, this, finish);
+    connect(window_, &QObject::destroyed, this, finish);
+}
+
+bool PrivacyReviewController::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && window_ && window_->isVisible() &&
+        watched == window_->parentWidget()) {
+        QTimer::singleShot(0, window_, [window = window_] {
+            if (window && window->isVisible()) {
+                window->raise();
+                window->activateWindow();
+            }
+        });
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 PrivacyReviewController::~PrivacyReviewController() {
     controllers().removeOne(this);
+    delete window_.data();
 }
 
 QDialog* PrivacyReviewController::window() const {
-    return window_.get();
+    return window_;
 }
 
 void PrivacyReviewController::applyChosen(const QSet<QUuid>& ids) {
@@ -173,5 +226,6 @@ void PrivacyReviewController::applyChosen(const QSet<QUuid>& ids) {
 }
 
 void PrivacyReviewController::close() {
-    window_->reject();
+    if (window_)
+        window_->reject();
 }

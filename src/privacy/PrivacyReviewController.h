@@ -13,12 +13,12 @@
 #include <QSet>
 
 #include <functional>
-#include <memory>
 #include <optional>
 
 class EditorCanvasView;
 class PrivacyReviewView;
 class QDialog;
+class QWidget;
 
 class PrivacyReviewController : public QObject {
     Q_OBJECT
@@ -35,9 +35,12 @@ public:
                       Scanner scanner = defaultScanner());
     [[nodiscard]] static Scanner defaultScanner();
 
-    // Opens a review window over the items; `notice` names a check that could not run.
+    // Opens a review window over the items; `notice` names a check that could not run. Given an
+    // editor window, the review is modal to it: while findings are listed, Return and Escape
+    // reach the review, never the editor's own Done or Cancel.
     static PrivacyReviewController* present(QList<PrivacyReviewItem> items, ApplyCallback onApply,
-                                            const QString& notice = {});
+                                            const QString& notice = {},
+                                            QWidget* editorWindow = nullptr);
 
     // Every review window that is open, oldest first.
     [[nodiscard]] static const QList<PrivacyReviewController*>& openControllers();
@@ -52,10 +55,15 @@ public:
     void applyChosen(const QSet<QUuid>& ids);
     void close();
 
-private:
-    PrivacyReviewController(QList<PrivacyReviewItem> items, ApplyCallback onApply);
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
-    std::unique_ptr<QDialog> window_;
+private:
+    PrivacyReviewController(QList<PrivacyReviewItem> items, ApplyCallback onApply,
+                            QWidget* editorWindow);
+
+    // Owned here, or by the editor window it is modal to when that goes first.
+    QPointer<QDialog> window_;
     PrivacyReviewView* view_ = nullptr;
     ApplyCallback onApply_;
 };

@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kDetectionSide = 2048;
 constexpr double kSmallestSide = 4;
+constexpr double kSmallestMargin = 2;
 
 bool isLargeEnough(const YUpRect& rect) {
     return rect.width() >= kSmallestSide && rect.height() >= kSmallestSide;
@@ -49,8 +50,10 @@ void addLine(const RecognisedLine& line, double width, double height,
              QList<PrivacyFinding>& findings) {
     if (line.text.isEmpty())
         return;
+    if (!usable(clippedRect(toYUp(line.rect, height), width, height)))
+        return;
     const std::optional<YUpRect> lineRect =
-        usable(clippedRect(toYUp(line.rect, height), width, height));
+        usable(clippedRect(toYUp(textCover(line.rect, line.rect), height), width, height));
     if (!lineRect)
         return;
     // The same thing found twice at one place of a line is reported once.
@@ -67,8 +70,8 @@ void addLine(const RecognisedLine& line, double width, double height,
         if (match.range) {
             const QRectF box = line.boxOf(match.range->start, match.range->length);
             if (!box.isNull()) {
-                if (const std::optional<YUpRect> own =
-                        usable(clippedRect(toYUp(box, height), width, height)))
+                if (const std::optional<YUpRect> own = usable(
+                        clippedRect(toYUp(textCover(box, line.rect), height), width, height)))
                     rect = *own;
             }
         }
@@ -77,6 +80,15 @@ void addLine(const RecognisedLine& line, double width, double height,
 }
 
 } // namespace
+
+QRectF textCover(const QRectF& glyphs, const QRectF& line) {
+    const double lineHeight = std::max(glyphs.height(), line.height());
+    const double marginX = std::max(kSmallestMargin, lineHeight * 0.3);
+    const double marginY = std::max(kSmallestMargin, lineHeight * 0.2);
+    const double top = std::min(glyphs.top(), line.top()) - marginY;
+    const double bottom = std::max(glyphs.bottom(), line.bottom()) + marginY;
+    return QRectF(QPointF(glyphs.left() - marginX, top), QPointF(glyphs.right() + marginX, bottom));
+}
 
 Downscaled downscaled(const QImage& image, int maxSide) {
     const int longer = std::max(image.width(), image.height());

@@ -49,6 +49,11 @@ struct Downscaled {
 // The rectangle inside (0, 0, width, height), widened to whole pixels; nullopt when nothing
 // of it is inside.
 [[nodiscard]] std::optional<YUpRect> clippedRect(const YUpRect& rect, double width, double height);
+// What covers text whose glyph boxes (y-down) lie on a line: the engine's boxes are of the
+// binarised ink, so they miss smoothed edges, accents and parts of a character it read apart.
+// The cover spans the line's whole height and reaches a margin beyond, by a share of the line
+// height on each side.
+[[nodiscard]] QRectF textCover(const QRectF& glyphs, const QRectF& line);
 // A face's box grown by 8 % of its size on each side and clipped; nullopt under 4 by 4 pixels.
 [[nodiscard]] std::optional<YUpRect> faceRect(const YUpRect& box, double width, double height);
 // Stable: kinds by raw name, then the higher top edge first.

@@ -84,6 +84,10 @@ void findPhones(const QString& line, QList<TextMatch>& matches, QList<TextRange>
     for (const QRegularExpression* pattern : {&mobile, &landline}) {
         const qsizetype before = matches.size();
         forEachFreeMatch(*pattern, line, used, [&](const QRegularExpressionMatch& match) {
+            // Twelve-digit invoice codes start with 0 as landlines do; only an area code in use
+            // with a local number that can follow it is one.
+            if (pattern == &landline && !isAssignedChineseNumber(digitsOf(match.captured())))
+                return;
             matches.append({Kind::phone, match.captured(), rangeOf(match)});
             used.append(rangeOf(match));
         });
@@ -115,20 +119,85 @@ void findIDCards(const QString& line, QList<TextMatch>& matches, QList<TextRange
     });
 }
 
+// The check digit of the EAN-13 barcodes printed under goods, which Luhn alone lets pass.
+bool isEan13(const QString& digits) {
+    if (digits.size() != 13)
+        return false;
+    int sum = 0;
+    for (int i = 0; i < 12; ++i)
+        sum += (digits[i].unicode() - u'0') * (i % 2 == 0 ? 1 : 3);
+    return (10 - sum % 10) % 10 == digits[12].unicode() - u'0';
+}
+
+bool isCardNumber(const QString& digits) {
+    return digits.size() >= 13 && digits.size() <= 19 &&
+           QStringLiteral("3456").contains(digits[0]) && passesLuhnCheck(digits) &&
+           !isEan13(digits);
+}
+
+// A run of digits with single spaces or hyphens between them, as the pattern below finds it.
+struct DigitRun {
+    QList<qsizetype> positions;  // of each digit in the line
+    QList<qsizetype> groupEdges; // digit indices where a group starts or ends, 0 and size included
+
+    explicit DigitRun(const QString& line, const TextRange& range) {
+        groupEdges.append(0);
+        for (qsizetype i = range.start; i < range.end(); ++i) {
+            if (line[i].isDigit()) {
+                positions.append(i);
+            } else if (!positions.isEmpty() && groupEdges.last() != positions.size()) {
+                groupEdges.append(positions.size());
+            }
+        }
+        if (groupEdges.last() != positions.size())
+            groupEdges.append(positions.size());
+    }
+    [[nodiscard]] qsizetype size() const { return positions.size(); }
+    [[nodiscard]] bool isEdge(qsizetype index) const { return groupEdges.contains(index); }
+    [[nodiscard]] QString digits(const QString& line, qsizetype from, qsizetype to) const {
+        QString text;
+        for (qsizetype i = from; i < to; ++i)
+            text.append(line[positions[i]]);
+        return text;
+    }
+};
+
+// A card in a longer run lies between its groups ("3 6222 0212 3456 7894" after a row number),
+// or, written without spaces, has a few stray digits read onto one of its ends. Longest first,
+// then leftmost.
+std::optional<std::pair<qsizetype, qsizetype>> cardWindow(const DigitRun& run, const QString& line,
+                                                          qsizetype from) {
+    constexpr qsizetype kStrayDigits = 3;
+    const qsizetype end = run.size();
+    for (qsizetype length = std::min<qsizetype>(19, end - from); length >= 13; --length) {
+        for (qsizetype start = from; start + length <= end; ++start) {
+            const qsizetype stop = start + length;
+            const bool betweenGroups = run.isEdge(start) && run.isEdge(stop);
+            // Stray digits only come glued onto a card written without spaces.
+            const bool strayAtAnEnd =
+                run.groupEdges.size() == 2 && ((stop == end && start - from <= kStrayDigits) ||
+                                               (start == from && end - stop <= kStrayDigits));
+            if ((betweenGroups || strayAtAnEnd) && isCardNumber(run.digits(line, start, stop)))
+                return std::pair{start, stop};
+        }
+    }
+    return std::nullopt;
+}
+
 void findBankCards(const QString& line, QList<TextMatch>& matches, QList<TextRange>& used) {
     static const QRegularExpression pattern(
-        QStringLiteral(R"((?<![0-9])(?:[0-9][ -]?){13,19}(?![0-9]))"));
+        QStringLiteral(R"((?<![0-9])(?:[0-9][ -]?){13,}(?![0-9]))"));
     forEachFreeMatch(pattern, line, used, [&](const QRegularExpressionMatch& match) {
-        const QString digits = digitsOf(match.captured());
-        if (digits.size() < 13 || digits.size() > 19 ||
-            !QStringLiteral("3456").contains(digits[0]) || !passesLuhnCheck(digits))
-            return;
-        // The pattern swallows a trailing separator; the card ends at its last digit.
-        TextRange range = rangeOf(match);
-        while (range.length > 0 && !line[range.end() - 1].isDigit())
-            --range.length;
-        matches.append({Kind::bankCard, digits, range});
-        used.append(range);
+        const DigitRun run(line, rangeOf(match));
+        qsizetype from = 0;
+        while (const auto window = cardWindow(run, line, from)) {
+            const auto [start, stop] = *window;
+            const TextRange range{run.positions[start],
+                                  run.positions[stop - 1] + 1 - run.positions[start]};
+            matches.append({Kind::bankCard, run.digits(line, start, stop), range});
+            used.append(range);
+            from = stop;
+        }
     });
 }
 

@@ -67,6 +67,7 @@ private Q_SLOTS:
     void pairErrors();
     void misbehavingProcess_data();
     void misbehavingProcess();
+    void cancelEndsTheProcess();
 };
 
 void ApertiumTranslatorTest::modeNames_data() {
@@ -247,6 +248,35 @@ void ApertiumTranslatorTest::misbehavingProcess() {
         [&](auto done) { translator.translateText("Hello", row("en"), row("es"), done); });
     QVERIFY(result && !result->ok());
     QCOMPARE(result->error().code, int(OfflineTranslationError::interrupted));
+}
+
+void ApertiumTranslatorTest::cancelEndsTheProcess() {
+    QTemporaryDir root;
+    const QString pidFile = root.filePath("pid");
+    ApertiumRunOptions options;
+    options.program = makeProgram(root, "echo $$ > '" + pidFile.toUtf8() + "'; exec sleep 30");
+    ApertiumTranslator translator(ApertiumPairs(makeModes(root, {"eng-spa"})), options);
+    const TranslationCancellation cancellation;
+    int answers = 0;
+    translator.translateText(
+        "Hello", row("en"), row("es"),
+        [&](const TranslationResult<QString, OfflineTranslationError>&) { ++answers; },
+        cancellation);
+    QString pid;
+    QTRY_VERIFY((
+        pid =
+            [&] {
+                QFile file(pidFile);
+                return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll())
+                                                      : QString();
+            }()
+                .trimmed(),
+        !pid.isEmpty()));
+    QVERIFY(QFile::exists("/proc/" + pid));
+    cancellation.cancel();
+    QTRY_VERIFY(!QFile::exists("/proc/" + pid));
+    QCoreApplication::processEvents();
+    QCOMPARE(answers, 0);
 }
 
 QTEST_GUILESS_MAIN(ApertiumTranslatorTest)

@@ -3,6 +3,7 @@
 
 #include "ocr/translation/DeepLClient.h"
 
+#include <QTcpServer>
 #include <QTest>
 
 using Account = TranslationKeychain::Account;
@@ -25,8 +26,13 @@ private Q_SLOTS:
     void errorsBeforeSending_data();
     void errorsBeforeSending();
     void httpErrorQuotesBody();
+    void timeOut_data();
     void timeOut();
     void oversizedReplyIsRefused();
+    void announcedOversizedReplyIsRefusedUnread();
+    void networkFailuresInTheInterfaceLanguage_data();
+    void networkFailuresInTheInterfaceLanguage();
+    void cancelAbortsTheRequest();
     void redirectToAnotherOriginIsRefused();
 
 private:
@@ -232,8 +238,27 @@ void DeepLClientTest::httpErrorQuotesBody() {
     QCOMPARE(result->error().errorDescription(), "翻译失败（HTTP 403）：" + QString(280, u'q'));
 }
 
+void DeepLClientTest::timeOut_data() {
+    QTest::addColumn<int>("reply"); // 0: none, 1: headers only, 2: a byte every 300 ms
+    QTest::newRow("no reply") << 0;
+    QTest::newRow("stall after the headers") << 1;
+    QTest::newRow("a reply trickling in for longer than the deadline") << 2;
+}
+
 void DeepLClientTest::timeOut() {
-    fixture_->server.enqueue({200, {}, {}, {}, true});
+    QFETCH(int, reply);
+    const QByteArray json = R"({"translations":[{"text":"a trickled translation"}]})";
+    switch (reply) {
+    case 0:
+        fixture_->server.enqueue({200, {}, {}, {}, true});
+        break;
+    case 1:
+        fixture_->server.enqueueAnnouncing(json.size());
+        break;
+    default:
+        fixture_->server.enqueueTrickling({200, json, "application/json", {}, false}, 300);
+        break;
+    }
     const auto result = translateLines({"a"});
     QVERIFY(result && !result->ok());
     QCOMPARE(result->error().kind(), Kind::transport);
@@ -247,6 +272,63 @@ void DeepLClientTest::oversizedReplyIsRefused() {
     const auto result = translateLines({"a"});
     QVERIFY(result && !result->ok());
     QCOMPARE(result->error().kind(), Kind::server);
+}
+
+void DeepLClientTest::announcedOversizedReplyIsRefusedUnread() {
+    // Three gigabytes announced, and nothing sent after the headers: the length alone decides.
+    fixture_->server.enqueueAnnouncing(3'000'000'000LL);
+    const auto result = translateLines({"a"});
+    QVERIFY(result && !result->ok());
+    QCOMPARE(result->error().kind(), Kind::server);
+    QCOMPARE(result->error().errorDescription(), "翻译服务的回复过大，已放弃读取。");
+}
+
+void DeepLClientTest::networkFailuresInTheInterfaceLanguage_data() {
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("wording");
+    QTest::newRow("connection refused") << true << "翻译服务拒绝了连接。";
+    QTest::newRow("body that cannot be decompressed") << false << "翻译服务的回复无法读取。";
+}
+
+void DeepLClientTest::networkFailuresInTheInterfaceLanguage() {
+    QFETCH(bool, refused);
+    QFETCH(QString, wording);
+    TranslationEndpoints endpoints = fixture_->endpoints();
+    if (refused) {
+        // A port that was just free: nothing listens there.
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        endpoints.deeplFreeHost = QStringLiteral("127.0.0.1:%1").arg(probe.serverPort());
+        probe.close();
+    } else {
+        fixture_->server.enqueue(
+            {200, "not gzip at all", "application/json", {{"Content-Encoding", "gzip"}}, false});
+    }
+    client_ = std::make_unique<DeepLClient>(fixture_->keychain, fixture_->http, endpoints);
+    const auto result = translateLines({"a"});
+    QVERIFY(result && !result->ok());
+    QCOMPARE(result->error().kind(), Kind::transport);
+    const QStringList lines = result->error().errorDescription().split(u'\n');
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.first(), wording);
+    // Qt's own words follow for whoever reports the fault.
+    QVERIFY(!lines.last().isEmpty());
+}
+
+void DeepLClientTest::cancelAbortsTheRequest() {
+    fixture_->server.enqueue({200, {}, {}, {}, true});
+    const TranslationCancellation cancellation;
+    int answers = 0;
+    client_->translateLines(
+        {"a"}, language("en"), language("zh-Hans"),
+        [&](const TranslationResult<QStringList>&) { ++answers; }, cancellation);
+    QTRY_COMPARE(fixture_->server.requests().size(), 1);
+    QVERIFY(fixture_->server.openConnections() > 0);
+    cancellation.cancel();
+    // The connection is closed, and nothing answers, not even the deadline.
+    QTRY_COMPARE(fixture_->server.openConnections(), 0);
+    QTest::qWait(2'500);
+    QCOMPARE(answers, 0);
 }
 
 void DeepLClientTest::redirectToAnotherOriginIsRefused() {

@@ -91,9 +91,10 @@ private Q_SLOTS:
         model->setTargetLanguage(row(targetLocale));
         model->translate();
         QCOMPARE(model->targetLanguage().locale, expectedTarget);
+        // Text edited away from the recognised lines goes out whole, once.
         QCOMPARE(backend_.textRequests.size(), 1);
         QCOMPARE(backend_.textRequests.first().target.locale, expectedTarget);
-        QCOMPARE(backend_.linesRequests.size(), 1);
+        QCOMPARE(backend_.linesRequests.size(), 0);
         if (switched)
             QCOMPARE(model->infoMessage(), QStringLiteral("源语言与目标语言相同，已切换到 %1")
                                                .arg(languageDisplayName(row(expectedTarget).id())));
@@ -126,49 +127,72 @@ private Q_SLOTS:
         QVERIFY(!view.retryButton()->isHidden());
     }
 
-    void cancelThenALateReplyChangesNothing() {
+    void cancelStopsTheRequestAndALateReplyChangesNothing() {
         auto model = makeModel(QStringLiteral("Good morning\nSee you soon"));
         model->translate();
+        QCOMPARE(backend_.linesRequests.size(), 1);
+        QVERIFY(!backend_.linesRequests.first().cancellation.isCancelled());
         model->cancelTranslation();
+        QVERIFY(backend_.linesRequests.first().cancellation.isCancelled());
         QCOMPARE(model->infoMessage(), QStringLiteral("已取消翻译"));
         QVERIFY(!model->isTranslating());
         QVERIFY(model->showTranslation());
 
         backend_.linesRequests.first().done(QStringList{QStringLiteral("早上好")});
-        backend_.textRequests.first().done(QStringLiteral("早上好，回头见"));
         QVERIFY(model->translation().isEmpty());
         QVERIFY(model->translatedLines().isEmpty());
         QCOMPARE(model->infoMessage(), QStringLiteral("已取消翻译"));
     }
 
+    void closingTheWindowStopsTheRequest() {
+        auto model = makeModel(QStringLiteral("typed by hand"));
+        model->translate();
+        QCOMPARE(backend_.textRequests.size(), 1);
+        model->discard();
+        QVERIFY(backend_.textRequests.first().cancellation.isCancelled());
+    }
+
     void onlyTheLatestTranslationLands() {
         auto model = makeModel(QStringLiteral("Good morning\nSee you soon"));
         model->translate();
-        model->cancelTranslation();
         model->translate();
-        // The cancelled request answers while the new one runs.
-        backend_.linesRequests.at(0).done(QStringList{QStringLiteral("旧")});
-        backend_.textRequests.at(0).done(QStringLiteral("旧"));
+        // The first request was stopped by the second; an answer it still gives is stale.
+        QVERIFY(backend_.linesRequests.at(0).cancellation.isCancelled());
+        backend_.linesRequests.at(0).done(QStringList{QStringLiteral("旧"), QStringLiteral("旧")});
         QVERIFY(model->isTranslating());
         QVERIFY(model->translation().isEmpty());
 
-        backend_.textRequests.at(1).done(QStringLiteral("早上好，回头见"));
-        QVERIFY(model->isTranslating());
         backend_.linesRequests.at(1).done(QStringList{QStringLiteral("早上好"), QString()});
         QVERIFY(!model->isTranslating());
-        QCOMPARE(model->translation(), QStringLiteral("早上好，回头见"));
+        QCOMPARE(model->translation(), QStringLiteral("早上好"));
         QCOMPARE(model->translatedLines().size(), 1);
         QCOMPARE(model->translatedLines().first().text, QStringLiteral("早上好"));
     }
 
-    void aFailedLineBatchStillShowsTheWholeText() {
-        auto model = makeModel(QStringLiteral("Good morning"));
+    void recognisedTextGoesOutOnceAsLines() {
+        const QList<OCRLine> lines{
+            {QStringLiteral("Title"), YUpRect::fromOriginAndSize(5, 50, 60, 10), 1},
+            {QStringLiteral("Good morning"), YUpRect::fromOriginAndSize(5, 30, 60, 10), 1},
+            {QStringLiteral("See you soon"), YUpRect::fromOriginAndSize(15, 10, 60, 10), 1}};
+        auto model = makeModel(QStringLiteral("Title\n\nGood morning\n  See you  soon"), lines);
+        model->translate();
+        QCOMPARE(backend_.linesRequests.size(), 1);
+        QCOMPARE(backend_.textRequests.size(), 0);
+        QCOMPARE(backend_.linesRequests.first().lines,
+                 QStringList({"Title", "Good morning", "See you soon"}));
+        backend_.linesRequests.first().done(QStringList{
+            QStringLiteral("标题"), QStringLiteral("早上好"), QStringLiteral("回头见")});
+        // Laid out as the text was: the blank line and the indentation stay.
+        QCOMPARE(model->translation(), QStringLiteral("标题\n\n早上好\n  回头见"));
+        QCOMPARE(model->translatedLines().size(), 3);
+    }
+
+    void aFailedLineBatchIsShown() {
+        auto model = makeModel(QStringLiteral("Good morning\nSee you soon"));
         TextResultView view(*model);
         model->translate();
         backend_.linesRequests.first().done(TranslationFailure{QStringLiteral("no lines")});
-        backend_.textRequests.first().done(QStringLiteral("早上好"));
-        QVERIFY(!model->errorMessage());
-        QCOMPARE(model->translation(), QStringLiteral("早上好"));
+        QCOMPARE(model->errorMessage(), QStringLiteral("no lines"));
         QVERIFY(model->translatedLines().isEmpty());
         QVERIFY(view.badge()->isHidden());
     }
@@ -189,7 +213,6 @@ private Q_SLOTS:
         QVERIFY(view.cancelButton()->isVisible());
         const QString markup = QStringLiteral("<i>quota</i> exceeded");
         backend_.textRequests.first().done(TranslationFailure{markup});
-        backend_.linesRequests.first().done(QStringList{});
         QVERIFY(view.retryButton()->isVisible());
         QCOMPARE(view.errorLabel()->text(), markup);
         QCOMPARE(view.errorLabel()->textFormat(), Qt::PlainText);
@@ -218,7 +241,6 @@ private Q_SLOTS:
                  QStringLiteral("OCR 本地完成，译文由 DeepL 在线翻译"));
         model->translate();
         backend_.textRequests.first().done(TranslationFailure{QStringLiteral("x")});
-        backend_.linesRequests.first().done(QStringList{});
         view.enginePicker()->activated(0);
         QCOMPARE(stored_, TranslationEngine::system);
         QCOMPARE(view.privacyLabel()->text(), QStringLiteral("OCR 与翻译均在本地完成"));

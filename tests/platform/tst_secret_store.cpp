@@ -1,6 +1,9 @@
 // The keyring store against a real Secret Service (GNOME Keyring on a private bus).
 #include "platform/keychain/QtKeychainSecretStore.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
 #include <QTest>
 
 namespace {
@@ -39,6 +42,8 @@ private Q_SLOTS:
     void missingItemIsNotFound();
     void writeReplaceRemove();
     void accountsAreIndependent();
+    // Last: it leaves the keyring locked.
+    void lockedKeyringWhoseUnlockIsDismissedIsUnavailable();
 };
 
 void SecretStoreTest::missingItemIsNotFound() {
@@ -74,6 +79,32 @@ void SecretStoreTest::accountsAreIndependent() {
     QVERIFY(b);
     QCOMPARE(b->data, "value b");
     QCOMPARE(readItem("a")->status, SecretStore::ReadStatus::notFound);
+}
+
+void SecretStoreTest::lockedKeyringWhoseUnlockIsDismissedIsUnavailable() {
+    QCOMPARE(writeItem("locked.slot", "kept"), true);
+    const auto secrets = [](const QString& method, const QVariantList& arguments) {
+        QDBusMessage call =
+            QDBusMessage::createMethodCall("org.freedesktop.secrets", "/org/freedesktop/secrets",
+                                           "org.freedesktop.Secret.Service", method);
+        call.setArguments(arguments);
+        return QDBusConnection::sessionBus().call(call);
+    };
+    const QDBusMessage alias = secrets("ReadAlias", {QStringLiteral("default")});
+    QCOMPARE(alias.type(), QDBusMessage::ReplyMessage);
+    const QDBusObjectPath collection = alias.arguments().value(0).value<QDBusObjectPath>();
+    const QDBusMessage locked =
+        secrets("Lock", {QVariant::fromValue(QList<QDBusObjectPath>{collection})});
+    QCOMPARE(locked.type(), QDBusMessage::ReplyMessage);
+
+    // The unlock prompt cannot show here and ends as a dismissed one does: the item is there
+    // but could not be read, which is not "never written".
+    const auto read = readItem("locked.slot");
+    QVERIFY(read);
+    QCOMPARE(read->status, SecretStore::ReadStatus::unavailable);
+    const auto missing = readItem("never.written");
+    QVERIFY(missing);
+    QCOMPARE(missing->status, SecretStore::ReadStatus::notFound);
 }
 
 QTEST_GUILESS_MAIN(SecretStoreTest)

@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QSemaphore>
 #include <QTest>
@@ -32,8 +33,8 @@ QList<PrivacyFinding> fiveFindings() {
 
 // A canvas over a 300 by 200 document with its own settings.
 struct Editor {
-    Editor()
-        : document(makeImage())
+    explicit Editor(const QImage& image = makeImage())
+        : document(image)
         , defaults(settingsPath())
         , canvas(std::make_unique<EditorCanvasView>(document, defaults)) {}
 
@@ -56,6 +57,26 @@ struct Editor {
     UserDefaults defaults;
     std::unique_ptr<EditorCanvasView> canvas;
 };
+
+// The bounds of the pure red pixels, y-up; what a scanner that reads only upright pictures finds.
+std::optional<YUpRect> redBlock(const QImage& image) {
+    QRect found;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == qRgb(255, 0, 0))
+                found |= QRect(x, y, 1, 1);
+    if (found.isEmpty())
+        return std::nullopt;
+    return toYUp(QRectF(found), image.height());
+}
+
+QMessageBox* visibleAlert() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
+            return box;
+    }
+    return nullptr;
+}
 
 PrivacyReviewController* waitForPanel() {
     if (!QTest::qWaitFor([] { return !PrivacyReviewController::openControllers().isEmpty(); }))
@@ -163,23 +184,68 @@ private Q_SLOTS:
         QTRY_VERIFY(PrivacyReviewController::openControllers().isEmpty());
     }
 
-    void failedScanIsReportedNotNothingFound() {
+    void aCheckThatDidNotRunIsAnAlert_data() {
+        QTest::addColumn<QString>("faceError");
+        QTest::addColumn<QString>("textError");
+        QTest::newRow("both") << QStringLiteral("缺少人脸模型") << QStringLiteral("缺少文字模型");
+        QTest::newRow("faces only, nothing found") << QStringLiteral("缺少人脸模型") << QString();
+        QTest::newRow("text only, nothing found") << QString() << QStringLiteral("缺少文字模型");
+    }
+    void aCheckThatDidNotRunIsAnAlert() {
+        QFETCH(QString, faceError);
+        QFETCH(QString, textError);
         Editor editor;
-        PrivacyReviewController::start(
-            *editor.canvas, std::nullopt,
-            returning({{}, QStringLiteral("缺少人脸模型"), QStringLiteral("缺少文字模型")}));
-        const auto findAlert = []() -> QMessageBox* {
-            for (QWidget* widget : QApplication::topLevelWidgets()) {
-                if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
-                    return box;
-            }
-            return nullptr;
-        };
-        QTRY_VERIFY(findAlert());
-        const QMessageBox* alert = findAlert();
+        ToastPresenter& toasts = ToastPresenter::shared();
+        const QPointer<ToastPanel> toastBefore = toasts.currentToast();
+        PrivacyReviewController::start(*editor.canvas, std::nullopt,
+                                       returning({{}, faceError, textError}));
+        QTRY_VERIFY(visibleAlert());
+        const QMessageBox* alert = visibleAlert();
         QCOMPARE(alert->text(), QStringLiteral("隐私检查失败"));
-        QVERIFY(alert->informativeText().contains(QStringLiteral("缺少文字模型")));
+        for (const QString& error : {faceError, textError})
+            QVERIFY(alert->informativeText().contains(error));
         QVERIFY(PrivacyReviewController::openControllers().isEmpty());
+        // No message that nothing was found, not even beside the failure.
+        QCOMPARE(toasts.currentToast(), toastBefore.data());
+    }
+
+    void aTurnedImageIsScannedUpright_data() {
+        QTest::addColumn<bool>("clockwise");
+        QTest::addColumn<int>("turns");
+        QTest::newRow("a quarter clockwise") << true << 1;
+        QTest::newRow("a half") << true << 2;
+        QTest::newRow("a quarter back") << false << 1;
+    }
+    void aTurnedImageIsScannedUpright() {
+        QFETCH(bool, clockwise);
+        QFETCH(int, turns);
+        QImage image = Editor::makeImage();
+        {
+            QPainter painter(&image);
+            painter.fillRect(QRect(20, 30, 90, 16), QColor(255, 0, 0));
+        }
+        Editor editor(image);
+        for (int i = 0; i < turns; ++i)
+            editor.document.rotate(clockwise);
+        const std::optional<YUpRect> shown = redBlock(editor.document.displayImage());
+        QVERIFY(shown);
+        auto scannedSizes = std::make_shared<QList<QSize>>();
+        PrivacyReviewController::start(
+            *editor.canvas, std::nullopt, [scannedSizes](const QImage& scanned) {
+                scannedSizes->append(scanned.size());
+                ScanResult result;
+                // Reads only upright text: a sideways picture gives nothing.
+                if (const std::optional<YUpRect> block = redBlock(scanned);
+                    block && block->width() > block->height())
+                    result.findings.append(
+                        {QUuid::createUuid(), Kind::name, *block, QStringLiteral("张三")});
+                return result;
+            });
+        PrivacyReviewController* controller = waitForPanel();
+        QVERIFY(controller);
+        QCOMPARE(*scannedSizes, QList<QSize>{QSize(300, 200)});
+        QTest::mouseClick(controller->view()->applyAllButton(), Qt::LeftButton);
+        QCOMPARE(editor.mosaics(), QList<YUpRect>{*shown});
     }
 
     void oneMissingCheckIsNamedInThePanel() {

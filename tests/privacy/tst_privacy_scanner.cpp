@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPainterPath>
 #include <QTest>
 
 using Kind = PrivacyFinding::Kind;
@@ -17,54 +18,84 @@ struct DrawnText {
     QString prefix;
     QString secret;
     Kind kind;
-    YUpRect secretRect; // ink of the secret, y-up
+    QRect secretInk; // every pixel the secret's glyphs touch, y-down
 };
 
-// Black text on white, one line each, with the ink bounds of each secret part.
-QImage renderLines(QList<DrawnText>& lines, QSize size) {
+// Dark text on white, one line each at the given size, with the bounds of every pixel each
+// secret's glyphs touch, smoothed edges included (drawn again alone to tell them apart).
+QImage renderLines(QList<DrawnText>& lines, QSize size, int pixelSize = 28) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(28);
+    QFont font(QStringLiteral("Noto Sans CJK SC"));
+    font.setPixelSize(pixelSize);
     const QFontMetrics metrics(font);
-    {
-        QPainter painter(&image);
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        int baseline = 60;
-        for (DrawnText& line : lines) {
-            painter.drawText(QPoint(40, baseline), line.prefix);
-            const int x = 40 + metrics.horizontalAdvance(line.prefix);
-            painter.drawText(QPoint(x, baseline), line.secret);
-            line.secretRect = {double(x), double(baseline),
-                               double(x + metrics.horizontalAdvance(line.secret)),
-                               double(baseline - metrics.ascent())}; // y-down for now
-            baseline += 70;
-        }
-    }
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(QColor(40, 40, 40));
+    int baseline = pixelSize * 2;
     for (DrawnText& line : lines) {
-        const QRect band(int(line.secretRect.minX), int(line.secretRect.maxY) - 4,
-                         int(line.secretRect.width()), metrics.height() + 8);
-        QRect ink;
-        for (int y = band.top(); y <= band.bottom(); ++y)
-            for (int x = band.left(); x <= band.right(); ++x)
-                if (qGray(image.pixel(x, y)) < 128)
-                    ink |= QRect(x, y, 1, 1);
-        line.secretRect = toYUp(QRectF(ink), image.height());
+        painter.drawText(QPoint(40, baseline), line.prefix);
+        const int x = 40 + metrics.horizontalAdvance(line.prefix);
+        painter.drawText(QPoint(x, baseline), line.secret);
+        QImage alone(size, QImage::Format_RGB32);
+        alone.fill(Qt::white);
+        QPainter secretPainter(&alone);
+        secretPainter.setFont(font);
+        secretPainter.setPen(QColor(40, 40, 40));
+        secretPainter.drawText(QPoint(x, baseline), line.secret);
+        secretPainter.end();
+        for (int y = 0; y < alone.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(alone.constScanLine(y));
+            for (int px = 0; px < alone.width(); ++px) {
+                if (qGray(row[px]) < 255)
+                    line.secretInk |= QRect(px, y, 1, 1);
+            }
+        }
+        baseline += pixelSize * 5 / 2;
     }
     return image;
 }
 
-double intersectionOverUnion(const YUpRect& a, const YUpRect& b) {
-    const std::optional<YUpRect> common = intersection(a, b);
-    if (!common)
-        return 0;
-    const double shared = common->width() * common->height();
-    return shared / (a.width() * a.height() + b.width() * b.height() - shared);
-}
-
 QString astronautPath() {
     return QStringLiteral("/usr/lib/python3/dist-packages/skimage/data/astronaut.png");
+}
+
+// A chat window's screenshot: a flat light background, bubbles of text, and at the left of each
+// message the sender's avatar, a head-and-shoulders crop of the astronaut's photo with rounded
+// corners. The avatars' rectangles (y-down) come back in `avatars`.
+QImage chatScreenshot(const QImage& photo, const QRect& face, int avatarSide,
+                      QList<QRect>& avatars) {
+    QImage screen(1280, 800, QImage::Format_RGB32);
+    screen.fill(QColor(245, 245, 245));
+    // The avatar shows the face with some hair and shoulders around it.
+    const int side = face.width() * 17 / 10;
+    const QRect crop(face.center().x() - side / 2, face.center().y() - side * 9 / 20, side, side);
+    const QImage avatar = photo.copy(crop).scaled(avatarSide, avatarSide, Qt::IgnoreAspectRatio,
+                                                  Qt::SmoothTransformation);
+    QPainter painter(&screen);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QFont font(QStringLiteral("Noto Sans CJK SC"));
+    font.setPixelSize(15);
+    painter.setFont(font);
+    int top = 24;
+    for (int i = 0; i < 4; ++i) {
+        const QRect place(24, top, avatarSide, avatarSide);
+        QPainterPath rounded;
+        rounded.addRoundedRect(place, avatarSide / 8.0, avatarSide / 8.0);
+        painter.setClipPath(rounded);
+        painter.drawImage(place, i % 2 == 0 ? avatar : avatar.mirrored(true, false));
+        painter.setClipping(false);
+        avatars.append(place);
+        const QRect bubble(place.right() + 16, top + 4, 420 + 60 * i, avatarSide + 12);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::white);
+        painter.drawRoundedRect(bubble, 8, 8);
+        painter.setPen(QColor(30, 30, 30));
+        painter.drawText(bubble.adjusted(12, 8, -12, -8), Qt::TextWordWrap,
+                         QStringLiteral("明天下午三点在会议室见，记得带上季度报告和样品。"));
+        top += std::max(avatarSide, bubble.height()) + 36;
+    }
+    return screen;
 }
 
 PrivacyScanner::Detectors fakeDetectors(QList<QRect> faces, QList<RecognisedLine> lines,
@@ -98,13 +129,21 @@ class TestPrivacyScanner : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void findsNumbersWhereTheyAreDrawn() {
+    void coversEveryPixelOfWhatItFinds_data() {
+        QTest::addColumn<int>("pixelSize");
+        QTest::newRow("14 px") << 14;
+        QTest::newRow("28 px") << 28;
+        QTest::newRow("56 px, as on a 4K screen") << 56;
+    }
+    void coversEveryPixelOfWhatItFinds() {
+        QFETCH(int, pixelSize);
         QList<DrawnText> lines{
             {QStringLiteral("Phone: "), QStringLiteral("13812345678"), Kind::phone, {}},
-            {QStringLiteral("Mail: "), QStringLiteral("zhang.san@example.com"), Kind::email, {}},
+            {QStringLiteral("Mail: "), QStringLiteral("sophie.sun@example.com"), Kind::email, {}},
             {QStringLiteral("Card: "), QStringLiteral("6222021234567894"), Kind::bankCard, {}},
-            {QStringLiteral("ID: "), QStringLiteral("11010519491231002X"), Kind::idCard, {}}};
-        const QImage image = renderLines(lines, {900, 320});
+            {QStringLiteral("ID: "), QStringLiteral("11010519491231002X"), Kind::idCard, {}},
+            {QStringLiteral("姓名："), QStringLiteral("欧阳娜娜"), Kind::name, {}}};
+        const QImage image = renderLines(lines, {pixelSize * 36, pixelSize * 14}, pixelSize);
         const PrivacyScanner::ScanResult result = PrivacyScanner::scan(image);
         QVERIFY2(result.textError.isEmpty(), qPrintable(result.textError));
         for (const DrawnText& line : lines) {
@@ -112,11 +151,41 @@ private Q_SLOTS:
                 std::find_if(result.findings.begin(), result.findings.end(),
                              [&](const PrivacyFinding& f) { return f.kind == line.kind; });
             QVERIFY2(found != result.findings.end(), qPrintable(line.secret));
-            const double iou = intersectionOverUnion(found->rect, line.secretRect);
-            QVERIFY2(iou >= 0.5, qPrintable(QStringLiteral("%1: %2").arg(line.secret).arg(iou)));
+            const QRectF cover = toYDown(found->rect, image.height());
+            QVERIFY2(cover.contains(QRectF(line.secretInk)),
+                     qPrintable(QStringLiteral("%1: ink %2,%3 %4x%5 outside %6,%7 %8x%9")
+                                    .arg(line.secret)
+                                    .arg(line.secretInk.x())
+                                    .arg(line.secretInk.y())
+                                    .arg(line.secretInk.width())
+                                    .arg(line.secretInk.height())
+                                    .arg(cover.x())
+                                    .arg(cover.y())
+                                    .arg(cover.width())
+                                    .arg(cover.height())));
+            // Covering the line, not the page: no more than a line's height beyond the ink.
+            QVERIFY(cover.height() <= line.secretInk.height() + 2 * pixelSize);
         }
         QVERIFY(std::none_of(result.findings.begin(), result.findings.end(),
                              [](const PrivacyFinding& f) { return f.kind == Kind::face; }));
+    }
+
+    void coverSpansTheLineAndAMargin_data() {
+        QTest::addColumn<QRectF>("glyphs");
+        QTest::addColumn<QRectF>("line");
+        QTest::addColumn<QRectF>("expected");
+        QTest::newRow("digits lower than the line's capitals")
+            << QRectF(100, 46, 120, 18) << QRectF(40, 40, 300, 30) << QRectF(91, 34, 138, 42);
+        QTest::newRow("a glyph reaching out of its line")
+            << QRectF(100, 36, 50, 40) << QRectF(40, 40, 300, 30) << QRectF(88, 28, 74, 56);
+        QTest::newRow("small print keeps two pixels")
+            << QRectF(10, 11, 20, 5) << QRectF(0, 10, 100, 6) << QRectF(8, 8, 24, 10);
+    }
+    void coverSpansTheLineAndAMargin() {
+        QFETCH(QRectF, glyphs);
+        QFETCH(QRectF, line);
+        QFETCH(QRectF, expected);
+        QCOMPARE(PrivacyScanner::textCover(glyphs, line), expected);
     }
 
     void findsTheAstronautsFace() {
@@ -132,6 +201,40 @@ private Q_SLOTS:
         QVERIFY(photo.rect().contains(face));
         QVERIFY(face.center().x() > photo.width() / 4 && face.center().x() < photo.width() * 3 / 4);
         QVERIFY(face.center().y() < photo.height() / 2);
+    }
+
+    void findsAvatarsInAScreenshot_data() {
+        QTest::addColumn<int>("avatarSide");
+        QTest::newRow("40 px") << 40;
+        QTest::newRow("64 px") << 64;
+        QTest::newRow("96 px") << 96;
+    }
+    void findsAvatarsInAScreenshot() {
+        QFETCH(int, avatarSide);
+        const QImage photo(astronautPath());
+        QVERIFY2(!photo.isNull(), "python3-skimage's astronaut photo is missing");
+        QList<QRect> inPhoto;
+        QString error;
+        QVERIFY(PrivacyScanner::detectFaces(photo, PrivacyScanner::defaultCascadeFolder(), inPhoto,
+                                            error));
+        QCOMPARE(inPhoto.size(), 1);
+        QList<QRect> avatars;
+        const QImage screen = chatScreenshot(photo, inPhoto.first(), avatarSide, avatars);
+        QList<QRect> faces;
+        QVERIFY(PrivacyScanner::detectFaces(screen, PrivacyScanner::defaultCascadeFolder(), faces,
+                                            error));
+        int found = 0;
+        for (const QRect& avatar : avatars) {
+            found += std::any_of(faces.begin(), faces.end(),
+                                 [&](const QRect& face) { return avatar.contains(face.center()); });
+        }
+        QVERIFY2(found == avatars.size(),
+                 qPrintable(QStringLiteral("%1 of %2 avatars").arg(found).arg(avatars.size())));
+        // Nothing is taken for a face in the text or the bubbles.
+        for (const QRect& face : faces)
+            QVERIFY(std::any_of(avatars.begin(), avatars.end(), [&](const QRect& avatar) {
+                return avatar.contains(face.center());
+            }));
     }
 
     void missingCascadesAreReported() {
@@ -240,10 +343,10 @@ private Q_SLOTS:
         QImage image(300, 100, QImage::Format_RGB32);
         const PrivacyScanner::ScanResult result =
             PrivacyScanner::scan(image, fakeDetectors({}, lines));
-        // The line under 4 pixels high gives nothing.
+        // The line under 4 pixels high gives nothing; the others are covered with their margin.
         QCOMPARE(result.findings.size(), 2);
-        QCOMPARE(result.findings[0].rect, (YUpRect{0, 80, 220, 100}));
-        QCOMPARE(result.findings[1].rect, (YUpRect{0, 30, 220, 50}));
+        QCOMPARE(result.findings[0].rect, (YUpRect{0, 76, 226, 100}));
+        QCOMPARE(result.findings[1].rect, (YUpRect{0, 26, 226, 54}));
     }
 
     void nothingOnAPlainImage() {

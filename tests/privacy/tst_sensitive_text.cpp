@@ -54,6 +54,16 @@ private Q_SLOTS:
         l = QStringLiteral("负责人 | 欧阳修文");
         row("compound surname standing alone", l, {at(Kind::name, l, QStringLiteral("欧阳修文"))});
         row("ordinary words", QStringLiteral("设置 保存 文件 方法 高级 安全"), {});
+        row("everyday words that start with a surname",
+            QStringLiteral("关于 于是 华为 宁静 金融 明天 程序 马上 江湖 方便 周末 黄金"), {});
+        l = QStringLiteral("关于 王芳");
+        row("a name among such words", l, {at(Kind::name, l, QStringLiteral("王芳"))});
+        row("file name", QStringLiteral("File Name: report.pdf"), {});
+        row("file name in one word", QStringLiteral("Filename: Budget"), {});
+        row("printer name", QStringLiteral("Printer Name: HP LaserJet"), {});
+        row("display name", QStringLiteral("Display Name: Main"), {});
+        l = QStringLiteral("User Name: alice");
+        row("user name is a person's", l, {at(Kind::name, l, QStringLiteral("alice"))});
 
         l = QStringLiteral("身份证 11010519491231002X");
         row("valid identity card, not also a bank card", l,
@@ -78,6 +88,26 @@ private Q_SLOTS:
             {at(Kind::idCard, l, QStringLiteral("440306199003071232")),
              at(Kind::bankCard, l, QStringLiteral("4111111111111111"))});
 
+        l = QStringLiteral("3 6222 0212 3456 7894");
+        row("card after a row number", l,
+            {at(Kind::bankCard, l, QStringLiteral("6222 0212 3456 7894"),
+                QStringLiteral("6222021234567894"))});
+        l = QStringLiteral("卡号 86222021234567894");
+        row("card with a digit read before it", l,
+            {at(Kind::bankCard, l, QStringLiteral("6222021234567894"))});
+        l = QStringLiteral("卡号 6222021234567894 7");
+        row("card with a digit after it", l,
+            {at(Kind::bankCard, l, QStringLiteral("6222021234567894"))});
+        l = QStringLiteral("12 4111 1111 1111 1111 6222 0212 3456 7894");
+        row("two cards in one run of groups", l,
+            {at(Kind::bankCard, l, QStringLiteral("4111 1111 1111 1111"),
+                QStringLiteral("4111111111111111")),
+             at(Kind::bankCard, l, QStringLiteral("6222 0212 3456 7894"),
+                QStringLiteral("6222021234567894"))});
+        row("no card inside a long order number", QStringLiteral("订单 12345678901234567890123"),
+            {});
+        row("EAN-13 barcode number", QStringLiteral("条码 6901234567892"), {});
+
         l = QStringLiteral("电话 +86 13812345678");
         row("+86 mobile", l, {at(Kind::phone, l, QStringLiteral("+86 13812345678"))});
         l = QStringLiteral("13812345678 / 15900001111");
@@ -87,6 +117,10 @@ private Q_SLOTS:
         l = QStringLiteral("座机 010-62345678");
         row("landline", l, {at(Kind::phone, l, QStringLiteral("010-62345678"))});
         row("twelve digits are no mobile", QStringLiteral("订单 138123456789"), {});
+        row("invoice code", QStringLiteral("发票代码：044031900111"), {});
+        row("invoice code of Shanghai", QStringLiteral("发票代码 031001900111"), {});
+        l = QStringLiteral("电话 075586013388");
+        row("twelve-digit landline", l, {at(Kind::phone, l, QStringLiteral("075586013388"))});
         l = QStringLiteral("😀 13812345678");
         row("offset after an emoji", l, {at(Kind::phone, l, QStringLiteral("13812345678"))});
         l = QStringLiteral("😀电话：１３８１２３４５６７８");

@@ -13,6 +13,7 @@ public:
         std::optional<TranslationLanguage> source;
         TranslationLanguage target;
         Done<QStringList> done;
+        TranslationCancellation cancellation;
     };
     struct TextRequest {
         TranslationEngine engine;
@@ -20,17 +21,20 @@ public:
         std::optional<TranslationLanguage> source;
         TranslationLanguage target;
         Done<QString> done;
+        TranslationCancellation cancellation;
     };
 
     void translateLines(TranslationEngine engine, const QStringList& lines,
                         const std::optional<TranslationLanguage>& source,
-                        const TranslationLanguage& target, Done<QStringList> done) override {
-        linesRequests.append({engine, lines, source, target, std::move(done)});
+                        const TranslationLanguage& target, Done<QStringList> done,
+                        const TranslationCancellation& cancellation = {}) override {
+        linesRequests.append({engine, lines, source, target, std::move(done), cancellation});
     }
     void translateText(TranslationEngine engine, const QString& text,
                        const std::optional<TranslationLanguage>& source,
-                       const TranslationLanguage& target, Done<QString> done) override {
-        textRequests.append({engine, text, source, target, std::move(done)});
+                       const TranslationLanguage& target, Done<QString> done,
+                       const TranslationCancellation& cancellation = {}) override {
+        textRequests.append({engine, text, source, target, std::move(done), cancellation});
     }
 
     QList<LinesRequest> linesRequests;

@@ -1,6 +1,7 @@
 #include "support/LoopbackHttpServer.h"
 
 #include <QHash>
+#include <QTimer>
 
 namespace {
 
@@ -29,7 +30,9 @@ LoopbackHttpServer::LoopbackHttpServer(QObject* parent)
     server_.listen(QHostAddress::LocalHost);
     connect(&server_, &QTcpServer::newConnection, this, [this] {
         while (QTcpSocket* socket = server_.nextPendingConnection()) {
+            ++openConnections_;
             connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readFrom(socket); });
+            connect(socket, &QTcpSocket::disconnected, this, [this] { --openConnections_; });
             connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         }
     });
@@ -71,16 +74,33 @@ void LoopbackHttpServer::readFrom(QTcpSocket* socket) {
 }
 
 void LoopbackHttpServer::answer(QTcpSocket* socket) {
-    const Reply reply = replies_.isEmpty()
-                            ? Reply{404, "no reply scripted", "text/plain", {}, false}
-                            : replies_.dequeue();
+    const Scripted scripted =
+        replies_.isEmpty()
+            ? Scripted{Reply{404, "no reply scripted", "text/plain", {}, false}, 0, std::nullopt}
+            : replies_.dequeue();
+    const Reply& reply = scripted.reply;
     if (reply.hang)
         return;
     QByteArray bytes = "HTTP/1.1 " + QByteArray::number(reply.status) + " Scripted\r\n";
     bytes += "Content-Type: " + reply.contentType + "\r\n";
-    bytes += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+    bytes += "Content-Length: " +
+             QByteArray::number(scripted.announcedLength.value_or(reply.body.size())) + "\r\n";
     for (const auto& [name, value] : reply.headers)
         bytes += name + ": " + value + "\r\n";
-    bytes += "\r\n" + reply.body;
+    bytes += "\r\n";
+    if (scripted.announcedLength || scripted.trickleMs <= 0) {
+        socket->write(scripted.announcedLength ? bytes : bytes + reply.body);
+        return;
+    }
     socket->write(bytes);
+    auto* timer = new QTimer(socket);
+    connect(timer, &QTimer::timeout, socket,
+            [socket, timer, body = reply.body, sent = qsizetype(0)]() mutable {
+                if (sent >= body.size()) {
+                    timer->stop();
+                    return;
+                }
+                socket->write(body.mid(sent++, 1));
+            });
+    timer->start(scripted.trickleMs);
 }

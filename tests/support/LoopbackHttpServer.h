@@ -11,6 +11,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <optional>
+
 class LoopbackHttpServer : public QObject {
 public:
     struct Request {
@@ -39,17 +41,32 @@ public:
     [[nodiscard]] QString hostAndPort() const;
     [[nodiscard]] quint16 port() const { return server_.serverPort(); }
 
-    void enqueue(Reply reply) { replies_.enqueue(std::move(reply)); }
+    void enqueue(Reply reply) { replies_.enqueue({std::move(reply), 0, std::nullopt}); }
+    // The reply's headers at once, then its body one byte every `intervalMs`.
+    void enqueueTrickling(Reply reply, int intervalMs) {
+        replies_.enqueue({std::move(reply), intervalMs, std::nullopt});
+    }
+    // Headers that announce a body of `length` bytes, and then nothing more.
+    void enqueueAnnouncing(qint64 length) { replies_.enqueue({Reply{}, 0, length}); }
     void enqueueJson(const QByteArray& json, int status = 200) {
         enqueue({status, json, "application/json", {}, false});
     }
     [[nodiscard]] const QList<Request>& requests() const { return requests_; }
+    // Connections the client has not closed yet.
+    [[nodiscard]] int openConnections() const { return openConnections_; }
 
 private:
     void readFrom(QTcpSocket* socket);
     void answer(QTcpSocket* socket);
 
+    struct Scripted {
+        Reply reply;
+        int trickleMs = 0;
+        std::optional<qint64> announcedLength;
+    };
+
     QTcpServer server_;
-    QQueue<Reply> replies_;
+    QQueue<Scripted> replies_;
     QList<Request> requests_;
+    int openConnections_ = 0;
 };

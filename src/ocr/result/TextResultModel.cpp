@@ -19,12 +19,6 @@
 
 #include <memory>
 
-struct TextResultModel::Outcome {
-    std::optional<TranslationResult<QString, TranslationFailure>> text;
-    std::optional<QStringList> lineAnswers;
-    bool linesDone = false;
-};
-
 TextResultModel::Services TextResultModel::defaultServices() {
     return {TranslationBackend::shared(), *QGuiApplication::clipboard(),
             [] { return AppSettings::shared().translationEngine(); },
@@ -85,9 +79,10 @@ void TextResultModel::translate() {
     infoMessage_.reset();
     translation_.clear();
     translatedLines_.clear();
+    stopTranslation();
     isTranslating_ = true;
     showTranslation_ = true;
-    const quint64 generation = ++generation_;
+    const quint64 generation = generation_;
 
     const std::optional<TranslationLanguage> detected = detectSourceLanguage(trimmed);
     std::optional<TranslationLanguage> source = detected;
@@ -105,51 +100,82 @@ void TextResultModel::translate() {
     }
     Q_EMIT changed();
 
-    // The whole text and the lines go out together; the outcome counts once both are back.
-    auto outcome = std::make_shared<Outcome>();
-    outcome->linesDone = lines_.isEmpty();
-    QPointer<TextResultModel> self(this);
-    auto settle = [self, generation, outcome] {
-        if (self && outcome->text && outcome->linesDone)
-            self->finish(generation, *outcome);
-    };
-    if (!lines_.isEmpty()) {
-        QStringList texts;
-        for (const OCRLine& line : lines_)
-            texts.append(line.text);
-        services_.backend.translateLines(
-            engine_, texts, source, targetLanguage_,
-            [outcome, settle](const TranslationResult<QStringList, TranslationFailure>& result) {
-                if (result.ok())
-                    outcome->lineAnswers = result.value();
-                outcome->linesDone = true;
-                settle();
-            });
-    }
-    services_.backend.translateText(
-        engine_, trimmed, source, targetLanguage_,
-        [outcome, settle](const TranslationResult<QString, TranslationFailure>& result) {
-            outcome->text = result;
-            settle();
-        });
+    if (layOutLineAnswers(text_, lines_, {}))
+        translateLines(generation, source);
+    else
+        translateWholeText(generation, trimmed, source);
 }
 
-void TextResultModel::finish(quint64 generation, const Outcome& outcome) {
+void TextResultModel::translateLines(quint64 generation,
+                                     const std::optional<TranslationLanguage>& source) {
+    QStringList texts;
+    for (const OCRLine& line : lines_)
+        texts.append(line.text);
+    QPointer<TextResultModel> self(this);
+    services_.backend.translateLines(
+        engine_, texts, source, targetLanguage_,
+        [self, generation,
+         text = text_](const TranslationResult<QStringList, TranslationFailure>& result) {
+            if (!self)
+                return;
+            if (!result.ok()) {
+                self->fail(generation, result.error().message);
+                return;
+            }
+            const std::optional<QString> laidOut =
+                layOutLineAnswers(text, self->lines_, result.value());
+            if (!laidOut || laidOut->trimmed().isEmpty()) {
+                self->fail(generation, TranslationServiceError::emptyResult().errorDescription());
+                return;
+            }
+            self->succeed(generation, laidOut->trimmed(),
+                          buildTranslatedLines(self->lines_, result.value(), self->sourceImage_));
+        },
+        running_);
+}
+
+void TextResultModel::translateWholeText(quint64 generation, const QString& text,
+                                         const std::optional<TranslationLanguage>& source) {
+    QPointer<TextResultModel> self(this);
+    services_.backend.translateText(
+        engine_, text, source, targetLanguage_,
+        [self, generation](const TranslationResult<QString, TranslationFailure>& result) {
+            if (!self)
+                return;
+            if (result.ok())
+                self->succeed(generation, result.value(), {});
+            else
+                self->fail(generation, result.error().message);
+        },
+        running_);
+}
+
+void TextResultModel::succeed(quint64 generation, const QString& translation,
+                              const QList<OCRTranslatedLine>& lines) {
     if (generation != generation_)
         return;
     isTranslating_ = false;
-    if (outcome.text->ok()) {
-        translation_ = outcome.text->value();
-        translatedLines_ =
-            buildTranslatedLines(lines_, outcome.lineAnswers.value_or(QStringList()), sourceImage_);
-    } else {
-        errorMessage_ = outcome.text->error().message;
-    }
+    translation_ = translation;
+    translatedLines_ = lines;
     Q_EMIT changed();
 }
 
-void TextResultModel::cancelTranslation() {
+void TextResultModel::fail(quint64 generation, const QString& message) {
+    if (generation != generation_)
+        return;
+    isTranslating_ = false;
+    errorMessage_ = message;
+    Q_EMIT changed();
+}
+
+void TextResultModel::stopTranslation() {
     ++generation_;
+    running_.cancel();
+    running_ = TranslationCancellation();
+}
+
+void TextResultModel::cancelTranslation() {
+    stopTranslation();
     isTranslating_ = false;
     translation_.clear();
     translatedLines_.clear();
@@ -159,7 +185,7 @@ void TextResultModel::cancelTranslation() {
 }
 
 void TextResultModel::discard() {
-    ++generation_;
+    stopTranslation();
 }
 
 void TextResultModel::copyText() {
@@ -197,4 +223,28 @@ void TextResultModel::copyImage() {
     const QMimeData* placed = services_.clipboard.mimeData();
     const bool ok = placed && placed->data(QStringLiteral("image/png")) == png;
     services_.toast(ok ? tr("已复制原图") : tr("复制失败"));
+}
+
+std::optional<QString> layOutLineAnswers(const QString& text, const QList<OCRLine>& lines,
+                                         const QStringList& answers) {
+    if (lines.isEmpty())
+        return std::nullopt;
+    QStringList laidOut;
+    qsizetype next = 0;
+    for (const QString& row : text.split(u'\n')) {
+        if (row.trimmed().isEmpty()) {
+            laidOut.append(QString());
+            continue;
+        }
+        if (next >= lines.size() || row.simplified() != lines.at(next).text.simplified())
+            return std::nullopt;
+        qsizetype indent = 0;
+        while (row.at(indent).isSpace())
+            ++indent;
+        laidOut.append(row.left(indent) + answers.value(next).trimmed());
+        ++next;
+    }
+    if (next != lines.size())
+        return std::nullopt;
+    return laidOut.join(u'\n');
 }

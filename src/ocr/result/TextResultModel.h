@@ -2,13 +2,17 @@
 // it, and its translation through the chosen engine between the chosen languages, with cancel
 // and retry. Main thread only.
 //
-// Each translation carries a generation number; cancelling, closing or starting another one
-// moves it on, so an answer that arrives for an older one changes nothing.
+// One action sends one request: the recognised lines when the text is still theirs (the
+// translation is then laid out as the text was, and painted over the image line by line), the
+// edited text otherwise. Each translation carries a generation number; cancelling, closing or
+// starting another one moves it on and stops the request under way, so an answer that still
+// arrives for an older one changes nothing.
 #pragma once
 
 #include "app/TranslationEngine.h"
 #include "ocr/OCRLine.h"
 #include "ocr/OCRTranslatedLine.h"
+#include "ocr/translation/TranslationCancellation.h"
 #include "ocr/translation/TranslationLanguage.h"
 
 #include <QImage>
@@ -78,8 +82,14 @@ Q_SIGNALS:
     void changed();
 
 private:
-    struct Outcome;
-    void finish(quint64 generation, const Outcome& outcome);
+    void translateLines(quint64 generation, const std::optional<TranslationLanguage>& source);
+    void translateWholeText(quint64 generation, const QString& text,
+                            const std::optional<TranslationLanguage>& source);
+    void succeed(quint64 generation, const QString& translation,
+                 const QList<OCRTranslatedLine>& lines);
+    void fail(quint64 generation, const QString& message);
+    // Stops what runs now and makes its answer stale.
+    void stopTranslation();
     void copyPlainText(const QString& text, const QString& success);
 
     const QImage sourceImage_;
@@ -96,4 +106,11 @@ private:
     QString sourceCode_ = autoSource;
     QList<OCRTranslatedLine> translatedLines_;
     quint64 generation_ = 0;
+    TranslationCancellation running_;
 };
+
+// The text with each of its non-blank lines replaced by the answer for the recognised line it
+// shows, indentation and blank lines kept; nullopt when the text's lines are not the recognised
+// lines in order (the user edited it).
+[[nodiscard]] std::optional<QString>
+layOutLineAnswers(const QString& text, const QList<OCRLine>& lines, const QStringList& answers);

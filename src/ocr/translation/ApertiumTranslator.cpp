@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTimer>
@@ -46,7 +47,10 @@ ApertiumTranslator::modeFor(const TranslationLanguage& source,
         QCoreApplication::translate("OfflineTranslation", "离线翻译不支持这对语言。")};
 }
 
-void ApertiumTranslator::run(const QString& mode, const QString& text, Callback<QString> done) {
+void ApertiumTranslator::run(const QString& mode, const QString& text, Callback<QString> done,
+                             const TranslationCancellation& cancellation) {
+    if (cancellation.isCancelled())
+        return;
     auto* process = new QProcess(this);
     auto* timer = new QTimer(process);
     auto failed = std::make_shared<bool>(false);
@@ -73,8 +77,16 @@ void ApertiumTranslator::run(const QString& mode, const QString& text, Callback<
             process->kill();
         }
     });
-    auto finish = [process, output, failed, done = std::move(done)](bool started) {
+    auto cancelled = std::make_shared<bool>(false);
+    cancellation.setStop([process = QPointer(process), cancelled] {
+        *cancelled = true;
+        if (process)
+            process->kill();
+    });
+    auto finish = [process, output, failed, cancelled, done = std::move(done)](bool started) {
         process->deleteLater();
+        if (*cancelled)
+            return;
         if (started)
             output->append(process->readAllStandardOutput());
         if (!started || *failed || process->exitStatus() != QProcess::NormalExit ||
@@ -100,26 +112,30 @@ void ApertiumTranslator::run(const QString& mode, const QString& text, Callback<
 }
 
 void ApertiumTranslator::translateText(const QString& text, const TranslationLanguage& source,
-                                       const TranslationLanguage& target, Callback<QString> done) {
+                                       const TranslationLanguage& target, Callback<QString> done,
+                                       const TranslationCancellation& cancellation) {
     const auto mode = modeFor(source, target);
     if (!mode.ok()) {
         QTimer::singleShot(0, this,
                            [done = std::move(done), error = mode.error()] { done(error); });
         return;
     }
-    run(mode.value(), text,
+    run(
+        mode.value(), text,
         [done =
              std::move(done)](const TranslationResult<QString, OfflineTranslationError>& result) {
             if (result.ok())
                 done(result.value().trimmed());
             else
                 done(result);
-        });
+        },
+        cancellation);
 }
 
 void ApertiumTranslator::translateLines(const QStringList& lines, const TranslationLanguage& source,
                                         const TranslationLanguage& target,
-                                        Callback<QStringList> done) {
+                                        Callback<QStringList> done,
+                                        const TranslationCancellation& cancellation) {
     const auto mode = modeFor(source, target);
     if (!mode.ok()) {
         QTimer::singleShot(0, this,
@@ -135,7 +151,7 @@ void ApertiumTranslator::translateLines(const QStringList& lines, const Translat
         return line.contains(u'\n') || line.contains(u'\r');
     });
     if (!joinable) {
-        translateEachLine(lines, mode.value(), std::move(done));
+        translateEachLine(lines, mode.value(), std::move(done), cancellation);
         return;
     }
     // Apertium's text format reads a single line break as a space inside a sentence and moves
@@ -150,9 +166,10 @@ void ApertiumTranslator::translateLines(const QStringList& lines, const Translat
         QTimer::singleShot(0, this, [lines, done = std::move(done)] { done(lines); });
         return;
     }
-    run(mode.value(), worded.join(QStringLiteral("\n\n")) + u'\n',
-        [this, lines, worded, modeName = mode.value(), done = std::move(done)](
-            const TranslationResult<QString, OfflineTranslationError>& result) {
+    run(
+        mode.value(), worded.join(QStringLiteral("\n\n")) + u'\n',
+        [this, lines, worded, modeName = mode.value(), done = std::move(done),
+         cancellation](const TranslationResult<QString, OfflineTranslationError>& result) {
             if (!result.ok()) {
                 done(result.error());
                 return;
@@ -160,7 +177,7 @@ void ApertiumTranslator::translateLines(const QStringList& lines, const Translat
             static const QRegularExpression paragraphBreak(QStringLiteral("\\n[ \\t]*\\n"));
             const QStringList translated = result.value().trimmed().split(paragraphBreak);
             if (translated.size() != worded.size()) {
-                translateEachLine(lines, modeName, done);
+                translateEachLine(lines, modeName, done, cancellation);
                 return;
             }
             QStringList placed;
@@ -169,23 +186,27 @@ void ApertiumTranslator::translateLines(const QStringList& lines, const Translat
             for (const QString& line : lines)
                 placed.append(line.trimmed().isEmpty() ? line : translated[next++].trimmed());
             done(placed);
-        });
+        },
+        cancellation);
 }
 
 void ApertiumTranslator::translateEachLine(const QStringList& lines, const QString& mode,
-                                           Callback<QStringList> done) {
+                                           Callback<QStringList> done,
+                                           const TranslationCancellation& cancellation) {
     translateInSequence<OfflineTranslationError>(
         lines,
-        [this, mode](const QString& line, auto lineDone) {
+        [this, mode, cancellation](const QString& line, auto lineDone) {
             QString single = line;
             single.replace(u'\r', u' ').replace(u'\n', u' ');
-            run(mode, single,
+            run(
+                mode, single,
                 [lineDone](const TranslationResult<QString, OfflineTranslationError>& result) {
                     if (result.ok())
                         lineDone(result.value().trimmed());
                     else
                         lineDone(result);
-                });
+                },
+                cancellation);
         },
         std::move(done));
 }

@@ -3,6 +3,7 @@
 
 #include "ocr/translation/ApertiumPairs.h"
 #include "ocr/translation/OfflineTranslationError.h"
+#include "ocr/translation/TranslationCancellation.h"
 #include "ocr/translation/TranslationResult.h"
 
 #include <QObject>
@@ -29,18 +30,22 @@ public:
         return pairs_.status(source, target);
     }
 
-    // Answers on this object's thread once the process has ended.
+    // Answers on this object's thread once the process has ended; a cancel kills the process
+    // and nothing answers.
     void translateText(const QString& text, const TranslationLanguage& source,
-                       const TranslationLanguage& target, Callback<QString> done);
+                       const TranslationLanguage& target, Callback<QString> done,
+                       const TranslationCancellation& cancellation = {});
     // One translated text per line, in order; the line count always matches.
     void translateLines(const QStringList& lines, const TranslationLanguage& source,
-                        const TranslationLanguage& target, Callback<QStringList> done);
+                        const TranslationLanguage& target, Callback<QStringList> done,
+                        const TranslationCancellation& cancellation = {});
 
 private:
     // Runs the mode over the text on standard input.
-    void run(const QString& mode, const QString& text, Callback<QString> done);
+    void run(const QString& mode, const QString& text, Callback<QString> done,
+             const TranslationCancellation& cancellation);
     void translateEachLine(const QStringList& lines, const QString& mode,
-                           Callback<QStringList> done);
+                           Callback<QStringList> done, const TranslationCancellation& cancellation);
     // The installed mode, or the error that says why there is none.
     [[nodiscard]] TranslationResult<QString, OfflineTranslationError>
     modeFor(const TranslationLanguage& source, const TranslationLanguage& target) const;

@@ -37,12 +37,13 @@ AzureTranslatorClient::AzureTranslatorClient(TranslationKeychain& keychain, Tran
 void AzureTranslatorClient::send(const QStringList& texts,
                                  const std::optional<TranslationLanguage>& source,
                                  const TranslationLanguage& target,
-                                 std::function<void(const TranslationResult<Translations>&)> done) {
+                                 std::function<void(const TranslationResult<Translations>&)> done,
+                                 const TranslationCancellation& cancellation) {
     using Account = TranslationKeychain::Account;
     readCredentials(
         keychain_, {Account::bingAPIKey, Account::bingRegion}, 1,
         credentialOwnerName(TranslationEngine::bing), done,
-        [this, texts, source, target, done](const QStringList& credentials) {
+        [this, texts, source, target, done, cancellation](const QStringList& credentials) {
             QUrl url = serviceUrl(endpoints_.azureHost, QStringLiteral("/translate"));
             if (!url.isValid()) {
                 done(TranslationServiceError::server(
@@ -61,67 +62,75 @@ void AzureTranslatorClient::send(const QStringList& texts,
             };
             if (!credentials.at(1).isEmpty())
                 headers.append({"Ocp-Apim-Subscription-Region", credentials.at(1).toLatin1()});
-            http_.post(url, headers, jsonBody(texts),
-                       [done](const TranslationResult<QByteArray>& reply) {
-                           if (!reply.ok()) {
-                               done(reply.error());
-                               return;
-                           }
-                           const QJsonDocument document = parseLeniently(reply.value());
-                           if (!document.isArray()) {
-                               done(TranslationServiceError::emptyResult());
-                               return;
-                           }
-                           Translations translations;
-                           for (const QJsonValue& element : document.array())
-                               translations.append(firstTranslation(element));
-                           done(translations);
-                       });
+            http_.post(
+                url, headers, jsonBody(texts),
+                [done](const TranslationResult<QByteArray>& reply) {
+                    if (!reply.ok()) {
+                        done(reply.error());
+                        return;
+                    }
+                    const QJsonDocument document = parseLeniently(reply.value());
+                    if (!document.isArray()) {
+                        done(TranslationServiceError::emptyResult());
+                        return;
+                    }
+                    Translations translations;
+                    for (const QJsonValue& element : document.array())
+                        translations.append(firstTranslation(element));
+                    done(translations);
+                },
+                cancellation);
         });
 }
 
 void AzureTranslatorClient::translateLines(const QStringList& lines,
                                            const std::optional<TranslationLanguage>& source,
                                            const TranslationLanguage& target,
-                                           TranslationCallback<QStringList> done) {
-    send(lines, source, target,
-         [count = lines.size(),
-          done = std::move(done)](const TranslationResult<Translations>& reply) {
-             if (!reply.ok()) {
-                 done(reply.error());
-                 return;
-             }
-             // By position: one usable translation per line, or nothing at all.
-             QStringList texts;
-             for (const auto& translation : reply.value()) {
-                 if (!translation)
-                     break;
-                 texts.append(*translation);
-             }
-             if (texts.size() != count || reply.value().size() != count) {
-                 done(TranslationServiceError::emptyResult());
-                 return;
-             }
-             done(texts);
-         });
+                                           TranslationCallback<QStringList> done,
+                                           const TranslationCancellation& cancellation) {
+    send(
+        lines, source, target,
+        [count = lines.size(),
+         done = std::move(done)](const TranslationResult<Translations>& reply) {
+            if (!reply.ok()) {
+                done(reply.error());
+                return;
+            }
+            // By position: one usable translation per line, or nothing at all.
+            QStringList texts;
+            for (const auto& translation : reply.value()) {
+                if (!translation)
+                    break;
+                texts.append(*translation);
+            }
+            if (texts.size() != count || reply.value().size() != count) {
+                done(TranslationServiceError::emptyResult());
+                return;
+            }
+            done(texts);
+        },
+        cancellation);
 }
 
 void AzureTranslatorClient::translateText(const QString& text,
                                           const std::optional<TranslationLanguage>& source,
                                           const TranslationLanguage& target,
-                                          TranslationCallback<QString> done) {
-    send({text}, source, target,
-         [done = std::move(done)](const TranslationResult<Translations>& reply) {
-             if (!reply.ok()) {
-                 done(reply.error());
-                 return;
-             }
-             const auto& translations = reply.value();
-             if (translations.isEmpty() || !translations.first() ||
-                 translations.first()->isEmpty()) {
-                 done(TranslationServiceError::emptyResult());
-                 return;
-             }
-             done(*translations.first());
-         });
+                                          TranslationCallback<QString> done,
+                                          const TranslationCancellation& cancellation) {
+    send(
+        {text}, source, target,
+        [done = std::move(done)](const TranslationResult<Translations>& reply) {
+            if (!reply.ok()) {
+                done(reply.error());
+                return;
+            }
+            const auto& translations = reply.value();
+            if (translations.isEmpty() || !translations.first() ||
+                translations.first()->isEmpty()) {
+                done(TranslationServiceError::emptyResult());
+                return;
+            }
+            done(*translations.first());
+        },
+        cancellation);
 }

@@ -13,18 +13,19 @@ public:
                           TranslationEndpoints endpoints);
 
     void translateLines(const QStringList& lines, const std::optional<TranslationLanguage>& source,
-                        const TranslationLanguage& target,
-                        TranslationCallback<QStringList> done) override;
+                        const TranslationLanguage& target, TranslationCallback<QStringList> done,
+                        const TranslationCancellation& cancellation = {}) override;
     void translateText(const QString& text, const std::optional<TranslationLanguage>& source,
-                       const TranslationLanguage& target,
-                       TranslationCallback<QString> done) override;
+                       const TranslationLanguage& target, TranslationCallback<QString> done,
+                       const TranslationCancellation& cancellation = {}) override;
 
 private:
     // One request with a {"Text": …} object per text; the callback gets the translations in
     // reply order, nullopt for an element that holds none.
     void send(const QStringList& texts, const std::optional<TranslationLanguage>& source,
               const TranslationLanguage& target,
-              std::function<void(const TranslationResult<QList<std::optional<QString>>>&)> done);
+              std::function<void(const TranslationResult<QList<std::optional<QString>>>&)> done,
+              const TranslationCancellation& cancellation);
 
     TranslationKeychain& keychain_;
     TranslationHttp& http_;

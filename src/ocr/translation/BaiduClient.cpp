@@ -60,7 +60,8 @@ BaiduClient::BaiduClient(TranslationKeychain& keychain, TranslationHttp& http,
 
 void BaiduClient::baiduRequest(const QString& q, const QString& appID, const QString& secretKey,
                                const std::optional<TranslationLanguage>& source,
-                               const TranslationLanguage& target, TranslationCallback<Texts> done) {
+                               const TranslationLanguage& target, TranslationCallback<Texts> done,
+                               const TranslationCancellation& cancellation) {
     const QUrl url = translateUrl(endpoints_);
     if (!url.isValid()) {
         done(invalidUrl());
@@ -76,43 +77,49 @@ void BaiduClient::baiduRequest(const QString& q, const QString& appID, const QSt
         {QStringLiteral("salt"), salt},
         {QStringLiteral("sign"), md5Hex(appID + q + salt + secretKey)},
     };
-    http_.post(url, {{"Content-Type", formContentType}}, encodeForm(form),
-               [done = std::move(done)](const TranslationResult<QByteArray>& reply) {
-                   if (!reply.ok())
-                       done(reply.error());
-                   else
-                       done(readReply(reply.value()));
-               });
+    http_.post(
+        url, {{"Content-Type", formContentType}}, encodeForm(form),
+        [done = std::move(done)](const TranslationResult<QByteArray>& reply) {
+            if (!reply.ok())
+                done(reply.error());
+            else
+                done(readReply(reply.value()));
+        },
+        cancellation);
 }
 
 void BaiduClient::translateText(const QString& text,
                                 const std::optional<TranslationLanguage>& source,
                                 const TranslationLanguage& target,
-                                TranslationCallback<QString> done) {
+                                TranslationCallback<QString> done,
+                                const TranslationCancellation& cancellation) {
     readCredentials(
         keychain_, {Account::baiduAppID, Account::baiduKey}, 2,
         credentialOwnerName(TranslationEngine::baidu), done,
-        [this, text, source, target, done](const QStringList& credentials) {
+        [this, text, source, target, done, cancellation](const QStringList& credentials) {
             if (!translateUrl(endpoints_).isValid()) {
                 done(invalidUrl());
                 return;
             }
             translateInSequence<TranslationServiceError>(
                 chunkByUTF8Bytes(text, maxQueryBytes),
-                [this, credentials, source, target](const QString& piece, auto pieceDone) {
-                    baiduRequest(piece, credentials.at(0), credentials.at(1), source, target,
-                                 [pieceDone](const TranslationResult<Texts>& reply) {
-                                     if (!reply.ok()) {
-                                         pieceDone(reply.error());
-                                         return;
-                                     }
-                                     const QString joined =
-                                         reply.value() ? reply.value()->join(u'\n') : QString();
-                                     if (joined.isEmpty())
-                                         pieceDone(TranslationServiceError::emptyResult());
-                                     else
-                                         pieceDone(joined);
-                                 });
+                [this, credentials, source, target, cancellation](const QString& piece,
+                                                                  auto pieceDone) {
+                    baiduRequest(
+                        piece, credentials.at(0), credentials.at(1), source, target,
+                        [pieceDone](const TranslationResult<Texts>& reply) {
+                            if (!reply.ok()) {
+                                pieceDone(reply.error());
+                                return;
+                            }
+                            const QString joined =
+                                reply.value() ? reply.value()->join(u'\n') : QString();
+                            if (joined.isEmpty())
+                                pieceDone(TranslationServiceError::emptyResult());
+                            else
+                                pieceDone(joined);
+                        },
+                        cancellation);
                 },
                 [done](const TranslationResult<QStringList>& pieces) {
                     if (pieces.ok())
@@ -126,42 +133,46 @@ void BaiduClient::translateText(const QString& text,
 void BaiduClient::translateLines(const QStringList& lines,
                                  const std::optional<TranslationLanguage>& source,
                                  const TranslationLanguage& target,
-                                 TranslationCallback<QStringList> done) {
-    readCredentials(keychain_, {Account::baiduAppID, Account::baiduKey}, 2,
-                    credentialOwnerName(TranslationEngine::baidu), done,
-                    [this, lines, source, target, done](const QStringList& credentials) {
-                        const QString joined = lines.join(u'\n');
-                        if (utf8Length(joined) > maxQueryBytes) {
-                            translateEachLine(lines, source, target, done);
-                            return;
-                        }
-                        baiduRequest(joined, credentials.at(0), credentials.at(1), source, target,
-                                     [this, lines, source, target,
-                                      done](const TranslationResult<Texts>& reply) {
-                                         if (!reply.ok()) {
-                                             done(reply.error());
-                                             return;
-                                         }
-                                         if (reply.value() &&
-                                             reply.value()->size() == lines.size()) {
-                                             done(*reply.value());
-                                             return;
-                                         }
-                                         // The service merged or split lines: ask again line by
-                                         // line, so no translation lands on another line.
-                                         translateEachLine(lines, source, target, done);
-                                     });
-                    });
+                                 TranslationCallback<QStringList> done,
+                                 const TranslationCancellation& cancellation) {
+    readCredentials(
+        keychain_, {Account::baiduAppID, Account::baiduKey}, 2,
+        credentialOwnerName(TranslationEngine::baidu), done,
+        [this, lines, source, target, done, cancellation](const QStringList& credentials) {
+            const QString joined = lines.join(u'\n');
+            if (utf8Length(joined) > maxQueryBytes) {
+                translateEachLine(lines, source, target, done, cancellation);
+                return;
+            }
+            baiduRequest(
+                joined, credentials.at(0), credentials.at(1), source, target,
+                [this, lines, source, target, done,
+                 cancellation](const TranslationResult<Texts>& reply) {
+                    if (!reply.ok()) {
+                        done(reply.error());
+                        return;
+                    }
+                    if (reply.value() && reply.value()->size() == lines.size()) {
+                        done(*reply.value());
+                        return;
+                    }
+                    // The service merged or split lines: ask again line by
+                    // line, so no translation lands on another line.
+                    translateEachLine(lines, source, target, done, cancellation);
+                },
+                cancellation);
+        });
 }
 
 void BaiduClient::translateEachLine(const QStringList& lines,
                                     const std::optional<TranslationLanguage>& source,
                                     const TranslationLanguage& target,
-                                    TranslationCallback<QStringList> done) {
+                                    TranslationCallback<QStringList> done,
+                                    const TranslationCancellation& cancellation) {
     translateInSequence<TranslationServiceError>(
         lines,
-        [this, source, target](const QString& line, auto lineDone) {
-            translateText(line, source, target, lineDone);
+        [this, source, target, cancellation](const QString& line, auto lineDone) {
+            translateText(line, source, target, lineDone, cancellation);
         },
         std::move(done));
 }

@@ -24,24 +24,25 @@ public:
                 TranslationEndpoints endpoints, Clock clock = {});
 
     void translateLines(const QStringList& lines, const std::optional<TranslationLanguage>& source,
-                        const TranslationLanguage& target,
-                        TranslationCallback<QStringList> done) override;
+                        const TranslationLanguage& target, TranslationCallback<QStringList> done,
+                        const TranslationCancellation& cancellation = {}) override;
     void translateText(const QString& text, const std::optional<TranslationLanguage>& source,
-                       const TranslationLanguage& target,
-                       TranslationCallback<QString> done) override;
+                       const TranslationLanguage& target, TranslationCallback<QString> done,
+                       const TranslationCancellation& cancellation = {}) override;
 
     // One signed request; the translations of the reply in order, or nullopt when the reply
     // holds no usable result list.
     void baiduRequest(const QString& q, const QString& appID, const QString& secretKey,
                       const std::optional<TranslationLanguage>& source,
                       const TranslationLanguage& target,
-                      TranslationCallback<std::optional<QStringList>> done);
+                      TranslationCallback<std::optional<QStringList>> done,
+                      const TranslationCancellation& cancellation = {});
 
 private:
     void translateEachLine(const QStringList& lines,
                            const std::optional<TranslationLanguage>& source,
-                           const TranslationLanguage& target,
-                           TranslationCallback<QStringList> done);
+                           const TranslationLanguage& target, TranslationCallback<QStringList> done,
+                           const TranslationCancellation& cancellation);
 
     TranslationKeychain& keychain_;
     TranslationHttp& http_;

@@ -28,11 +28,12 @@ DeepLClient::DeepLClient(TranslationKeychain& keychain, TranslationHttp& http,
     , endpoints_(std::move(endpoints)) {}
 
 void DeepLClient::send(const QStringList& texts, const std::optional<TranslationLanguage>& source,
-                       const TranslationLanguage& target, TranslationCallback<QByteArray> done) {
+                       const TranslationLanguage& target, TranslationCallback<QByteArray> done,
+                       const TranslationCancellation& cancellation) {
     readCredentials(
         keychain_, {TranslationKeychain::Account::deeplAPIKey}, 1,
         credentialOwnerName(TranslationEngine::deepl), done,
-        [this, texts, source, target, done](const QStringList& credentials) {
+        [this, texts, source, target, done, cancellation](const QStringList& credentials) {
             const QString& key = credentials.first();
             if (!target.deeplTarget) {
                 done(TranslationServiceError::server(QCoreApplication::translate(
@@ -56,14 +57,15 @@ void DeepLClient::send(const QStringList& texts, const std::optional<Translation
             http_.post(url,
                        {{"Authorization", "DeepL-Auth-Key " + key.toLatin1()},
                         {"Content-Type", formContentType}},
-                       encodeForm(form), done);
+                       encodeForm(form), done, cancellation);
         });
 }
 
 void DeepLClient::translateLines(const QStringList& lines,
                                  const std::optional<TranslationLanguage>& source,
                                  const TranslationLanguage& target,
-                                 TranslationCallback<QStringList> done) {
+                                 TranslationCallback<QStringList> done,
+                                 const TranslationCancellation& cancellation) {
     send(
         lines, source, target,
         [count = lines.size(), done = std::move(done)](const TranslationResult<QByteArray>& reply) {
@@ -77,27 +79,31 @@ void DeepLClient::translateLines(const QStringList& lines,
                 return;
             }
             done(*texts);
-        });
+        },
+        cancellation);
 }
 
 void DeepLClient::translateText(const QString& text,
                                 const std::optional<TranslationLanguage>& source,
                                 const TranslationLanguage& target,
-                                TranslationCallback<QString> done) {
-    send({text}, source, target,
-         [done = std::move(done)](const TranslationResult<QByteArray>& reply) {
-             if (!reply.ok()) {
-                 done(reply.error());
-                 return;
-             }
-             const QJsonArray translations =
-                 parseLeniently(reply.value()).object().value(u"translations").toArray();
-             const auto first =
-                 translations.isEmpty() ? std::nullopt : textMember(translations.first(), "text");
-             if (!first || first->isEmpty()) {
-                 done(TranslationServiceError::emptyResult());
-                 return;
-             }
-             done(*first);
-         });
+                                TranslationCallback<QString> done,
+                                const TranslationCancellation& cancellation) {
+    send(
+        {text}, source, target,
+        [done = std::move(done)](const TranslationResult<QByteArray>& reply) {
+            if (!reply.ok()) {
+                done(reply.error());
+                return;
+            }
+            const QJsonArray translations =
+                parseLeniently(reply.value()).object().value(u"translations").toArray();
+            const auto first =
+                translations.isEmpty() ? std::nullopt : textMember(translations.first(), "text");
+            if (!first || first->isEmpty()) {
+                done(TranslationServiceError::emptyResult());
+                return;
+            }
+            done(*first);
+        },
+        cancellation);
 }

@@ -13,16 +13,17 @@ public:
                 TranslationEndpoints endpoints);
 
     void translateLines(const QStringList& lines, const std::optional<TranslationLanguage>& source,
-                        const TranslationLanguage& target,
-                        TranslationCallback<QStringList> done) override;
+                        const TranslationLanguage& target, TranslationCallback<QStringList> done,
+                        const TranslationCancellation& cancellation = {}) override;
     void translateText(const QString& text, const std::optional<TranslationLanguage>& source,
-                       const TranslationLanguage& target,
-                       TranslationCallback<QString> done) override;
+                       const TranslationLanguage& target, TranslationCallback<QString> done,
+                       const TranslationCancellation& cancellation = {}) override;
 
 private:
     // One request carrying the texts as "text" items; the callback gets the reply body.
     void send(const QStringList& texts, const std::optional<TranslationLanguage>& source,
-              const TranslationLanguage& target, TranslationCallback<QByteArray> done);
+              const TranslationLanguage& target, TranslationCallback<QByteArray> done,
+              const TranslationCancellation& cancellation);
 
     TranslationKeychain& keychain_;
     TranslationHttp& http_;

@@ -1,9 +1,11 @@
 // The shape that the DeepL, Azure Translator and Baidu clients share.
 //
 // Every operation answers once through its callback, on the thread that called it, after the
-// service has replied. A client must outlive the operations it runs.
+// service has replied; a cancelled one never answers. A client must outlive the operations it
+// runs.
 #pragma once
 
+#include "ocr/translation/TranslationCancellation.h"
 #include "ocr/translation/TranslationLanguage.h"
 #include "ocr/translation/TranslationResult.h"
 
@@ -21,9 +23,10 @@ public:
     virtual void translateLines(const QStringList& lines,
                                 const std::optional<TranslationLanguage>& source,
                                 const TranslationLanguage& target,
-                                TranslationCallback<QStringList> done) = 0;
+                                TranslationCallback<QStringList> done,
+                                const TranslationCancellation& cancellation = {}) = 0;
     virtual void translateText(const QString& text,
                                const std::optional<TranslationLanguage>& source,
-                               const TranslationLanguage& target,
-                               TranslationCallback<QString> done) = 0;
+                               const TranslationLanguage& target, TranslationCallback<QString> done,
+                               const TranslationCancellation& cancellation = {}) = 0;
 };

@@ -46,30 +46,36 @@ public:
 
     void translateLines(TranslationEngine engine, const QStringList& lines,
                         const std::optional<TranslationLanguage>& source,
-                        const TranslationLanguage& target, Done<QStringList> done) override {
+                        const TranslationLanguage& target, Done<QStringList> done,
+                        const TranslationCancellation& cancellation) override {
         if (engine == TranslationEngine::system) {
             if (!source)
                 return done(TranslationFailure{unsupportedLanguagePairMessage()});
-            offline_.translateLines(lines, *source, target, offlineAnswer(std::move(done)));
+            offline_.translateLines(lines, *source, target, offlineAnswer(std::move(done)),
+                                    cancellation);
             return;
         }
         if (OnlineTranslationClient* online = client(engine))
-            online->translateLines(lines, source, target, onlineAnswer(std::move(done)));
+            online->translateLines(lines, source, target, onlineAnswer(std::move(done)),
+                                   cancellation);
         else
             done(TranslationFailure{noClientMessage()});
     }
 
     void translateText(TranslationEngine engine, const QString& text,
                        const std::optional<TranslationLanguage>& source,
-                       const TranslationLanguage& target, Done<QString> done) override {
+                       const TranslationLanguage& target, Done<QString> done,
+                       const TranslationCancellation& cancellation) override {
         if (engine == TranslationEngine::system) {
             if (!source)
                 return done(TranslationFailure{unsupportedLanguagePairMessage()});
-            offline_.translateText(text, *source, target, offlineAnswer(std::move(done)));
+            offline_.translateText(text, *source, target, offlineAnswer(std::move(done)),
+                                   cancellation);
             return;
         }
         if (OnlineTranslationClient* online = client(engine))
-            online->translateText(text, source, target, onlineAnswer(std::move(done)));
+            online->translateText(text, source, target, onlineAnswer(std::move(done)),
+                                  cancellation);
         else
             done(TranslationFailure{noClientMessage()});
     }

@@ -1,9 +1,10 @@
 // One door to every translation engine, offline and online, for the sidebar and the result
 // window. Each operation answers once, on the calling thread, with the translation or with the
-// text to show the user.
+// text to show the user; one that is cancelled stops its request or process and never answers.
 #pragma once
 
 #include "app/TranslationEngine.h"
+#include "ocr/translation/TranslationCancellation.h"
 #include "ocr/translation/TranslationLanguage.h"
 #include "ocr/translation/TranslationResult.h"
 
@@ -30,10 +31,12 @@ public:
     // the language; the offline engine cannot and fails with the unsupported-pair message.
     virtual void translateLines(TranslationEngine engine, const QStringList& lines,
                                 const std::optional<TranslationLanguage>& source,
-                                const TranslationLanguage& target, Done<QStringList> done) = 0;
+                                const TranslationLanguage& target, Done<QStringList> done,
+                                const TranslationCancellation& cancellation = {}) = 0;
     virtual void translateText(TranslationEngine engine, const QString& text,
                                const std::optional<TranslationLanguage>& source,
-                               const TranslationLanguage& target, Done<QString> done) = 0;
+                               const TranslationLanguage& target, Done<QString> done,
+                               const TranslationCancellation& cancellation = {}) = 0;
 
     // Apertium for the system engine, the keyring and the network for the others.
     static TranslationBackend& shared();

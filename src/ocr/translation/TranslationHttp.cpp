@@ -3,10 +3,60 @@
 #include "ocr/translation/HttpStatusCheck.h"
 
 #include <QCoreApplication>
-#include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
+#include <QTimer>
 
 #include <memory>
+
+namespace {
+
+// Gives lupdate the context of the texts below.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(TranslationServiceError)
+};
+
+// What the reader sees of the network layer's failures; Qt's own text follows as the detail.
+QString failureText(QNetworkReply::NetworkError error) {
+    switch (error) {
+    case QNetworkReply::HostNotFoundError:
+        return Texts::tr("找不到翻译服务的服务器，请检查网络连接。");
+    case QNetworkReply::ConnectionRefusedError:
+        return Texts::tr("翻译服务拒绝了连接。");
+    case QNetworkReply::RemoteHostClosedError:
+        return Texts::tr("翻译服务中途断开了连接，请重试。");
+    case QNetworkReply::TimeoutError:
+        return Texts::tr("请求超时。");
+    case QNetworkReply::SslHandshakeFailedError:
+        return Texts::tr("无法与翻译服务建立安全连接。");
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::UnknownNetworkError:
+        return Texts::tr("网络连接失败，请检查网络后重试。");
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+    case QNetworkReply::UnknownProxyError:
+        return Texts::tr("无法通过代理服务器连接翻译服务。");
+    case QNetworkReply::InsecureRedirectError:
+    case QNetworkReply::TooManyRedirectsError:
+        return Texts::tr("翻译服务把请求转到了别的地址，已拒绝。");
+    default:
+        return Texts::tr("翻译服务的回复无法读取。");
+    }
+}
+
+// Why the request itself was ended here rather than by the network.
+enum class Ending { none, deadline, tooLarge, cancelled };
+
+} // namespace
+
+TranslationServiceError networkFailure(QNetworkReply::NetworkError error, const QString& detail) {
+    const QString text = failureText(error);
+    return TranslationServiceError::transport(detail.isEmpty() ? text : text + u'\n' + detail);
+}
 
 TranslationHttp::TranslationHttp(Options options, QObject* parent)
     : QObject(parent)
@@ -20,52 +70,89 @@ TranslationHttp& TranslationHttp::shared() {
 }
 
 void TranslationHttp::post(const QUrl& url, const Headers& headers, const QByteArray& body,
-                           TranslationCallback<QByteArray> done) {
+                           TranslationCallback<QByteArray> done,
+                           const TranslationCancellation& cancellation) {
+    if (cancellation.isCancelled())
+        return;
     QNetworkRequest request(url);
     for (const auto& [name, value] : headers)
         request.setRawHeader(name, value);
-    request.setTransferTimeout(options_.timeoutMs);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                          QNetworkRequest::AlwaysNetwork);
     QNetworkReply* reply = manager_.post(request, body);
-
-    auto tooLarge = std::make_shared<bool>(false);
     const qint64 cap = options_.maxReplyBytes;
-    connect(reply, &QNetworkReply::downloadProgress, reply,
-            [reply, tooLarge, cap](qint64 received, qint64 total) {
-                if (!*tooLarge && (received > cap || total > cap)) {
-                    *tooLarge = true;
-                    reply->abort();
-                }
-            });
-    connect(reply, &QNetworkReply::finished, this, [reply, tooLarge, done = std::move(done)] {
-        reply->deleteLater();
-        if (*tooLarge) {
-            done(TranslationServiceError::server(QCoreApplication::translate(
-                "TranslationServiceError", "翻译服务的回复过大，已放弃读取。")));
+    // The reply is taken as it arrives, so no more than this lies in Qt's buffer at any time.
+    reply->setReadBufferSize(std::min<qint64>(cap + 1, 64 * 1024));
+
+    struct Exchange {
+        QByteArray body;
+        Ending ending = Ending::none;
+    };
+    auto exchange = std::make_shared<Exchange>();
+    const auto end = [reply, exchange](Ending why) {
+        if (exchange->ending != Ending::none || reply->isFinished())
             return;
+        exchange->ending = why;
+        reply->abort();
+    };
+
+    auto* deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    connect(deadline, &QTimer::timeout, reply, [end] { end(Ending::deadline); });
+    deadline->start(options_.timeoutMs);
+
+    QPointer<QNetworkReply> guarded(reply);
+    cancellation.setStop([guarded, end] {
+        if (guarded)
+            end(Ending::cancelled);
+    });
+
+    // A reply that announces more than the cap is refused before its body is read.
+    connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, end, cap] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > cap)
+            end(Ending::tooLarge);
+    });
+    connect(reply, &QIODevice::readyRead, reply, [reply, exchange, end, cap] {
+        exchange->body.append(reply->read(cap + 1 - exchange->body.size()));
+        if (exchange->body.size() > cap)
+            end(Ending::tooLarge);
+    });
+    connect(reply, &QNetworkReply::finished, this, [reply, exchange, cap, done = std::move(done)] {
+        reply->deleteLater();
+        if (exchange->ending == Ending::none) {
+            exchange->body.append(reply->read(cap + 1 - exchange->body.size()));
+            if (exchange->body.size() > cap)
+                exchange->ending = Ending::tooLarge;
+        }
+        switch (exchange->ending) {
+        case Ending::cancelled:
+            return;
+        case Ending::deadline:
+            done(TranslationServiceError::transport(Texts::tr("请求超时。")));
+            return;
+        case Ending::tooLarge:
+            done(TranslationServiceError::server(Texts::tr("翻译服务的回复过大，已放弃读取。")));
+            return;
+        case Ending::none:
+            break;
         }
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         if (!status.isValid() && reply->error() != QNetworkReply::NoError) {
-            // Only the transfer time-out aborts a request that has not answered yet.
-            done(TranslationServiceError::transport(
-                reply->error() == QNetworkReply::OperationCanceledError
-                    ? QCoreApplication::translate("TranslationServiceError", "请求超时。")
-                    : reply->errorString()));
+            done(networkFailure(reply->error(), reply->errorString()));
             return;
         }
         // A status outside 2xx arrives as an error of the reply too; its body is what the user
         // reads.
-        const QByteArray replyBody = reply->readAll();
         if (auto failed = checkHTTPStatus(
-                status.isValid() ? std::optional(status.toInt()) : std::nullopt, replyBody)) {
+                status.isValid() ? std::optional(status.toInt()) : std::nullopt, exchange->body)) {
             done(*failed);
             return;
         }
         if (reply->error() != QNetworkReply::NoError) {
-            done(TranslationServiceError::transport(reply->errorString()));
+            done(networkFailure(reply->error(), reply->errorString()));
             return;
         }
-        done(replyBody);
+        done(exchange->body);
     });
 }

@@ -2,7 +2,16 @@
 
 #include <qt6keychain/keychain.h>
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QMap>
 #include <QObject>
+
+#include <functional>
 
 namespace {
 
@@ -15,6 +24,30 @@ template <typename Job> Job* makeJob(const QString& service, const QString& acco
     return job;
 }
 
+// QtKeychain reads through libsecret, which answers a dismissed unlock prompt as if nothing
+// were stored. The Secret Service lists locked items by their attributes (QtKeychain's "user"
+// and "server"), so a "not found" with such an item left locked is a keyring that stayed shut.
+void checkForLockedItem(const QString& service, const QString& account,
+                        std::function<void(bool)> done) {
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets"),
+        QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("SearchItems"));
+    static const QMetaType registered = qDBusRegisterMetaType<QMap<QString, QString>>();
+    Q_UNUSED(registered);
+    QMap<QString, QString> attributes{{QStringLiteral("user"), account},
+                                      {QStringLiteral("server"), service}};
+    call << QVariant::fromValue(attributes);
+    auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call));
+    QObject::connect(
+        watcher, &QDBusPendingCallWatcher::finished, watcher,
+        [done = std::move(done)](QDBusPendingCallWatcher* finished) {
+            finished->deleteLater();
+            const QDBusPendingReply<QList<QDBusObjectPath>, QList<QDBusObjectPath>> reply =
+                *finished;
+            done(!reply.isError() && !reply.argumentAt<1>().isEmpty());
+        });
+}
+
 } // namespace
 
 QtKeychainSecretStore& QtKeychainSecretStore::shared() {
@@ -25,24 +58,27 @@ QtKeychainSecretStore& QtKeychainSecretStore::shared() {
 void QtKeychainSecretStore::read(const QString& service, const QString& account,
                                  ReadCallback done) {
     auto* job = makeJob<QKeychain::ReadPasswordJob>(service, account);
-    QObject::connect(job, &QKeychain::Job::finished, job,
-                     [done = std::move(done)](QKeychain::Job* finished) {
-                         auto* readJob = static_cast<QKeychain::ReadPasswordJob*>(finished);
-                         ReadResult result;
-                         switch (readJob->error()) {
-                         case QKeychain::NoError:
-                             result.status = ReadStatus::found;
-                             result.data = readJob->binaryData();
-                             break;
-                         case QKeychain::EntryNotFound:
-                             result.status = ReadStatus::notFound;
-                             break;
-                         default:
-                             result.status = ReadStatus::unavailable;
-                             break;
-                         }
-                         done(result);
-                     });
+    QObject::connect(
+        job, &QKeychain::Job::finished, job,
+        [service, account, done = std::move(done)](QKeychain::Job* finished) {
+            auto* readJob = static_cast<QKeychain::ReadPasswordJob*>(finished);
+            ReadResult result;
+            switch (readJob->error()) {
+            case QKeychain::NoError:
+                result.status = ReadStatus::found;
+                result.data = readJob->binaryData();
+                break;
+            case QKeychain::EntryNotFound:
+                checkForLockedItem(service, account, [done](bool locked) {
+                    done({locked ? ReadStatus::unavailable : ReadStatus::notFound, {}});
+                });
+                return;
+            default:
+                result.status = ReadStatus::unavailable;
+                break;
+            }
+            done(result);
+        });
     job->start();
 }
 

@@ -44,7 +44,7 @@ public:
         if (const auto* file = std::get_if<QString>(&result))
             return {*file, std::nullopt, notice};
         const auto& error = std::get<RecorderError>(result);
-        return {error.keptFile, error.description()};
+        return {error.keptFile, error.description(), std::nullopt};
     }
 
 private:

@@ -29,7 +29,7 @@ constexpr std::int64_t soundBlockNs =
     std::int64_t(SoundMixer::blockFrames) * 1'000'000'000 / SoundMixer::sampleRate;
 
 RecorderError failure(RecorderError::Kind kind, QString message = {}) {
-    return {kind, std::move(message)};
+    return {kind, std::move(message), {}};
 }
 
 } // namespace

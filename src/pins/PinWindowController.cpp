@@ -14,12 +14,14 @@
 #include "platform/PrivateFiles.h"
 #include "platform/ProcessMemory.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -63,7 +65,11 @@ PinWindowController::PinWindowController(const QUuid& id, const QImage& image, d
     const QPoint pointer = QCursor::pos();
     const QRectF visible = visibleArea(pointer);
     const QSizeF size = pingeometry::openingSize(naturalSize(), visible);
-    const QPointF origin = pingeometry::openingOrigin(pointer, size, visible);
+    QList<QPointF> openOrigins;
+    for (const PinWindowController* open : std::as_const(registry()))
+        openOrigins.append(open->window_->geometry().topLeft());
+    const QPointF origin = pingeometry::clearOfOpenPins(
+        pingeometry::openingOrigin(pointer, size, visible), size, visible, openOrigins);
 
     window_ = std::make_unique<PinWindow>(services().settings().pinAlwaysOnTop());
     window_->setGeometry(pingeometry::windowRect({origin, size}));
@@ -180,6 +186,12 @@ void PinWindowController::closeAll() {
     registry().clear();
 }
 
+void PinWindowController::applyLibraryLimit() {
+    if (services().store().prune(services().settings().pinLibraryLimit(), openIds()))
+        qCInfo(lcPins) << "pin library not pruned after the limit changed";
+    postListChanged();
+}
+
 void PinWindowController::showErrorAlert(const PinStoreError& error) {
     services().showErrorAlert(error);
 }
@@ -195,19 +207,26 @@ void PinWindowController::presentSavePanel(const QImage& image) {
     const auto path = pins.askSavePath(format, proposed);
     if (!path || path->isEmpty())
         return;
-    const auto data = encodeImage(image, format, settings.imageQuality());
-    if (!data) {
-        pins.showSaveFailure(ImageExportError::forFailedEncoding(format).localizedDescription());
-        return;
-    }
-    if (auto problem = writePrivateFile(*path, *data)) {
-        pins.showSaveFailure(*problem);
-        return;
-    }
-    if (settings.alsoCopyOnSave())
-        pins.copyImage(image);
-    if (settings.playCaptureSound())
-        pins.playSaveSound();
+    // Encoding a large pin (HEIC, a 4K screenshot) takes seconds: off the interface thread, as
+    // the editor saves.
+    const double quality = settings.imageQuality();
+    QtConcurrent::run([image, format, quality, target = *path]() -> std::optional<QString> {
+        const auto data = encodeImage(image, format, quality);
+        if (!data)
+            return ImageExportError::forFailedEncoding(format).localizedDescription();
+        return writePrivateFile(target, *data);
+    }).then(QCoreApplication::instance(), [image](const std::optional<QString>& problem) {
+        PinServices& finished = services();
+        if (problem) {
+            finished.showSaveFailure(*problem);
+            return;
+        }
+        AppSettings& current = finished.settings();
+        if (current.alsoCopyOnSave())
+            finished.copyImage(image);
+        if (current.playCaptureSound())
+            finished.playSaveSound();
+    });
 }
 
 PinFailure PinWindowController::replaceImage(const QImage& image) {

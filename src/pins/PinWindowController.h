@@ -37,6 +37,9 @@ public:
     // Deletes the pin from the library and closes its window when open.
     static PinFailure removeAndClose(const QUuid& id);
     static void closeAll();
+    // Drops the oldest closed pins beyond the closed-pin limit now (after the limit changed),
+    // not only when the next pin closes.
+    static void applyLibraryLimit();
     static void showErrorAlert(const PinStoreError& error);
     static void presentSavePanel(const QImage& image);
 

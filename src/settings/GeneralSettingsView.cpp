@@ -129,6 +129,10 @@ void GeneralSettingsView::buildPinSection(QVBoxLayout& page) {
                                       tr("Pin 窗口始终置顶"), parent));
     pinLimit_ = makeIntStepper(services_.settings, settingkeys::pinLibraryLimit, 10, parent);
     addLabelledRow(*section, tr("已关闭 Pin 保留数量"), pinLimit_);
+    connect(pinLimit_, &QSpinBox::valueChanged, this, [this] {
+        if (services_.applyPinLibraryLimit)
+            services_.applyPinLibraryLimit();
+    });
     section->addWidget(caption(
         tr("仅自动清理最旧的已关闭图片，打开的 Pin 不受影响。原图按需读取，以减少内存占用。"),
         parent));
@@ -173,6 +177,11 @@ void GeneralSettingsView::changeLanguage(int index) {
     if (index < 0)
         return;
     services_.settings.setAppLanguage(static_cast<AppLanguage>(index));
+    // A restart would come back in the old language: say so instead of offering it.
+    if (!services_.settings.defaults().lastError().isEmpty()) {
+        showError(tr("语言设置未能保存，重新启动后仍会使用原来的语言。"));
+        return;
+    }
     if (restartAlert_)
         return;
     auto* alert = new QMessageBox(QMessageBox::Information, tr("需要重新启动 App 生效"),

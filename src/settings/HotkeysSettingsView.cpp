@@ -60,9 +60,8 @@ HotkeysSettingsView::HotkeysSettingsView(SettingsServices& services, HotKeySecti
     , rowsArea_(new QWidget(this))
     , rowsLayout_(new QVBoxLayout(rowsArea_))
     , restoreSection_(new QPushButton(tr("恢复当前页默认快捷键"), this)) {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 20, 20, 20);
-    layout->setSpacing(12);
+    // In a scroll area, as every page: on a small or scaled screen the window is smaller.
+    QVBoxLayout* layout = settingsform::makeScrollingPage(*this);
 
     auto* picker = new QHBoxLayout;
     picker->setSpacing(0);
@@ -155,6 +154,7 @@ void HotkeysSettingsView::buildRows() {
         row.refused->setPalette(warning);
         row.recorder = new ShortcutRecorderView(line);
         row.recorder->setFixedSize(132, 24);
+        row.recorder->setSystemWide(isGlobal(action));
         row.restore = new QToolButton(line);
         row.restore->setAutoRaise(true);
         row.restore->setText(QStringLiteral("↺"));

@@ -25,7 +25,7 @@ QComboBox* makeIntChoicePicker(UserDefaults& defaults, const QString& key, int f
     auto* picker = new QComboBox(parent);
     for (const auto& [value, label] : options)
         picker->addItem(label, value);
-    const int stored = defaults.contains(key) ? defaults.integer(key) : fallback;
+    const int stored = defaults.storedInteger(key).value_or(fallback);
     picker->setCurrentIndex(picker->findData(stored));
     QObject::connect(picker, &QComboBox::activated, picker, [&defaults, key, picker](int index) {
         if (index >= 0)
@@ -50,6 +50,10 @@ QSpinBox* makeIntStepper(AppSettings& settings, const settingkeys::IntKey& key, 
     stepper->setRange(key.min, key.max);
     stepper->setSingleStep(step);
     stepper->setValue(settings.read(key));
+    // A limit applies at once and may delete for good (lowering the history limit trims the
+    // history): typing "15" must never pass through 1 on the way, so a typed number counts
+    // once editing has finished (Return, leaving the box); the arrows still step at once.
+    stepper->setKeyboardTracking(false);
     const QString name = QLatin1StringView(key.name);
     // Connected before any other handler, so those read the new value.
     QObject::connect(stepper, &QSpinBox::valueChanged, stepper,

@@ -28,6 +28,7 @@ class UserDefaults;
                                              QWidget* parent);
 [[nodiscard]] QCheckBox* makeBoolSwitch(AppSettings& settings, const settingkeys::BoolKey& key,
                                         const QString& text, QWidget* parent);
-// Bounded by the key's own range.
+// Bounded by the key's own range; a typed number is written when editing has finished, never
+// keystroke by keystroke.
 [[nodiscard]] QSpinBox* makeIntStepper(AppSettings& settings, const settingkeys::IntKey& key,
                                        int step, QWidget* parent);

@@ -152,12 +152,21 @@ void SaveSettingsView::buildTemplateSection(QVBoxLayout& page) {
     QVBoxLayout* section = addSection(page, tr("文件名格式"), parent);
     auto* row = new QHBoxLayout;
     row->setSpacing(8);
-    template_ = new QLineEdit(services_.settings.fileNameTemplate(), parent);
+    template_ = new QLineEdit(parent);
+    template_->setMaxLength(settingkeys::maxFileNameTemplateLength);
+    template_->setText(services_.settings.fileNameTemplate());
     restoreTemplate_ = new QPushButton(tr("恢复默认"), parent);
     row->addWidget(template_, 1);
     row->addWidget(restoreTemplate_);
     section->addLayout(row);
+    templateLimit_ = caption(tr("文件名格式最多 %1 个字符，多出的部分未被接受。")
+                                 .arg(settingkeys::maxFileNameTemplateLength),
+                             parent);
+    setTextColour(*templateLimit_, failureColour);
+    templateLimit_->hide();
+    section->addWidget(templateLimit_);
     const QString key = QLatin1StringView(settingkeys::fileNameTemplate);
+    connect(template_, &QLineEdit::inputRejected, templateLimit_, &QWidget::show);
     connect(template_, &QLineEdit::textEdited, this, [this, key](const QString& text) {
         services_.settings.defaults().setValue(key, text);
         refresh();
@@ -171,6 +180,9 @@ void SaveSettingsView::buildTemplateSection(QVBoxLayout& page) {
 
     preview_ = caption(QString(), parent);
     preview_->setFont(monospaced(preview_->font()));
+    // A name without break points cannot wrap: it is cut at the page's edge instead of
+    // widening the page past the window.
+    preview_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     section->addWidget(preview_);
     section->addWidget(caption(tr("可用变量"), parent));
     auto* table = new QGridLayout;

@@ -32,6 +32,8 @@ public:
     [[nodiscard]] QLineEdit* templateField() const { return template_; }
     [[nodiscard]] QPushButton* restoreTemplateButton() const { return restoreTemplate_; }
     [[nodiscard]] QLabel* fileNamePreview() const { return preview_; }
+    // Says the template's length limit; shown once typed or pasted text went past it.
+    [[nodiscard]] QLabel* templateLimitNote() const { return templateLimit_; }
     // The folder buttons in the order screenshots, screen recordings, sound recordings.
     [[nodiscard]] const QList<QPushButton*>& folderButtons() const { return folders_; }
 
@@ -57,5 +59,6 @@ private:
     QLineEdit* template_ = nullptr;
     QPushButton* restoreTemplate_ = nullptr;
     QLabel* preview_ = nullptr;
+    QLabel* templateLimit_ = nullptr;
     QList<QPushButton*> folders_;
 };

@@ -1,8 +1,10 @@
 #include "settings/SettingsForm.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -78,8 +80,24 @@ QPushButton* linkButton(const QString& text, const QString& address, const UrlOp
     // Drawn as a link: the text alone, at the leading edge, in the link colour.
     button->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 2px 0px; "
                                          "text-align: left; color: palette(link); }"));
-    QObject::connect(button, &QPushButton::clicked, button,
-                     [address, opener] { openLink(address, opener); });
+    QObject::connect(button, &QPushButton::clicked, button, [button, address, opener] {
+        // Without a desktop handler (no xdg-open) the click would otherwise do nothing at all.
+        if (openLink(address, opener))
+            return;
+        auto* alert = new QMessageBox(QMessageBox::Warning,
+                                      QCoreApplication::translate("SettingsForm", "无法打开链接"),
+                                      QCoreApplication::translate("SettingsForm", "无法打开链接"),
+                                      QMessageBox::NoButton, button->window());
+        alert->setTextFormat(Qt::PlainText);
+        alert->setInformativeText(
+            QCoreApplication::translate("SettingsForm",
+                                        "这个桌面没有能打开它的程序（例如 xdg-open）。地址：%1")
+                .arg(address));
+        alert->addButton(QCoreApplication::translate("SettingsForm", "好"),
+                         QMessageBox::AcceptRole);
+        alert->setAttribute(Qt::WA_DeleteOnClose);
+        alert->open();
+    });
     return button;
 }
 

@@ -60,6 +60,8 @@ struct SettingsServices {
     std::function<bool()> microphoneAvailable;
     // The desktop's sound settings program, when one is installed.
     std::function<std::optional<SoundSettingsProgram>()> soundSettingsProgram;
+    // Applies a changed closed-pin limit to the pin library at once; none in some tests.
+    std::function<void()> applyPinLibraryLimit;
 };
 
 // A non-native folder dialog, so the tests can drive it.

@@ -1,19 +1,25 @@
 #include "settings/SettingsWindow.h"
 
+#include "app/AppSettings.h"
 #include "app/NotificationCenter.h"
+#include "app/UserDefaults.h"
 #include "settings/AboutSettingsView.h"
 #include "settings/CaptureToolbarSettingsView.h"
 #include "settings/GeneralSettingsView.h"
 #include "settings/HotkeysSettingsView.h"
 #include "settings/RecordingSettingsView.h"
 #include "settings/SaveSettingsView.h"
+#include "settings/SettingsForm.h"
 #include "settings/SponsorSettingsView.h"
 #include "settings/SponsorStore.h"
 #include "settings/TranslationSettingsView.h"
 
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
+#include <QScreen>
 
 namespace {
 
@@ -40,6 +46,11 @@ QString iconName(SettingsPage page) {
 }
 
 constexpr auto allPages = allCases<SettingsPage>();
+
+// The window manager's title bar and borders, unknown until the window is shown.
+constexpr QMargins frameAllowance(8, 40, 8, 8);
+// Below this the sidebar and a page's controls no longer fit side by side.
+constexpr QSize smallestSize(420, 300);
 
 } // namespace
 
@@ -70,9 +81,15 @@ SettingsWindow::SettingsWindow(SettingsServices& services, SettingsPage page, QW
     , services_(services)
     , page_(page)
     , sidebar_(new QListWidget(this))
-    , detail_(new QVBoxLayout) {
+    , detail_(new QVBoxLayout)
+    , writeError_(new QLabel(this)) {
     setWindowTitle(tr("设置"));
-    setFixedSize(contentWidth, contentHeight);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize fitted = screen ? fittedSize(screen->availableGeometry().size())
+                                : QSize(contentWidth, contentHeight);
+    setMinimumSize(smallestSize.boundedTo(fitted));
+    setMaximumSize(contentWidth, contentHeight);
+    resize(fitted);
 
     sidebar_->setFixedWidth(sidebarWidth);
     sidebar_->setFrameShape(QFrame::NoFrame);
@@ -95,6 +112,18 @@ SettingsWindow::SettingsWindow(SettingsServices& services, SettingsPage page, QW
     detail_->setContentsMargins(0, 0, 0, 0);
     row->addLayout(detail_, 1);
 
+    // Every page writes its changes at once; a write that fails (a read-only folder, a full
+    // disk) must not look like a change made.
+    writeError_->setTextFormat(Qt::PlainText);
+    writeError_->setWordWrap(true);
+    writeError_->setContentsMargins(16, 8, 16, 8);
+    settingsform::setTextColour(*writeError_, settingsform::failureColour);
+    detail_->addWidget(writeError_);
+    UserDefaults& defaults = services_.settings.defaults();
+    showWriteOutcome(defaults.lastError());
+    writeObserver_ =
+        defaults.observeWrites([this](const QString& error) { showWriteOutcome(error); });
+
     connect(sidebar_, &QListWidget::currentRowChanged, this, [this](int index) {
         if (index >= 0 && index < static_cast<int>(allPages.size()))
             setPage(allPages[static_cast<std::size_t>(index)]);
@@ -109,6 +138,20 @@ SettingsWindow::SettingsWindow(SettingsServices& services, SettingsPage page, QW
     pageView_ = makePageView();
     detail_->addWidget(pageView_);
     sidebar_->setCurrentRow(static_cast<int>(page_));
+}
+
+QSize SettingsWindow::fittedSize(QSize available) {
+    const QSize room = available.shrunkBy(frameAllowance).expandedTo(QSize(1, 1));
+    return QSize(contentWidth, contentHeight).boundedTo(room);
+}
+
+SettingsWindow::~SettingsWindow() {
+    services_.settings.defaults().stopObservingWrites(writeObserver_);
+}
+
+void SettingsWindow::showWriteOutcome(const QString& error) {
+    writeError_->setText(tr("设置未能保存：%1").arg(error));
+    writeError_->setVisible(!error.isEmpty());
 }
 
 void SettingsWindow::setPage(SettingsPage page) {

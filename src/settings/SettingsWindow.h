@@ -10,6 +10,7 @@
 #include <QMetaType>
 #include <QWidget>
 
+class QLabel;
 class QListWidget;
 class QVBoxLayout;
 
@@ -22,7 +23,13 @@ public:
     static constexpr int contentHeight = 620;
     static constexpr int sidebarWidth = 172;
 
+    // The window's size on a screen whose free area (without panels) is this big: its usual
+    // size, made smaller where the screen is smaller (a scaled screen, a small laptop), leaving
+    // room for the title bar, so that title bar and bottom are reachable. Pages scroll.
+    [[nodiscard]] static QSize fittedSize(QSize available);
+
     SettingsWindow(SettingsServices& services, SettingsPage page, QWidget* parent = nullptr);
+    ~SettingsWindow() override;
 
     [[nodiscard]] SettingsPage page() const { return page_; }
     void setPage(SettingsPage page);
@@ -30,6 +37,8 @@ public:
     // The page widget shown now.
     [[nodiscard]] QWidget* pageView() const { return pageView_; }
     [[nodiscard]] QListWidget* sidebar() const { return sidebar_; }
+    // Above every page: shown while the settings cannot be written, with the store's reason.
+    [[nodiscard]] QLabel* writeError() const { return writeError_; }
 
     // The hot-keys page on its recording section (the recording page links here).
     void openRecordingHotkeys();
@@ -38,6 +47,7 @@ public:
 
 private:
     [[nodiscard]] QWidget* makePageView();
+    void showWriteOutcome(const QString& error);
 
     SettingsServices& services_;
     SettingsPage page_;
@@ -45,4 +55,6 @@ private:
     QListWidget* sidebar_;
     QVBoxLayout* detail_;
     QWidget* pageView_ = nullptr;
+    QLabel* writeError_;
+    int writeObserver_ = 0;
 };

@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
+
 SettingsWindowController::SettingsWindowController(SettingsServices services, QObject* parent)
     : QObject(parent)
     , services_(std::move(services)) {}
@@ -33,8 +35,12 @@ void SettingsWindowController::show(SettingsPage page) {
     window_ = new SettingsWindow(services_, page);
     window_->setAttribute(Qt::WA_DeleteOnClose);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
         QRect frame = window_->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
+        frame.moveCenter(available.center());
+        // Never above the free area: the title bar is what moves the window.
+        frame.moveTop(std::max(frame.top(), available.top()));
+        frame.moveLeft(std::max(frame.left(), available.left()));
         window_->move(frame.topLeft());
     }
     window_->show();

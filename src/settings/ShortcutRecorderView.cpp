@@ -10,7 +10,6 @@ namespace {
 
 constexpr quint32 backspaceKeyCode = 51;
 constexpr quint32 deleteKeyCode = 117;
-constexpr quint32 escapeKeyCode = 53;
 
 constexpr Qt::KeyboardModifiers recordedModifiers =
     Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier | Qt::MetaModifier;
@@ -33,7 +32,7 @@ void ShortcutRecorderView::setShortcut(const HotKeyShortcut& shortcut) {
 
 QString ShortcutRecorderView::text() const {
     if (recording_)
-        return tr("按下快捷键…");
+        return refused_ ? tr("需含 Ctrl/Alt/Super") : tr("按下快捷键…");
     if (!shortcut_.isDisabled())
         return shortcut_.displayString();
     return tr("未设置");
@@ -49,7 +48,7 @@ ShortcutRecorderView::shortcutForKey(int qtKey, Qt::KeyboardModifiers mods, quin
     if (*keyCode == backspaceKeyCode || *keyCode == deleteKeyCode)
         return HotKeyShortcut::disabled();
     const Qt::KeyboardModifiers held = mods & recordedModifiers;
-    if (held == Qt::NoModifier && *keyCode != escapeKeyCode)
+    if (held == Qt::NoModifier)
         return std::nullopt;
     return HotKeyShortcut{*keyCode, carbonModifiers(held)};
 }
@@ -75,10 +74,23 @@ void ShortcutRecorderView::keyPressEvent(QKeyEvent* event) {
         return;
     }
     event->accept();
-    if (const auto recorded =
-            shortcutForKey(event->key(), event->modifiers(), event->nativeVirtualKey()))
-        commit(*recorded);
+    // Escape is how every dialog is left; bound alone as a global key it would take Escape from
+    // every program, so here it only leaves the recording.
+    if (event->key() == Qt::Key_Escape && !(event->modifiers() & recordedModifiers)) {
+        endRecording();
+        return;
+    }
+    const auto recorded =
+        shortcutForKey(event->key(), event->modifiers(), event->nativeVirtualKey());
     // A key that is not taken leaves the field recording, waiting for another one.
+    if (!recorded)
+        return;
+    if (systemWide_ && !recorded->isUsableSystemWide()) {
+        refused_ = true;
+        update();
+        return;
+    }
+    commit(*recorded);
 }
 
 void ShortcutRecorderView::focusOutEvent(QFocusEvent* event) {
@@ -90,6 +102,7 @@ void ShortcutRecorderView::setRecording(bool recording) {
     if (recording_ == recording)
         return;
     recording_ = recording;
+    refused_ = false;
     update();
     Q_EMIT recordingChanged(recording);
 }
@@ -99,6 +112,12 @@ void ShortcutRecorderView::commit(const HotKeyShortcut& shortcut) {
     setRecording(false);
     if (onChange)
         onChange(shortcut);
+    if (hasFocus())
+        clearFocus();
+}
+
+void ShortcutRecorderView::endRecording() {
+    setRecording(false);
     if (hasFocus())
         clearFocus();
 }

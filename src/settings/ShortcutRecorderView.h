@@ -1,6 +1,7 @@
 // The field that records a key combination for one hot-key action: shows the shortcut, starts
-// recording when clicked, takes the next modified key (or Escape) as the new shortcut, clears
-// it on Backspace or Delete, and reports the result through onChange. It stores nothing.
+// recording when clicked, takes the next modified key as the new shortcut, clears it on
+// Backspace or Delete, and reports the result through onChange. Escape alone ends the
+// recording and changes nothing. It stores nothing.
 #pragma once
 
 #include "app/HotKeyShortcut.h"
@@ -20,6 +21,9 @@ public:
     explicit ShortcutRecorderView(QWidget* parent = nullptr);
 
     [[nodiscard]] const HotKeyShortcut& shortcut() const { return shortcut_; }
+    // For a global action: a combination that is not usable system-wide (Shift with a letter)
+    // is refused with a hint, and the field waits for another one.
+    void setSystemWide(bool systemWide) { systemWide_ = systemWide; }
     // A shortcut handed in while recording is ignored: what the user is typing stays shown.
     void setShortcut(const HotKeyShortcut& shortcut);
     [[nodiscard]] bool isRecording() const { return recording_; }
@@ -29,8 +33,8 @@ public:
     [[nodiscard]] QSize sizeHint() const override { return {132, 24}; }
 
     // The shortcut a key press records: nullopt when the key is not taken (a key without
-    // Ctrl, Alt, Shift or Super other than Escape, or a key with no stored code). Backspace
-    // and Delete give the disabled shortcut whatever the modifiers.
+    // Ctrl, Alt, Shift or Super, or a key with no stored code). Backspace and Delete give the
+    // disabled shortcut whatever the modifiers.
     [[nodiscard]] static std::optional<HotKeyShortcut>
     shortcutForKey(int qtKey, Qt::KeyboardModifiers mods, quint32 nativeKeysym = 0);
 
@@ -49,7 +53,11 @@ protected:
 private:
     void setRecording(bool recording);
     void commit(const HotKeyShortcut& shortcut);
+    void endRecording();
 
     HotKeyShortcut shortcut_;
     bool recording_ = false;
+    bool systemWide_ = false;
+    // The last key of this recording was refused for a global action.
+    bool refused_ = false;
 };

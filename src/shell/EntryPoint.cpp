@@ -13,6 +13,7 @@
 #include "shell/CommandLine.h"
 #include "shell/EditorServices.h"
 #include "shell/HandOver.h"
+#include "shell/ProgramEnd.h"
 #include "shell/SettingsWiring.h"
 #include "shell/ShellServices.h"
 #include "shell/SingleInstance.h"
@@ -124,12 +125,9 @@ int runApplication(int& argc, char* argv[], const StartRequest& request) {
     SingleInstance instance(QDBusConnection::sessionBus(), problemOf);
     if (const auto status = claimOrHandOver(instance, termination, request))
         return *status;
-    // Quitting gives the name up first, so that a start meanwhile runs instead of handing
-    // over to a program on its way out.
-    QObject::connect(&termination, &TerminationSignals::terminationRequested, &app, [&instance] {
-        instance.release();
-        QCoreApplication::quit();
-    });
+    // The name is given up once the loop has ended (below), never before: a quit that could
+    // still be turned back would leave a running program without its name.
+    QObject::connect(&termination, &TerminationSignals::terminationRequested, &app, &endProgram);
 
     installInterfaceLanguage(UserDefaults::shared());
     installEditorServices();

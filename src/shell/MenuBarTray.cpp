@@ -9,14 +9,19 @@
 #include <QMenu>
 #include <QSystemTrayIcon>
 
+#include <cstdio>
+
 MenuBarTray::Services MenuBarTray::systemServices() {
     return {
         &QSystemTrayIcon::isSystemTrayAvailable,
         [](const QString& title, const QString& body) {
-            postDesktopNotification(title, body, [body](bool delivered) {
-                // Without a notification server either, the log is what is left.
+            // Also where a notification server would swallow it or none runs: whoever started
+            // the program from a terminal reads it there.
+            std::fprintf(stderr, "%s\n%s\n", title.toLocal8Bit().constData(),
+                         body.toLocal8Bit().constData());
+            postDesktopNotification(title, body, [](bool delivered) {
                 if (!delivered)
-                    qCWarning(lcApp).noquote() << body;
+                    qCInfo(lcApp) << "no notification server took the no-tray notice";
             });
         },
     };

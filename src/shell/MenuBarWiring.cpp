@@ -10,12 +10,15 @@
 #include "pins/PinWindowController.h"
 #include "recording/RecordingController.h"
 #include "shell/MenuBarTray.h"
+#include "shell/ProgramEnd.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStandardPaths>
 
 namespace {
 
@@ -25,7 +28,12 @@ struct Texts {
 };
 
 std::optional<QString> chooseImageWithDialog() {
-    QFileDialog dialog(nullptr, Texts::tr("打开图片…"));
+    // The program's working folder means nothing to the user: the last folder an image was
+    // opened from, else the pictures folder.
+    static QString lastFolder;
+    if (lastFolder.isEmpty() || !QFileInfo(lastFolder).isDir())
+        lastFolder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    QFileDialog dialog(nullptr, Texts::tr("打开图片…"), lastFolder);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setNameFilter(Texts::tr("图片 (*.png *.jpg *.jpeg *.tif *.tiff *.webp *.heic *.heif)"));
@@ -33,7 +41,9 @@ std::optional<QString> chooseImageWithDialog() {
     dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    const QString chosen = dialog.selectedFiles().constFirst();
+    lastFolder = QFileInfo(chosen).absolutePath();
+    return chosen;
 }
 
 void showOpenFailureAlert(const QString& reason) {
@@ -79,7 +89,7 @@ MenuBarServices menuBarSystemServices(std::function<SettingsEntries&()> settings
         &showToastOnScreen,
         &chooseImageWithDialog,
         &showOpenFailureAlert,
-        [] { QCoreApplication::quit(); },
+        &endProgram,
     };
 }
 

@@ -2,9 +2,9 @@
 
 #include "app/AppLog.h"
 #include "app/GlobalHotKeys.h"
+#include "shell/ProgramEnd.h"
 #include "shell/SingleInstance.h"
 
-#include <QCoreApplication>
 #include <QProcess>
 
 bool relaunch(const RelaunchSteps& steps) {
@@ -33,6 +33,6 @@ RelaunchSteps relaunchSteps(SingleInstance& instance, GlobalHotKeys* keys, const
         [&instance] { instance.release(); },
         [&instance] { (void)instance.claim(); },
         [program] { return QProcess::startDetached(program, {}); },
-        [] { QCoreApplication::quit(); },
+        &endProgram,
     };
 }

@@ -5,6 +5,7 @@
 #include "app/NotificationCenter.h"
 #include "capture/CaptureHistoryStore.h"
 #include "ocr/translation/TranslationKeychain.h"
+#include "pins/PinWindowController.h"
 #include "platform/SoundCapture.h"
 #include "platform/SoundSettings.h"
 #include "settings/SponsorStore.h"
@@ -40,6 +41,7 @@ SettingsEntries& SettingsWiring::settings() {
             &QDesktopServices::openUrl,
             &microphoneAvailable,
             [] { return findSoundSettingsProgram(); },
+            &PinWindowController::applyLibraryLimit,
         });
     }
     return *controller_;

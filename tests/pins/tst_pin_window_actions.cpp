@@ -139,6 +139,9 @@ private Q_SLOTS:
         f_->savePath = f_->home.path() + "/out." + format;
         PinWindowController::presentSavePanel(PinFixture::image(40, 30, Qt::yellow));
         QCOMPARE(toRaw(*f_->askedFormat), format);
+        // Encoded and written off the interface thread: the save finishes after the call.
+        QCOMPARE(f_->sounds, 0);
+        QTRY_COMPARE(f_->sounds, 1);
         QImageReader reader(*f_->savePath);
         QCOMPARE(QString::fromLatin1(reader.format()).replace("jpeg", "jpg"), format);
         QCOMPARE(reader.size(), QSize(40, 30));
@@ -155,13 +158,13 @@ private Q_SLOTS:
 
         f_->savePath = f_->home.path() + "/none.png";
         PinWindowController::presentSavePanel(QImage()); // nothing to encode
-        QCOMPARE(f_->saveFailures.size(), 1);
+        QTRY_COMPARE(f_->saveFailures.size(), 1);
         QVERIFY(f_->saveFailures.first().contains("PNG"));
         QVERIFY(!QFile::exists(*f_->savePath));
 
         f_->savePath = f_->home.path() + "/missing-folder/out.png";
         PinWindowController::presentSavePanel(PinFixture::image(4, 4));
-        QCOMPARE(f_->saveFailures.size(), 2);
+        QTRY_COMPARE(f_->saveFailures.size(), 2);
         QCOMPARE(f_->sounds, 0);
     }
 };

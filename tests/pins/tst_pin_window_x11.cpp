@@ -3,10 +3,44 @@
 #include "pins/PinFixture.h"
 #include "pins/PinWindow.h"
 
+#include <QGuiApplication>
 #include <QProcess>
 #include <QTest>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
+
 namespace {
+
+struct FreeReply {
+    void operator()(void* reply) const { std::free(reply); }
+};
+
+xcb_connection_t* connection() {
+    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+}
+
+xcb_atom_t atomNamed(const QByteArray& name) {
+    const std::unique_ptr<xcb_intern_atom_reply_t, FreeReply> atom(xcb_intern_atom_reply(
+        connection(), xcb_intern_atom(connection(), 0, uint16_t(name.size()), name.constData()),
+        nullptr));
+    return atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+// The 32-bit values of a window property as the X server holds it, not as Qt remembers it.
+QList<uint32_t> propertyOf(const QWidget& window, const QByteArray& name, xcb_atom_t type) {
+    const std::unique_ptr<xcb_get_property_reply_t, FreeReply> reply(xcb_get_property_reply(
+        connection(),
+        xcb_get_property(connection(), 0, xcb_window_t(window.winId()), atomNamed(name), type, 0,
+                         64),
+        nullptr));
+    if (!reply || reply->format != 32)
+        return {};
+    const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+    return QList<uint32_t>(values, values + xcb_get_property_value_length(reply.get()) / 4);
+}
 
 bool xdotool(const QStringList& arguments) {
     return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
@@ -39,6 +73,25 @@ private Q_SLOTS:
         QVERIFY(movePointer({400, 300}));
     }
     void cleanup() { f_.reset(); }
+
+    // Read back from the X server: on every desktop, and above other windows exactly when the
+    // preference says so.
+    void desktopAndStackingHintsReachTheServer_data() {
+        QTest::addColumn<bool>("alwaysOnTop");
+        QTest::newRow("always on top") << true;
+        QTest::newRow("ordinary") << false;
+    }
+    void desktopAndStackingHintsReachTheServer() {
+        QFETCH(bool, alwaysOnTop);
+        f_->defaults.setValue(QStringLiteral("pinAlwaysOnTop"), alwaysOnTop);
+        PinWindowController* pin = openPin();
+        QVERIFY(pin);
+        QTRY_COMPARE(propertyOf(*pin->window(), "_NET_WM_DESKTOP", XCB_ATOM_CARDINAL),
+                     QList<uint32_t>{0xFFFFFFFFu});
+        const xcb_atom_t above = atomNamed("_NET_WM_STATE_ABOVE");
+        QTRY_COMPARE(propertyOf(*pin->window(), "_NET_WM_STATE", XCB_ATOM_ATOM).contains(above),
+                     alwaysOnTop);
+    }
 
     void dragMovesTheWindowAndOpensNothing() {
         PinWindowController* pin = openPin();

@@ -49,6 +49,8 @@ struct SettingsFixture {
     // Every address a page asked the desktop to open.
     QList<QUrl> openedUrls;
     std::atomic<bool> microphone = true;
+    // How often a page applied the closed-pin limit to the library.
+    int pinLimitApplications = 0;
     SettingsServices services{
         settings,
         hotKeys,
@@ -66,5 +68,6 @@ struct SettingsFixture {
         },
         [this] { return microphone.load(); },
         [] { return std::optional<SoundSettingsProgram>(); },
+        [this] { ++pinLimitApplications; },
     };
 };

@@ -1,6 +1,7 @@
 #include "settings/AboutSettingsView.h"
 
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -56,6 +57,18 @@ private Q_SLOTS:
             QVERIFY(view.linkButtons().at(0)->text().endsWith(url.host()));
         }
         QVERIFY(view.linkButtons().at(1)->text().endsWith(opened.at(1).path()));
+    }
+
+    // No desktop handler (xdg-open missing): the click says so instead of doing nothing.
+    void aLinkNothingCanOpenSaysSo() {
+        AboutSettingsView view([](const QUrl&) { return false; });
+        view.show();
+        QTest::mouseClick(view.linkButtons().at(0), Qt::LeftButton);
+        QMessageBox* alert = view.findChild<QMessageBox*>();
+        QVERIFY(alert);
+        QTRY_VERIFY(alert->isVisible());
+        QCOMPARE(alert->text(), QStringLiteral("无法打开链接"));
+        QVERIFY(alert->informativeText().contains(view.linkButtons().at(0)->toolTip()));
     }
 
     void anAddressThatIsNoUrlOpensNothing_data() {

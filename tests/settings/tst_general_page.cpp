@@ -6,6 +6,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -128,6 +130,26 @@ private Q_SLOTS:
         QCOMPARE(page.relaunches, 1);
     }
 
+    // Restarting would come back in the old language: no restart is offered, the page says why.
+    void aLanguageThatCannotBeStoredOffersNoRestart() {
+        GeneralPage page;
+        GeneralSettingsView& view = page.open();
+        const QString folder = page.fixture.folder.path();
+        QVERIFY(QDir(folder).removeRecursively());
+        {
+            QFile blocker(folder);
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        page.pick(view.languagePicker(), static_cast<int>(AppLanguage::english));
+        QVERIFY(!page.fixture.defaults.lastError().isEmpty());
+        QVERIFY(!view.restartAlert());
+        QCOMPARE(page.relaunches, 0);
+        QVERIFY(view.errorLabel()->isVisible());
+        QCOMPARE(view.errorLabel()->text(),
+                 QStringLiteral("语言设置未能保存，重新启动后仍会使用原来的语言。"));
+        QVERIFY(QFile::remove(folder));
+    }
+
     void aFailedRelaunchSaysSo() {
         GeneralPage page;
         page.relaunchSucceeds = false;
@@ -230,6 +252,61 @@ private Q_SLOTS:
 
         view.clearHistoryButton()->click();
         QVERIFY(history.items().isEmpty());
+    }
+
+    // Typing "15" passes through "1" and typing "200" through "2" and "20": none of them may
+    // reach the store before editing has finished.
+    void aTypedNumberAppliesOnlyWhenEditingFinishes_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("applied");
+        QTest::addColumn<bool>("byLeaving");
+        QTest::newRow("history, Return") << "captureHistoryLimit"
+                                         << "15" << 15 << false;
+        QTest::newRow("history, leaving the box") << "captureHistoryLimit"
+                                                  << "15" << 15 << true;
+        QTest::newRow("closed pins, Return") << "pinLibraryLimit"
+                                             << "200" << 200 << false;
+        QTest::newRow("closed pins, leaving the box") << "pinLibraryLimit"
+                                                      << "200" << 200 << true;
+    }
+
+    void aTypedNumberAppliesOnlyWhenEditingFinishes() {
+        QFETCH(QString, key);
+        QFETCH(QString, typed);
+        QFETCH(int, applied);
+        QFETCH(bool, byLeaving);
+        GeneralPage page;
+        CaptureHistoryStore history(page.fixture.folder.filePath(QStringLiteral("history")),
+                                    page.fixture.settings);
+        for (int i = 0; i < 10; ++i)
+            history.add(someImage());
+        page.fixture.services.history = &history;
+        GeneralSettingsView& view = page.open();
+        QVERIFY(QTest::qWaitForWindowActive(&view));
+        QSpinBox* stepper = key == QLatin1StringView("pinLibraryLimit")
+                                ? view.pinLimitStepper()
+                                : view.historyLimitStepper();
+        const std::optional<int> before = page.fixture.defaults.storedInteger(key);
+
+        stepper->setFocus();
+        stepper->selectAll();
+        for (const QChar digit : typed) {
+            QTest::keyClick(stepper, digit.toLatin1());
+            QCOMPARE(history.items().size(), 10);
+            QCOMPARE(page.fixture.defaults.storedInteger(key), before);
+            QCOMPARE(page.fixture.pinLimitApplications, 0);
+        }
+
+        if (byLeaving)
+            view.clearHistoryButton()->setFocus();
+        else
+            QTest::keyClick(stepper, Qt::Key_Return);
+        QTRY_COMPARE(page.fixture.defaults.integer(key), applied);
+        QCOMPARE(history.items().size(), 10);
+        // A new closed-pin limit prunes the library at once, not when the next pin closes.
+        QCOMPARE(page.fixture.pinLimitApplications,
+                 key == QLatin1StringView("pinLibraryLimit") ? 1 : 0);
     }
 };
 

@@ -2,6 +2,8 @@
 
 #include "SettingsFixture.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -126,6 +128,38 @@ private Q_SLOTS:
             QCOMPARE(view.templateField()->text(), typed);
         }
         QCOMPARE(view.fileNamePreview()->text(), preview);
+    }
+
+    // A 3 MB paste once widened the page past the window and tripled the memory in use.
+    void anOverlongTemplateIsCutWithANote() {
+        SavePage page;
+        SaveSettingsView& view = page.open();
+        QVERIFY(QTest::qWaitForWindowActive(view.window()));
+        QVERIFY(!view.templateLimitNote()->isVisible());
+        // The page's column inside its scroll area.
+        QWidget* column = view.templateField()->parentWidget();
+        const int widthBefore = column->minimumSizeHint().width();
+        QApplication::clipboard()->setText(QString(100'000, u'x'));
+        view.templateField()->setFocus();
+        view.templateField()->selectAll();
+        QTest::keyClick(view.templateField(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(view.templateField()->text(), QString(255, u'x'));
+        QCOMPARE(page.fixture.defaults.string(QStringLiteral("fileNameTemplate")),
+                 std::optional(QString(255, u'x')));
+        QVERIFY(view.templateLimitNote()->isVisible());
+        QCOMPARE(view.templateLimitNote()->text(),
+                 QStringLiteral("文件名格式最多 255 个字符，多出的部分未被接受。"));
+        QCOMPARE(column->minimumSizeHint().width(), widthBefore);
+    }
+
+    // One written by hand reads as the default, as any value that is no template.
+    void anOverlongStoredTemplateReadsAsTheDefault() {
+        SavePage page;
+        page.fixture.defaults.setValue(QStringLiteral("fileNameTemplate"), QString(3000, u'y'));
+        SaveSettingsView& view = page.open();
+        QCOMPARE(view.templateField()->text(),
+                 QStringLiteral("${APPNAME}-${YYYY-MM-DD}-${HHMMSS}.${suffix}"));
+        QCOMPARE(view.fileNamePreview()->text(), QStringLiteral("Vistrel-2026-03-04-050607.png"));
     }
 
     void restoreWritesTheDefaultTemplate() {

@@ -10,8 +10,15 @@
 
 #include "SettingsFixture.h"
 
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -49,7 +56,8 @@ private Q_SLOTS:
         SettingsWindow* window = app.window();
         QVERIFY(window);
         QVERIFY(window->isVisible());
-        QCOMPARE(window->size(), QSize(720, 620));
+        QCOMPARE(window->size(), SettingsWindow::fittedSize(
+                                     QGuiApplication::primaryScreen()->availableGeometry().size()));
         QCOMPARE(window->windowTitle(), QStringLiteral("设置"));
         QVERIFY(shows<SaveSettingsView>(window));
         QCOMPARE(window->sidebar()->currentRow(), 2);
@@ -67,6 +75,42 @@ private Q_SLOTS:
         app.controller.show(SettingsPage::general);
         QCOMPARE(app.pageRequests(), 2);
         QCOMPARE(window->pageView(), shown);
+    }
+
+    // At scale 2 on 1920x1080 the free area is 960x510: the window once kept 720x620 and its
+    // title bar went off the top of the screen.
+    void fitsTheScreen_data() {
+        QTest::addColumn<QSize>("available");
+        QTest::addColumn<QSize>("expected");
+        QTest::newRow("full HD") << QSize(1920, 1040) << QSize(720, 620);
+        QTest::newRow("full HD at scale 2") << QSize(960, 510) << QSize(720, 462);
+        QTest::newRow("1366x768 with a panel") << QSize(1366, 728) << QSize(720, 620);
+        QTest::newRow("narrow") << QSize(600, 1000) << QSize(584, 620);
+        QTest::newRow("nothing free") << QSize(0, 0) << QSize(1, 1);
+    }
+
+    void fitsTheScreen() {
+        QFETCH(QSize, available);
+        QFETCH(QSize, expected);
+        QCOMPARE(SettingsWindow::fittedSize(available), expected);
+    }
+
+    // Every page scrolls inside a window far smaller than its usual size, down to its last
+    // control.
+    void everyPageScrollsInASmallWindow() {
+        Controller app;
+        app.controller.show(SettingsPage::general);
+        SettingsWindow* window = app.window();
+        window->resize(window->minimumSize());
+        QVERIFY(window->minimumSize().height() <= 300);
+        for (const SettingsPage page : allCases<SettingsPage>()) {
+            window->setPage(page);
+            QWidget* view = window->pageView();
+            QVERIFY2(view->minimumSizeHint().height() <= 300, qPrintable(toRaw(page)));
+            const auto* scroll = view->findChild<QScrollArea*>();
+            QVERIFY2(scroll && scroll->widget(), qPrintable(toRaw(page)));
+            QCOMPARE(scroll->parentWidget(), view);
+        }
     }
 
     void sidebarRowsSwitchPages_data() {
@@ -126,6 +170,48 @@ private Q_SLOTS:
         QVERIFY(shows<AboutSettingsView>(app.window()));
         QCOMPARE(app.window()->hotkeySection(), HotKeySection::screenshot);
         QCOMPARE(app.pageRequests(), 3);
+    }
+
+    // A read-only or missing settings folder: the change cannot be written, and the window
+    // says so with the store's own reason until a write succeeds again.
+    void aFailedWriteIsShownInTheWindow() {
+        Controller app;
+        app.controller.show(SettingsPage::general);
+        SettingsWindow* window = app.window();
+        QVERIFY(!window->writeError()->isVisible());
+        QCheckBox* sound = nullptr;
+        for (QCheckBox* box : window->findChildren<QCheckBox*>())
+            if (box->text() == QStringLiteral("截图完成时播放声音"))
+                sound = box;
+        QVERIFY(sound);
+
+        // A file where the settings folder should be.
+        const QString folder = app.fixture.folder.path();
+        QVERIFY(QDir(folder).removeRecursively());
+        {
+            QFile blocker(folder);
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        sound->click();
+        const QString reason = app.fixture.defaults.lastError();
+        QVERIFY(!reason.isEmpty());
+        QVERIFY(window->writeError()->isVisible());
+        QVERIFY2(window->writeError()->text().contains(reason),
+                 qPrintable(window->writeError()->text()));
+        QVERIFY(window->writeError()->text().startsWith(QStringLiteral("设置未能保存")));
+        // Another page: the window still says it.
+        window->setPage(SettingsPage::save);
+        QVERIFY(window->writeError()->isVisible());
+
+        QVERIFY(QFile::remove(folder));
+        QVERIFY(QDir().mkpath(folder));
+        window->setPage(SettingsPage::general);
+        for (QCheckBox* box : window->findChildren<QCheckBox*>())
+            if (box->text() == QStringLiteral("截图完成时播放声音"))
+                sound = box;
+        sound->click();
+        QVERIFY(app.fixture.defaults.lastError().isEmpty());
+        QVERIFY(!window->writeError()->isVisible());
     }
 
     void otherNotificationObjectsAreIgnored() {

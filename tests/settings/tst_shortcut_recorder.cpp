@@ -81,8 +81,6 @@ private Q_SLOTS:
                                   << true << 122U << control;
         QTest::newRow("Ctrl+Tab stays in the field")
             << int(Qt::Key_Tab) << ctrl << true << 48U << command;
-        QTest::newRow("Escape alone")
-            << int(Qt::Key_Escape) << Qt::KeyboardModifiers() << true << 53U << 0U;
         QTest::newRow("Ctrl+Escape") << int(Qt::Key_Escape) << ctrl << true << 53U << command;
         QTest::newRow("a letter alone")
             << int(Qt::Key_A) << Qt::KeyboardModifiers() << false << 0U << 0U;
@@ -121,6 +119,63 @@ private Q_SLOTS:
         // One shortcut per recording: the next key goes elsewhere.
         QTest::keyClick(view.recorder, Qt::Key_B, Qt::ControlModifier);
         QCOMPARE(view.reported.size(), 1);
+    }
+
+    // Escape alone once became a global key that took Escape from every program.
+    void escapeAloneEndsTheRecording_data() {
+        QTest::addColumn<bool>("systemWide");
+        QTest::newRow("global action") << true;
+        QTest::newRow("editor action") << false;
+    }
+
+    void escapeAloneEndsTheRecording() {
+        QFETCH(bool, systemWide);
+        RecorderWindow view;
+        QVERIFY(view.active);
+        view.recorder->setSystemWide(systemWide);
+        const HotKeyShortcut before{0, command | option};
+        view.recorder->setShortcut(before);
+        QVERIFY(view.startRecording());
+        QTest::keyClick(view.recorder, Qt::Key_Escape);
+        QVERIFY(!view.recorder->isRecording());
+        QVERIFY(!view.recorder->hasFocus());
+        QVERIFY(view.reported.isEmpty());
+        QCOMPARE(view.recorder->shortcut(), before);
+        QCOMPARE(view.recorder->text(), before.displayString());
+    }
+
+    void aGlobalRecorderRefusesKeysEveryProgramNeeds_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<bool>("taken");
+        const auto shiftHeld = Qt::KeyboardModifiers(Qt::ShiftModifier);
+        QTest::newRow("Shift+A") << int(Qt::Key_A) << shiftHeld << false;
+        QTest::newRow("Shift+Return") << int(Qt::Key_Return) << shiftHeld << false;
+        QTest::newRow("Shift+Space") << int(Qt::Key_Space) << shiftHeld << false;
+        QTest::newRow("Shift+F5") << int(Qt::Key_F5) << shiftHeld << true;
+        QTest::newRow("Alt+A") << int(Qt::Key_A) << Qt::KeyboardModifiers(Qt::AltModifier) << true;
+        QTest::newRow("Super+Escape")
+            << int(Qt::Key_Escape) << Qt::KeyboardModifiers(Qt::MetaModifier) << true;
+        QTest::newRow("Shift+Backspace still clears")
+            << int(Qt::Key_Backspace) << shiftHeld << true;
+    }
+
+    void aGlobalRecorderRefusesKeysEveryProgramNeeds() {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(bool, taken);
+        RecorderWindow view;
+        view.recorder->setSystemWide(true);
+        QVERIFY(view.startRecording());
+        QTest::keyClick(view.recorder, static_cast<Qt::Key>(key), modifiers);
+        QCOMPARE(view.reported.size(), taken ? 1 : 0);
+        QCOMPARE(view.recorder->isRecording(), !taken);
+        if (taken)
+            return;
+        QCOMPARE(view.recorder->text(), QStringLiteral("需含 Ctrl/Alt/Super"));
+        // The field waits for a usable one.
+        QTest::keyClick(view.recorder, Qt::Key_A, Qt::ControlModifier | Qt::AltModifier);
+        QCOMPARE(view.reported, (QList<HotKeyShortcut>{{0, command | option}}));
     }
 
     void aKeyWhileIdleTravelsOn() {

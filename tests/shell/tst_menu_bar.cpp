@@ -6,13 +6,18 @@
 #include "platform/CarbonKeys.h"
 #include "shell/MenuBarController.h"
 #include "shell/MenuBarItems.h"
+#include "shell/MenuBarWiring.h"
 #include "shell/RecentCapturesMenu.h"
 #include "support/ChineseText.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
 
 #include <algorithm>
@@ -331,7 +336,7 @@ private Q_SLOTS:
         QTest::newRow("settings follows its hot key")
             << "设置…" << HotKeyAction::openSettings
             << std::optional(HotKeyShortcut{1, carbon::commandMask | carbon::controlMask})
-            << "Ctrl+Meta+S";
+            << "Meta+Ctrl+S";
         // Keys that are no global hot keys would never reach the program: none is shown.
         QTest::newRow("no key for open") << "打开图片…" << HotKeyAction::openSettings << none << "";
         QTest::newRow("no key for the clipboard")
@@ -421,8 +426,9 @@ private Q_SLOTS:
         QTest::newRow("capture 10") << capture << QVariant(10) << QList<int>{10};
         QTest::newRow("capture not offered") << capture << QVariant(7) << QList<int>{};
         QTest::newRow("capture 1") << capture << QVariant(1) << QList<int>{};
+        // Read as the default, as the capture itself reads it.
         QTest::newRow("capture not a number")
-            << capture << QVariant(QStringLiteral("soon")) << QList<int>{};
+            << capture << QVariant(QStringLiteral("soon")) << QList<int>{3};
         QTest::newRow("recording absent") << recording << QVariant() << QList<int>{3};
         QTest::newRow("recording 0") << recording << QVariant(0) << QList<int>{3};
         QTest::newRow("recording negative") << recording << QVariant(-4) << QList<int>{3};
@@ -629,6 +635,39 @@ private Q_SLOTS:
         QFETCH(QSizeF, size);
         QFETCH(QString, title);
         QCOMPARE(recentCaptureTitle(createdAt, size), title);
+    }
+
+    // The dialog once started in the program's working folder, which means nothing to the user.
+    void theOpenDialogStartsInPicturesThenTheLastFolder() {
+        FakeSettings settings;
+        const MenuBarServices services = menuBarSystemServices(
+            [&settings]() -> SettingsEntries& { return settings; }, EditorEntries{});
+        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        QVERIFY(QDir().mkpath(pictures));
+        const QString elsewhere = QDir::home().filePath(QStringLiteral("shots"));
+        QVERIFY(QDir().mkpath(elsewhere));
+        writeFile(elsewhere + QStringLiteral("/a.png"),
+                  encodeImage(filled({4, 4}, Qt::red), SaveFormat::png, 1.0).value());
+
+        QStringList startedIn;
+        // Answers each dialog as it opens: the first one picks the file, the second one cancels.
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            startedIn << QDir(dialog->directory()).absolutePath();
+            if (startedIn.size() == 1) {
+                dialog->selectFile(elsewhere + QStringLiteral("/a.png"));
+                static_cast<QDialog*>(dialog)->accept();
+            } else {
+                dialog->reject();
+            }
+        });
+        answer.start(20);
+        QCOMPARE(services.chooseImageFile(), std::optional(elsewhere + QStringLiteral("/a.png")));
+        QCOMPARE(services.chooseImageFile(), std::nullopt);
+        QCOMPARE(startedIn, (QStringList{QDir(pictures).absolutePath(), elsewhere}));
     }
 
     void bundledIconsDraw() {

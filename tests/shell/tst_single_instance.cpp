@@ -151,6 +151,17 @@ private Q_SLOTS:
             startTimeout);
     }
 
+    // The test session has neither a tray nor a notification server: the notice that the menu
+    // cannot be shown reaches the terminal.
+    void withoutATrayTheTerminalIsTold() {
+        Running first;
+        first.process.start(program, {});
+        QTRY_VERIFY_WITH_TIMEOUT(ownedBy(first.process), startTimeout);
+        QTRY_VERIFY2_WITH_TIMEOUT(first.output.contains("正在运行，但没有系统托盘"),
+                                  first.output.constData(), startTimeout);
+        QVERIFY(first.output.contains("vistrel settings"));
+    }
+
     void wrongCommandLinesGetTheUsage() {
         const Finished wrong = runToEnd({QStringLiteral("capture-everything")});
         QCOMPARE(wrong.exitCode, 2);

@@ -79,8 +79,7 @@ AvCodecContext tryVideoEncoder(RecordingCodec codec, const char* name, QSize siz
         // search, look-ahead) buys little on text that moves by whole pixels.
         av_opt_set(context->priv_data, "preset", "ultrafast", 0);
         av_opt_set(context->priv_data, "profile", "high", 0);
-        av_opt_set(context->priv_data, "x264-params", "cabac=1:8x8dct=1:partitions=i8x8,i4x4",
-                    0);
+        av_opt_set(context->priv_data, "x264-params", "cabac=1:8x8dct=1:partitions=i8x8,i4x4", 0);
         context->thread_count = threads;
     }
     const int result = avcodec_open2(context.get(), encoder, nullptr);

@@ -115,8 +115,8 @@ int runPictureHost(int argc, char** argv) {
 QProcess* pictureHost = nullptr;
 
 bool showScene(QSize size) {
-    pictureHost->write(QByteArray::number(size.width()) + 'x' +
-                       QByteArray::number(size.height()) + '\n');
+    pictureHost->write(QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height()) +
+                       '\n');
     return pictureHost->waitForReadyRead(60000) && pictureHost->readLine().trimmed() == "ready";
 }
 
@@ -196,13 +196,22 @@ QByteArray number(std::int64_t value) {
 // at the bit rate and key-frame interval the recording uses.
 std::vector<QByteArray> ffmpegEncoderArguments(const Case& c) {
     const bool hevc = c.codec == RecordingCodec::hevc;
-    std::vector<QByteArray> arguments = {
-        "-vf", "scale=out_color_matrix=bt709:out_range=tv,format=yuv420p",
-        "-c:v", hevc ? "libx265" : "libx264",
-        "-preset", "veryfast",
-        "-b:v", number(recording::videoBitRate(c.codec, c.size)),
-        "-g", "60",
-        "-colorspace", "bt709", "-color_primaries", "bt709", "-color_trc", "bt709"};
+    std::vector<QByteArray> arguments = {"-vf",
+                                         "scale=out_color_matrix=bt709:out_range=tv,format=yuv420p",
+                                         "-c:v",
+                                         hevc ? "libx265" : "libx264",
+                                         "-preset",
+                                         "veryfast",
+                                         "-b:v",
+                                         number(recording::videoBitRate(c.codec, c.size)),
+                                         "-g",
+                                         "60",
+                                         "-colorspace",
+                                         "bt709",
+                                         "-color_primaries",
+                                         "bt709",
+                                         "-color_trc",
+                                         "bt709"};
     if (hevc) {
         arguments.insert(arguments.end(), {"-x265-params", "log-level=error", "-tag:v", "hvc1"});
     } else {
@@ -275,10 +284,23 @@ void recordWithFfmpeg(benchmark::State& state) {
     }
     QTemporaryDir folder;
     const QString output = folder.filePath("ffmpeg.mp4");
-    std::vector<QByteArray> arguments = {
-        "ffmpeg", "-nostdin", "-y", "-v", "error", "-f", "x11grab", "-framerate", "30",
-        "-video_size", number(c.size.width()) + 'x' + number(c.size.height()), "-draw_mouse", "1",
-        "-i", qgetenv("DISPLAY") + "+0,0", "-t", number(recordSeconds)};
+    std::vector<QByteArray> arguments = {"ffmpeg",
+                                         "-nostdin",
+                                         "-y",
+                                         "-v",
+                                         "error",
+                                         "-f",
+                                         "x11grab",
+                                         "-framerate",
+                                         "30",
+                                         "-video_size",
+                                         number(c.size.width()) + 'x' + number(c.size.height()),
+                                         "-draw_mouse",
+                                         "1",
+                                         "-i",
+                                         qgetenv("DISPLAY") + "+0,0",
+                                         "-t",
+                                         number(recordSeconds)};
     const auto encoder = ffmpegEncoderArguments(c);
     arguments.insert(arguments.end(), encoder.begin(), encoder.end());
     arguments.push_back(QFile::encodeName(output));
@@ -324,8 +346,9 @@ private:
 };
 
 std::vector<QByteArray> rawInput(QSize size) {
-    return {"-f", "rawvideo", "-pix_fmt", "bgra", "-video_size",
-            number(size.width()) + 'x' + number(size.height()), "-framerate", "30"};
+    return {"-f",         "rawvideo",    "-pix_fmt",
+            "bgra",       "-video_size", number(size.width()) + 'x' + number(size.height()),
+            "-framerate", "30"};
 }
 
 // SSIM and PSNR of the movie's frames against the reference frames, both in limited-range
@@ -339,7 +362,9 @@ std::optional<std::pair<double, double>> compare(const QString& movie, const QSt
               << "[0:v]format=yuv420p,split[a1][a2];"
                  "[1:v]scale=out_color_matrix=bt709:out_range=tv,format=yuv420p,split[b1][b2];"
                  "[a1][b1]ssim;[a2][b2]psnr"
-              << "-f" << "null" << "-";
+              << "-f"
+              << "null"
+              << "-";
     QProcess ffmpeg;
     ffmpeg.start("ffmpeg", arguments);
     if (!ffmpeg.waitForFinished(600000) || ffmpeg.exitCode() != 0)
@@ -372,8 +397,8 @@ void encodeWithVistrel(benchmark::State& state) {
     for (auto _ : state) {
         const double before = ownCpuSeconds();
         QString error;
-        auto writer = MovieWriter::open({movie, RecordingContainer::mp4, c.codec, c.size, false},
-                                        &error);
+        auto writer =
+            MovieWriter::open({movie, RecordingContainer::mp4, c.codec, c.size, false}, &error);
         if (!writer) {
             state.SkipWithError(error.toStdString().c_str());
             return;
@@ -450,7 +475,11 @@ BENCHMARK(recordWithVistrel)
     ->Unit(benchmark::kSecond)
     ->UseRealTime()
     ->Iterations(1);
-BENCHMARK(recordWithFfmpeg)->Apply(everyCase)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK(recordWithFfmpeg)
+    ->Apply(everyCase)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 int main(int argc, char** argv) {
     if (argc > 1 && qstrcmp(argv[1], "--picture-host") == 0)

@@ -65,8 +65,7 @@ int takeName(const QByteArray& partial, const QByteArray& to) {
         return EEXIST;
     // File systems without hard links (FAT on a memory stick): a rename, no-replace where the
     // file system knows it.
-    if (::renameat2(AT_FDCWD, partial.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) ==
-        0)
+    if (::renameat2(AT_FDCWD, partial.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
         return 0;
     if (errno != EINVAL)
         return errno;
@@ -83,9 +82,8 @@ int copyThenLink(const QByteArray& from, const QByteArray& to) {
     if (source.get() < 0 || ::fstat(source.get(), &info) != 0)
         return errno;
     const QFileInfo target(QFile::decodeName(to));
-    QByteArray partial =
-        QFile::encodeName(target.path() + QStringLiteral("/.") + target.fileName() +
-                          QStringLiteral(".partial-XXXXXX"));
+    QByteArray partial = QFile::encodeName(target.path() + QStringLiteral("/.") +
+                                           target.fileName() + QStringLiteral(".partial-XXXXXX"));
     FileDescriptor copy(::mkostemp(partial.data(), O_CLOEXEC));
     if (copy.get() < 0)
         return errno;
@@ -108,8 +106,8 @@ std::optional<QString> moveFileWithoutReplacing(const QString& from, const QStri
     struct stat existing {};
     if (::lstat(target.constData(), &existing) == 0)
         return Texts::tr("目标文件已存在。");
-    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(),
-                    RENAME_NOREPLACE) == 0)
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) ==
+        0)
         return std::nullopt;
     int error = errno;
     // File systems without the no-replace rename: a hard link never replaces either.

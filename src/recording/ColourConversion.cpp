@@ -1,5 +1,7 @@
 #include "recording/ColourConversion.h"
 
+#include <cstddef>
+
 namespace {
 
 // BT.709 for 8-bit limited range, scaled by 2^14: Y = 16 + (0.1826 R + 0.6142 G + 0.0620 B),

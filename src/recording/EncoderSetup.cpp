@@ -63,8 +63,7 @@ AvCodecContext tryVideoEncoder(RecordingCodec codec, const char* name, QSize siz
         context->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     // A live recording has to keep up with the screen: no frame held back longer than a third
     // of a second for look-ahead, and a bounded number of encoder threads, each of which
-    // keeps frames of its own (on a many-core machine the encoders' own choice held a gigabyte
-    // at 4K).
+    // keeps frames of its own (the encoders' own choice grows with the machine's cores).
     const int threads = encoderThreads(size);
     if (hevc) {
         av_opt_set(context->priv_data, "preset", "veryfast", 0);
@@ -74,13 +73,13 @@ AvCodecContext tryVideoEncoder(RecordingCodec codec, const char* name, QSize siz
         av_opt_set(context->priv_data, "x265-params", params.constData(), 0);
     } else {
         // Measured on scrolling screen content against ffmpeg's veryfast at the same bit rate
-        // (bench_screen_recorder): the fastest preset with CABAC and 8×8 transforms back
-        // gives a higher PSNR in half the CPU time. What veryfast adds (B-frames, sub-pixel
-        // search, look-ahead) buys little on text that moves by whole pixels.
+        // (bench_screen_recorder): the fastest preset with CABAC and 8×8 transforms back gives
+        // a higher PSNR, an SSIM within 0.0002, in less than half the CPU time. What veryfast
+        // adds (B-frames, sub-pixel search, look-ahead) buys little on text that moves by
+        // whole pixels, and a recording that keeps up matters more.
         av_opt_set(context->priv_data, "preset", "ultrafast", 0);
         av_opt_set(context->priv_data, "profile", "high", 0);
-        av_opt_set(context->priv_data, "x264-params", "cabac=1:8x8dct=1:partitions=i8x8,i4x4",
-                    0);
+        av_opt_set(context->priv_data, "x264-params", "cabac=1:8x8dct=1:partitions=i8x8,i4x4", 0);
         context->thread_count = threads;
     }
     const int result = avcodec_open2(context.get(), encoder, nullptr);

@@ -113,14 +113,13 @@ void offerLeftoverRecordings(std::function<void(const QString& text)> inform) {
         inform = &showRecoveryMessage;
     const QString video = resolveSaveDirectory(QStringLiteral("videoSaveDirectoryBookmark"));
     const QString sound = resolveSaveDirectory(QStringLiteral("audioSaveDirectoryBookmark"));
-    auto* watcher = new QFutureWatcher<LeftoverRecovery>(qApp);
+    auto* watcher = new QFutureWatcher<LeftoverRecovery>(QCoreApplication::instance());
     QObject::connect(watcher, &QFutureWatcherBase::finished, watcher, [watcher, inform] {
         const QString text = describeLeftoverRecovery(watcher->result());
         watcher->deleteLater();
         if (!text.isEmpty())
             inform(text);
     });
-    watcher->setFuture(QtConcurrent::run([folders, video, sound] {
-        return recoverLeftoverRecordings(folders, video, sound);
-    }));
+    watcher->setFuture(QtConcurrent::run(
+        [folders, video, sound] { return recoverLeftoverRecordings(folders, video, sound); }));
 }

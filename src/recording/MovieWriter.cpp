@@ -160,11 +160,10 @@ bool MovieWriter::convert(const QImage& frame) {
     if (frame.size() == QSize(videoFrame_->width, videoFrame_->height)) {
         if (av_frame_make_writable(videoFrame_.get()) < 0)
             return false;
-        convertBgrxToYuv420(frame.constBits(), int(frame.bytesPerLine()), frame.width(),
-                            frame.height(),
-                            {videoFrame_->data[0], videoFrame_->linesize[0], videoFrame_->data[1],
-                             videoFrame_->linesize[1], videoFrame_->data[2],
-                             videoFrame_->linesize[2]});
+        convertBgrxToYuv420(
+            frame.constBits(), int(frame.bytesPerLine()), frame.width(), frame.height(),
+            {videoFrame_->data[0], videoFrame_->linesize[0], videoFrame_->data[1],
+             videoFrame_->linesize[1], videoFrame_->data[2], videoFrame_->linesize[2]});
         return true;
     }
     // Another size (the display changed its resolution): libswscale scales as it converts.

@@ -14,7 +14,7 @@ struct RecorderError {
     Kind kind = Kind::writerFailed;
     QString message;
     // The movie up to the failure, when writing broke off after pictures had been written.
-    QString keptFile;
+    QString keptFile = {};
 
     [[nodiscard]] QString description() const;
 };

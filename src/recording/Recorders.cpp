@@ -39,8 +39,8 @@ public:
     void resume() override { recorder_.resume(); }
     Finished stop() override {
         auto result = recorder_.stop();
-        const auto notice = droppedFramesNotice(recorder_.capturedFrames(),
-                                                recorder_.droppedFrames());
+        const auto notice =
+            droppedFramesNotice(recorder_.capturedFrames(), recorder_.droppedFrames());
         if (const auto* file = std::get_if<QString>(&result))
             return {*file, std::nullopt, notice};
         const auto& error = std::get<RecorderError>(result);

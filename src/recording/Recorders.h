@@ -22,7 +22,7 @@ public:
         // With a file: the recording broke off and the file holds what came before.
         std::optional<QString> failure;
         // Something the user should know about a recording that did succeed (frames lost).
-        std::optional<QString> notice;
+        std::optional<QString> notice = std::nullopt;
     };
     [[nodiscard]] virtual Finished stop() = 0;
     // After a successful start: whether any sound reaches the file (none without a server).

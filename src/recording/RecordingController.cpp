@@ -35,8 +35,7 @@ QString countdownHint() {
 
 // Stops the recorder and frees it, then gives the memory of its frames and encoders back to
 // the system: an idle program should not keep a recording's hundreds of megabytes.
-template <typename Recording>
-auto stopAndRelease(std::shared_ptr<Recording> recording) {
+template <typename Recording> auto stopAndRelease(std::shared_ptr<Recording> recording) {
     auto finished = recording->stop();
     recording.reset();
     releaseFreeMemory();
@@ -417,10 +416,10 @@ void RecordingController::stopRecording() {
     if (screenRecording_) {
         std::shared_ptr<ScreenRecording> recording = std::move(screenRecording_);
         whenFinished(
-            QtConcurrent::run([recording]() mutable { return stopAndRelease(std::move(recording)); }),
+            QtConcurrent::run(
+                [recording]() mutable { return stopAndRelease(std::move(recording)); }),
             this, [this, folder, extension, brokenOff](const ScreenRecording::Finished& finished) {
-                const bool delivered = deliver(finished.file, extension, folder,
-                                               videoFolderKey,
+                const bool delivered = deliver(finished.file, extension, folder, videoFolderKey,
                                                brokenOff ? brokenOff : finished.failure);
                 if (delivered && finished.notice)
                     services_.toast(*finished.notice);
@@ -429,8 +428,10 @@ void RecordingController::stopRecording() {
         std::shared_ptr<SoundRecording> recording = std::move(soundRecording_);
         auto hideProgress = services_.showProgress(tr("正在生成录音文件…"));
         whenFinished(
-            QtConcurrent::run([recording]() mutable { return stopAndRelease(std::move(recording)); }),
-            this, [this, folder, extension, hideProgress](const SoundRecording::Finished& finished) {
+            QtConcurrent::run(
+                [recording]() mutable { return stopAndRelease(std::move(recording)); }),
+            this,
+            [this, folder, extension, hideProgress](const SoundRecording::Finished& finished) {
                 if (hideProgress)
                     hideProgress();
                 // A failed conversion hands over the intermediate file under its own type.

@@ -95,8 +95,7 @@ std::optional<QString> RecordingDelivery::move(const QString& from, const QStrin
 }
 
 std::optional<QString> RecordingDelivery::deliverBrokenOff(const Request& request) {
-    const QString destination =
-        freeDestination(request.folder, QFileInfo(request.file).fileName());
+    const QString destination = freeDestination(request.folder, QFileInfo(request.file).fileName());
     if (const auto error = move(request.file, destination)) {
         qCWarning(lcRecording) << "a broken-off recording stays in its private folder:" << *error;
         services_.showFailureAlert(*request.failure + u'\n' + keptAt(request.file));
@@ -104,7 +103,8 @@ std::optional<QString> RecordingDelivery::deliverBrokenOff(const Request& reques
     }
     services_.showFailureAlert(
         *request.failure + u'\n' +
-        QCoreApplication::translate("RecordingDelivery", "已录制的部分已保存到：%1").arg(destination));
+        QCoreApplication::translate("RecordingDelivery", "已录制的部分已保存到：%1")
+            .arg(destination));
     return destination;
 }
 

@@ -35,7 +35,7 @@ public:
         std::function<void(const QString& path)> reveal;
         std::function<void(const QString& message)> toast;
         // Moves a file as moveRecordingFile does; unset, moveRecordingFile itself is used.
-        std::function<std::optional<QString>(const QString& from, const QString& to)> move;
+        std::function<std::optional<QString>(const QString& from, const QString& to)> move = {};
     };
 
     explicit RecordingDelivery(Services services);
@@ -51,7 +51,7 @@ public:
         RecordingFinishedAction finishAction = RecordingFinishedAction::openPath;
         // Why the recording broke off: the file holds what was recorded until then. It is put
         // into the folder without a question and reported in one alert with where it went.
-        std::optional<QString> failure;
+        std::optional<QString> failure = std::nullopt;
     };
     // The delivered file's path, or none when it was cancelled or failed (already shown).
     std::optional<QString> deliver(const Request& request);

@@ -22,8 +22,7 @@ constexpr qint64 queuedFrameBytes = 100 * 1024 * 1024;
 
 std::size_t frameQueueCapacity(QSize size) {
     const qint64 frameBytes = std::max<qint64>(1, qint64(size.width()) * size.height() * 4);
-    return std::clamp<std::size_t>(std::size_t(queuedFrameBytes / frameBytes), 2,
-                                   queuedFrameLimit);
+    return std::clamp<std::size_t>(std::size_t(queuedFrameBytes / frameBytes), 2, queuedFrameLimit);
 }
 constexpr std::int64_t soundBlockNs =
     std::int64_t(SoundMixer::blockFrames) * 1'000'000'000 / SoundMixer::sampleRate;

@@ -18,10 +18,9 @@ Converted convert(const QImage& image) {
     Converted out{std::vector<std::uint8_t>(std::size_t(image.width() * image.height())),
                   std::vector<std::uint8_t>(std::size_t(image.width() * image.height() / 4)),
                   std::vector<std::uint8_t>(std::size_t(image.width() * image.height() / 4))};
-    convertBgrxToYuv420(image.constBits(), int(image.bytesPerLine()), image.width(),
-                        image.height(),
-                        {out.y.data(), image.width(), out.u.data(), image.width() / 2,
-                         out.v.data(), image.width() / 2});
+    convertBgrxToYuv420(image.constBits(), int(image.bytesPerLine()), image.width(), image.height(),
+                        {out.y.data(), image.width(), out.u.data(), image.width() / 2, out.v.data(),
+                         image.width() / 2});
     return out;
 }
 

@@ -36,10 +36,19 @@ int recordUntilKilled(const QString& moviePath, const QString& wavPath) {
     if (!writer || !wav)
         return 2;
     QImage frame(320, 240, QImage::Format_RGB32);
+    SoundBlock quiet;
+    quiet.samples.assign(std::size_t(SoundMixer::blockFrames * 2), 0.1f);
+    constexpr std::int64_t blockNs = std::int64_t(SoundMixer::blockFrames) * 1'000'000'000 / 48000;
+    std::int64_t soundNs = 0;
     for (int i = 0; i < 30 * int(secondColours.size()); ++i) {
         frame.fill(secondColours[i / 30]);
         if (!writer->writeFrame(frame, i * frameNs))
             return 3;
+        // The sound that goes with the frames, as a recording interleaves them.
+        for (; soundNs <= i * frameNs; soundNs += blockNs) {
+            if (!writer->writeSound(quiet, soundNs))
+                return 3;
+        }
     }
     const std::vector<float> tenth(wavRate / 10, 0.25f);
     for (int i = 0; i < 30; ++i)
@@ -76,12 +85,11 @@ private Q_SLOTS:
         partial.close();
 
         QProcess child;
-        child.start(QCoreApplication::applicationFilePath(),
-                    {"--record-until-killed", movie, wav});
+        child.start(QCoreApplication::applicationFilePath(), {"--record-until-killed", movie, wav});
         QVERIFY(child.waitForStarted());
-        QVERIFY(QTest::qWaitFor([&child] {
-            return child.canReadLine() || child.state() == QProcess::NotRunning;
-        }, 120000));
+        QVERIFY(QTest::qWaitFor(
+            [&child] { return child.canReadLine() || child.state() == QProcess::NotRunning; },
+            120000));
         QCOMPARE(child.readLine().trimmed(), QByteArray("recorded"));
         ::kill(pid_t(child.processId()), SIGKILL);
         QVERIFY(child.waitForFinished());
@@ -97,7 +105,8 @@ private Q_SLOTS:
         QString error;
         const auto reader = WavReader::open(wav, &error);
         QVERIFY2(reader, qPrintable(error));
-        QVERIFY2(reader->frameCount() >= 2 * wavRate, qPrintable(QString::number(reader->frameCount())));
+        QVERIFY2(reader->frameCount() >= 2 * wavRate,
+                 qPrintable(QString::number(reader->frameCount())));
 
         QStringList told;
         offerLeftoverRecordings([&told](const QString& text) { told << text; });

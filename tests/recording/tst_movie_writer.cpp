@@ -155,7 +155,7 @@ private Q_SLOTS:
         const auto probe = probeMovie(path);
         QVERIFY(probe && probe->video && probe->audio);
         QCOMPARE(probe->video->value("width").toInt(), 200);
-        QCOMPARE(probe->video->value("nb_frames").toString(), QStringLiteral("3"));
+        QCOMPARE(countedVideoFrames(path), 3);
     }
 
     void unfinishedMovieLeavesNoFile() {

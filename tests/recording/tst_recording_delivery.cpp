@@ -1,7 +1,7 @@
 #include "recording/RecordingDelivery.h"
 
-#include <QDir>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStorageInfo>
@@ -176,10 +176,9 @@ private Q_SLOTS:
         const QString folder = folderUsable ? videos.path() : videos.filePath("gone");
         Recorder user;
         RecordingDelivery delivery(user.services());
-        RecordingDelivery::Request request{file, "mp4", folder, true,
-                                           RecordingFinishedAction::openPath};
-        request.failure = QStringLiteral("录制失败：磁盘已满");
-        const auto delivered = delivery.deliver(request);
+        const auto delivered =
+            delivery.deliver({file, "mp4", folder, true, RecordingFinishedAction::openPath,
+                              QStringLiteral("录制失败：磁盘已满")});
         QVERIFY(user.asked.isEmpty());
         QCOMPARE(user.alerts.size(), 1);
         QVERIFY(user.alerts.first().contains("录制失败：磁盘已满"));

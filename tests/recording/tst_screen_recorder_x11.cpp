@@ -93,16 +93,15 @@ private Q_SLOTS:
         const double soundSeconds = probe->audio->value("duration").toString().toDouble();
         QVERIFY2(near(soundSeconds, recorded, 0.3), qPrintable(QString::number(soundSeconds)));
 
-        // The session plays a 440 Hz tone into its null sink and offers a 660 Hz microphone,
-        // each at half of full scale: both are heard at that level, and nothing else is.
+        // The session plays a 440 Hz tone at half of full scale into its null sink: it is
+        // heard at that level, unbroken (chunks placed over or apart from each other would
+        // lower it), and nothing else is. (Its 660 Hz test microphone delivers in bursts two
+        // seconds late, later than the mixer waits for a source.)
         const std::vector<float> sound = decodedSound(path);
         QVERIFY(sound.size() > 48000 * 2);
         const std::vector<float> middle(sound.begin() + 24000, sound.end() - 24000);
-        for (const double frequency : {440.0, 660.0}) {
-            const double amplitude = toneAmplitude(middle, frequency);
-            QVERIFY2(near(amplitude, toneLevel, 0.1),
-                     qPrintable(QStringLiteral("%1 Hz at %2").arg(frequency).arg(amplitude)));
-        }
+        const double amplitude = toneAmplitude(middle, 440);
+        QVERIFY2(near(amplitude, toneLevel, 0.05), qPrintable(QString::number(amplitude)));
         QVERIFY(toneAmplitude(middle, 1000) < 0.02);
 
         const auto pixel = decodedPixel(path, 1.5, QPoint(100, 74));
@@ -129,7 +128,7 @@ private Q_SLOTS:
         QVERIFY(probe && probe->video && probe->audio);
         QVERIFY2(near(probe->duration(), recorded, 0.3),
                  qPrintable(QString::number(probe->duration())));
-        const double frames = probe->video->value("nb_frames").toString().toDouble();
+        const double frames = countedVideoFrames(path);
         QVERIFY2(near(frames, recorded * 30, 9), qPrintable(QString::number(frames)));
     }
 

@@ -45,6 +45,17 @@ struct MovieProbe {
     return probe;
 }
 
+// The pictures in the movie's video track, counted by decoding them (a movie written in
+// fragments states no count in its header).
+[[nodiscard]] inline int countedVideoFrames(const QString& path) {
+    QProcess process;
+    process.start("ffprobe", {"-v", "error", "-count_frames", "-select_streams", "v:0",
+                              "-show_entries", "stream=nb_read_frames", "-of", "csv=p=0", path});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return -1;
+    return process.readAllStandardOutput().trimmed().toInt();
+}
+
 // The pixel at `at` (rounded down to even coordinates) of the frame shown at `seconds`,
 // converted to RGB as the stream's colour tags say.
 [[nodiscard]] inline std::optional<QColor> decodedPixel(const QString& path, double seconds,

@@ -4,6 +4,7 @@
 
 #include <pulse/error.h>
 
+#include <cstdlib>
 #include <thread>
 
 namespace {
@@ -16,6 +17,9 @@ QString tr(const char* text) {
 // must not hold a recording's start up for long (the start asks twice: the microphone, then
 // the streams).
 constexpr auto connectTimeout = std::chrono::seconds(2);
+// How far the latency-based time of a chunk may stray from the sample count before the count
+// is taken to have lost samples.
+constexpr std::int64_t resyncNs = 250'000'000;
 // Small reads keep the sound's time stamps close to the frames'.
 constexpr std::uint32_t fragmentBytes = soundSampleRate / 50 * soundChannels * sizeof(float);
 
@@ -139,20 +143,30 @@ void PulseSoundCapture::read(Stream& stream) {
         if (pa_stream_peek(stream.handle, &data, &bytes) < 0 || bytes == 0)
             return;
         const int frames = int(bytes / (soundChannels * sizeof(float)));
+        const std::int64_t durationNs = std::int64_t(frames) * 1'000'000'000 / soundSampleRate;
         // The stream's latency is how long ago the oldest unread sample was captured; without
         // timing information yet, the chunk is taken to have ended just now.
         pa_usec_t latency = 0;
         int negative = 0;
-        std::int64_t ageNs = std::int64_t(frames) * 1'000'000'000 / soundSampleRate;
+        std::int64_t ageNs = durationNs;
         if (pa_stream_get_latency(stream.handle, &latency, &negative) == 0 && !negative)
             ageNs = std::int64_t(latency) * 1000;
+        const std::int64_t estimateNs = steadyNowNs() - ageNs;
+        // Samples follow on from the ones before: the server's clock is the sample count. The
+        // estimate from the latency jitters by tens of milliseconds on a busy machine, which
+        // would place chunks over or apart from each other; it is only taken again when it
+        // strays so far that samples were really lost.
+        if (!stream.nextCaptureNs || std::llabs(estimateNs - *stream.nextCaptureNs) > resyncNs)
+            stream.nextCaptureNs = estimateNs;
+        const std::int64_t captureNs = *stream.nextCaptureNs;
+        *stream.nextCaptureNs += durationNs;
         // A hole (data null) is a stretch the server lost: nothing to hand on.
         if (data && frames > 0) {
             SoundChunk chunk;
             chunk.source = stream.kind;
             chunk.samples = static_cast<const float*>(data);
             chunk.frames = frames;
-            chunk.captureTimeNs = steadyNowNs() - ageNs;
+            chunk.captureTimeNs = captureNs;
             handler_(chunk);
         }
         pa_stream_drop(stream.handle);

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class PulseSoundCapture final : public SoundCapture {
@@ -24,6 +25,9 @@ private:
         PulseSoundCapture* owner = nullptr;
         SoundSourceKind kind = SoundSourceKind::systemSound;
         pa_stream* handle = nullptr;
+        // When the stream's next sample was captured, counted on from the samples received;
+        // none before the first chunk.
+        std::optional<std::int64_t> nextCaptureNs;
     };
 
     explicit PulseSoundCapture(ChunkHandler handler);

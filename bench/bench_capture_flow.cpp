@@ -56,11 +56,15 @@ private:
     QImage picture_;
 };
 
+// Sleeps in the event loop between looks, woken each millisecond: a loop that only polled
+// would take a core from the program and the X server it measures.
 template <typename Done> bool waitFor(Done done, int timeoutMs = 10'000) {
     QElapsedTimer waited;
     waited.start();
+    QTimer wake;
+    wake.start(1);
     while (!done() && waited.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return done();
 }
 

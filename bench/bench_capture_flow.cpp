@@ -1,25 +1,32 @@
-// The capture flows as a user waits on them, under the X11 session at 3840 × 2160 with a busy
-// picture on screen, timed inside the program with a monotonic clock:
-//   - from the area entry (what the hot key calls) to the overlay's first painted frame;
-//     budget 50 ms;
-//   - from the full-screen entry to the hand-over of the image to the editor window (the
-//     editor's own paint is not part of this build); budget 150 ms with the editor;
-//   - a copy of a full-screen selection: cropped, PNG encoded, offered on the clipboard and its
-//     history entry written; budget 120 ms;
-//   - a full-screen selection saved as PNG, its history entry written; budget 150 ms.
-// VISTREL_BENCH_TRACE=1 prints when each screenshot was asked for and ready, and when the
-// overlay painted.
+// The capture flows as the user sees them, under the X11 session with a noisy desktop picture
+// on screen (a photo-like wallpaper PNG cannot shrink much). Every time runs from the entry the
+// hot key calls to what a second X connection, watching from a thread of its own, sees on the
+// server:
+//   - the overlay: its veiled picture on screen; budget 50 ms, the first capture of a freshly
+//     started program included (measured apart, each in a new process);
+//   - full screen to the editor: the editor window on screen;
+//   - a copy of a full-screen selection: from Return to the clipboard owned by the program;
+//     budget 120 ms;
+//   - a full-screen selection saved as PNG, to its history entry written (inside the program).
+// --screen=WxH runs on a monitor of that size at the top left (xrandr --setmonitor), e.g.
+// --screen=1920x1080; the default is the whole session screen.
+// VISTREL_BENCH_TRACE=1 prints when each screenshot was asked for and ready.
 #include "capture/CaptureController.h"
 #include "capture/CaptureHistoryStore.h"
 #include "capture/SelectionOverlayController.h"
 #include "capture/SelectionView.h"
+#include "editor/window/EditorWindowController.h"
 #include "platform/ProcessMemory.h"
 #include "support/RealisticScreenshot.h"
+#include "support/ServerProbe.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QPainter>
+#include <QProcess>
 #include <QRasterWindow>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -27,9 +34,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <optional>
 
 namespace {
+
+using Clock = ServerProbe::Clock;
+
+constexpr auto firstOverlayOption = "--first-overlay";
 
 class PictureWindow : public QRasterWindow {
 public:
@@ -43,31 +56,58 @@ private:
     QImage picture_;
 };
 
-// Paints the overlay's view itself on its first paint event, so the clock stops once that
-// frame is drawn.
-class FirstPaint : public QObject {
-public:
-    std::optional<qint64> paintedAt;
-    QElapsedTimer* clock = nullptr;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Paint || paintedAt || !qobject_cast<SelectionView*>(watched))
-            return false;
-        watched->event(event);
-        paintedAt = clock->nsecsElapsed();
-        if (qEnvironmentVariableIsSet("VISTREL_BENCH_TRACE"))
-            qInfo("overlay painted at %.1f ms", double(*paintedAt) / 1e6);
-        return true;
-    }
-};
-
+// Sleeps in the event loop between looks, woken each millisecond: a loop that only polled
+// would take a core from the program and the X server it measures.
 template <typename Done> bool waitFor(Done done, int timeoutMs = 10'000) {
     QElapsedTimer waited;
     waited.start();
+    QTimer wake;
+    wake.start(1);
     while (!done() && waited.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return done();
+}
+
+// A white square on the desktop picture, away from the pointer and the screen's centre: white
+// on the desktop, grey under the overlay's veil, covered by the editor window.
+QRect markerArea(const QSize& screen) {
+    return QRect(int(screen.width() * 0.3), int(screen.height() * 0.35), 24, 24);
+}
+
+bool isDesktop(const QImage& patch) {
+    return meanBrightness(patch) > 245;
+}
+bool isVeiled(const QImage& patch) {
+    const double brightness = meanBrightness(patch);
+    return brightness > 90 && brightness < 200;
+}
+// A checkerboard of single pixels at the screen's centre: whatever covers it (the editor
+// window, its scaled copy of the picture, its chrome) has far fewer sharp neighbours.
+QRect checkerArea(const QSize& screen) {
+    return QRect(screen.width() / 2 - 32, screen.height() / 2 - 32, 64, 64);
+}
+QRect checkerProbe(const QSize& screen) {
+    return QRect(screen.width() / 2 - 8, screen.height() / 2 - 8, 16, 16);
+}
+void drawChecker(QImage& picture, const QRect& area) {
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            picture.setPixel(x, y, (x + y) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+    }
+}
+bool isCovered(const QImage& patch) {
+    if (patch.isNull())
+        return false;
+    int sharp = 0;
+    for (int y = 0; y < patch.height(); ++y) {
+        for (int x = 0; x + 1 < patch.width(); ++x)
+            sharp += qAbs(qGray(patch.pixel(x, y)) - qGray(patch.pixel(x + 1, y))) > 100 ? 1 : 0;
+    }
+    return sharp < patch.height() * (patch.width() - 1) / 2;
+}
+
+double millisecondsSince(Clock::time_point start, Clock::time_point end) {
+    return std::chrono::duration<double, std::milli>(end - start).count();
 }
 
 struct Flow {
@@ -75,12 +115,11 @@ struct Flow {
         history = std::make_unique<CaptureHistoryStore>(folder.filePath(QStringLiteral("history")),
                                                         AppSettings::shared());
         CaptureServices services = CaptureServices::system();
-        services.openEditor = [this](const QImage& image, bool, bool) {
-            editorAt = clock.nsecsElapsed();
-            benchmark::DoNotOptimize(image.constBits());
+        services.openEditor = [](const QImage& image, bool, bool) {
+            EditorWindowController::show(image);
         };
         services.addPngToHistory = [this](const QByteArray& png, const QImage& image) {
-            history->add(png, image, [this](bool) { historyAt = clock.nsecsElapsed(); });
+            history->add(png, image, [this](bool) { historyAt = Clock::now(); });
         };
         services.askSavePath = [this](SaveFormat, const QString&) -> std::optional<QString> {
             return folder.filePath(QStringLiteral("saved.png"));
@@ -88,131 +127,176 @@ struct Flow {
         services.playCaptureSound = [] {};
         if (qEnvironmentVariableIsSet("VISTREL_BENCH_TRACE")) {
             services.captureScreen = [this, real = services.captureScreen](QScreen& screen) {
-                const qint64 asked = clock.nsecsElapsed();
+                const auto asked = Clock::now();
                 return real(screen).then([this, asked](CaptureResult<QImage> shot) {
-                    qInfo("screenshot: asked at %.1f ms, ready at %.1f ms", asked / 1e6,
-                          clock.nsecsElapsed() / 1e6);
+                    qInfo("screenshot: asked at %.1f ms, ready at %.1f ms",
+                          millisecondsSince(started, asked),
+                          millisecondsSince(started, Clock::now()));
                     return shot;
                 });
             };
         }
         services.showToast = [](const QString&, const QRectF&) {};
         controller = std::make_unique<CaptureController>(std::move(services));
-        qApp->installEventFilter(&firstPaint);
-        firstPaint.clock = &clock;
-    }
-    ~Flow() { qApp->removeEventFilter(&firstPaint); }
-
-    // The screen repaints where the overlay was: a user's next hot key comes to a quiet
-    // desktop, so the next round starts once that is done.
-    static void settle() {
-        waitFor([] { return false; }, 600);
     }
 
-    void restart() {
-        editorAt.reset();
-        historyAt.reset();
-        firstPaint.paintedAt.reset();
-        clock.start();
+    [[nodiscard]] QScreen& screen() const { return *QGuiApplication::primaryScreen(); }
+    [[nodiscard]] QRect marker() const { return markerArea(screen().geometry().size()); }
+
+    // The next round starts on a quiet desktop, as a user's next hot key does.
+    bool waitForDesktop() {
+        probe.watchPatch(marker(), isDesktop);
+        return waitFor([&] { return probe.seenAt().has_value(); });
     }
 
-    // Opens the overlay and waits until it is on screen; the time to its first frame.
+    // Opens the overlay; the time until the server shows it.
     std::optional<double> openOverlay() {
-        restart();
+        probe.watchPatch(marker(), isVeiled);
+        started = Clock::now();
         controller->startSelectionCapture();
-        if (!waitFor([&] { return firstPaint.paintedAt.has_value(); }))
+        if (!waitFor([&] { return probe.seenAt().has_value(); }))
             return std::nullopt;
-        return double(*firstPaint.paintedAt) / 1e9;
+        return millisecondsSince(started, *probe.seenAt());
     }
     void choose(SelectionAction::Kind kind) {
-        const QRectF all(QPointF(0, 0), QGuiApplication::primaryScreen()->geometry().size());
+        const QRectF all(QPointF(0, 0), screen().geometry().size());
         controller->selectionOverlay()->view()->onAction(SelectionAction::withRect(kind, all));
     }
     void closeOverlay() {
         if (controller->selectionOverlay())
             controller->selectionOverlay()->view()->onAction(SelectionAction::cancel());
         waitFor([&] { return controller->selectionOverlay() == nullptr; });
-        settle();
+        waitForDesktop();
     }
 
     QTemporaryDir folder;
     std::unique_ptr<CaptureHistoryStore> history;
-    QElapsedTimer clock;
-    FirstPaint firstPaint;
-    std::optional<qint64> editorAt;
-    std::optional<qint64> historyAt;
+    ServerProbe probe;
+    Clock::time_point started;
+    std::optional<Clock::time_point> historyAt;
     std::unique_ptr<CaptureController> controller;
 };
 
 Flow* flow = nullptr;
 
-void BM_HotKeyToOverlayFirstPaint(benchmark::State& state) {
+void BM_HotKeyToOverlayOnScreen(benchmark::State& state) {
     for (auto _ : state) {
-        const auto seconds = flow->openOverlay();
-        if (!seconds) {
-            state.SkipWithError("the overlay did not paint");
+        const auto milliseconds = flow->openOverlay();
+        if (!milliseconds) {
+            state.SkipWithError("the overlay did not reach the screen");
             return;
         }
-        state.SetIterationTime(*seconds);
+        state.SetIterationTime(*milliseconds / 1e3);
         state.PauseTiming();
         flow->closeOverlay();
         state.ResumeTiming();
     }
 }
 
-void BM_FullScreenToEditorHandOver(benchmark::State& state) {
+// Each round starts the benchmark again as a new process that launches, warms up as the
+// program does, waits a second as a user would and takes its first capture.
+void BM_FirstOverlayAfterStart(benchmark::State& state) {
     for (auto _ : state) {
-        state.PauseTiming();
-        Flow::settle();
-        state.ResumeTiming();
-        flow->restart();
-        flow->controller->captureFullScreen();
-        if (!waitFor([] { return flow->editorAt.has_value(); })) {
-            state.SkipWithError("no image reached the editor");
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QString::fromLatin1(firstOverlayOption)});
+        if (!waitFor([&] { return child.state() == QProcess::NotRunning; }, 60'000)) {
+            child.kill();
+            state.SkipWithError("the new process did not finish");
             return;
         }
-        state.SetIterationTime(double(*flow->editorAt) / 1e9);
+        bool parsed = false;
+        const double milliseconds = child.readAllStandardOutput().trimmed().toDouble(&parsed);
+        if (!parsed || child.exitCode() != 0) {
+            state.SkipWithError("the new process took no capture");
+            return;
+        }
+        state.SetIterationTime(milliseconds / 1e3);
+        state.PauseTiming();
+        flow->waitForDesktop();
+        state.ResumeTiming();
     }
 }
 
-// From the chosen action to the history entry written.
-void timeAction(benchmark::State& state, SelectionAction::Kind kind) {
+void BM_FullScreenToEditorOnScreen(benchmark::State& state) {
+    for (auto _ : state) {
+        flow->probe.watchPatch(checkerProbe(flow->screen().geometry().size()), isCovered);
+        flow->started = Clock::now();
+        flow->controller->captureFullScreen();
+        if (!waitFor([] { return flow->probe.seenAt().has_value(); })) {
+            state.SkipWithError("no editor reached the screen");
+            return;
+        }
+        state.SetIterationTime(millisecondsSince(flow->started, *flow->probe.seenAt()) / 1e3);
+        state.PauseTiming();
+        for (EditorWindowController* editor : EditorWindowController::openEditors())
+            editor->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        flow->waitForDesktop();
+        state.ResumeTiming();
+    }
+}
+
+void BM_CopyFullScreenSelectionToClipboardOwner(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         if (!flow->openOverlay()) {
             state.SkipWithError("the overlay did not open");
             return;
         }
+        flow->historyAt.reset();
+        // The last round's copy is let go of, so the server shows the new one taking it.
+        QGuiApplication::clipboard()->clear();
+        waitFor([] { return !flow->probe.clipboardHasOwner(); });
+        flow->probe.watchClipboardOwned();
         state.ResumeTiming();
-        flow->restart();
-        flow->choose(kind);
+        const auto started = Clock::now();
+        flow->choose(SelectionAction::Kind::check);
+        if (!waitFor([] { return flow->probe.seenAt().has_value(); })) {
+            state.SkipWithError("the clipboard was not taken");
+            return;
+        }
+        state.SetIterationTime(millisecondsSince(started, *flow->probe.seenAt()) / 1e3);
+        state.PauseTiming();
+        waitFor([] { return flow->historyAt.has_value(); });
+        flow->closeOverlay();
+        state.ResumeTiming();
+    }
+}
+
+void BM_SaveFullScreenSelectionAsPng(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!flow->openOverlay()) {
+            state.SkipWithError("the overlay did not open");
+            return;
+        }
+        flow->historyAt.reset();
+        state.ResumeTiming();
+        const auto started = Clock::now();
+        flow->choose(SelectionAction::Kind::saveLocal);
         if (!waitFor([] { return flow->historyAt.has_value(); })) {
             state.SkipWithError("no history entry was written");
             return;
         }
-        state.SetIterationTime(double(*flow->historyAt) / 1e9);
+        state.SetIterationTime(millisecondsSince(started, *flow->historyAt) / 1e3);
         state.PauseTiming();
         flow->closeOverlay();
         state.ResumeTiming();
     }
 }
 
-void BM_CopyFullScreenSelection(benchmark::State& state) {
-    timeAction(state, SelectionAction::Kind::check);
-}
-void BM_SaveFullScreenSelectionAsPng(benchmark::State& state) {
-    timeAction(state, SelectionAction::Kind::saveLocal);
-}
-
-BENCHMARK(BM_HotKeyToOverlayFirstPaint)
+BENCHMARK(BM_FirstOverlayAfterStart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_HotKeyToOverlayOnScreen)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
-    ->Iterations(10);
-BENCHMARK(BM_FullScreenToEditorHandOver)
+    ->Iterations(15);
+BENCHMARK(BM_FullScreenToEditorOnScreen)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
-    ->Iterations(10);
-BENCHMARK(BM_CopyFullScreenSelection)
+    ->Iterations(8);
+BENCHMARK(BM_CopyFullScreenSelectionToClipboardOwner)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(10);
@@ -221,33 +305,83 @@ BENCHMARK(BM_SaveFullScreenSelectionAsPng)
     ->UseManualTime()
     ->Iterations(10);
 
+// A monitor of the asked size at the top left, for as long as the benchmark runs.
+struct BenchMonitor {
+    explicit BenchMonitor(const QString& size) {
+        const QStringList wh = size.split(u'x');
+        if (wh.size() != 2)
+            return;
+        ok = QProcess::execute(QStringLiteral("xrandr"),
+                               {QStringLiteral("--setmonitor"), QStringLiteral("vistrel-bench"),
+                                QStringLiteral("%1/300x%2/170+0+0").arg(wh[0], wh[1]),
+                                QStringLiteral("none")}) == 0;
+    }
+    ~BenchMonitor() {
+        if (ok)
+            QProcess::execute(QStringLiteral("xrandr"),
+                              {QStringLiteral("--delmonitor"), QStringLiteral("vistrel-bench")});
+    }
+    bool ok = false;
+};
+
+// The child of BM_FirstOverlayAfterStart: prints the milliseconds to its first overlay.
+int firstOverlayAfterStart() {
+    Flow first;
+    // What the program does once it has launched.
+    first.controller->warmUp();
+    waitFor([] { return false; }, 1000);
+    const auto milliseconds = first.openOverlay();
+    if (!milliseconds)
+        return 1;
+    std::printf("%.2f\n", *milliseconds);
+    std::fflush(stdout);
+    first.closeOverlay();
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     keepLargeBuffersInHeap();
     useHugePagesForLargeBuffers();
+    const bool firstOverlay = argc > 1 && std::strcmp(argv[1], firstOverlayOption) == 0;
+    std::optional<BenchMonitor> monitor;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--screen=", 9) == 0)
+            monitor.emplace(QString::fromLatin1(argv[i] + 9));
+    }
     // The preferences' defaults, a private history and clipboard copies out of the user's way.
     const QTemporaryDir home;
-    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
+    for (const char* variable :
+         {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR", "XDG_CACHE_HOME"})
         qputenv(variable, QFile::encodeName(home.path() + u'/' + QString::fromLatin1(variable)));
     QApplication application(argc, argv);
+    // The pointer away from the marker; the overlay's crosshair and labels follow it.
+    QCursor::setPos(40, 40);
+    if (firstOverlay)
+        return firstOverlayAfterStart();
+
     QScreen* screen = QGuiApplication::primaryScreen();
-    PictureWindow picture(realisticScreenshot(screen->geometry().size()));
-    picture.setFlags(Qt::Window | Qt::FramelessWindowHint);
-    picture.setGeometry(screen->geometry());
-    picture.show();
-    waitFor([] { return false; }, 500);
+    QImage picture = noisyScreenshot(screen->geometry().size() * screen->devicePixelRatio());
+    QPainter(&picture).fillRect(markerArea(screen->geometry().size()), Qt::white);
+    drawChecker(picture, checkerArea(screen->geometry().size()));
+    PictureWindow window(std::move(picture));
+    window.setFlags(Qt::Window | Qt::FramelessWindowHint);
+    window.setGeometry(screen->geometry());
+    window.show();
 
     Flow captureFlow;
     flow = &captureFlow;
-    // A long-running program has its capture-sized buffers mapped already: the first rounds,
-    // which map them, are left out (each worker thread's heap maps its own once).
-    for (int round = 0; round < 8; ++round) {
-        if (captureFlow.openOverlay()) {
-            captureFlow.choose(SelectionAction::Kind::check);
-            waitFor([&] { return captureFlow.historyAt.has_value(); });
+    if (!captureFlow.probe.isConnected() || !captureFlow.waitForDesktop()) {
+        std::fprintf(stderr, "the desktop picture did not reach the screen\n");
+        return 1;
+    }
+    captureFlow.controller->warmUp();
+    // The first rounds of a long-running program are behind it: they are left out here and
+    // measured apart by BM_FirstOverlayAfterStart.
+    for (int round = 0; round < 3; ++round) {
+        if (captureFlow.openOverlay())
             captureFlow.closeOverlay();
-        }
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

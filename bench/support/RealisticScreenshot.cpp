@@ -79,3 +79,20 @@ QImage realisticScreenshot(QSize size) {
                          QColor::fromHsv(i * 25, 160, 220));
     return image;
 }
+
+QImage noisyScreenshot(QSize size) {
+    QImage image = realisticScreenshot(size).convertToFormat(QImage::Format_RGB32);
+    QRandomGenerator random(4242);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const quint32 bits = random.generate();
+            const auto grain = [bits](int shift) { return int((bits >> shift) & 31) - 16; };
+            const QRgb p = row[x];
+            row[x] = qRgb(std::clamp(qRed(p) + grain(0), 0, 255),
+                          std::clamp(qGreen(p) + grain(5), 0, 255),
+                          std::clamp(qBlue(p) + grain(10), 0, 255));
+        }
+    }
+    return image;
+}

@@ -7,3 +7,7 @@
 #include <QSize>
 
 [[nodiscard]] QImage realisticScreenshot(QSize size = {3840, 2160});
+
+// The same desktop with sensor-like noise on every pixel, as a photo wallpaper or a video
+// frame has: PNG finds little to compress, so encoders pay their real price.
+[[nodiscard]] QImage noisyScreenshot(QSize size = {3840, 2160});

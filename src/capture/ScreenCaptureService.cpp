@@ -50,6 +50,19 @@ CaptureResult<WindowInfo> frontmostWindowOf(const ScreenSource& source,
     return CaptureError::windowNotFound();
 }
 
+// Threads of their own, kept alive: on the global pool a screenshot would wait behind the
+// last capture's PNG encoding or a text recognition, and a new thread would be started for it
+// after an idle spell.
+QThreadPool* screenshotThreads() {
+    static QThreadPool* const pool = [] {
+        auto* threads = new QThreadPool();
+        threads->setMaxThreadCount(2);
+        threads->setExpiryTimeout(-1);
+        return threads;
+    }();
+    return pool;
+}
+
 } // namespace
 
 ScreenCaptureService::ScreenCaptureService(std::shared_ptr<const ScreenSource> source)
@@ -68,7 +81,7 @@ void ScreenCaptureService::requestAccessIfNeeded() {
     if (hasAccess())
         return;
     // The future is not kept: the request's answer is never read.
-    (void)QtConcurrent::run(QThreadPool::globalInstance(),
+    (void)QtConcurrent::run(screenshotThreads(),
                             [] { defaultSource()->requestCaptureAccess(); });
 }
 
@@ -76,7 +89,7 @@ QFuture<CaptureResult<QImage>> ScreenCaptureService::captureScreen(const QScreen
     // QScreen belongs to the interface thread: read it here, before the work moves away.
     const QString name = screen.name();
     const QRect geometry = nativeGeometry(screen);
-    return QtConcurrent::run(QThreadPool::globalInstance(),
+    return QtConcurrent::run(screenshotThreads(),
                              [source = source_, name, geometry]() -> CaptureResult<QImage> {
                                  if (!source->hasCaptureAccess())
                                      return CaptureError::permissionDenied();
@@ -91,12 +104,12 @@ QFuture<CaptureResult<QImage>> ScreenCaptureService::captureScreen(const QScreen
 QFuture<CaptureResult<QImage>>
 ScreenCaptureService::captureDisplay(const DisplayInfo& display) const {
     return QtConcurrent::run(
-        QThreadPool::globalInstance(),
+        screenshotThreads(),
         [source = source_, area = display.geometry] { return grabArea(*source, area); });
 }
 
 QFuture<CaptureResult<QImage>> ScreenCaptureService::captureWindow(const WindowInfo& window) const {
-    return QtConcurrent::run(QThreadPool::globalInstance(),
+    return QtConcurrent::run(screenshotThreads(),
                              [source = source_, id = window.id]() -> CaptureResult<QImage> {
                                  const auto current = listedWindow(*source, id);
                                  if (!current)
@@ -111,20 +124,20 @@ QFuture<CaptureResult<QImage>> ScreenCaptureService::captureWindow(const WindowI
 }
 
 QFuture<CaptureResult<WindowInfo>> ScreenCaptureService::frontmostWindow() const {
-    return QtConcurrent::run(QThreadPool::globalInstance(), [source = source_] {
+    return QtConcurrent::run(screenshotThreads(), [source = source_] {
         return frontmostWindowOf(*source, source->activeWindow());
     });
 }
 
 QFuture<CaptureResult<WindowInfo>>
 ScreenCaptureService::frontmostWindow(std::optional<quint32> activeWindow) const {
-    return QtConcurrent::run(QThreadPool::globalInstance(), [source = source_, activeWindow] {
+    return QtConcurrent::run(screenshotThreads(), [source = source_, activeWindow] {
         return frontmostWindowOf(*source, activeWindow);
     });
 }
 
 QFuture<QList<WindowInfo>> ScreenCaptureService::shareableWindows() const {
-    return QtConcurrent::run(QThreadPool::globalInstance(), [source = source_] {
+    return QtConcurrent::run(screenshotThreads(), [source = source_] {
         if (!source->hasCaptureAccess())
             return QList<WindowInfo>();
         return source->windows();

@@ -1,6 +1,6 @@
 // The one place that takes screenshots: full-resolution images of a display or a window,
 // the window list for snapping and the window a delayed capture takes. It keeps no state;
-// every asynchronous operation runs on the global thread pool and reports through its future,
+// every asynchronous operation runs on a small pool of its own and reports through its future,
 // so callers on the interface thread continue with QFuture::then(context, …).
 #pragma once
 

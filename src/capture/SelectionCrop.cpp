@@ -33,6 +33,9 @@ std::optional<QImage> cropSelection(const QImage& fullScreen, QSizeF screenSize,
     const auto pixels = selectionPixels(fullScreen.size(), screenSize, selection);
     if (!pixels)
         return std::nullopt;
+    // The whole screen shares the screenshot's pixels instead of copying them.
+    if (*pixels == fullScreen.rect())
+        return fullScreen;
     QImage cropped = fullScreen.copy(*pixels);
     if (cropped.isNull())
         return std::nullopt;

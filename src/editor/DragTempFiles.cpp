@@ -39,6 +39,24 @@ bool ensureDragFolder(const QString& folder) {
     return true;
 }
 
+// The copy is a cache on disk: a crash may lose it, so it is not synced to the disk, which
+// would hold the clipboard up for as long as a large PNG takes to reach it. Its folder is new
+// and private, so nothing can stand in the file's place; NewOnly still refuses anything that
+// does.
+std::optional<QString> writeFreshCopy(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return file.errorString();
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const QString problem = file.errorString();
+        file.close();
+        file.remove();
+        return problem;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 QString dragTempFolder() {
@@ -62,7 +80,7 @@ std::optional<QUrl> writeDragTempFile(const QByteArray& bytes, const QString& na
         return std::nullopt;
     }
     const QString path = copyFolder.filePath(fileName);
-    if (const auto problem = writePrivateFile(path, bytes)) {
+    if (const auto problem = writeFreshCopy(path, bytes)) {
         qCWarning(lcExport) << "temporary copy not written:" << *problem;
         return std::nullopt;
     }

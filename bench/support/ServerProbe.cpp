@@ -1,0 +1,109 @@
+#include "support/ServerProbe.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+struct FreeReply {
+    void operator()(void* reply) const { std::free(reply); }
+};
+template <typename T> using Reply = std::unique_ptr<T, FreeReply>;
+
+} // namespace
+
+ServerProbe::ServerProbe() {
+    connection_ = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection_)) {
+        xcb_disconnect(connection_);
+        connection_ = nullptr;
+        return;
+    }
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
+    root_ = screen->root;
+    window_ = xcb_generate_id(connection_);
+    xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window_, root_, -10, -10, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+    const char name[] = "CLIPBOARD";
+    const Reply<xcb_intern_atom_reply_t> atom(xcb_intern_atom_reply(
+        connection_, xcb_intern_atom(connection_, 0, std::strlen(name), name), nullptr));
+    if (atom)
+        clipboard_ = atom->atom;
+    xcb_flush(connection_);
+}
+
+ServerProbe::~ServerProbe() {
+    stop();
+    if (connection_)
+        xcb_disconnect(connection_);
+}
+
+QImage ServerProbe::patch(const QRect& area) const {
+    const Reply<xcb_get_image_reply_t> reply(xcb_get_image_reply(
+        connection_,
+        xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, root_, int16_t(area.x()),
+                      int16_t(area.y()), uint16_t(area.width()), uint16_t(area.height()), ~0u),
+        nullptr));
+    if (!reply || xcb_get_image_data_length(reply.get()) < area.width() * area.height() * 4)
+        return {};
+    return QImage(xcb_get_image_data(reply.get()), area.width(), area.height(), area.width() * 4,
+                  QImage::Format_RGB32)
+        .copy();
+}
+
+void ServerProbe::watchPatch(const QRect& area, std::function<bool(const QImage&)> seen) {
+    watch([this, area, seen = std::move(seen)] { return seen(patch(area)); });
+}
+
+void ServerProbe::watchClipboardOwned() {
+    watch([this] { return clipboardHasOwner(); });
+}
+
+xcb_window_t ServerProbe::clipboardOwner() const {
+    const Reply<xcb_get_selection_owner_reply_t> reply(xcb_get_selection_owner_reply(
+        connection_, xcb_get_selection_owner(connection_, clipboard_), nullptr));
+    return reply ? reply->owner : xcb_window_t(XCB_WINDOW_NONE);
+}
+
+void ServerProbe::watch(std::function<bool()> seen) {
+    stop();
+    seen_ = false;
+    stopping_ = false;
+    thread_ = std::thread([this, seen = std::move(seen)] {
+        while (!stopping_) {
+            if (seen()) {
+                seenAt_ = Clock::now().time_since_epoch().count();
+                seen_ = true;
+                return;
+            }
+            // A round trip is a fraction of a millisecond; the pause keeps the probe from
+            // taking a core away from the program it watches.
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
+    });
+}
+
+void ServerProbe::stop() {
+    stopping_ = true;
+    if (thread_.joinable())
+        thread_.join();
+}
+
+std::optional<ServerProbe::Clock::time_point> ServerProbe::seenAt() const {
+    if (!seen_)
+        return std::nullopt;
+    return Clock::time_point(Clock::duration(seenAt_.load()));
+}
+
+double meanBrightness(const QImage& patch) {
+    if (patch.isNull())
+        return -1;
+    double sum = 0;
+    for (int y = 0; y < patch.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(patch.constScanLine(y));
+        for (int x = 0; x < patch.width(); ++x)
+            sum += (qRed(line[x]) + qGreen(line[x]) + qBlue(line[x])) / 3.0;
+    }
+    return sum / (patch.width() * patch.height());
+}

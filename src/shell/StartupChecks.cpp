@@ -21,19 +21,40 @@ bool isSimplifiedChinese(const QString& language) {
            locale.script() != QLocale::TraditionalChineseScript;
 }
 
-} // namespace
-
-std::optional<QString> interfaceLanguage(const UserDefaults& defaults) {
+// The first of "AppleLanguages", else the system's; none in a session without a language ("C"
+// is the POSIX locale of such a session).
+std::optional<QString> chosenLanguage(const UserDefaults& defaults) {
     const auto stored = defaults.stringArray(QLatin1StringView(settingkeys::appleLanguages));
     QString language =
         stored && !stored->isEmpty() ? stored->front() : QLocale::system().uiLanguages().value(0);
-    // "C" is the POSIX locale of a session without one: no language at all.
-    if (language.isEmpty() || language == QLatin1StringView("C") || isSimplifiedChinese(language))
+    if (language.isEmpty() || language == QLatin1StringView("C"))
+        return std::nullopt;
+    return language;
+}
+
+// Qt's own dialogs (open, save, colour) and buttons speak the interface language too, Chinese
+// included, from Qt's translations where the system has them.
+void installQtTranslation(const QString& language) {
+    static QTranslator translator;
+    if (translator.load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&translator);
+    else
+        qCInfo(lcStartup) << "no Qt translation for" << language;
+}
+
+} // namespace
+
+std::optional<QString> interfaceLanguage(const UserDefaults& defaults) {
+    const auto language = chosenLanguage(defaults);
+    if (!language || isSimplifiedChinese(*language))
         return std::nullopt;
     return language;
 }
 
 bool installInterfaceLanguage(const UserDefaults& defaults) {
+    if (const auto chosen = chosenLanguage(defaults))
+        installQtTranslation(*chosen);
     const auto language = interfaceLanguage(defaults);
     if (!language)
         return false;

@@ -150,6 +150,7 @@ private Q_SLOTS:
     void outputsTakeTheDrawnCrop_data();
     void outputsTakeTheDrawnCrop();
     void zoomKeysAndLabel();
+    void zoomLabelShowsTheLargestZoomWhole();
     void resigningActiveHidesPanelAndPicker();
     void privacyAndOCRGoToTheirServices();
     void realSaveDialogIsWindowModal();
@@ -199,6 +200,8 @@ void EditorWindowTest::pinWindowsAreReusedPlainImagesAreNot() {
     auto* plainA = EditorWindowController::show(quadrantImage(300, 200));
     auto* plainB = EditorWindowController::show(quadrantImage(300, 200));
     QVERIFY(plainA != plainB);
+    // The second does not open exactly over the first.
+    QVERIFY(plainA->window()->pos() != plainB->window()->pos());
     QCOMPARE(EditorWindowController::openEditors(),
              (QList<EditorWindowController*>{first, plainA, plainB}));
     plainA->close();
@@ -610,6 +613,18 @@ void EditorWindowTest::outputsTakeTheDrawnCrop() {
         editor->undo();
         QCOMPARE(editor->document().displaySize(), QSizeF(300, 200));
     }
+}
+
+void EditorWindowTest::zoomLabelShowsTheLargestZoomWhole() {
+    auto* editor = EditorWindowController::show(quadrantImage(1, 1));
+    QVERIFY(QTest::qWaitForWindowExposed(editor->window()));
+    editor->zoom(ModernToolbarZoomCommand::fit);
+    const QLabel* label = editor->toolbar()->zoomLabel();
+    // A one-pixel image fitted to the window is magnified hundreds of times.
+    QTRY_VERIFY(label->text().size() >= 6);
+    for (const QString& text : {label->text(), QStringLiteral("46000%"), QStringLiteral("216000%")})
+        QVERIFY2(label->fontMetrics().horizontalAdvance(text) <= label->contentsRect().width(),
+                 qPrintable(text));
 }
 
 void EditorWindowTest::zoomKeysAndLabel() {

@@ -16,6 +16,8 @@ private Q_SLOTS:
     void contentSize();
     void openingSize_data();
     void openingSize();
+    void openingOrigin_data();
+    void openingOrigin();
     void savePath_data();
     void savePath();
 };
@@ -86,6 +88,35 @@ void EditorWindowGeometryTest::openingSize() {
     QFETCH(QSizeF, initial);
     QCOMPARE(ewg::minimumSize(toolbarWidth, available), minimum);
     QCOMPARE(ewg::initialSize(image, toolbarWidth, available), initial);
+}
+
+void EditorWindowGeometryTest::openingOrigin_data() {
+    QTest::addColumn<QList<QPoint>>("taken");
+    QTest::addColumn<QPoint>("expected");
+    // A 1000 × 600 window in a 1920 × 1040 area below a 40-point panel: centred at (460, 260).
+    QTest::newRow("alone: centred") << QList<QPoint>{} << QPoint(460, 260);
+    QTest::newRow("elsewhere taken: centred") << QList<QPoint>{{0, 40}} << QPoint(460, 260);
+    QTest::newRow("the centre taken: one step on") << QList<QPoint>{{460, 260}} << QPoint(488, 288);
+    QTest::newRow("two taken: two steps on")
+        << QList<QPoint>{{488, 288}, {460, 260}} << QPoint(516, 316);
+    QTest::newRow("a step past the bottom: back to the top left")
+        << QList<QPoint>{{460, 260}, {488, 288}, {516, 316}, {544, 344},
+                         {572, 372}, {600, 400}, {628, 428}, {656, 456}}
+        << QPoint(0, 40);
+}
+
+void EditorWindowGeometryTest::openingOrigin() {
+    QFETCH(QList<QPoint>, taken);
+    QFETCH(QPoint, expected);
+    const QRect area(0, 40, 1920, 1040);
+    const QPoint origin = ewg::openingOrigin({1000, 600}, area, taken);
+    QCOMPARE(origin, expected);
+    QVERIFY(area.contains(QRect(origin, QSize(1000, 600))));
+    // A window larger than the area still steps away from the one at its place.
+    const QRect small(0, 0, 800, 600);
+    const QPoint centred = ewg::openingOrigin({1180, 700}, small, {});
+    QCOMPARE(ewg::openingOrigin({1180, 700}, small, {centred}),
+             centred + QPoint(ewg::cascadeStep, ewg::cascadeStep));
 }
 
 void EditorWindowGeometryTest::savePath_data() {

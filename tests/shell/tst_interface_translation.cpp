@@ -8,6 +8,8 @@
 #include "settings/SettingsWindow.h"
 #include "support/ChineseText.h"
 
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -15,6 +17,7 @@
 #include <algorithm>
 
 Q_DECLARE_METATYPE(ModernToolbarMode)
+Q_DECLARE_METATYPE(AppLanguage)
 
 class InterfaceTranslationTest : public QObject {
     Q_OBJECT
@@ -58,6 +61,25 @@ private Q_SLOTS:
         // A text the translation lacks shows as written.
         QCOMPARE(QCoreApplication::translate("SettingsWindow", "尚无此文"),
                  QStringLiteral("尚无此文"));
+    }
+
+    // Qt's own dialogs and buttons follow the interface language, Chinese included.
+    void qtDialogsSpeakTheInterfaceLanguage_data() {
+        QTest::addColumn<AppLanguage>("language");
+        QTest::addColumn<QString>("cancel");
+        QTest::newRow("German") << AppLanguage::german << QStringLiteral("Abbrechen");
+        QTest::newRow("simplified Chinese")
+            << AppLanguage::simplifiedChinese << QStringLiteral("取消");
+    }
+    void qtDialogsSpeakTheInterfaceLanguage() {
+        QFETCH(AppLanguage, language);
+        QFETCH(QString, cancel);
+        QTemporaryDir folder;
+        UserDefaults defaults(folder.filePath(QStringLiteral("settings.json")));
+        AppSettings(defaults).setAppLanguage(language);
+        installInterfaceLanguage(defaults);
+        QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+        QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text().remove(u'&'), cancel);
     }
 
     // After choosing English no tooltip of any of the three toolbars is left in Chinese.

@@ -189,9 +189,12 @@ void EditorWindowController::sizeAndPlaceWindow(QSizeF imageSize) {
     window_->setMinimumSize(minimum);
     window_->resize(size);
     if (area) {
-        QRect frame(QPoint(), size);
-        frame.moveCenter(area->center());
-        window_->move(frame.topLeft());
+        QList<QPoint> taken;
+        for (const EditorWindowController* other : openEditors()) {
+            if (other != this && other->window_)
+                taken.append(other->window_->pos());
+        }
+        window_->move(editorwindowgeometry::openingOrigin(size, *area, taken));
     }
 }
 

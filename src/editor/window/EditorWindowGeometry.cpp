@@ -59,4 +59,26 @@ QSizeF initialSize(QSizeF image, double toolbarFittingWidth, std::optional<QSize
             std::max(content.height(), minimum.height())};
 }
 
+QPoint openingOrigin(QSize size, const QRect& area, const QList<QPoint>& taken) {
+    QRect centred(QPoint(), size);
+    centred.moveCenter(area.center());
+    const QPoint diagonal(cascadeStep, cascadeStep);
+    const auto fits = [&](QPoint origin) { return area.contains(QRect(origin, size)); };
+    // Steps from the centre, then from the top left, while the window stays in the area.
+    for (const QPoint start : {centred.topLeft(), area.topLeft()}) {
+        for (QPoint origin = start; fits(origin) || origin == centred.topLeft();
+             origin += diagonal) {
+            if (!taken.contains(origin))
+                return origin;
+            if (!fits(origin))
+                break;
+        }
+    }
+    // No free place inside the area, or a window larger than it: step on from the centre.
+    QPoint origin = centred.topLeft();
+    while (taken.contains(origin))
+        origin += diagonal;
+    return origin;
+}
+
 } // namespace editorwindowgeometry

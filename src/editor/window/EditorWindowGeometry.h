@@ -3,6 +3,9 @@
 // the available area is the screen's work area (without panels), when there is a screen.
 #pragma once
 
+#include <QList>
+#include <QPoint>
+#include <QRect>
 #include <QSizeF>
 
 #include <optional>
@@ -32,5 +35,13 @@ inline constexpr double toolbarInset = 48;
 // The size the window opens at: the content size widened to the minimum.
 [[nodiscard]] QSizeF initialSize(QSizeF image, double toolbarFittingWidth,
                                  std::optional<QSizeF> available);
+
+// How far a window opening where another editor already stands moves down and right.
+inline constexpr int cascadeStep = 28;
+
+// Where a window of `size` opens in `area`: centred, or a step down and right of the centre
+// for each editor window already at that place, so no window hides another exactly. Back at
+// the area's top left when a step would leave the area.
+[[nodiscard]] QPoint openingOrigin(QSize size, const QRect& area, const QList<QPoint>& taken);
 
 } // namespace editorwindowgeometry

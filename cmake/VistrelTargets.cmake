@@ -47,8 +47,8 @@ endfunction()
 #     on first use (platform/EngineLibrary.h), with the engine's libraries (LINK) and its
 #     SOURCES plus the few small helpers they share with the program (SHARED_SOURCES, compiled
 #     again into the module, which sees nothing of the program);
-#   - the same code as a static library linked into every target that links `library`, tests
-#     and benchmarks, unless that target sets the property VISTREL_LOADS_ENGINES (the program).
+#   - the same code as objects linked into every executable that links `library`, tests and
+#     benchmarks, unless that executable sets the property VISTREL_LOADS_ENGINES (the program).
 # The subsystem reaches the engine through an exported entry point, weakly referenced: present
 # when the static copy is linked in, else looked up in the loaded module.
 include(GNUInstallDirs)
@@ -69,9 +69,13 @@ function(vistrel_add_engine name)
     # Built with the program, so `make run` and the tests that start it find every engine.
     set_property(GLOBAL APPEND PROPERTY VISTREL_ENGINES ${name})
 
-    add_library(${name}_builtin STATIC ${ARG_SOURCES})
-    target_link_libraries(${name}_builtin PUBLIC ${ARG_LIBRARY} PRIVATE ${ARG_LINK})
+    add_library(${name}_builtin OBJECT ${ARG_SOURCES})
+    target_include_directories(${name}_builtin PRIVATE ${PROJECT_SOURCE_DIR}/src
+                               ${CMAKE_BINARY_DIR}/generated)
+    target_link_libraries(${name}_builtin PRIVATE ${ARG_LINK} Qt6::Core Qt6::Gui)
     vistrel_target_defaults(${name}_builtin)
-    target_link_libraries(${ARG_LIBRARY} INTERFACE
-        "$<$<NOT:$<BOOL:$<TARGET_PROPERTY:VISTREL_LOADS_ENGINES>>>:$<LINK_LIBRARY:WHOLE_ARCHIVE,${name}_builtin>>")
+    # Objects, not an archive: linked once into each executable, whatever else it links.
+    set(builtin "$<AND:$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>,$<NOT:$<BOOL:$<TARGET_PROPERTY:VISTREL_LOADS_ENGINES>>>>")
+    target_sources(${ARG_LIBRARY} INTERFACE "$<${builtin}:$<TARGET_OBJECTS:${name}_builtin>>")
+    target_link_libraries(${ARG_LIBRARY} INTERFACE "$<${builtin}:${ARG_LINK}>")
 endfunction()

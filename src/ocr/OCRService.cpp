@@ -52,7 +52,7 @@ struct ThreadEngines {
         for (std::unique_ptr<OCREngine>& engine : engines)
             engine.reset();
         if (held)
-            releaseFreeMemory();
+            releaseFreeMemoryLater();
     }
 };
 
@@ -291,7 +291,7 @@ QFuture<OCRResult> recognizeText(const QImage& image) {
         [](QPromise<OCRResult>& promise, const QImage& input) {
             recognize(promise, input);
             // The recognition's grey image and blocks are gone; their memory goes back too.
-            releaseFreeMemory();
+            releaseFreeMemoryLater();
         },
         image);
 }

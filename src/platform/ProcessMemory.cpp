@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <malloc.h>
@@ -47,10 +48,9 @@ void releaseFreeMemory() {
 }
 
 void releaseFreeMemoryLater() {
-    static bool queued = false;
-    if (queued || !QCoreApplication::instance())
+    static std::atomic<bool> queued = false;
+    if (!QCoreApplication::instance() || queued.exchange(true))
         return;
-    queued = true;
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
         [] {

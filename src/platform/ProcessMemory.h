@@ -33,6 +33,7 @@ inline constexpr std::size_t kHugePageHeapReserveBytes = 256 * 1024 * 1024;
 // closed, a recognition or a recording done), so an idle program stays small.
 void releaseFreeMemory();
 
-// releaseFreeMemory at the event loop's next turn, once the windows and objects a job just
-// closed (deleteLater) are gone; calls before that turn make one release. Main thread only.
+// releaseFreeMemory on the main thread at its event loop's next turn, once the windows and
+// objects a job just closed (deleteLater) are gone; calls before that turn make one release.
+// Safe from any thread: the heap's reserve is kept by the main thread, whose heap it is.
 void releaseFreeMemoryLater();

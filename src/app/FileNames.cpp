@@ -84,21 +84,29 @@ QString fittedToLength(const QString& name) {
     if (name.toUtf8().size() <= maxFileNameBytes)
         return name;
     const QString extension = pathExtension(name);
-    QString tail = extension.isEmpty() ? QString() : u'.' + extension;
-    if (tail.toUtf8().size() >= maxFileNameBytes)
-        tail.clear();
-    const qsizetype stemLength = name.size() - tail.size();
-    const qsizetype budget = maxFileNameBytes - tail.toUtf8().size();
-    qsizetype used = 0;
-    qsizetype kept = 0;
-    while (kept < stemLength) {
-        const int bytes = utf8Length(name, kept);
-        if (used + bytes > budget)
-            break;
-        used += bytes;
-        kept += bytes == 4 ? 2 : 1;
+    const QString tail = extension.isEmpty() ? QString() : u'.' + extension;
+    // The characters of name's first `length` that fit in `budget` UTF-8 bytes.
+    const auto fitting = [&](qsizetype length, qsizetype budget) {
+        qsizetype used = 0;
+        qsizetype kept = 0;
+        while (kept < length) {
+            const int bytes = utf8Length(name, kept);
+            if (used + bytes > budget)
+                break;
+            used += bytes;
+            kept += bytes == 4 ? 2 : 1;
+        }
+        return kept;
+    };
+    const qsizetype tailBytes = tail.toUtf8().size();
+    if (tailBytes < maxFileNameBytes) {
+        const qsizetype kept = fitting(name.size() - tail.size(), maxFileNameBytes - tailBytes);
+        if (kept > 0)
+            return name.left(kept) + tail;
     }
-    return name.left(kept) + tail;
+    // An extension that leaves no room for a single character of the name is cut with the
+    // rest: the name alone would be hidden (".eee…").
+    return name.left(fitting(name.size(), maxFileNameBytes));
 }
 
 bool isUsable(const QString& name) {

@@ -45,9 +45,8 @@ template <typename Recording> auto stopAndRelease(std::shared_ptr<Recording> rec
 } // namespace
 
 int recordingDelay(int storedSeconds, bool forceDelay) {
-    if (storedSeconds > 0)
-        return storedSeconds;
-    return forceDelay ? defaultForcedDelay : 0;
+    const int stored = std::max(storedSeconds, 0);
+    return forceDelay ? std::max(stored, defaultForcedDelay) : stored;
 }
 
 struct RecordingController::Started {

@@ -31,8 +31,8 @@
 
 class NotificationCenter;
 
-// The start delay in seconds: the stored value (negative counts as 0), or 3 for a delayed
-// start when nothing positive is stored.
+// The start delay in seconds: the stored value (negative counts as 0), at least 3 for a
+// delayed start.
 [[nodiscard]] int recordingDelay(int storedSeconds, bool forceDelay);
 
 class RecordingController final : public QObject, public RecordingEntries {

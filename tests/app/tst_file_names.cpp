@@ -116,6 +116,10 @@ private Q_SLOTS:
         QTest::newRow("from the template") << QStringLiteral("a.") + QString(300, u'b') << "png";
         QTest::newRow("from the caller") << "shot" << QString(300, u'c');
         QTest::newRow("multi-byte") << QStringLiteral("x.") + QString(200, QChar(0x622A)) << "png";
+        // The extension leaves one byte for a name starting with a three-byte character:
+        // cutting the whole name away would leave a hidden ".eee…".
+        QTest::newRow("no room for the first character")
+            << QString(QChar(0x622A)) + QStringLiteral(".") + QString(253, u'e') << "png";
     }
 
     void overlongExtensionIsCutToo() {
@@ -127,6 +131,7 @@ private Q_SLOTS:
         QVERIFY2(name.toUtf8().size() <= 255, qPrintable(QString::number(name.toUtf8().size())));
         QVERIFY(name.toUtf8().size() > 240);
         QVERIFY((fileTemplate + u'.' + extension).startsWith(name));
+        QVERIFY(!name.startsWith(u'.'));
     }
 };
 

@@ -240,6 +240,9 @@ private Q_SLOTS:
         QTest::newRow("-4") << std::optional<int>(-4) << false << 0;
         QTest::newRow("-4, delayed item") << std::optional<int>(-4) << true << 3;
         QTest::newRow("2") << std::optional<int>(2) << false << 2;
+        QTest::newRow("1, delayed item") << std::optional<int>(1) << true << 3;
+        QTest::newRow("2, delayed item") << std::optional<int>(2) << true << 3;
+        QTest::newRow("3, delayed item") << std::optional<int>(3) << true << 3;
     }
     void delay() {
         QFETCH(std::optional<int>, stored);

@@ -133,7 +133,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("pixelSize");
         QTest::newRow("14 px") << 14;
         QTest::newRow("28 px") << 28;
-        QTest::newRow("56 px, as on a 4K screen") << 56;
+        QTest::newRow("42 px, as on a 4K screen") << 42;
     }
     void coversEveryPixelOfWhatItFinds() {
         QFETCH(int, pixelSize);

@@ -1,0 +1,202 @@
+// The real program as users meet it, under the X11 session: how fast `vistrel --version` and
+// a command handed to the running program start, beside a bare Qt Widgets program built in the
+// same run; and the running program's resident memory (VmRSS) when idle, after each kind of
+// job, and 30 s after it, when what a job took should have been given back.
+// Goals: --version ≤ 35 ms, a handed-over command ≤ 40 ms; idle ≤ 35 MB; 30 s after any job
+// idle + 20 MB, plus the kept overlay window after a capture (one screen, dropped after five
+// minutes without a capture).
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+const QString program = QStringLiteral(VISTREL_BINARY);
+const QString bareProgram = QStringLiteral(BARE_QT_PROGRAM);
+constexpr int settleSeconds = 30;
+
+double medianStartMs(const QString& executable, const QStringList& arguments, int runs = 15) {
+    QList<double> times;
+    for (int i = 0; i < runs; ++i) {
+        QProcess process;
+        QElapsedTimer clock;
+        clock.start();
+        process.start(executable, arguments);
+        process.waitForFinished(30'000);
+        times.append(double(clock.nsecsElapsed()) / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times.at(times.size() / 2);
+}
+
+double residentMb(qint64 pid) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    return -1;
+}
+
+void pause(int ms) {
+    QThread::msleep(ms);
+}
+
+bool run(const QString& tool, const QStringList& arguments) {
+    return QProcess::execute(tool, arguments) == 0;
+}
+
+void xdotool(const QStringList& arguments) {
+    run(QStringLiteral("xdotool"), arguments);
+}
+
+void handOver(const QStringList& arguments) {
+    run(program, arguments);
+}
+
+// An area of the screen chosen and copied, as the hot key and a drag do.
+void areaCopy() {
+    handOver({QStringLiteral("capture-area")});
+    pause(1500);
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("300"), QStringLiteral("300")});
+    xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("1200"), QStringLiteral("900")});
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("2400"), QStringLiteral("1600")});
+    xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+    pause(300);
+    xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    pause(1500);
+}
+
+// The whole screen in the editor, then the editor closed.
+void editorOpenAndClose() {
+    handOver({QStringLiteral("capture-fullscreen")});
+    pause(3000);
+    xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    pause(1500);
+}
+
+QString textImage(const QString& folder) {
+    QImage image(1600, 900, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(QFont(QStringLiteral("Noto Sans CJK SC"), 22));
+    for (int line = 0; line < 16; ++line)
+        painter.drawText(40, 50 + line * 52,
+                         QStringLiteral("Line %1: the quick brown fox 识别文字的速度与内存 %2")
+                             .arg(line)
+                             .arg(line * 37));
+    painter.end();
+    const QString path = QDir(folder).filePath(QStringLiteral("text.png"));
+    image.save(path);
+    return path;
+}
+
+// An image's text recognised into a result window, which is then closed.
+void recognition(const QString& image) {
+    handOver({QStringLiteral("ocr"), image});
+    pause(10'000);
+    xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    pause(1000);
+}
+
+void recording() {
+    handOver({QStringLiteral("start-recording")});
+    pause(10'000);
+    handOver({QStringLiteral("stop-recording")});
+    pause(5000);
+}
+
+struct Row {
+    const char* job;
+    double after;
+    double settled;
+};
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QGuiApplication application(argc, argv);
+    const QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* variable :
+         {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
+        const QString path = home.path() + u'/' + QString::fromLatin1(variable);
+        QDir().mkpath(path);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv(variable, QFile::encodeName(path));
+        environment.insert(QString::fromLatin1(variable), path);
+    }
+
+    std::printf("start-up, median of 15 (ms)\n");
+    std::printf("  bare Qt program --version   %7.1f\n",
+                medianStartMs(bareProgram, {QStringLiteral("--version")}));
+    std::printf("  bare Qt program, with bus   %7.1f\n",
+                medianStartMs(bareProgram, {QStringLiteral("start")}));
+    std::printf("  vistrel --version           %7.1f\n",
+                medianStartMs(program, {QStringLiteral("--version")}));
+
+    QProcess running;
+    running.setProcessEnvironment(environment);
+    running.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    running.start(program, {});
+    QElapsedTimer waited;
+    waited.start();
+    while (!QDBusConnection::sessionBus().interface()->isServiceRegistered(
+               QStringLiteral("com.norvexa.vistrel")) &&
+           waited.elapsed() < 30'000)
+        pause(20);
+    const qint64 pid = running.processId();
+    std::printf("  vistrel settings (handed)   %7.1f\n", [&] {
+        // A command whose window the next one raises again: handed over without new work.
+        return medianStartMs(program, {QStringLiteral("settings")});
+    }());
+
+    pause(5000);
+    const double idle = residentMb(pid);
+    std::printf("\nresident memory (MB); idle 5 s after start: %.1f\n", idle);
+    std::printf("  %-34s %8s %8s\n", "after", "at once", "30 s on");
+    QList<Row> rows;
+    const auto measure = [&](const char* job, const std::function<void()>& work) {
+        work();
+        const double after = residentMb(pid);
+        pause(settleSeconds * 1000);
+        rows.append({job, after, residentMb(pid)});
+        std::printf("  %-34s %8.1f %8.1f\n", job, rows.last().after, rows.last().settled);
+        std::fflush(stdout);
+    };
+    measure("3 area copies at 3840 x 2160", [] {
+        for (int i = 0; i < 3; ++i)
+            areaCopy();
+    });
+    measure("editor opened and closed, 2x", [] {
+        editorOpenAndClose();
+        editorOpenAndClose();
+    });
+    const QString image = textImage(home.path());
+    measure("2 text recognitions", [&] {
+        recognition(image);
+        recognition(image);
+    });
+    measure("one 10 s screen recording", [] { recording(); });
+
+    running.terminate();
+    running.waitForFinished(10'000);
+    return 0;
+}

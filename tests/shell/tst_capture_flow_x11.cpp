@@ -115,8 +115,9 @@ private Q_SLOTS:
         QVERIFY(xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}));
         QVERIFY(
             xdotool({QStringLiteral("mousemove"), QStringLiteral("500"), QStringLiteral("450")}));
-        QVERIFY(xdotool({QStringLiteral("mousemove"), QString::number(rectangle.right() + 1),
-                         QString::number(rectangle.bottom() + 1)}));
+        // The pixel under the pointer belongs to the selection.
+        QVERIFY(xdotool({QStringLiteral("mousemove"), QString::number(rectangle.right()),
+                         QString::number(rectangle.bottom())}));
         QVERIFY(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
         QTest::qWait(200);
         QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));

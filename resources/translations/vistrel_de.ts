@@ -321,6 +321,10 @@ Befehle:
         <source>没有可更新的贴图。</source>
         <translation>Es gibt keinen Pin zum Aktualisieren.</translation>
     </message>
+    <message>
+        <source>正在复制…</source>
+        <translation>Wird kopiert …</translation>
+    </message>
 </context>
 <context>
     <name>EmojiPicker</name>
@@ -378,6 +382,13 @@ Befehle:
     <message>
         <source>vistrel：找不到图形显示（DISPLAY 未设置），请在桌面会话中启动。</source>
         <translation>vistrel: Keine grafische Anzeige gefunden (DISPLAY ist nicht gesetzt); bitte in einer Desktop-Sitzung starten.</translation>
+    </message>
+</context>
+<context>
+    <name>FileMove</name>
+    <message>
+        <source>目标文件已存在。</source>
+        <translation>Die Zieldatei existiert bereits.</translation>
     </message>
 </context>
 <context>
@@ -521,6 +532,10 @@ Befehle:
     <message>
         <source>请手动退出并重新打开 Vistrel。</source>
         <translation>Bitte Vistrel selbst beenden und wieder öffnen.</translation>
+    </message>
+    <message>
+        <source>语言设置未能保存，重新启动后仍会使用原来的语言。</source>
+        <translation>Die Spracheinstellung konnte nicht gespeichert werden; nach einem Neustart bliebe die bisherige Sprache.</translation>
     </message>
 </context>
 <context>
@@ -825,6 +840,18 @@ Befehle:
         <source>文字识别失败。</source>
         <translation>Texterkennung fehlgeschlagen.</translation>
     </message>
+    <message>
+        <source>已开始延迟窗口截图。</source>
+        <translation>Verzögerte Fensteraufnahme gestartet.</translation>
+    </message>
+    <message>
+        <source>已开始延迟全屏截图。</source>
+        <translation>Verzögerte Vollbildaufnahme gestartet.</translation>
+    </message>
+    <message>
+        <source>已在编辑器中打开剪贴板图片。</source>
+        <translation>Das Bild aus der Zwischenablage wurde im Editor geöffnet.</translation>
+    </message>
 </context>
 <context>
     <name>LaunchAtLogin</name>
@@ -839,6 +866,29 @@ Befehle:
     <message>
         <source>无法开启登录时启动：%1</source>
         <translation>Start bei der Anmeldung konnte nicht eingeschaltet werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LeftoverRecordings</name>
+    <message>
+        <source>上次有录制没有保存完</source>
+        <translation>Eine Aufnahme vom letzten Mal wurde nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>找不到文件夹“%1”</source>
+        <translation>Ordner „%1“ nicht gefunden</translation>
+    </message>
+    <message>
+        <source>已保存到：
+%1</source>
+        <translation>Gespeichert unter:
+%1</translation>
+    </message>
+    <message>
+        <source>无法移动，仍保存在：
+%1</source>
+        <translation>Konnte nicht verschoben werden; liegt weiterhin unter:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1049,10 +1099,6 @@ Befehle:
         <translation>Emoji</translation>
     </message>
     <message>
-        <source>选择标注（绘制时按住 Ctrl 点击也可选中）</source>
-        <translation>Anmerkungen auswählen (auch Strg-Klick beim Zeichnen)</translation>
-    </message>
-    <message>
         <source>撤销</source>
         <translation>Rückgängig</translation>
     </message>
@@ -1104,6 +1150,10 @@ Befehle:
         <source>适应窗口</source>
         <translation>An Fenster anpassen</translation>
     </message>
+    <message>
+        <source>选择标注（绘制时按住 Ctrl 点击也可选中；按住 Ctrl+Shift 拖动可把图片拖到其他程序）</source>
+        <translation>Anmerkungen auswählen (beim Zeichnen wählt auch Strg+Klick aus; mit Strg+Umschalt ziehen Sie das Bild in ein anderes Programm)</translation>
+    </message>
 </context>
 <context>
     <name>MovieWriter</name>
@@ -1137,6 +1187,10 @@ Befehle:
     <message>
         <source>文字识别引擎无法启动：缺少中文或英文识别数据</source>
         <translation>Die Texterkennung kann nicht starten: Chinesische oder englische Erkennungsdaten fehlen</translation>
+    </message>
+    <message>
+        <source>文字识别引擎无法载入，请安装 %1 软件包后重试（%2）</source>
+        <translation>Die Texterkennung konnte nicht geladen werden. Installieren Sie die Pakete %1 und versuchen Sie es erneut (%2)</translation>
     </message>
 </context>
 <context>
@@ -1562,18 +1616,38 @@ Befehle:
         <source>找不到可录音的麦克风。请在声音设置中选择输入设备后重试。</source>
         <translation>Kein Mikrofon für die Aufnahme gefunden. Wählen Sie in den Toneinstellungen ein Eingabegerät und versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>已保存录制文件，但电脑太忙，丢失了 %1% 的画面</source>
+        <translation>Aufnahme gespeichert, doch der Computer war zu ausgelastet: %1 % der Bilder fehlen</translation>
+    </message>
+    <message>
+        <source>正在开始录制…</source>
+        <translation>Aufnahme wird gestartet …</translation>
+    </message>
+    <message>
+        <source>找不到可用的麦克风，本次录制没有声音</source>
+        <translation>Kein nutzbares Mikrofon; diese Aufnahme hat keinen Ton</translation>
+    </message>
+    <message>
+        <source>无法连接声音服务，本次录制没有声音</source>
+        <translation>Keine Verbindung zum Tondienst; diese Aufnahme hat keinen Ton</translation>
+    </message>
 </context>
 <context>
     <name>RecordingDelivery</name>
     <message>
-        <source>目标文件已存在。</source>
-        <translation>Die Zieldatei existiert bereits.</translation>
+        <source>录制文件仍保存在：%1</source>
+        <translation>Die Aufnahme liegt weiterhin unter: %1</translation>
     </message>
     <message>
-        <source>%1
-录制文件仍保存在：%2</source>
-        <translation>%1
-Die Aufnahme liegt weiterhin unter: %2</translation>
+        <source>已录制的部分已保存到：%1</source>
+        <translation>Das bisher Aufgenommene wurde gespeichert unter: %1</translation>
+    </message>
+    <message>
+        <source>无法保存到“%1”：%2
+请另选保存位置。</source>
+        <translation>Speichern in „%1“ nicht möglich: %2
+Bitte wählen Sie einen anderen Ort.</translation>
     </message>
 </context>
 <context>
@@ -1832,6 +1906,10 @@ Die Aufnahme liegt weiterhin unter: %2</translation>
         <source>选择文件夹</source>
         <translation>Ordner wählen</translation>
     </message>
+    <message>
+        <source>文件名格式最多 %1 个字符，多出的部分未被接受。</source>
+        <translation>Das Dateinamensformat hat höchstens %1 Zeichen; der Rest wurde nicht übernommen.</translation>
+    </message>
 </context>
 <context>
     <name>ScreenPermissionOverlayController</name>
@@ -1902,6 +1980,21 @@ Die Aufnahme liegt weiterhin unter: %2</translation>
     </message>
 </context>
 <context>
+    <name>SettingsForm</name>
+    <message>
+        <source>无法打开链接</source>
+        <translation>Link kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>这个桌面没有能打开它的程序（例如 xdg-open）。地址：%1</source>
+        <translation>Dieser Desktop hat kein Programm, das ihn öffnen kann (etwa xdg-open). Adresse: %1</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>SettingsWindow</name>
     <message>
         <source>通用</source>
@@ -1939,6 +2032,10 @@ Die Aufnahme liegt weiterhin unter: %2</translation>
         <source>设置</source>
         <translation>Einstellungen</translation>
     </message>
+    <message>
+        <source>设置未能保存：%1</source>
+        <translation>Einstellungen konnten nicht gespeichert werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutRecorderView</name>
@@ -1949,6 +2046,10 @@ Die Aufnahme liegt weiterhin unter: %2</translation>
     <message>
         <source>未设置</source>
         <translation>Nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>需含 Ctrl/Alt/Super</source>
+        <translation>Strg/Alt/Super nötig</translation>
     </message>
 </context>
 <context>
@@ -2076,6 +2177,13 @@ Die Aufnahme liegt weiterhin unter: %2</translation>
     <message>
         <source>Vistrel 需要 X11 会话：在 Wayland 会话中截图会是黑色或不完整的。请注销后选择 X11（Xorg）会话再使用。</source>
         <translation>Vistrel braucht eine X11-Sitzung: In einer Wayland-Sitzung werden Aufnahmen schwarz oder unvollständig. Bitte abmelden und eine X11-(Xorg-)Sitzung wählen.</translation>
+    </message>
+</context>
+<context>
+    <name>StoreFiles</name>
+    <message>
+        <source>无法使用的记录太多，无法另存。</source>
+        <translation>Zu viele unbrauchbare Einträge, um sie beiseitezulegen.</translation>
     </message>
 </context>
 <context>
@@ -2457,6 +2565,38 @@ Die Aufnahme liegt weiterhin unter: %2</translation>
     <message>
         <source>无法读取钥匙串</source>
         <translation>Der Schlüsselbund kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>找不到翻译服务的服务器，请检查网络连接。</source>
+        <translation>Der Server des Übersetzungsdienstes wurde nicht gefunden. Bitte prüfen Sie die Netzwerkverbindung.</translation>
+    </message>
+    <message>
+        <source>翻译服务拒绝了连接。</source>
+        <translation>Der Übersetzungsdienst hat die Verbindung abgelehnt.</translation>
+    </message>
+    <message>
+        <source>翻译服务中途断开了连接，请重试。</source>
+        <translation>Der Übersetzungsdienst hat die Verbindung getrennt. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>无法与翻译服务建立安全连接。</source>
+        <translation>Es konnte keine sichere Verbindung zum Übersetzungsdienst hergestellt werden.</translation>
+    </message>
+    <message>
+        <source>网络连接失败，请检查网络后重试。</source>
+        <translation>Die Netzwerkverbindung ist fehlgeschlagen. Bitte prüfen Sie das Netzwerk und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>无法通过代理服务器连接翻译服务。</source>
+        <translation>Der Übersetzungsdienst ist über den Proxyserver nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>翻译服务把请求转到了别的地址，已拒绝。</source>
+        <translation>Der Übersetzungsdienst hat die Anfrage an eine andere Adresse umgeleitet; die Umleitung wurde abgelehnt.</translation>
+    </message>
+    <message>
+        <source>翻译服务的回复无法读取。</source>
+        <translation>Die Antwort des Übersetzungsdienstes konnte nicht gelesen werden.</translation>
     </message>
 </context>
 <context>

@@ -321,6 +321,10 @@ Commands:
         <source>没有可更新的贴图。</source>
         <translation>There is no pin to update.</translation>
     </message>
+    <message>
+        <source>正在复制…</source>
+        <translation>Copying…</translation>
+    </message>
 </context>
 <context>
     <name>EmojiPicker</name>
@@ -378,6 +382,13 @@ Commands:
     <message>
         <source>vistrel：找不到图形显示（DISPLAY 未设置），请在桌面会话中启动。</source>
         <translation>vistrel: no graphical display found (DISPLAY is not set); please start it in a desktop session.</translation>
+    </message>
+</context>
+<context>
+    <name>FileMove</name>
+    <message>
+        <source>目标文件已存在。</source>
+        <translation>The destination file already exists.</translation>
     </message>
 </context>
 <context>
@@ -521,6 +532,10 @@ Commands:
     <message>
         <source>请手动退出并重新打开 Vistrel。</source>
         <translation>Please quit and reopen Vistrel yourself.</translation>
+    </message>
+    <message>
+        <source>语言设置未能保存，重新启动后仍会使用原来的语言。</source>
+        <translation>The language setting could not be saved; after a restart the previous language would still be used.</translation>
     </message>
 </context>
 <context>
@@ -825,6 +840,18 @@ Commands:
         <source>文字识别失败。</source>
         <translation>Text recognition failed.</translation>
     </message>
+    <message>
+        <source>已开始延迟窗口截图。</source>
+        <translation>Started a delayed window capture.</translation>
+    </message>
+    <message>
+        <source>已开始延迟全屏截图。</source>
+        <translation>Started a delayed full-screen capture.</translation>
+    </message>
+    <message>
+        <source>已在编辑器中打开剪贴板图片。</source>
+        <translation>Opened the clipboard image in the editor.</translation>
+    </message>
 </context>
 <context>
     <name>LaunchAtLogin</name>
@@ -839,6 +866,29 @@ Commands:
     <message>
         <source>无法开启登录时启动：%1</source>
         <translation>Could not turn on starting at login: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LeftoverRecordings</name>
+    <message>
+        <source>上次有录制没有保存完</source>
+        <translation>A recording from last time was not saved</translation>
+    </message>
+    <message>
+        <source>找不到文件夹“%1”</source>
+        <translation>Folder “%1” not found</translation>
+    </message>
+    <message>
+        <source>已保存到：
+%1</source>
+        <translation>Saved to:
+%1</translation>
+    </message>
+    <message>
+        <source>无法移动，仍保存在：
+%1</source>
+        <translation>Could not be moved; still kept at:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1049,10 +1099,6 @@ Commands:
         <translation>Emoji</translation>
     </message>
     <message>
-        <source>选择标注（绘制时按住 Ctrl 点击也可选中）</source>
-        <translation>Select annotations (or Ctrl-click while drawing)</translation>
-    </message>
-    <message>
         <source>撤销</source>
         <translation>Undo</translation>
     </message>
@@ -1104,6 +1150,10 @@ Commands:
         <source>适应窗口</source>
         <translation>Fit to Window</translation>
     </message>
+    <message>
+        <source>选择标注（绘制时按住 Ctrl 点击也可选中；按住 Ctrl+Shift 拖动可把图片拖到其他程序）</source>
+        <translation>Select annotations (Ctrl-click also selects while drawing; Ctrl+Shift-drag drags the picture into another program)</translation>
+    </message>
 </context>
 <context>
     <name>MovieWriter</name>
@@ -1137,6 +1187,10 @@ Commands:
     <message>
         <source>文字识别引擎无法启动：缺少中文或英文识别数据</source>
         <translation>The text recognition engine cannot start: the Chinese or English recognition data is missing</translation>
+    </message>
+    <message>
+        <source>文字识别引擎无法载入，请安装 %1 软件包后重试（%2）</source>
+        <translation>The text recognition engine could not be loaded. Install the %1 packages and try again (%2)</translation>
     </message>
 </context>
 <context>
@@ -1562,18 +1616,38 @@ Commands:
         <source>找不到可录音的麦克风。请在声音设置中选择输入设备后重试。</source>
         <translation>No microphone to record from. Choose an input device in the sound settings and try again.</translation>
     </message>
+    <message>
+        <source>已保存录制文件，但电脑太忙，丢失了 %1% 的画面</source>
+        <translation>Recording saved, but the computer was too busy and %1% of the frames were lost</translation>
+    </message>
+    <message>
+        <source>正在开始录制…</source>
+        <translation>Starting the recording…</translation>
+    </message>
+    <message>
+        <source>找不到可用的麦克风，本次录制没有声音</source>
+        <translation>No usable microphone; this recording has no sound</translation>
+    </message>
+    <message>
+        <source>无法连接声音服务，本次录制没有声音</source>
+        <translation>Cannot reach the sound server; this recording has no sound</translation>
+    </message>
 </context>
 <context>
     <name>RecordingDelivery</name>
     <message>
-        <source>目标文件已存在。</source>
-        <translation>The target file already exists.</translation>
+        <source>录制文件仍保存在：%1</source>
+        <translation>The recording is still kept at: %1</translation>
     </message>
     <message>
-        <source>%1
-录制文件仍保存在：%2</source>
-        <translation>%1
-The recording is still at: %2</translation>
+        <source>已录制的部分已保存到：%1</source>
+        <translation>What was recorded has been saved to: %1</translation>
+    </message>
+    <message>
+        <source>无法保存到“%1”：%2
+请另选保存位置。</source>
+        <translation>Could not save to “%1”: %2
+Please choose another location.</translation>
     </message>
 </context>
 <context>
@@ -1832,6 +1906,10 @@ The recording is still at: %2</translation>
         <source>选择文件夹</source>
         <translation>Choose Folder</translation>
     </message>
+    <message>
+        <source>文件名格式最多 %1 个字符，多出的部分未被接受。</source>
+        <translation>The file name format holds at most %1 characters; the rest was not accepted.</translation>
+    </message>
 </context>
 <context>
     <name>ScreenPermissionOverlayController</name>
@@ -1902,6 +1980,21 @@ The recording is still at: %2</translation>
     </message>
 </context>
 <context>
+    <name>SettingsForm</name>
+    <message>
+        <source>无法打开链接</source>
+        <translation>Cannot open the link</translation>
+    </message>
+    <message>
+        <source>这个桌面没有能打开它的程序（例如 xdg-open）。地址：%1</source>
+        <translation>This desktop has no program that can open it (such as xdg-open). Address: %1</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>SettingsWindow</name>
     <message>
         <source>通用</source>
@@ -1939,6 +2032,10 @@ The recording is still at: %2</translation>
         <source>设置</source>
         <translation>Settings</translation>
     </message>
+    <message>
+        <source>设置未能保存：%1</source>
+        <translation>Settings could not be saved: %1</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutRecorderView</name>
@@ -1949,6 +2046,10 @@ The recording is still at: %2</translation>
     <message>
         <source>未设置</source>
         <translation>Not set</translation>
+    </message>
+    <message>
+        <source>需含 Ctrl/Alt/Super</source>
+        <translation>Needs Ctrl/Alt/Super</translation>
     </message>
 </context>
 <context>
@@ -2076,6 +2177,13 @@ The recording is still at: %2</translation>
     <message>
         <source>Vistrel 需要 X11 会话：在 Wayland 会话中截图会是黑色或不完整的。请注销后选择 X11（Xorg）会话再使用。</source>
         <translation>Vistrel needs an X11 session: in a Wayland session captures come out black or incomplete. Please log out and choose an X11 (Xorg) session.</translation>
+    </message>
+</context>
+<context>
+    <name>StoreFiles</name>
+    <message>
+        <source>无法使用的记录太多，无法另存。</source>
+        <translation>Too many unusable records to keep aside.</translation>
     </message>
 </context>
 <context>
@@ -2457,6 +2565,38 @@ The recording is still at: %2</translation>
     <message>
         <source>无法读取钥匙串</source>
         <translation>Cannot read the keyring</translation>
+    </message>
+    <message>
+        <source>找不到翻译服务的服务器，请检查网络连接。</source>
+        <translation>The translation service&apos;s server could not be found. Please check your network connection.</translation>
+    </message>
+    <message>
+        <source>翻译服务拒绝了连接。</source>
+        <translation>The translation service refused the connection.</translation>
+    </message>
+    <message>
+        <source>翻译服务中途断开了连接，请重试。</source>
+        <translation>The translation service closed the connection. Please try again.</translation>
+    </message>
+    <message>
+        <source>无法与翻译服务建立安全连接。</source>
+        <translation>A secure connection to the translation service could not be established.</translation>
+    </message>
+    <message>
+        <source>网络连接失败，请检查网络后重试。</source>
+        <translation>The network connection failed. Please check your network and try again.</translation>
+    </message>
+    <message>
+        <source>无法通过代理服务器连接翻译服务。</source>
+        <translation>The translation service could not be reached through the proxy server.</translation>
+    </message>
+    <message>
+        <source>翻译服务把请求转到了别的地址，已拒绝。</source>
+        <translation>The translation service redirected the request to another address; the redirect was refused.</translation>
+    </message>
+    <message>
+        <source>翻译服务的回复无法读取。</source>
+        <translation>The translation service&apos;s reply could not be read.</translation>
     </message>
 </context>
 <context>

@@ -321,6 +321,10 @@ Sin orden, inicia Vistrel; si ya se está ejecutando, la orden pasa al Vistrel e
         <source>没有可更新的贴图。</source>
         <translation>No hay ningún pin que actualizar.</translation>
     </message>
+    <message>
+        <source>正在复制…</source>
+        <translation>Copiando…</translation>
+    </message>
 </context>
 <context>
     <name>EmojiPicker</name>
@@ -378,6 +382,13 @@ Sin orden, inicia Vistrel; si ya se está ejecutando, la orden pasa al Vistrel e
     <message>
         <source>vistrel：找不到图形显示（DISPLAY 未设置），请在桌面会话中启动。</source>
         <translation>vistrel: no se encontró una pantalla gráfica (DISPLAY no está definido); inícielo en una sesión de escritorio.</translation>
+    </message>
+</context>
+<context>
+    <name>FileMove</name>
+    <message>
+        <source>目标文件已存在。</source>
+        <translation>El archivo de destino ya existe.</translation>
     </message>
 </context>
 <context>
@@ -521,6 +532,10 @@ Sin orden, inicia Vistrel; si ya se está ejecutando, la orden pasa al Vistrel e
     <message>
         <source>请手动退出并重新打开 Vistrel。</source>
         <translation>Cierra y vuelve a abrir Vistrel manualmente.</translation>
+    </message>
+    <message>
+        <source>语言设置未能保存，重新启动后仍会使用原来的语言。</source>
+        <translation>No se pudo guardar el ajuste de idioma; tras reiniciar se seguiría usando el idioma anterior.</translation>
     </message>
 </context>
 <context>
@@ -825,6 +840,18 @@ Sin orden, inicia Vistrel; si ya se está ejecutando, la orden pasa al Vistrel e
         <source>文字识别失败。</source>
         <translation>Error en el reconocimiento de texto.</translation>
     </message>
+    <message>
+        <source>已开始延迟窗口截图。</source>
+        <translation>Se inició una captura de ventana con retardo.</translation>
+    </message>
+    <message>
+        <source>已开始延迟全屏截图。</source>
+        <translation>Se inició una captura de pantalla completa con retardo.</translation>
+    </message>
+    <message>
+        <source>已在编辑器中打开剪贴板图片。</source>
+        <translation>Se abrió la imagen del portapapeles en el editor.</translation>
+    </message>
 </context>
 <context>
     <name>LaunchAtLogin</name>
@@ -839,6 +866,29 @@ Sin orden, inicia Vistrel; si ya se está ejecutando, la orden pasa al Vistrel e
     <message>
         <source>无法开启登录时启动：%1</source>
         <translation>No se pudo activar el inicio al iniciar sesión: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LeftoverRecordings</name>
+    <message>
+        <source>上次有录制没有保存完</source>
+        <translation>Una grabación de la última vez no se guardó</translation>
+    </message>
+    <message>
+        <source>找不到文件夹“%1”</source>
+        <translation>No se encuentra la carpeta «%1»</translation>
+    </message>
+    <message>
+        <source>已保存到：
+%1</source>
+        <translation>Guardado en:
+%1</translation>
+    </message>
+    <message>
+        <source>无法移动，仍保存在：
+%1</source>
+        <translation>No se pudo mover; sigue guardado en:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1049,10 +1099,6 @@ Sin orden, inicia Vistrel; si ya se está ejecutando, la orden pasa al Vistrel e
         <translation>Emoji</translation>
     </message>
     <message>
-        <source>选择标注（绘制时按住 Ctrl 点击也可选中）</source>
-        <translation>Seleccionar anotaciones (o Ctrl-clic mientras dibujas)</translation>
-    </message>
-    <message>
         <source>撤销</source>
         <translation>Deshacer</translation>
     </message>
@@ -1104,6 +1150,10 @@ Sin orden, inicia Vistrel; si ya se está ejecutando, la orden pasa al Vistrel e
         <source>适应窗口</source>
         <translation>Ajustar a la ventana</translation>
     </message>
+    <message>
+        <source>选择标注（绘制时按住 Ctrl 点击也可选中；按住 Ctrl+Shift 拖动可把图片拖到其他程序）</source>
+        <translation>Seleccionar anotaciones (Ctrl+clic también selecciona mientras dibuja; Ctrl+Mayús+arrastrar lleva la imagen a otro programa)</translation>
+    </message>
 </context>
 <context>
     <name>MovieWriter</name>
@@ -1137,6 +1187,10 @@ Sin orden, inicia Vistrel; si ya se está ejecutando, la orden pasa al Vistrel e
     <message>
         <source>文字识别引擎无法启动：缺少中文或英文识别数据</source>
         <translation>El motor de reconocimiento de texto no puede iniciarse: faltan los datos de chino o inglés</translation>
+    </message>
+    <message>
+        <source>文字识别引擎无法载入，请安装 %1 软件包后重试（%2）</source>
+        <translation>No se pudo cargar el motor de reconocimiento de texto. Instale los paquetes %1 e inténtelo de nuevo (%2)</translation>
     </message>
 </context>
 <context>
@@ -1562,18 +1616,38 @@ Sin orden, inicia Vistrel; si ya se está ejecutando, la orden pasa al Vistrel e
         <source>找不到可录音的麦克风。请在声音设置中选择输入设备后重试。</source>
         <translation>No hay micrófono para grabar. Elija un dispositivo de entrada en la configuración de sonido e inténtelo de nuevo.</translation>
     </message>
+    <message>
+        <source>已保存录制文件，但电脑太忙，丢失了 %1% 的画面</source>
+        <translation>Grabación guardada, pero el equipo estaba demasiado ocupado y se perdió el %1 % de los fotogramas</translation>
+    </message>
+    <message>
+        <source>正在开始录制…</source>
+        <translation>Iniciando la grabación…</translation>
+    </message>
+    <message>
+        <source>找不到可用的麦克风，本次录制没有声音</source>
+        <translation>No hay micrófono utilizable; esta grabación no tendrá sonido</translation>
+    </message>
+    <message>
+        <source>无法连接声音服务，本次录制没有声音</source>
+        <translation>No se puede conectar con el servidor de sonido; esta grabación no tendrá sonido</translation>
+    </message>
 </context>
 <context>
     <name>RecordingDelivery</name>
     <message>
-        <source>目标文件已存在。</source>
-        <translation>El archivo de destino ya existe.</translation>
+        <source>录制文件仍保存在：%1</source>
+        <translation>La grabación sigue guardada en: %1</translation>
     </message>
     <message>
-        <source>%1
-录制文件仍保存在：%2</source>
-        <translation>%1
-La grabación sigue en: %2</translation>
+        <source>已录制的部分已保存到：%1</source>
+        <translation>Lo grabado se ha guardado en: %1</translation>
+    </message>
+    <message>
+        <source>无法保存到“%1”：%2
+请另选保存位置。</source>
+        <translation>No se pudo guardar en «%1»: %2
+Elija otra ubicación.</translation>
     </message>
 </context>
 <context>
@@ -1832,6 +1906,10 @@ La grabación sigue en: %2</translation>
         <source>选择文件夹</source>
         <translation>Elegir carpeta</translation>
     </message>
+    <message>
+        <source>文件名格式最多 %1 个字符，多出的部分未被接受。</source>
+        <translation>El formato de nombre de archivo admite como máximo %1 caracteres; el resto no se aceptó.</translation>
+    </message>
 </context>
 <context>
     <name>ScreenPermissionOverlayController</name>
@@ -1902,6 +1980,21 @@ La grabación sigue en: %2</translation>
     </message>
 </context>
 <context>
+    <name>SettingsForm</name>
+    <message>
+        <source>无法打开链接</source>
+        <translation>No se puede abrir el enlace</translation>
+    </message>
+    <message>
+        <source>这个桌面没有能打开它的程序（例如 xdg-open）。地址：%1</source>
+        <translation>Este escritorio no tiene ningún programa que pueda abrirlo (como xdg-open). Dirección: %1</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
     <name>SettingsWindow</name>
     <message>
         <source>通用</source>
@@ -1939,6 +2032,10 @@ La grabación sigue en: %2</translation>
         <source>设置</source>
         <translation>Ajustes</translation>
     </message>
+    <message>
+        <source>设置未能保存：%1</source>
+        <translation>No se pudieron guardar los ajustes: %1</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutRecorderView</name>
@@ -1949,6 +2046,10 @@ La grabación sigue en: %2</translation>
     <message>
         <source>未设置</source>
         <translation>Sin asignar</translation>
+    </message>
+    <message>
+        <source>需含 Ctrl/Alt/Super</source>
+        <translation>Requiere Ctrl/Alt/Super</translation>
     </message>
 </context>
 <context>
@@ -2076,6 +2177,13 @@ La grabación sigue en: %2</translation>
     <message>
         <source>Vistrel 需要 X11 会话：在 Wayland 会话中截图会是黑色或不完整的。请注销后选择 X11（Xorg）会话再使用。</source>
         <translation>Vistrel necesita una sesión X11: en una sesión Wayland las capturas salen negras o incompletas. Cierra la sesión y elige una sesión X11 (Xorg).</translation>
+    </message>
+</context>
+<context>
+    <name>StoreFiles</name>
+    <message>
+        <source>无法使用的记录太多，无法另存。</source>
+        <translation>Hay demasiados registros inutilizables para guardarlos aparte.</translation>
     </message>
 </context>
 <context>
@@ -2457,6 +2565,38 @@ La grabación sigue en: %2</translation>
     <message>
         <source>无法读取钥匙串</source>
         <translation>No se puede leer el llavero</translation>
+    </message>
+    <message>
+        <source>找不到翻译服务的服务器，请检查网络连接。</source>
+        <translation>No se encuentra el servidor del servicio de traducción. Compruebe la conexión de red.</translation>
+    </message>
+    <message>
+        <source>翻译服务拒绝了连接。</source>
+        <translation>El servicio de traducción rechazó la conexión.</translation>
+    </message>
+    <message>
+        <source>翻译服务中途断开了连接，请重试。</source>
+        <translation>El servicio de traducción cerró la conexión. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>无法与翻译服务建立安全连接。</source>
+        <translation>No se pudo establecer una conexión segura con el servicio de traducción.</translation>
+    </message>
+    <message>
+        <source>网络连接失败，请检查网络后重试。</source>
+        <translation>Falló la conexión de red. Compruebe la red e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>无法通过代理服务器连接翻译服务。</source>
+        <translation>No se puede conectar con el servicio de traducción a través del servidor proxy.</translation>
+    </message>
+    <message>
+        <source>翻译服务把请求转到了别的地址，已拒绝。</source>
+        <translation>El servicio de traducción redirigió la solicitud a otra dirección; se rechazó la redirección.</translation>
+    </message>
+    <message>
+        <source>翻译服务的回复无法读取。</source>
+        <translation>No se pudo leer la respuesta del servicio de traducción.</translation>
     </message>
 </context>
 <context>

@@ -321,6 +321,10 @@ Commandes :
         <source>没有可更新的贴图。</source>
         <translation>Aucune épingle à mettre à jour.</translation>
     </message>
+    <message>
+        <source>正在复制…</source>
+        <translation>Copie en cours…</translation>
+    </message>
 </context>
 <context>
     <name>EmojiPicker</name>
@@ -378,6 +382,13 @@ Commandes :
     <message>
         <source>vistrel：找不到图形显示（DISPLAY 未设置），请在桌面会话中启动。</source>
         <translation>vistrel : aucun affichage graphique (DISPLAY n’est pas défini) ; lancez-le dans une session de bureau.</translation>
+    </message>
+</context>
+<context>
+    <name>FileMove</name>
+    <message>
+        <source>目标文件已存在。</source>
+        <translation>Le fichier de destination existe déjà.</translation>
     </message>
 </context>
 <context>
@@ -521,6 +532,10 @@ Commandes :
     <message>
         <source>请手动退出并重新打开 Vistrel。</source>
         <translation>Quittez puis rouvrez Vistrel vous-même.</translation>
+    </message>
+    <message>
+        <source>语言设置未能保存，重新启动后仍会使用原来的语言。</source>
+        <translation>Le réglage de langue n’a pas pu être enregistré ; après un redémarrage, l’ancienne langue serait encore utilisée.</translation>
     </message>
 </context>
 <context>
@@ -825,6 +840,18 @@ Commandes :
         <source>文字识别失败。</source>
         <translation>Échec de la reconnaissance du texte.</translation>
     </message>
+    <message>
+        <source>已开始延迟窗口截图。</source>
+        <translation>Capture de fenêtre différée lancée.</translation>
+    </message>
+    <message>
+        <source>已开始延迟全屏截图。</source>
+        <translation>Capture plein écran différée lancée.</translation>
+    </message>
+    <message>
+        <source>已在编辑器中打开剪贴板图片。</source>
+        <translation>Image du presse-papiers ouverte dans l’éditeur.</translation>
+    </message>
 </context>
 <context>
     <name>LaunchAtLogin</name>
@@ -839,6 +866,29 @@ Commandes :
     <message>
         <source>无法开启登录时启动：%1</source>
         <translation>Impossible d’activer le lancement à la connexion : %1</translation>
+    </message>
+</context>
+<context>
+    <name>LeftoverRecordings</name>
+    <message>
+        <source>上次有录制没有保存完</source>
+        <translation>Un enregistrement de la dernière fois n’a pas été sauvegardé</translation>
+    </message>
+    <message>
+        <source>找不到文件夹“%1”</source>
+        <translation>Dossier « %1 » introuvable</translation>
+    </message>
+    <message>
+        <source>已保存到：
+%1</source>
+        <translation>Enregistré ici :
+%1</translation>
+    </message>
+    <message>
+        <source>无法移动，仍保存在：
+%1</source>
+        <translation>Impossible de déplacer ; toujours conservé ici :
+%1</translation>
     </message>
 </context>
 <context>
@@ -1049,10 +1099,6 @@ Commandes :
         <translation>Emoji</translation>
     </message>
     <message>
-        <source>选择标注（绘制时按住 Ctrl 点击也可选中）</source>
-        <translation>Sélectionner des annotations (ou Ctrl-clic pendant le dessin)</translation>
-    </message>
-    <message>
         <source>撤销</source>
         <translation>Annuler l&apos;action</translation>
     </message>
@@ -1104,6 +1150,10 @@ Commandes :
         <source>适应窗口</source>
         <translation>Ajuster à la fenêtre</translation>
     </message>
+    <message>
+        <source>选择标注（绘制时按住 Ctrl 点击也可选中；按住 Ctrl+Shift 拖动可把图片拖到其他程序）</source>
+        <translation>Sélectionner des annotations (Ctrl+clic sélectionne aussi pendant le dessin ; Ctrl+Maj+glisser dépose l’image dans une autre application)</translation>
+    </message>
 </context>
 <context>
     <name>MovieWriter</name>
@@ -1137,6 +1187,10 @@ Commandes :
     <message>
         <source>文字识别引擎无法启动：缺少中文或英文识别数据</source>
         <translation>Le moteur de reconnaissance de texte ne peut pas démarrer : les données chinoises ou anglaises manquent</translation>
+    </message>
+    <message>
+        <source>文字识别引擎无法载入，请安装 %1 软件包后重试（%2）</source>
+        <translation>Le moteur de reconnaissance de texte n’a pas pu être chargé. Installez les paquets %1 puis réessayez (%2)</translation>
     </message>
 </context>
 <context>
@@ -1562,18 +1616,38 @@ Commandes :
         <source>找不到可录音的麦克风。请在声音设置中选择输入设备后重试。</source>
         <translation>Aucun microphone disponible. Choisissez un périphérique d’entrée dans les réglages du son, puis réessayez.</translation>
     </message>
+    <message>
+        <source>已保存录制文件，但电脑太忙，丢失了 %1% 的画面</source>
+        <translation>Enregistrement sauvegardé, mais l’ordinateur était trop occupé : %1 % des images ont été perdues</translation>
+    </message>
+    <message>
+        <source>正在开始录制…</source>
+        <translation>Démarrage de l’enregistrement…</translation>
+    </message>
+    <message>
+        <source>找不到可用的麦克风，本次录制没有声音</source>
+        <translation>Aucun micro utilisable ; cet enregistrement n’aura pas de son</translation>
+    </message>
+    <message>
+        <source>无法连接声音服务，本次录制没有声音</source>
+        <translation>Impossible de joindre le serveur de son ; cet enregistrement n’aura pas de son</translation>
+    </message>
 </context>
 <context>
     <name>RecordingDelivery</name>
     <message>
-        <source>目标文件已存在。</source>
-        <translation>Le fichier de destination existe déjà.</translation>
+        <source>录制文件仍保存在：%1</source>
+        <translation>L’enregistrement est toujours conservé ici : %1</translation>
     </message>
     <message>
-        <source>%1
-录制文件仍保存在：%2</source>
-        <translation>%1
-L’enregistrement se trouve toujours ici : %2</translation>
+        <source>已录制的部分已保存到：%1</source>
+        <translation>La partie enregistrée a été sauvegardée ici : %1</translation>
+    </message>
+    <message>
+        <source>无法保存到“%1”：%2
+请另选保存位置。</source>
+        <translation>Impossible d’enregistrer dans « %1 » : %2
+Choisissez un autre emplacement.</translation>
     </message>
 </context>
 <context>
@@ -1832,6 +1906,10 @@ L’enregistrement se trouve toujours ici : %2</translation>
         <source>选择文件夹</source>
         <translation>Choisir un dossier</translation>
     </message>
+    <message>
+        <source>文件名格式最多 %1 个字符，多出的部分未被接受。</source>
+        <translation>Le format de nom de fichier compte au plus %1 caractères ; le reste n’a pas été accepté.</translation>
+    </message>
 </context>
 <context>
     <name>ScreenPermissionOverlayController</name>
@@ -1902,6 +1980,21 @@ L’enregistrement se trouve toujours ici : %2</translation>
     </message>
 </context>
 <context>
+    <name>SettingsForm</name>
+    <message>
+        <source>无法打开链接</source>
+        <translation>Impossible d’ouvrir le lien</translation>
+    </message>
+    <message>
+        <source>这个桌面没有能打开它的程序（例如 xdg-open）。地址：%1</source>
+        <translation>Ce bureau n’a aucun programme capable de l’ouvrir (comme xdg-open). Adresse : %1</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>SettingsWindow</name>
     <message>
         <source>通用</source>
@@ -1939,6 +2032,10 @@ L’enregistrement se trouve toujours ici : %2</translation>
         <source>设置</source>
         <translation>Réglages</translation>
     </message>
+    <message>
+        <source>设置未能保存：%1</source>
+        <translation>Impossible d’enregistrer les réglages : %1</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutRecorderView</name>
@@ -1949,6 +2046,10 @@ L’enregistrement se trouve toujours ici : %2</translation>
     <message>
         <source>未设置</source>
         <translation>Non défini</translation>
+    </message>
+    <message>
+        <source>需含 Ctrl/Alt/Super</source>
+        <translation>Ctrl/Alt/Super requis</translation>
     </message>
 </context>
 <context>
@@ -2076,6 +2177,13 @@ L’enregistrement se trouve toujours ici : %2</translation>
     <message>
         <source>Vistrel 需要 X11 会话：在 Wayland 会话中截图会是黑色或不完整的。请注销后选择 X11（Xorg）会话再使用。</source>
         <translation>Vistrel a besoin d&apos;une session X11 : dans une session Wayland, les captures sont noires ou incomplètes. Déconnectez-vous et choisissez une session X11 (Xorg).</translation>
+    </message>
+</context>
+<context>
+    <name>StoreFiles</name>
+    <message>
+        <source>无法使用的记录太多，无法另存。</source>
+        <translation>Trop d’enregistrements inutilisables pour les mettre de côté.</translation>
     </message>
 </context>
 <context>
@@ -2457,6 +2565,38 @@ L’enregistrement se trouve toujours ici : %2</translation>
     <message>
         <source>无法读取钥匙串</source>
         <translation>Impossible de lire le trousseau</translation>
+    </message>
+    <message>
+        <source>找不到翻译服务的服务器，请检查网络连接。</source>
+        <translation>Le serveur du service de traduction est introuvable. Vérifiez votre connexion réseau.</translation>
+    </message>
+    <message>
+        <source>翻译服务拒绝了连接。</source>
+        <translation>Le service de traduction a refusé la connexion.</translation>
+    </message>
+    <message>
+        <source>翻译服务中途断开了连接，请重试。</source>
+        <translation>Le service de traduction a fermé la connexion. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>无法与翻译服务建立安全连接。</source>
+        <translation>Impossible d&apos;établir une connexion sécurisée avec le service de traduction.</translation>
+    </message>
+    <message>
+        <source>网络连接失败，请检查网络后重试。</source>
+        <translation>La connexion réseau a échoué. Vérifiez le réseau puis réessayez.</translation>
+    </message>
+    <message>
+        <source>无法通过代理服务器连接翻译服务。</source>
+        <translation>Impossible de joindre le service de traduction via le serveur proxy.</translation>
+    </message>
+    <message>
+        <source>翻译服务把请求转到了别的地址，已拒绝。</source>
+        <translation>Le service de traduction a redirigé la requête vers une autre adresse ; la redirection a été refusée.</translation>
+    </message>
+    <message>
+        <source>翻译服务的回复无法读取。</source>
+        <translation>La réponse du service de traduction est illisible.</translation>
     </message>
 </context>
 <context>

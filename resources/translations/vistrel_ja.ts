@@ -321,6 +321,10 @@
         <source>没有可更新的贴图。</source>
         <translation>更新するピンがありません。</translation>
     </message>
+    <message>
+        <source>正在复制…</source>
+        <translation>コピー中…</translation>
+    </message>
 </context>
 <context>
     <name>EmojiPicker</name>
@@ -378,6 +382,13 @@
     <message>
         <source>vistrel：找不到图形显示（DISPLAY 未设置），请在桌面会话中启动。</source>
         <translation>vistrel：グラフィカルディスプレイが見つかりません（DISPLAY が未設定）。デスクトップセッションで起動してください。</translation>
+    </message>
+</context>
+<context>
+    <name>FileMove</name>
+    <message>
+        <source>目标文件已存在。</source>
+        <translation>保存先のファイルは既に存在します。</translation>
     </message>
 </context>
 <context>
@@ -521,6 +532,10 @@
     <message>
         <source>请手动退出并重新打开 Vistrel。</source>
         <translation>Vistrel を手動で終了してから開き直してください。</translation>
+    </message>
+    <message>
+        <source>语言设置未能保存，重新启动后仍会使用原来的语言。</source>
+        <translation>言語設定を保存できませんでした。再起動しても以前の言語のままです。</translation>
     </message>
 </context>
 <context>
@@ -825,6 +840,18 @@
         <source>文字识别失败。</source>
         <translation>文字認識に失敗しました。</translation>
     </message>
+    <message>
+        <source>已开始延迟窗口截图。</source>
+        <translation>遅延ウインドウキャプチャを開始しました。</translation>
+    </message>
+    <message>
+        <source>已开始延迟全屏截图。</source>
+        <translation>遅延フルスクリーンキャプチャを開始しました。</translation>
+    </message>
+    <message>
+        <source>已在编辑器中打开剪贴板图片。</source>
+        <translation>クリップボードの画像をエディタで開きました。</translation>
+    </message>
 </context>
 <context>
     <name>LaunchAtLogin</name>
@@ -839,6 +866,29 @@
     <message>
         <source>无法开启登录时启动：%1</source>
         <translation>ログイン時の起動をオンにできません：%1</translation>
+    </message>
+</context>
+<context>
+    <name>LeftoverRecordings</name>
+    <message>
+        <source>上次有录制没有保存完</source>
+        <translation>前回の録画が保存されていませんでした</translation>
+    </message>
+    <message>
+        <source>找不到文件夹“%1”</source>
+        <translation>フォルダ「%1」が見つかりません</translation>
+    </message>
+    <message>
+        <source>已保存到：
+%1</source>
+        <translation>保存先：
+%1</translation>
+    </message>
+    <message>
+        <source>无法移动，仍保存在：
+%1</source>
+        <translation>移動できず、次の場所に残っています：
+%1</translation>
     </message>
 </context>
 <context>
@@ -1049,10 +1099,6 @@
         <translation>絵文字</translation>
     </message>
     <message>
-        <source>选择标注（绘制时按住 Ctrl 点击也可选中）</source>
-        <translation>注釈を選択（描画中に Ctrl キーを押しながらクリックでも選択）</translation>
-    </message>
-    <message>
         <source>撤销</source>
         <translation>取り消す</translation>
     </message>
@@ -1104,6 +1150,10 @@
         <source>适应窗口</source>
         <translation>ウインドウに合わせる</translation>
     </message>
+    <message>
+        <source>选择标注（绘制时按住 Ctrl 点击也可选中；按住 Ctrl+Shift 拖动可把图片拖到其他程序）</source>
+        <translation>注釈を選択（描画中は Ctrl+クリックでも選択できます。Ctrl+Shift を押したままドラッグすると画像を他のアプリへドラッグできます）</translation>
+    </message>
 </context>
 <context>
     <name>MovieWriter</name>
@@ -1137,6 +1187,10 @@
     <message>
         <source>文字识别引擎无法启动：缺少中文或英文识别数据</source>
         <translation>文字認識エンジンを起動できません: 中国語または英語の認識データがありません</translation>
+    </message>
+    <message>
+        <source>文字识别引擎无法载入，请安装 %1 软件包后重试（%2）</source>
+        <translation>文字認識エンジンを読み込めません。%1 パッケージをインストールしてから再試行してください（%2）</translation>
     </message>
 </context>
 <context>
@@ -1562,18 +1616,38 @@
         <source>找不到可录音的麦克风。请在声音设置中选择输入设备后重试。</source>
         <translation>録音できるマイクが見つかりません。サウンド設定で入力デバイスを選んでから再試行してください。</translation>
     </message>
+    <message>
+        <source>已保存录制文件，但电脑太忙，丢失了 %1% 的画面</source>
+        <translation>録画を保存しましたが、コンピュータが混み合っていたため %1% のフレームが失われました</translation>
+    </message>
+    <message>
+        <source>正在开始录制…</source>
+        <translation>録画を開始しています…</translation>
+    </message>
+    <message>
+        <source>找不到可用的麦克风，本次录制没有声音</source>
+        <translation>使用できるマイクがないため、この録画には音声がありません</translation>
+    </message>
+    <message>
+        <source>无法连接声音服务，本次录制没有声音</source>
+        <translation>サウンドサーバーに接続できないため、この録画には音声がありません</translation>
+    </message>
 </context>
 <context>
     <name>RecordingDelivery</name>
     <message>
-        <source>目标文件已存在。</source>
-        <translation>保存先のファイルは既に存在します。</translation>
+        <source>录制文件仍保存在：%1</source>
+        <translation>録画ファイルは次の場所に残っています：%1</translation>
     </message>
     <message>
-        <source>%1
-录制文件仍保存在：%2</source>
-        <translation>%1
-録画ファイルは次の場所に残っています：%2</translation>
+        <source>已录制的部分已保存到：%1</source>
+        <translation>録画済みの部分を次の場所に保存しました：%1</translation>
+    </message>
+    <message>
+        <source>无法保存到“%1”：%2
+请另选保存位置。</source>
+        <translation>「%1」に保存できません：%2
+別の保存先を選んでください。</translation>
     </message>
 </context>
 <context>
@@ -1832,6 +1906,10 @@
         <source>选择文件夹</source>
         <translation>フォルダを選択</translation>
     </message>
+    <message>
+        <source>文件名格式最多 %1 个字符，多出的部分未被接受。</source>
+        <translation>ファイル名の形式は最大 %1 文字です。超えた部分は受け付けられませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>ScreenPermissionOverlayController</name>
@@ -1902,6 +1980,21 @@
     </message>
 </context>
 <context>
+    <name>SettingsForm</name>
+    <message>
+        <source>无法打开链接</source>
+        <translation>リンクを開けません</translation>
+    </message>
+    <message>
+        <source>这个桌面没有能打开它的程序（例如 xdg-open）。地址：%1</source>
+        <translation>このデスクトップには開くためのプログラム（xdg-open など）がありません。アドレス：%1</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>SettingsWindow</name>
     <message>
         <source>通用</source>
@@ -1939,6 +2032,10 @@
         <source>设置</source>
         <translation>設定</translation>
     </message>
+    <message>
+        <source>设置未能保存：%1</source>
+        <translation>設定を保存できませんでした：%1</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutRecorderView</name>
@@ -1949,6 +2046,10 @@
     <message>
         <source>未设置</source>
         <translation>未設定</translation>
+    </message>
+    <message>
+        <source>需含 Ctrl/Alt/Super</source>
+        <translation>Ctrl/Alt/Super が必要</translation>
     </message>
 </context>
 <context>
@@ -2076,6 +2177,13 @@
     <message>
         <source>Vistrel 需要 X11 会话：在 Wayland 会话中截图会是黑色或不完整的。请注销后选择 X11（Xorg）会话再使用。</source>
         <translation>Vistrel には X11 セッションが必要です。Wayland セッションではキャプチャが黒くなったり欠けたりします。ログアウトして X11（Xorg）セッションを選んでください。</translation>
+    </message>
+</context>
+<context>
+    <name>StoreFiles</name>
+    <message>
+        <source>无法使用的记录太多，无法另存。</source>
+        <translation>使用できない記録が多すぎるため、別に保存できません。</translation>
     </message>
 </context>
 <context>
@@ -2457,6 +2565,38 @@
     <message>
         <source>无法读取钥匙串</source>
         <translation>キーリングを読み込めません</translation>
+    </message>
+    <message>
+        <source>找不到翻译服务的服务器，请检查网络连接。</source>
+        <translation>翻訳サービスのサーバーが見つかりません。ネットワーク接続を確認してください。</translation>
+    </message>
+    <message>
+        <source>翻译服务拒绝了连接。</source>
+        <translation>翻訳サービスが接続を拒否しました。</translation>
+    </message>
+    <message>
+        <source>翻译服务中途断开了连接，请重试。</source>
+        <translation>翻訳サービスが途中で接続を切断しました。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>无法与翻译服务建立安全连接。</source>
+        <translation>翻訳サービスと安全な接続を確立できません。</translation>
+    </message>
+    <message>
+        <source>网络连接失败，请检查网络后重试。</source>
+        <translation>ネットワーク接続に失敗しました。ネットワークを確認してからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>无法通过代理服务器连接翻译服务。</source>
+        <translation>プロキシサーバー経由で翻訳サービスに接続できません。</translation>
+    </message>
+    <message>
+        <source>翻译服务把请求转到了别的地址，已拒绝。</source>
+        <translation>翻訳サービスがリクエストを別のアドレスに転送したため、拒否しました。</translation>
+    </message>
+    <message>
+        <source>翻译服务的回复无法读取。</source>
+        <translation>翻訳サービスの応答を読み取れません。</translation>
     </message>
 </context>
 <context>

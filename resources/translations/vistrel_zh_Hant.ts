@@ -321,6 +321,10 @@
         <source>没有可更新的贴图。</source>
         <translation>沒有可更新的貼圖。</translation>
     </message>
+    <message>
+        <source>正在复制…</source>
+        <translation>正在複製…</translation>
+    </message>
 </context>
 <context>
     <name>EmojiPicker</name>
@@ -378,6 +382,13 @@
     <message>
         <source>vistrel：找不到图形显示（DISPLAY 未设置），请在桌面会话中启动。</source>
         <translation>vistrel：找不到圖形顯示（DISPLAY 未設定），請在桌面工作階段中啟動。</translation>
+    </message>
+</context>
+<context>
+    <name>FileMove</name>
+    <message>
+        <source>目标文件已存在。</source>
+        <translation>目標檔案已存在。</translation>
     </message>
 </context>
 <context>
@@ -521,6 +532,10 @@
     <message>
         <source>请手动退出并重新打开 Vistrel。</source>
         <translation>請手動退出並重新開啟 Vistrel。</translation>
+    </message>
+    <message>
+        <source>语言设置未能保存，重新启动后仍会使用原来的语言。</source>
+        <translation>語言設定未能儲存，重新啟動後仍會使用原來的語言。</translation>
     </message>
 </context>
 <context>
@@ -825,6 +840,18 @@
         <source>文字识别失败。</source>
         <translation>文字辨識失敗。</translation>
     </message>
+    <message>
+        <source>已开始延迟窗口截图。</source>
+        <translation>已開始延遲視窗截圖。</translation>
+    </message>
+    <message>
+        <source>已开始延迟全屏截图。</source>
+        <translation>已開始延遲全螢幕截圖。</translation>
+    </message>
+    <message>
+        <source>已在编辑器中打开剪贴板图片。</source>
+        <translation>已在編輯器中開啟剪貼簿圖片。</translation>
+    </message>
 </context>
 <context>
     <name>LaunchAtLogin</name>
@@ -839,6 +866,29 @@
     <message>
         <source>无法开启登录时启动：%1</source>
         <translation>無法開啟登入時啟動：%1</translation>
+    </message>
+</context>
+<context>
+    <name>LeftoverRecordings</name>
+    <message>
+        <source>上次有录制没有保存完</source>
+        <translation>上次有錄製沒有儲存完</translation>
+    </message>
+    <message>
+        <source>找不到文件夹“%1”</source>
+        <translation>找不到資料夾「%1」</translation>
+    </message>
+    <message>
+        <source>已保存到：
+%1</source>
+        <translation>已儲存到：
+%1</translation>
+    </message>
+    <message>
+        <source>无法移动，仍保存在：
+%1</source>
+        <translation>無法移動，仍保存在：
+%1</translation>
     </message>
 </context>
 <context>
@@ -1049,10 +1099,6 @@
         <translation>表情</translation>
     </message>
     <message>
-        <source>选择标注（绘制时按住 Ctrl 点击也可选中）</source>
-        <translation>選擇標註（繪製時按住 Ctrl 點選也可選中）</translation>
-    </message>
-    <message>
         <source>撤销</source>
         <translation>撤銷</translation>
     </message>
@@ -1104,6 +1150,10 @@
         <source>适应窗口</source>
         <translation>適應視窗</translation>
     </message>
+    <message>
+        <source>选择标注（绘制时按住 Ctrl 点击也可选中；按住 Ctrl+Shift 拖动可把图片拖到其他程序）</source>
+        <translation>選擇標註（繪製時按住 Ctrl 點擊也可選中；按住 Ctrl+Shift 拖動可把圖片拖到其他程式）</translation>
+    </message>
 </context>
 <context>
     <name>MovieWriter</name>
@@ -1137,6 +1187,10 @@
     <message>
         <source>文字识别引擎无法启动：缺少中文或英文识别数据</source>
         <translation>文字識別引擎無法啟動：缺少中文或英文識別資料</translation>
+    </message>
+    <message>
+        <source>文字识别引擎无法载入，请安装 %1 软件包后重试（%2）</source>
+        <translation>文字辨識引擎無法載入，請安裝 %1 套件後重試（%2）</translation>
     </message>
 </context>
 <context>
@@ -1562,18 +1616,38 @@
         <source>找不到可录音的麦克风。请在声音设置中选择输入设备后重试。</source>
         <translation>找不到可錄音的麥克風。請在聲音設定中選擇輸入裝置後再試一次。</translation>
     </message>
+    <message>
+        <source>已保存录制文件，但电脑太忙，丢失了 %1% 的画面</source>
+        <translation>已儲存錄製檔案，但電腦太忙，遺失了 %1% 的畫面</translation>
+    </message>
+    <message>
+        <source>正在开始录制…</source>
+        <translation>正在開始錄製…</translation>
+    </message>
+    <message>
+        <source>找不到可用的麦克风，本次录制没有声音</source>
+        <translation>找不到可用的麥克風，本次錄製沒有聲音</translation>
+    </message>
+    <message>
+        <source>无法连接声音服务，本次录制没有声音</source>
+        <translation>無法連接聲音服務，本次錄製沒有聲音</translation>
+    </message>
 </context>
 <context>
     <name>RecordingDelivery</name>
     <message>
-        <source>目标文件已存在。</source>
-        <translation>目標檔案已存在。</translation>
+        <source>录制文件仍保存在：%1</source>
+        <translation>錄製檔案仍保存在：%1</translation>
     </message>
     <message>
-        <source>%1
-录制文件仍保存在：%2</source>
-        <translation>%1
-錄製檔案仍保存在：%2</translation>
+        <source>已录制的部分已保存到：%1</source>
+        <translation>已錄製的部分已儲存到：%1</translation>
+    </message>
+    <message>
+        <source>无法保存到“%1”：%2
+请另选保存位置。</source>
+        <translation>無法儲存到「%1」：%2
+請另選儲存位置。</translation>
     </message>
 </context>
 <context>
@@ -1832,6 +1906,10 @@
         <source>选择文件夹</source>
         <translation>選擇資料夾</translation>
     </message>
+    <message>
+        <source>文件名格式最多 %1 个字符，多出的部分未被接受。</source>
+        <translation>檔名格式最多 %1 個字元，多出的部分未被接受。</translation>
+    </message>
 </context>
 <context>
     <name>ScreenPermissionOverlayController</name>
@@ -1902,6 +1980,21 @@
     </message>
 </context>
 <context>
+    <name>SettingsForm</name>
+    <message>
+        <source>无法打开链接</source>
+        <translation>無法開啟連結</translation>
+    </message>
+    <message>
+        <source>这个桌面没有能打开它的程序（例如 xdg-open）。地址：%1</source>
+        <translation>這個桌面沒有能開啟它的程式（例如 xdg-open）。位址：%1</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>好</translation>
+    </message>
+</context>
+<context>
     <name>SettingsWindow</name>
     <message>
         <source>通用</source>
@@ -1939,6 +2032,10 @@
         <source>设置</source>
         <translation>設定</translation>
     </message>
+    <message>
+        <source>设置未能保存：%1</source>
+        <translation>設定未能儲存：%1</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutRecorderView</name>
@@ -1949,6 +2046,10 @@
     <message>
         <source>未设置</source>
         <translation>未設定</translation>
+    </message>
+    <message>
+        <source>需含 Ctrl/Alt/Super</source>
+        <translation>需含 Ctrl/Alt/Super</translation>
     </message>
 </context>
 <context>
@@ -2076,6 +2177,13 @@
     <message>
         <source>Vistrel 需要 X11 会话：在 Wayland 会话中截图会是黑色或不完整的。请注销后选择 X11（Xorg）会话再使用。</source>
         <translation>Vistrel 需要 X11 會話：在 Wayland 會話中截圖會是黑色或不完整的。請登出後選擇 X11（Xorg）會話再使用。</translation>
+    </message>
+</context>
+<context>
+    <name>StoreFiles</name>
+    <message>
+        <source>无法使用的记录太多，无法另存。</source>
+        <translation>無法使用的記錄太多，無法另存。</translation>
     </message>
 </context>
 <context>
@@ -2457,6 +2565,38 @@
     <message>
         <source>无法读取钥匙串</source>
         <translation>無法讀取鑰匙串</translation>
+    </message>
+    <message>
+        <source>找不到翻译服务的服务器，请检查网络连接。</source>
+        <translation>找不到翻譯服務的伺服器，請檢查網路連線。</translation>
+    </message>
+    <message>
+        <source>翻译服务拒绝了连接。</source>
+        <translation>翻譯服務拒絕了連線。</translation>
+    </message>
+    <message>
+        <source>翻译服务中途断开了连接，请重试。</source>
+        <translation>翻譯服務中途中斷了連線，請重試。</translation>
+    </message>
+    <message>
+        <source>无法与翻译服务建立安全连接。</source>
+        <translation>無法與翻譯服務建立安全連線。</translation>
+    </message>
+    <message>
+        <source>网络连接失败，请检查网络后重试。</source>
+        <translation>網路連線失敗，請檢查網路後重試。</translation>
+    </message>
+    <message>
+        <source>无法通过代理服务器连接翻译服务。</source>
+        <translation>無法透過代理伺服器連線到翻譯服務。</translation>
+    </message>
+    <message>
+        <source>翻译服务把请求转到了别的地址，已拒绝。</source>
+        <translation>翻譯服務將請求轉到了其他位址，已拒絕。</translation>
+    </message>
+    <message>
+        <source>翻译服务的回复无法读取。</source>
+        <translation>無法讀取翻譯服務的回覆。</translation>
     </message>
 </context>
 <context>

@@ -112,7 +112,8 @@ private Q_SLOTS:
         makeLibrary();
         f_->savePath = f_->home.path() + "/saved.png";
         press(ids[0], pincard::Button::save);
-        QCOMPARE(QImage(*f_->savePath).size(), QSize(1920, 1080));
+        // Encoding and writing happen on a worker.
+        QTRY_COMPARE_WITH_TIMEOUT(QImage(*f_->savePath).size(), QSize(1920, 1080), 30'000);
         QVERIFY(f_->alerts.isEmpty());
     }
 

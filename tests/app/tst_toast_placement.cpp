@@ -82,6 +82,9 @@ private Q_SLOTS:
             << "tiny" << 0 << none << QPointF(75, 15) << QPoint(150 - 200 - 8, 8);
         QTest::newRow("no screen at all")
             << "none" << -1 << none << QPointF(500, 500) << QPoint(392, 488);
+        QTest::newRow("no screen, an anchor far beyond any: the pointer")
+            << "none" << -1 << std::optional(QRectF(1e300, 1e300, 400, 200)) << QPointF(500, 500)
+            << QPoint(392, 488);
     }
     void placesTheMessage() {
         QFETCH(QString, screens);

@@ -18,12 +18,16 @@ bool holds(const QRect& frame, QPointF point) {
 QPointF toastCentre(const std::optional<QRectF>& anchor, QPointF pointer) {
     if (!anchor || !(anchor->width() > 0 && anchor->height() > 0))
         return pointer;
-    // Checked on the centre as well: two huge finite edges can still sum to infinity.
+    // Checked on the centre as well: two huge finite edges can still sum to infinity. A centre
+    // far beyond any screen is no place either: with no screen to hold the panel, it would
+    // reach the conversion to whole pixels unbounded.
     const QPointF centre = anchor->center();
     const bool finite = std::isfinite(anchor->x()) && std::isfinite(anchor->y()) &&
                         std::isfinite(anchor->width()) && std::isfinite(anchor->height()) &&
                         std::isfinite(centre.x()) && std::isfinite(centre.y());
-    return finite ? centre : pointer;
+    const bool onAnyScreen = finite && std::abs(centre.x()) <= toastFarthestCoordinate &&
+                             std::abs(centre.y()) <= toastFarthestCoordinate;
+    return onAnyScreen ? centre : pointer;
 }
 
 QPoint toastOrigin(const std::optional<QRectF>& anchor, QPointF pointer,

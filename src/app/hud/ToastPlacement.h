@@ -17,6 +17,8 @@ struct ToastScreen {
 
 // The distance a message keeps from the edges of the visible area.
 inline constexpr int toastScreenMargin = 8;
+// X11 screen coordinates are 16-bit; an anchor centred farther out is on no screen.
+inline constexpr double toastFarthestCoordinate = 32767;
 
 // The centre of the message: the anchor's centre when the anchor is finite and has a width and
 // a height, else the pointer.

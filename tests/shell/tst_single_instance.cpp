@@ -157,8 +157,9 @@ private Q_SLOTS:
         Running first;
         first.process.start(program, {});
         QTRY_VERIFY_WITH_TIMEOUT(ownedBy(first.process), startTimeout);
+        // The notice waits ten seconds for a tray to appear, on top of a start under load.
         QTRY_VERIFY2_WITH_TIMEOUT(first.output.contains("正在运行，但没有系统托盘"),
-                                  first.output.constData(), startTimeout);
+                                  first.output.constData(), 10'000 + 2 * startTimeout);
         QVERIFY(first.output.contains("vistrel settings"));
     }
 

@@ -1,6 +1,7 @@
 #include "ocr/services/OCRServiceProvider.h"
 
 #include "app/hud/Toast.h"
+#include "capture/WhenFinished.h"
 #include "ocr/OCRService.h"
 #include "ocr/RecognitionWatch.h"
 #include "ocr/result/TextResultWindow.h"
@@ -20,16 +21,18 @@ OCRServiceProvider::OCRServiceProvider(Services services, QObject* parent)
     , services_(std::move(services)) {}
 
 void OCRServiceProvider::recognizeImage(const QByteArray& bytes, Started started) {
-    QtConcurrent::run([bytes] {
-        return decodeHandedImage(bytes);
-    }).then(this, [this, started = std::move(started)](std::variant<QImage, QString> decoded) {
-        if (const QString* problem = std::get_if<QString>(&decoded)) {
-            started(*problem);
-            return;
-        }
-        started(std::nullopt);
-        recognizeImage(std::get<QImage>(decoded));
-    });
+    // Through a watcher: the answer always comes at a later turn of the event loop, also when
+    // the decoding finishes before the continuation could be attached.
+    whenFinished(
+        QtConcurrent::run([bytes] { return decodeHandedImage(bytes); }), this,
+        [this, started = std::move(started)](const std::variant<QImage, QString>& decoded) {
+            if (const QString* problem = std::get_if<QString>(&decoded)) {
+                started(*problem);
+                return;
+            }
+            started(std::nullopt);
+            recognizeImage(std::get<QImage>(decoded));
+        });
 }
 
 void OCRServiceProvider::recognizeImage(const QImage& image) {

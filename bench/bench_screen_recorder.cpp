@@ -377,19 +377,40 @@ std::optional<std::pair<double, double>> compare(const QString& movie, const QSt
     return std::pair{ssim.captured(1).toDouble(), psnr.captured(1).toDouble()};
 }
 
+// The reference frames as raw BGRA in the folder, for both encoders and for the comparison;
+// none when the folder has no room.
+std::optional<QString> writeReference(benchmark::State& state, const ReferenceFrames& reference,
+                                      const QTemporaryDir& folder) {
+    const QString raw = folder.filePath("reference.bgra");
+    QFile file(raw);
+    if (!file.open(QIODevice::WriteOnly)) {
+        state.SkipWithError("no room for the reference frames");
+        return std::nullopt;
+    }
+    reference.writeRaw(file);
+    return raw;
+}
+
+// How close the encoded movie stays to the reference, and what it costs in bits.
+void reportQuality(benchmark::State& state, const QString& movie, const QString& raw, QSize size) {
+    const auto quality = compare(movie, raw, size);
+    if (!quality) {
+        state.SkipWithError("the comparison failed");
+        return;
+    }
+    state.counters["ssim"] = quality->first;
+    state.counters["psnr_dB"] = quality->second;
+    state.counters["kbit_s"] = double(QFileInfo(movie).size()) * 8 / 1000 / (qualityFrames / 30.0);
+}
+
 void encodeWithVistrel(benchmark::State& state) {
     const Case& c = cases[state.range(0)];
     const ReferenceFrames reference(c.size);
     QTemporaryDir folder;
-    const QString raw = folder.filePath("reference.bgra");
-    {
-        QFile file(raw);
-        if (!file.open(QIODevice::WriteOnly)) {
-            state.SkipWithError("no room for the reference frames");
-            return;
-        }
-        reference.writeRaw(file);
-    }
+    const auto written = writeReference(state, reference, folder);
+    if (!written)
+        return;
+    const QString& raw = *written;
     std::vector<QImage> frames;
     for (int i = 0; i < qualityFrames; ++i)
         frames.push_back(reference.frame(i));
@@ -412,29 +433,17 @@ void encodeWithVistrel(benchmark::State& state) {
         writer.reset();
         state.counters["cpu_s"] = ownCpuSeconds() - before;
     }
-    const auto quality = compare(movie, raw, c.size);
-    if (!quality) {
-        state.SkipWithError("the comparison failed");
-        return;
-    }
-    state.counters["ssim"] = quality->first;
-    state.counters["psnr_dB"] = quality->second;
-    state.counters["kbit_s"] = double(QFileInfo(movie).size()) * 8 / 1000 / (qualityFrames / 30.0);
+    reportQuality(state, movie, raw, c.size);
 }
 
 void encodeWithFfmpeg(benchmark::State& state) {
     const Case& c = cases[state.range(0)];
     const ReferenceFrames reference(c.size);
     QTemporaryDir folder;
-    const QString raw = folder.filePath("reference.bgra");
-    {
-        QFile file(raw);
-        if (!file.open(QIODevice::WriteOnly)) {
-            state.SkipWithError("no room for the reference frames");
-            return;
-        }
-        reference.writeRaw(file);
-    }
+    const auto written = writeReference(state, reference, folder);
+    if (!written)
+        return;
+    const QString& raw = *written;
     const QString movie = folder.filePath("ffmpeg.mp4");
     std::vector<QByteArray> arguments = {"ffmpeg", "-nostdin", "-y", "-v", "error"};
     const auto input = rawInput(c.size);
@@ -451,14 +460,7 @@ void encodeWithFfmpeg(benchmark::State& state) {
         }
         state.counters["cpu_s"] = run.cpu;
     }
-    const auto quality = compare(movie, raw, c.size);
-    if (!quality) {
-        state.SkipWithError("the comparison failed");
-        return;
-    }
-    state.counters["ssim"] = quality->first;
-    state.counters["psnr_dB"] = quality->second;
-    state.counters["kbit_s"] = double(QFileInfo(movie).size()) * 8 / 1000 / (qualityFrames / 30.0);
+    reportQuality(state, movie, raw, c.size);
 }
 
 void everyCase(benchmark::internal::Benchmark* benchmark) {
@@ -485,7 +487,8 @@ int main(int argc, char** argv) {
     if (argc > 1 && qstrcmp(argv[1], "--picture-host") == 0)
         return runPictureHost(argc, argv);
     keepLargeBuffersInHeap(); // as the program does
-    QCoreApplication app(argc, argv);
+    // The reference frames are drawn with text, which needs the fonts of a GUI application.
+    QGuiApplication app(argc, argv);
     QProcess host;
     host.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     host.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--picture-host")});

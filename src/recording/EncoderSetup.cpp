@@ -72,14 +72,12 @@ AvCodecContext tryVideoEncoder(RecordingCodec codec, const char* name, QSize siz
                                   ":pools=" + QByteArray::number(threads);
         av_opt_set(context->priv_data, "x265-params", params.constData(), 0);
     } else {
-        // Measured on scrolling screen content against ffmpeg's veryfast at the same bit rate
-        // (bench_screen_recorder): the fastest preset with CABAC and 8×8 transforms back gives
-        // a higher PSNR, an SSIM within 0.0002, in less than half the CPU time. What veryfast
-        // adds (B-frames, sub-pixel search, look-ahead) buys little on text that moves by
-        // whole pixels, and a recording that keeps up matters more.
-        av_opt_set(context->priv_data, "preset", "ultrafast", 0);
+        // The fast preset ffmpeg users know: on scrolling screen content (bench_screen_recorder)
+        // the fastest preset, even with CABAC and 8x8 transforms back, fell below it in both
+        // PSNR and SSIM at the same bit rate.
+        av_opt_set(context->priv_data, "preset", "veryfast", 0);
         av_opt_set(context->priv_data, "profile", "high", 0);
-        av_opt_set(context->priv_data, "x264-params", "cabac=1:8x8dct=1:partitions=i8x8,i4x4", 0);
+        av_opt_set(context->priv_data, "rc-lookahead", "10", 0);
         context->thread_count = threads;
     }
     const int result = avcodec_open2(context.get(), encoder, nullptr);

@@ -1,10 +1,12 @@
 #include "editor/ImageEncoding.h"
 
 #include "editor/HeifCodec.h"
+#include "editor/ImageExportError.h"
 #include "editor/ImageOpacity.h"
 #include "editor/ParallelPng.h"
 #include "editor/PdfEncoding.h"
 #include "editor/WebPEncoding.h"
+#include "platform/PrivateFiles.h"
 
 #include <QBuffer>
 #include <QColorSpace>
@@ -94,4 +96,12 @@ std::optional<QByteArray> encodeImage(const QImage& image, SaveFormat format, do
         return encodeHeic(image, clampedQuality(quality));
     }
     return std::nullopt;
+}
+
+std::optional<QString> writeEncodedImage(const QImage& image, SaveFormat format, double quality,
+                                         const QString& path) {
+    const auto data = encodeImage(image, format, quality);
+    if (!data)
+        return ImageExportError::forFailedEncoding(format).localizedDescription();
+    return writePrivateFile(path, *data);
 }

@@ -11,7 +11,6 @@
 #include "pins/PinWindow.h"
 #include "pins/PinsLog.h"
 #include "platform/AllDesktops.h"
-#include "platform/PrivateFiles.h"
 #include "platform/ProcessMemory.h"
 
 #include <QCoreApplication>
@@ -210,11 +209,8 @@ void PinWindowController::presentSavePanel(const QImage& image) {
     // Encoding a large pin (HEIC, a 4K screenshot) takes seconds: off the interface thread, as
     // the editor saves.
     const double quality = settings.imageQuality();
-    QtConcurrent::run([image, format, quality, target = *path]() -> std::optional<QString> {
-        const auto data = encodeImage(image, format, quality);
-        if (!data)
-            return ImageExportError::forFailedEncoding(format).localizedDescription();
-        return writePrivateFile(target, *data);
+    QtConcurrent::run([image, format, quality, target = *path] {
+        return writeEncodedImage(image, format, quality, target);
     }).then(QCoreApplication::instance(), [image](const std::optional<QString>& problem) {
         PinServices& finished = services();
         if (problem) {

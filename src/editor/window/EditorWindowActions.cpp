@@ -16,7 +16,6 @@
 #include "editor/options/ToolOptionsPanel.h"
 #include "editor/window/EditorWindow.h"
 #include "editor/window/SavePath.h"
-#include "platform/PrivateFiles.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -43,10 +42,7 @@ WrittenImage flattenAndWrite(const FlatteningInput& input, SaveFormat format, do
     const auto image = input.render();
     if (!image)
         return {ImageExportError::renderFailed().localizedDescription(), {}};
-    const auto data = encodeImage(*image, format, quality);
-    if (!data)
-        return {ImageExportError::forFailedEncoding(format).localizedDescription(), *image};
-    return {writePrivateFile(path, *data), *image};
+    return {writeEncodedImage(*image, format, quality, path), *image};
 }
 
 } // namespace

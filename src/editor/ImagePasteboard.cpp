@@ -2,6 +2,7 @@
 
 #include "editor/DragTempFiles.h"
 #include "editor/ImageEncoding.h"
+#include "platform/ClipboardFormats.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -45,6 +46,7 @@ std::optional<PasteboardImage> preparePasteboardImage(const QImage& image,
 
 bool offerPasteboardImage(QClipboard& clipboard, const PasteboardImage& item) {
     QMimeData* data = imageMimeData(item.png, item.file).release();
+    offerOnlyOwnFormats(*data);
     clipboard.setMimeData(data, QClipboard::Clipboard);
     return clipboard.mimeData(QClipboard::Clipboard) == data;
 }

@@ -51,6 +51,9 @@ private Q_SLOTS:
         QVERIFY2(targets.contains(QStringLiteral("image/png")), qPrintable(targets.join(' ')));
         QVERIFY2(targets.contains(QStringLiteral("text/uri-list")), qPrintable(targets.join(' ')));
         QVERIFY(targets.contains(QStringLiteral("x-special/gnome-copied-files")));
+        // Nothing a text field would paste: the file's path is no text of the user's.
+        for (const char* text : {"text/plain", "UTF8_STRING", "STRING", "TEXT", "text/x-moz-url"})
+            QVERIFY2(!targets.contains(QLatin1String(text)), qPrintable(targets.join(' ')));
 
         const QByteArray png = readWithXclip(QStringLiteral("image/png"));
         QCOMPARE(QImage::fromData(png, "PNG").convertToFormat(image.format()), image);
@@ -66,6 +69,27 @@ private Q_SLOTS:
         QCOMPARE(file.readAll(), png);
         QCOMPARE(readWithXclip(QStringLiteral("x-special/gnome-copied-files")),
                  "copy\n" + urls.first().toEncoded());
+    }
+
+    void textConversionsAreRefused_data() {
+        QTest::addColumn<QString>("target");
+        for (const char* target : {"text/plain", "UTF8_STRING", "STRING", "TEXT", "text/x-moz-url"})
+            QTest::newRow(target) << QString::fromLatin1(target);
+    }
+
+    void textConversionsAreRefused() {
+        QFETCH(QString, target);
+        QVERIFY(copyImageToPasteboard(sampleImage({40, 30})));
+        QCOMPARE(readWithXclip(target), QByteArray());
+        // The clipboard keeps answering what it holds after a refusal.
+        QVERIFY(!readWithXclip(QStringLiteral("image/png")).isEmpty());
+    }
+
+    // A text copy is no file item: it keeps every text conversion.
+    void textCopiesStillPasteAsText() {
+        QVERIFY(copyImageToPasteboard(sampleImage({40, 30})));
+        clipboard().setText(QStringLiteral("words"));
+        QCOMPARE(readWithXclip(QStringLiteral("UTF8_STRING")), QByteArray("words"));
     }
 
     void theTemporaryCopyKeepsTheGivenName() {

@@ -1,0 +1,12 @@
+// What other programs are offered for a clipboard item. Qt's X11 clipboard adds conversions of
+// its own to an item's formats (a url list is offered as text/plain and text/x-moz-url too), so
+// pasting a copied image into a text field would paste the path of its temporary file.
+#pragma once
+
+class QMimeData;
+
+// The item, once it is on the clipboard, is offered to other programs with exactly the formats
+// it holds, plus the clipboard's own queries; any other conversion is refused. Only the item
+// marked last is kept to its formats. Main thread; without effect where the clipboard adds no
+// conversions of its own.
+void offerOnlyOwnFormats(const QMimeData& item);

@@ -1,0 +1,90 @@
+#include "platform/x11/X11ClipboardFormats.h"
+
+#include "platform/x11/XcbHandles.h"
+
+#include <QByteArray>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMimeData>
+
+#include <array>
+#include <cstring>
+
+X11ClipboardFormats::X11ClipboardFormats(xcb_connection_t* connection, QObject* parent)
+    : QObject(parent)
+    , connection_(connection) {
+    QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+void X11ClipboardFormats::keepToOwnFormats(const QMimeData& item) {
+    item_ = &item;
+}
+
+xcb_atom_t X11ClipboardFormats::atom(const QString& name) {
+    if (const auto known = atoms_.constFind(name); known != atoms_.constEnd())
+        return *known;
+    const QByteArray latin = name.toLatin1();
+    const auto reply = xcbReply(xcb_intern_atom_reply, connection_,
+                                xcb_intern_atom(connection_, 0, latin.size(), latin.constData()));
+    const xcb_atom_t interned = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    if (interned != XCB_ATOM_NONE)
+        atoms_.insert(name, interned);
+    return interned;
+}
+
+QList<xcb_atom_t> X11ClipboardFormats::offeredTargets(const QMimeData& item) {
+    QList<xcb_atom_t> targets{atom(QStringLiteral("TARGETS")), atom(QStringLiteral("TIMESTAMP"))};
+    for (const QString& format : item.formats())
+        targets.append(atom(format));
+    targets.removeAll(XCB_ATOM_NONE);
+    return targets;
+}
+
+void X11ClipboardFormats::answer(const xcb_selection_request_event_t& request,
+                                 xcb_atom_t property) {
+    xcb_selection_notify_event_t notify{};
+    notify.response_type = XCB_SELECTION_NOTIFY;
+    notify.time = request.time;
+    notify.requestor = request.requestor;
+    notify.selection = request.selection;
+    notify.target = request.target;
+    notify.property = property;
+    // The server copies a full 32-byte event from what it is given.
+    std::array<char, 32> event{};
+    std::memcpy(event.data(), &notify, sizeof notify);
+    xcb_send_event(connection_, 0, request.requestor, XCB_EVENT_MASK_NO_EVENT, event.data());
+    xcb_flush(connection_);
+}
+
+bool X11ClipboardFormats::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+    if (eventType != "xcb_generic_event_t" || !item_)
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_SELECTION_REQUEST)
+        return false;
+    const auto& request = *reinterpret_cast<const xcb_selection_request_event_t*>(event);
+    if (request.selection != atom(QStringLiteral("CLIPBOARD")))
+        return false;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard || clipboard->mimeData(QClipboard::Clipboard) != item_)
+        return false;
+
+    const QList<xcb_atom_t> targets = offeredTargets(*item_);
+    // Clients older than the ICCCM's second edition name no property: the target stands in.
+    const xcb_atom_t property =
+        request.property != XCB_ATOM_NONE ? request.property : request.target;
+    if (request.target == atom(QStringLiteral("TARGETS"))) {
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, request.requestor, property,
+                            XCB_ATOM_ATOM, 32, static_cast<uint32_t>(targets.size()),
+                            targets.constData());
+        answer(request, property);
+        return true;
+    }
+    // The item's own formats and the time of ownership: Qt sends those as it would.
+    if (targets.contains(request.target))
+        return false;
+    // A conversion the item does not hold, or several at once, which could include one.
+    answer(request, XCB_ATOM_NONE);
+    return true;
+}

@@ -1,0 +1,34 @@
+// Answers other programs' clipboard requests for an item this program owns before Qt does:
+// the list of targets is the item's own formats, and conversions Qt would add are refused.
+#pragma once
+
+#include <QAbstractNativeEventFilter>
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <xcb/xcb.h>
+
+class QMimeData;
+
+class X11ClipboardFormats final : public QObject, public QAbstractNativeEventFilter {
+    Q_OBJECT
+public:
+    X11ClipboardFormats(xcb_connection_t* connection, QObject* parent = nullptr);
+
+    // The item kept to its own formats while it is on the clipboard.
+    void keepToOwnFormats(const QMimeData& item);
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+private:
+    [[nodiscard]] xcb_atom_t atom(const QString& name);
+    // The targets the item is offered as, the clipboard's own queries included.
+    [[nodiscard]] QList<xcb_atom_t> offeredTargets(const QMimeData& item);
+    void answer(const xcb_selection_request_event_t& request, xcb_atom_t property);
+
+    xcb_connection_t* connection_;
+    QPointer<const QMimeData> item_;
+    QHash<QString, xcb_atom_t> atoms_;
+};

@@ -8,7 +8,6 @@
 #include <QStandardPaths>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -43,10 +42,6 @@ std::optional<QString> createFolders(const QString& cleanPath) {
 }
 
 } // namespace
-
-QString systemErrorText(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
 
 std::optional<QString> ensurePrivateFolder(const QString& path) {
     if (auto problem = createFolders(QDir::cleanPath(QDir::current().absoluteFilePath(path))))
@@ -83,7 +78,7 @@ std::optional<QString> writePrivateFile(const QString& path, const QByteArray& d
         const QString text = file.errorString();
         if (error != 0 && (text.isEmpty() || text == QLatin1StringView("Unknown error")))
             return systemErrorText(error);
-        return text;
+        return fileErrorText(text);
     };
     if (!file.open(QIODevice::WriteOnly))
         return reason();

@@ -1,6 +1,8 @@
 // Folders and files only the user may read: screenshots, recordings, temporary copies.
 #pragma once
 
+#include "platform/SystemErrorText.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -32,6 +34,3 @@
 // RAM-backed runtime folder and a restart (recordings in progress, clipboard copies). Not created
 // here.
 [[nodiscard]] QString privateCacheFolder();
-
-// The system's reason for the last failed call (errno), in its own words.
-[[nodiscard]] QString systemErrorText(int error);

@@ -2,8 +2,8 @@
 
 #include "app/CaptureEntries.h"
 #include "app/RecordingEntries.h"
+#include "editor/window/ClipboardImage.h"
 #include "ocr/RecognitionWatch.h"
-#include "ocr/services/HandedImage.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -82,8 +82,10 @@ IntentOutcome IntentRunner::capture(Intent intent) {
 IntentOutcome IntentRunner::annotateClipboard() {
     if (!services_.capture())
         return IntentOutcome::failure(unavailableMessage());
-    if (!services_.openClipboardImage || !services_.openClipboardImage())
+    if (!services_.openClipboardImage)
         return IntentOutcome::failure(tr("剪贴板里没有可识别的图片。"));
+    if (const std::optional<QString> problem = services_.openClipboardImage())
+        return IntentOutcome::failure(*problem);
     return IntentOutcome::success(tr("已在编辑器中打开剪贴板图片。"));
 }
 
@@ -110,13 +112,13 @@ IntentOutcome IntentRunner::stopRecording() {
 }
 
 void IntentRunner::recognizeClipboard(Done done) {
-    const std::optional<QImage> image = services_.clipboardImage();
-    if (!image) {
-        done(IntentOutcome::failure(tr("剪贴板里没有可识别的图片。")));
+    const std::variant<QImage, QString> read = services_.clipboardImage();
+    if (const auto* problem = std::get_if<QString>(&read)) {
+        done(IntentOutcome::failure(*problem));
         return;
     }
     whenRecognized(
-        services_.recognize(*image), this,
+        services_.recognize(std::get<QImage>(read)), this,
         [this, done](const OCRResult& result) {
             if (result.text.trimmed().isEmpty()) {
                 done(IntentOutcome::failure(tr("未识别到文字。")));
@@ -131,28 +133,7 @@ void IntentRunner::recognizeClipboard(Done done) {
         });
 }
 
-std::optional<QImage> readClipboardImage() {
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    if (!data)
-        return std::nullopt;
-    QByteArray bytes = data->data(QStringLiteral("image/png"));
-    if (bytes.isEmpty()) {
-        for (const QString& format : data->formats()) {
-            if (format.startsWith(u"image/")) {
-                bytes = data->data(format);
-                break;
-            }
-        }
-    }
-    if (bytes.isEmpty()) {
-        // An image this program put there itself, already decoded.
-        const QImage image = data->hasImage() ? qvariant_cast<QImage>(data->imageData()) : QImage();
-        if (image.isNull() || qint64(image.width()) * image.height() > maximumHandedImagePixels)
-            return std::nullopt;
-        return image;
-    }
-    auto decoded = decodeHandedImage(bytes);
-    if (QImage* image = std::get_if<QImage>(&decoded))
-        return *image;
-    return std::nullopt;
+std::variant<QImage, QString> readApplicationClipboardImage() {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    return readClipboardImage(clipboard ? clipboard->mimeData(QClipboard::Clipboard) : nullptr);
 }

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <optional>
+#include <variant>
 
 class CaptureEntries;
 class RecordingEntries;
@@ -23,11 +24,12 @@ public:
         // None until launching has finished.
         std::function<CaptureEntries*()> capture;
         std::function<RecordingEntries&()> recording;
-        std::function<std::optional<QImage>()> clipboardImage;
+        // The clipboard's image, or why there is none in the user's words.
+        std::function<std::variant<QImage, QString>()> clipboardImage;
         std::function<QFuture<OCRResult>(const QImage&)> recognize;
         std::function<void(const QString&)> copyText;
-        // Opens the clipboard's image in an editor window; false when there was none to open.
-        std::function<bool()> openClipboardImage;
+        // Opens the clipboard's image in an editor window; the reason when none opened.
+        std::function<std::optional<QString>()> openClipboardImage;
     };
     using Done = std::function<void(const IntentOutcome&)>;
 
@@ -49,6 +51,5 @@ private:
     Services services_;
 };
 
-// The image on the application's clipboard: its PNG data, else any image it offers; decoded
-// with the bounds of a handed-over image.
-[[nodiscard]] std::optional<QImage> readClipboardImage();
+// The image on the application's clipboard as the editor window reads it, or why there is none.
+[[nodiscard]] std::variant<QImage, QString> readApplicationClipboardImage();

@@ -15,14 +15,22 @@ ShellServices::ShellServices(std::function<RecordingEntries&()> recording)
                     const AppDelegate* delegate = AppDelegate::shared();
                     return delegate ? delegate->capture() : nullptr;
                 },
-                std::move(recording), [] { return readClipboardImage(); },
+                std::move(recording), [] { return readApplicationClipboardImage(); },
                 OCRService::recognizeText,
                 [](const QString& text) {
                     QClipboard* clipboard = QGuiApplication::clipboard();
                     clipboard->clear();
                     clipboard->setText(text);
                 },
-                [] { return openClipboardImageInEditor(); }}) {}
+                []() -> std::optional<QString> {
+                    if (openClipboardImageInEditor())
+                        return std::nullopt;
+                    // Read again only to tell the caller what the window's message said.
+                    auto read = readApplicationClipboardImage();
+                    if (auto* problem = std::get_if<QString>(&read))
+                        return std::move(*problem);
+                    return IntentRunner::tr("剪贴板里没有可识别的图片。");
+                }}) {}
 
 void ShellServices::serve(CommandLineAdaptor& adaptor) {
     adaptor.setIntentHandler(

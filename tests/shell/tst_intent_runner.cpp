@@ -3,6 +3,7 @@
 #include "ocr/OCRError.h"
 #include "shell/IntentRunner.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -53,10 +54,10 @@ class IntentRunnerTest : public QObject {
     FakeCapture capture_;
     FakeRecording recording_;
     bool launched_ = true;
-    std::optional<QImage> clipboardImage_;
+    std::variant<QImage, QString> clipboardImage_;
     std::function<OCRResult()> recognition_;
     QStringList copied_;
-    bool editorOpens_ = true;
+    std::optional<QString> editorProblem_;
     int editorOpenings_ = 0;
 
     IntentRunner::Services services() {
@@ -67,7 +68,7 @@ class IntentRunnerTest : public QObject {
                 [this](const QString& text) { copied_.append(text); },
                 [this] {
                     ++editorOpenings_;
-                    return editorOpens_;
+                    return editorProblem_;
                 }};
     }
 
@@ -88,7 +89,7 @@ private Q_SLOTS:
         clipboardImage_ = QImage(4, 4, QImage::Format_RGB32);
         recognition_ = [] { return OCRResult{}; };
         copied_.clear();
-        editorOpens_ = true;
+        editorProblem_.reset();
         editorOpenings_ = 0;
     }
 
@@ -153,23 +154,28 @@ private Q_SLOTS:
 
     void annotateClipboard_data() {
         QTest::addColumn<bool>("launched");
-        QTest::addColumn<bool>("opens");
+        QTest::addColumn<std::optional<QString>>("problem");
         QTest::addColumn<bool>("succeeds");
         QTest::addColumn<QString>("answer");
-        QTest::newRow("opened") << true << true << true
+        const std::optional<QString> opens;
+        QTest::newRow("opened") << true << opens << true
                                 << QStringLiteral("已在编辑器中打开剪贴板图片。");
         QTest::newRow("nothing to open")
-            << true << false << false << QStringLiteral("剪贴板里没有可识别的图片。");
+            << true << std::optional(QStringLiteral("剪贴板里没有可识别的图片。")) << false
+            << QStringLiteral("剪贴板里没有可识别的图片。");
+        QTest::newRow("the reader's reason")
+            << true << std::optional(QStringLiteral("图片太大，无法打开。")) << false
+            << QStringLiteral("图片太大，无法打开。");
         QTest::newRow("before launching")
-            << false << true << false << QStringLiteral("Vistrel 尚未准备好，请先打开一次 App。");
+            << false << opens << false << QStringLiteral("Vistrel 尚未准备好，请先打开一次 App。");
     }
     void annotateClipboard() {
         QFETCH(bool, launched);
-        QFETCH(bool, opens);
+        QFETCH(std::optional<QString>, problem);
         QFETCH(bool, succeeds);
         QFETCH(QString, answer);
         launched_ = launched;
-        editorOpens_ = opens;
+        editorProblem_ = problem;
         const IntentOutcome outcome = runToEnd(Intent::annotateClipboard);
         QCOMPARE(outcome.succeeded, succeeds);
         QCOMPARE(outcome.dialog, answer);
@@ -223,29 +229,32 @@ private Q_SLOTS:
     }
 
     void clipboardText_data() {
-        QTest::addColumn<bool>("hasImage");
+        QTest::addColumn<QString>("readProblem");
         QTest::addColumn<QString>("recognised");
         QTest::addColumn<bool>("throws");
         QTest::addColumn<bool>("succeeds");
         QTest::addColumn<QString>("answer");
-        QTest::newRow("no image") << false << QString() << false << false
-                                  << QStringLiteral("剪贴板里没有可识别的图片。");
-        QTest::newRow("blank text") << true << QStringLiteral(" \n\t") << false << false
+        QTest::newRow("no image") << QStringLiteral("剪贴板里没有可识别的图片。") << QString()
+                                  << false << false << QStringLiteral("剪贴板里没有可识别的图片。");
+        QTest::newRow("the reader's reason")
+            << QStringLiteral("图片太大，无法打开。") << QString() << false << false
+            << QStringLiteral("图片太大，无法打开。");
+        QTest::newRow("blank text") << QString() << QStringLiteral(" \n\t") << false << false
                                     << QStringLiteral("未识别到文字。");
         QTest::newRow("engine error passed on")
-            << true << QString() << true << false << QStringLiteral("识别引擎无法启动");
+            << QString() << QString() << true << false << QStringLiteral("识别引擎无法启动");
         QTest::newRow("text kept as recognised")
-            << true << QStringLiteral("  indented\nsecond") << false << true
+            << QString() << QStringLiteral("  indented\nsecond") << false << true
             << QStringLiteral("已识别文字并复制到剪贴板。");
     }
     void clipboardText() {
-        QFETCH(bool, hasImage);
+        QFETCH(QString, readProblem);
         QFETCH(QString, recognised);
         QFETCH(bool, throws);
         QFETCH(bool, succeeds);
         QFETCH(QString, answer);
-        if (!hasImage)
-            clipboardImage_.reset();
+        if (!readProblem.isEmpty())
+            clipboardImage_ = readProblem;
         recognition_ = [recognised, throws]() -> OCRResult {
             if (throws)
                 throw OCRError(QStringLiteral("识别引擎无法启动"));
@@ -262,16 +271,34 @@ private Q_SLOTS:
         }
     }
 
-    void theClipboardImageIsReadOnlyFromImageData() {
-        QClipboard& clipboard = *QGuiApplication::clipboard();
-        clipboard.setText(QStringLiteral("just text"));
-        QVERIFY(!readClipboardImage());
-        QImage image(6, 3, QImage::Format_RGB32);
-        image.fill(Qt::red);
-        clipboard.setImage(image);
-        const auto read = readClipboardImage();
-        QVERIFY(read);
-        QCOMPARE(read->size(), QSize(6, 3));
+    // The clipboard read as the editor window reads it, with its reasons.
+    void theApplicationsClipboardIsReadWithReasons_data() {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("problem");
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QImage(6, 3, QImage::Format_RGB32).save(&buffer, "PNG");
+        QTest::newRow("png") << QStringLiteral("image/png") << png << QString();
+        QTest::newRow("text only") << QStringLiteral("text/plain") << QByteArray("just text")
+                                   << QStringLiteral("剪贴板里没有可识别的图片。");
+        QTest::newRow("a broken png")
+            << QStringLiteral("image/png") << QByteArray("\x89PNG not really")
+            << QStringLiteral("无法读取这个图片。");
+    }
+    void theApplicationsClipboardIsReadWithReasons() {
+        QFETCH(QString, type);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, problem);
+        auto* data = new QMimeData;
+        data->setData(type, bytes);
+        QGuiApplication::clipboard()->setMimeData(data);
+        const auto read = readApplicationClipboardImage();
+        if (problem.isEmpty())
+            QCOMPARE(std::get<QImage>(read).size(), QSize(6, 3));
+        else
+            QCOMPARE(std::get<QString>(read), problem);
     }
 };
 

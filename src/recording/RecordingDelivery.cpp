@@ -1,6 +1,7 @@
 #include "recording/RecordingDelivery.h"
 
 #include "app/hud/Toast.h"
+#include "editor/WarningAlert.h"
 #include "platform/FileMove.h"
 #include "platform/Workspace.h"
 #include "recording/RecordingLog.h"
@@ -13,7 +14,6 @@
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QWidget>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -80,14 +80,7 @@ RecordingDelivery::Services RecordingDelivery::systemServices() {
 }
 
 void RecordingDelivery::showFailureAlert(const QString& description) {
-    QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
-                    QApplication::translate("RecordingController", "录制失败"));
-    box.setInformativeText(description);
-    box.setTextFormat(Qt::PlainText);
-    box.addButton(QApplication::translate("RecordingController", "好"), QMessageBox::AcceptRole);
-    box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    box.activateWindow();
-    box.exec();
+    runWarningAlert(QApplication::translate("RecordingController", "录制失败"), description);
 }
 
 std::optional<QString> RecordingDelivery::move(const QString& from, const QString& to) const {

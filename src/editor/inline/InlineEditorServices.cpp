@@ -6,6 +6,7 @@
 #include "editor/ImageEncoding.h"
 #include "editor/ImagePasteboard.h"
 #include "editor/SaveDialog.h"
+#include "editor/WarningAlert.h"
 #include "editor/inline/InlineEditorLog.h"
 #include "editor/window/EditorWindowController.h"
 #include "platform/PrivateFiles.h"
@@ -14,7 +15,6 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QMessageBox>
 
 namespace {
 
@@ -28,12 +28,7 @@ std::optional<QString> askWithDialog(SaveFormat format, const QString& proposedP
 }
 
 void saveFailureAlert(const QString& reason) {
-    QMessageBox box(QMessageBox::Warning, Texts::tr("保存失败"), Texts::tr("保存失败"));
-    box.setTextFormat(Qt::PlainText);
-    box.setInformativeText(reason);
-    box.addButton(Texts::tr("好"), QMessageBox::AcceptRole);
-    box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    box.exec();
+    runWarningAlert(Texts::tr("保存失败"), reason);
 }
 
 std::optional<QByteArray> copyToClipboard(const QImage& image, const QString& fileName) {

@@ -3,11 +3,11 @@
 #include "app/AppSettings.h"
 #include "app/HotKeyStore.h"
 #include "app/hud/Toast.h"
+#include "editor/EditorLog.h"
 #include "editor/ImageEncoding.h"
 #include "editor/ImagePasteboard.h"
 #include "editor/SaveDialog.h"
 #include "editor/WarningAlert.h"
-#include "editor/inline/InlineEditorLog.h"
 #include "editor/window/EditorWindowController.h"
 #include "platform/PrivateFiles.h"
 
@@ -44,21 +44,21 @@ std::optional<QByteArray> copyToClipboard(const QImage& image, const QString& fi
 InlineEditorServices InlineEditorServices::defaults() {
     InlineEditorServices services;
     services.pinImage = [](const QImage&, double) {
-        qCWarning(lcInlineEditor) << "no pin library to pin the capture in";
+        qCWarning(lcEditor) << "no pin library to pin the capture in";
         return false;
     };
     services.openInEditorWindow = [](const QImage& image, bool translate) {
         EditorWindowController::show(image, std::nullopt, true, translate);
     };
     services.addToHistory = [](const QByteArray&, const QImage&) {
-        qCInfo(lcInlineEditor) << "no capture history to add the capture to";
+        qCInfo(lcEditor) << "no capture history to add the capture to";
     };
     // The same review the editor window starts, as the program wires it at start.
     services.startPrivacyCheck = [](EditorCanvasView& canvas, const std::optional<QRectF>& anchor) {
         if (const auto& review = EditorWindowController::services().startPrivacyReview)
             review(canvas, anchor);
         else
-            qCWarning(lcInlineEditor) << "no privacy check to start";
+            qCWarning(lcEditor) << "no privacy check to start";
     };
     services.playCaptureSound = [] { QApplication::beep(); };
     services.askSavePath = &askWithDialog;

@@ -59,7 +59,9 @@ RecordingDelivery::Services RecordingDelivery::systemServices() {
     Services services;
     services.askSaveLocation = [](const QString& folder, const QString& name,
                                   const QString& extension) -> std::optional<QString> {
-        QFileDialog dialog(nullptr, QString(), QDir(folder).filePath(name));
+        // Qt's own "Save As" stays English where no Qt translation matches the interface.
+        QFileDialog dialog(nullptr, QCoreApplication::translate("RecordingDelivery", "保存录制"),
+                           QDir(folder).filePath(name));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setOption(QFileDialog::DontUseNativeDialog);

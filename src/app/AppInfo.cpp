@@ -12,8 +12,6 @@ const InfoDictionaries& InfoDictionaries::bundled() {
             {QStringLiteral("CFBundleShortVersionString"), QString::fromUtf8(appinfo::version)},
             {QStringLiteral("NXDistributionChannel"),
              QString::fromUtf8(appinfo::distributionChannel)},
-            {QStringLiteral("SUFeedURL"), QString::fromUtf8(appinfo::updateFeedUrl)},
-            {QStringLiteral("SUPublicEDKey"), QString::fromUtf8(appinfo::updatePublicKey)},
         },
     };
     return info;

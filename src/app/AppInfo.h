@@ -1,4 +1,4 @@
-// The application's information keys (display name, version, channel, updater) and the
+// The application's information keys (display name, version, channel) and the
 // lookups the rest of the program names things with.
 #pragma once
 

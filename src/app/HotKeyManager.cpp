@@ -2,11 +2,9 @@
 
 #include "app/UserDefaults.h"
 #include "platform/GlobalKeyGrabber.h"
+#include "platform/HotKeysLog.h"
 
-#include <QLoggingCategory>
 #include <QStringList>
-
-Q_LOGGING_CATEGORY(lcHotKeys, "vistrel.hotkeys")
 
 HotKeyManager::HotKeyManager(std::unique_ptr<GlobalKeyGrabber> grabber, UserDefaults& defaults,
                              QObject* parent)

@@ -14,6 +14,7 @@
 #include "editor/ImageEncoding.h"
 #include "editor/ImagePasteboard.h"
 #include "editor/SaveDialog.h"
+#include "editor/WarningAlert.h"
 #include "platform/CaptureSound.h"
 #include "platform/PrivateFiles.h"
 
@@ -23,7 +24,6 @@
 #include <QCursor>
 #include <QFileInfo>
 #include <QFontMetricsF>
-#include <QMessageBox>
 #include <QScreen>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
@@ -57,17 +57,6 @@ void warmUpFirstCapture(OverlayWindowKeeper& windows) {
     windows.prepare();
     // The font database is read on the first text measured.
     (void)QFontMetricsF(selectionLabelFont()).height();
-}
-
-void warningAlert(QWidget* parent, const QString& title, const QString& text) {
-    QMessageBox box(QMessageBox::Warning, title, title, QMessageBox::NoButton, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.setInformativeText(text);
-    box.addButton(Texts::tr("好"), QMessageBox::AcceptRole);
-    // Without a parent it must still stand above the other windows of ours that float.
-    if (!parent)
-        box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    box.exec();
 }
 
 std::optional<QString> askWithDialog(SaveFormat format, const QString& proposedPath) {
@@ -115,7 +104,9 @@ CaptureServices CaptureServices::system() {
     };
     services.warmUp = [windows] { warmUpFirstCapture(*windows); };
     services.makeCountdown = [] { return std::make_unique<DelayCountdownController>(); };
-    services.showAlert = &warningAlert;
+    services.showAlert = [](QWidget* parent, const QString& title, const QString& text) {
+        runWarningAlert(title, text, parent);
+    };
     services.showToast = [](const QString& message, const QRectF& anchor) {
         ::showToast(message, anchor);
     };

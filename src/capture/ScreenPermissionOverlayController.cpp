@@ -1,5 +1,6 @@
 #include "capture/ScreenPermissionOverlayController.h"
 
+#include "app/hud/DarkPanel.h"
 #include "app/hud/Toast.h"
 #include "capture/ScreenCaptureService.h"
 
@@ -9,7 +10,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -36,10 +36,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath path;
-        path.addRoundedRect(QRectF(rect()), 16, 16);
-        painter.fillPath(path, QColor(30, 30, 32, 235));
+        paintDarkPanel(painter, QRectF(rect()), 16);
     }
     // Dragged by its background.
     void mousePressEvent(QMouseEvent* event) override {

@@ -9,24 +9,9 @@
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 
-#include <sys/stat.h>
-
 Q_LOGGING_CATEGORY(lcExport, "vistrel.export")
 
 namespace {
-
-// The entry's own modification time (a link's, not its target's).
-std::optional<QDateTime> modificationTime(const QString& path) {
-    struct stat info {};
-    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
-        return std::nullopt;
-    return QDateTime::fromSecsSinceEpoch(info.st_mtim.tv_sec, Qt::UTC);
-}
-
-bool isDirectoryNotLink(const QString& path) {
-    struct stat info {};
-    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode);
-}
 
 // The cache folder first, so the drag folder's parent is private as well.
 bool ensureDragFolder(const QString& folder) {
@@ -97,10 +82,10 @@ void pruneDragTempFolder(const QString& folder, const QDateTime& now) {
                          QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     while (entries.hasNext()) {
         const QString path = entries.next();
-        const auto modified = modificationTime(path);
-        if (!modified || *modified >= limit)
+        const std::optional<FileEntry> entry = fileEntryAt(path);
+        if (!entry || entry->modified >= limit)
             continue;
-        if (isDirectoryNotLink(path))
+        if (entry->isFolder)
             QDir(path).removeRecursively();
         else
             QFile::remove(path);

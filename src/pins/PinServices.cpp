@@ -5,13 +5,13 @@
 #include "app/hud/Toast.h"
 #include "editor/ImagePasteboard.h"
 #include "editor/SaveDialog.h"
+#include "editor/WarningAlert.h"
 #include "pins/PinLibraryController.h"
 #include "pins/PinLibraryStore.h"
 #include "pins/PinsLog.h"
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QStyleHints>
 
@@ -21,15 +21,6 @@ namespace {
 struct Texts {
     Q_DECLARE_TR_FUNCTIONS(PinWindowController)
 };
-
-void warningAlert(const QString& message, const QString& details) {
-    QMessageBox box(QMessageBox::Warning, message, message);
-    box.setTextFormat(Qt::PlainText);
-    box.setInformativeText(details);
-    box.addButton(Texts::tr("好"), QMessageBox::AcceptRole);
-    box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    box.exec();
-}
 
 std::optional<QString> askWithDialog(SaveFormat format, const QString& proposedPath) {
     return askImageSavePath(Texts::tr("保存…"), format, proposedPath);
@@ -46,11 +37,11 @@ PinServices PinServices::defaults() {
     };
     services.openLibrary = [] { PinLibraryController::shared().showLibrary(); };
     services.showErrorAlert = [](const PinStoreError& error) {
-        warningAlert(Texts::tr("Pin 操作失败"), error.localizedDescription());
+        runWarningAlert(Texts::tr("Pin 操作失败"), error.localizedDescription());
     };
     services.askSavePath = &askWithDialog;
     services.showSaveFailure = [](const QString& reason) {
-        warningAlert(Texts::tr("保存失败"), reason);
+        runWarningAlert(Texts::tr("保存失败"), reason);
     };
     services.copyImage = [](const QImage& image) { return copyImageToPasteboard(image); };
     services.showToast = [](const QString& message, const QRect& anchor) {

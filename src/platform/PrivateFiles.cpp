@@ -43,6 +43,18 @@ std::optional<QString> createFolders(const QString& cleanPath) {
 
 } // namespace
 
+std::optional<FileEntry> fileEntryAt(const QString& path) {
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return std::nullopt;
+    return FileEntry{.isFolder = S_ISDIR(info.st_mode),
+                     .modified = QDateTime::fromSecsSinceEpoch(info.st_mtim.tv_sec, Qt::UTC)};
+}
+
+uint currentUserId() {
+    return ::getuid();
+}
+
 std::optional<QString> ensurePrivateFolder(const QString& path) {
     if (auto problem = createFolders(QDir::cleanPath(QDir::current().absoluteFilePath(path))))
         return problem;
@@ -56,7 +68,7 @@ std::optional<QString> checkPrivateFolder(const QString& path) {
         return Texts::tr("无法访问文件夹：%1").arg(systemErrorText(errno));
     if (S_ISLNK(info.st_mode) || !S_ISDIR(info.st_mode))
         return Texts::tr("“%1”不是文件夹。").arg(path);
-    if (info.st_uid != ::getuid())
+    if (info.st_uid != currentUserId())
         return Texts::tr("文件夹“%1”属于其他用户。").arg(path);
     if ((info.st_mode & 077) != 0 && ::chmod(native.constData(), 0700) != 0)
         return Texts::tr("文件夹“%1”允许其他用户访问。").arg(path);

@@ -4,6 +4,7 @@
 #include "platform/SystemErrorText.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
 #include <optional>
@@ -25,6 +26,20 @@
 // Creates (or empties) the file with mode 0600 for another library to write, so it is never
 // readable by others, whatever the umask; the reason when it cannot.
 [[nodiscard]] std::optional<QString> createPrivateFile(const QString& path);
+
+// The entry itself at a path, never a link's target: pruning a folder of ours must neither
+// follow a planted link out of it nor keep a stale link for its target's age.
+struct FileEntry {
+    bool isFolder = false; // a folder, not a link to one
+    QDateTime modified;    // UTC
+};
+
+// Nothing when there is no entry or it cannot be read.
+[[nodiscard]] std::optional<FileEntry> fileEntryAt(const QString& path);
+
+// The user this process runs as: the owner our private folders must have, and the only user
+// whose callers on the session bus are trusted.
+[[nodiscard]] uint currentUserId();
 
 // $XDG_RUNTIME_DIR/vistrel, or the user's cache folder when there is no runtime folder;
 // never a fixed name in the shared /tmp. Not created here.

@@ -4,6 +4,7 @@
 #include "annotation/DisplayImage.h"
 #include "annotation/EditorCanvasView.h"
 #include "app/hud/Toast.h"
+#include "editor/WarningAlert.h"
 #include "privacy/PrivacyReviewView.h"
 
 #include <QApplication>
@@ -49,13 +50,8 @@ QString missingChecks(const PrivacyScanner::ScanResult& result) {
 }
 
 void showFailure(const PrivacyScanner::ScanResult& result) {
-    auto* alert = new QMessageBox(QMessageBox::Warning, Texts::tr("隐私检查失败"),
-                                  Texts::tr("隐私检查失败"), QMessageBox::NoButton);
-    alert->setObjectName(QStringLiteral("privacyFailureAlert"));
-    alert->setInformativeText(missingChecks(result));
-    alert->addButton(Texts::tr("好"), QMessageBox::AcceptRole);
-    alert->setAttribute(Qt::WA_DeleteOnClose);
-    alert->open();
+    showWarningAlert(Texts::tr("隐私检查失败"), missingChecks(result))
+        ->setObjectName(QStringLiteral("privacyFailureAlert"));
 }
 
 // Findings on the upright picture, placed on the picture turned clockwise by `rotation`.

@@ -1,6 +1,7 @@
 #include "recording/LeftoverRecordings.h"
 
 #include "app/SaveDirectories.h"
+#include "editor/WarningAlert.h"
 #include "platform/PrivateFiles.h"
 #include "recording/RecordingDelivery.h"
 #include "recording/RecordingLog.h"
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFutureWatcher>
-#include <QMessageBox>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace {
@@ -39,14 +39,7 @@ QFileInfoList recordingsIn(const QString& folder) {
 }
 
 void showRecoveryMessage(const QString& text) {
-    auto* box = new QMessageBox(QMessageBox::Information, QGuiApplication::applicationDisplayName(),
-                                Texts::tr("上次有录制没有保存完"));
-    box->setInformativeText(text);
-    box->setTextFormat(Qt::PlainText);
-    box->addButton(QApplication::translate("RecordingController", "好"), QMessageBox::AcceptRole);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowFlag(Qt::WindowStaysOnTopHint);
-    box->open();
+    showWarningAlert(Texts::tr("上次有录制没有保存完"), text);
 }
 
 } // namespace

@@ -1,11 +1,12 @@
 #include "recording/RecordingBarController.h"
 
+#include "app/hud/DarkPanel.h"
+
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPixmap>
 #include <QPolygonF>
 #include <QPushButton>
@@ -59,10 +60,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath path;
-        path.addRoundedRect(QRectF(rect()), 14, 14);
-        painter.fillPath(path, QColor(30, 30, 30, 235));
+        paintDarkPanel(painter, QRectF(rect()), 14);
     }
     void mousePressEvent(QMouseEvent* event) override {
         grabOffset_ = event->globalPosition().toPoint() - pos();

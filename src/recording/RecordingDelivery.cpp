@@ -1,6 +1,7 @@
 #include "recording/RecordingDelivery.h"
 
 #include "app/hud/Toast.h"
+#include "editor/WarningAlert.h"
 #include "platform/FileMove.h"
 #include "platform/Workspace.h"
 #include "recording/RecordingLog.h"
@@ -13,7 +14,6 @@
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QWidget>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -59,7 +59,9 @@ RecordingDelivery::Services RecordingDelivery::systemServices() {
     Services services;
     services.askSaveLocation = [](const QString& folder, const QString& name,
                                   const QString& extension) -> std::optional<QString> {
-        QFileDialog dialog(nullptr, QString(), QDir(folder).filePath(name));
+        // Qt's own "Save As" stays English where no Qt translation matches the interface.
+        QFileDialog dialog(nullptr, QCoreApplication::translate("RecordingDelivery", "保存录制"),
+                           QDir(folder).filePath(name));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -80,14 +82,7 @@ RecordingDelivery::Services RecordingDelivery::systemServices() {
 }
 
 void RecordingDelivery::showFailureAlert(const QString& description) {
-    QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
-                    QApplication::translate("RecordingController", "录制失败"));
-    box.setInformativeText(description);
-    box.setTextFormat(Qt::PlainText);
-    box.addButton(QApplication::translate("RecordingController", "好"), QMessageBox::AcceptRole);
-    box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    box.activateWindow();
-    box.exec();
+    runWarningAlert(QApplication::translate("RecordingController", "录制失败"), description);
 }
 
 std::optional<QString> RecordingDelivery::move(const QString& from, const QString& to) const {

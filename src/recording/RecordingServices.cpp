@@ -5,6 +5,7 @@
 #include "app/hud/Toast.h"
 #include "capture/DelayCountdownController.h"
 #include "capture/DisplayChoice.h"
+#include "editor/WarningAlert.h"
 #include "platform/PrivateFiles.h"
 #include "platform/SoundCapture.h"
 #include "recording/AudioRecorder.h"
@@ -16,19 +17,14 @@
 #include <QCursor>
 #include <QDir>
 #include <QGuiApplication>
-#include <QMessageBox>
 
 namespace {
 
 void showMicrophoneAlert() {
-    QMessageBox box(QMessageBox::Warning,
-                    QApplication::translate("RecordingController", "需要麦克风权限"),
-                    QApplication::translate("RecordingController", "需要麦克风权限"));
-    box.setInformativeText(QApplication::translate(
-        "RecordingController", "找不到可录音的麦克风。请在声音设置中选择输入设备后重试。"));
-    box.addButton(QApplication::translate("RecordingController", "好"), QMessageBox::AcceptRole);
-    box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    box.exec();
+    runWarningAlert(
+        QApplication::translate("RecordingController", "需要麦克风权限"),
+        QApplication::translate("RecordingController",
+                                "找不到可录音的麦克风。请在声音设置中选择输入设备后重试。"));
 }
 
 QScreen* screenUnderMouse() {

@@ -4,6 +4,7 @@
 #include "app/LaunchAtLogin.h"
 #include "capture/CaptureHistoryStore.h"
 #include "capture/ScreenCaptureService.h"
+#include "editor/WarningAlert.h"
 #include "settings/PreferenceControls.h"
 #include "settings/SettingsForm.h"
 
@@ -198,11 +199,7 @@ void GeneralSettingsView::changeLanguage(int index) {
 void GeneralSettingsView::relaunch() {
     if (services_.relaunch && services_.relaunch())
         return;
-    auto* failure = new QMessageBox(QMessageBox::Warning, tr("重启失败"), tr("重启失败"),
-                                    QMessageBox::Ok, this);
-    failure->setInformativeText(tr("请手动退出并重新打开 Vistrel。"));
-    failure->setAttribute(Qt::WA_DeleteOnClose);
-    failure->open();
+    showWarningAlert(tr("重启失败"), tr("请手动退出并重新打开 Vistrel。"), this);
 }
 
 void GeneralSettingsView::showError(const QString& message) {

@@ -1,10 +1,11 @@
 #include "settings/SettingsForm.h"
 
+#include "editor/WarningAlert.h"
+
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -84,19 +85,12 @@ QPushButton* linkButton(const QString& text, const QString& address, const UrlOp
         // Without a desktop handler (no xdg-open) the click would otherwise do nothing at all.
         if (openLink(address, opener))
             return;
-        auto* alert = new QMessageBox(QMessageBox::Warning,
-                                      QCoreApplication::translate("SettingsForm", "无法打开链接"),
-                                      QCoreApplication::translate("SettingsForm", "无法打开链接"),
-                                      QMessageBox::NoButton, button->window());
-        alert->setTextFormat(Qt::PlainText);
-        alert->setInformativeText(
+        showWarningAlert(
+            QCoreApplication::translate("SettingsForm", "无法打开链接"),
             QCoreApplication::translate("SettingsForm",
                                         "这个桌面没有能打开它的程序（例如 xdg-open）。地址：%1")
-                .arg(address));
-        alert->addButton(QCoreApplication::translate("SettingsForm", "好"),
-                         QMessageBox::AcceptRole);
-        alert->setAttribute(Qt::WA_DeleteOnClose);
-        alert->open();
+                .arg(address),
+            button->window());
     });
     return button;
 }

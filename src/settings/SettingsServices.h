@@ -16,7 +16,6 @@ class GlobalHotKeys;
 class HotKeyStore;
 class NotificationCenter;
 class QWidget;
-class SponsorStore;
 class TranslationKeychain;
 
 // The autostart entry as the general page sees it.
@@ -51,8 +50,6 @@ struct SettingsServices {
     // Where the online translation services' credentials are kept; with none the translation
     // page cannot read or save them.
     TranslationKeychain* keychain = nullptr;
-    // The tip store; none means the program's shared one.
-    SponsorStore* sponsorStore = nullptr;
     // Hands a web or mail address to the desktop's handler; false when nothing took it.
     std::function<bool(const QUrl&)> openUrl;
     // Whether a microphone can be recorded now. Slow (it asks the sound server): called off the

@@ -11,7 +11,6 @@
 #include "settings/SaveSettingsView.h"
 #include "settings/SettingsForm.h"
 #include "settings/SponsorSettingsView.h"
-#include "settings/SponsorStore.h"
 #include "settings/TranslationSettingsView.h"
 
 #include <QFrame>
@@ -200,9 +199,7 @@ QWidget* SettingsWindow::makePageView() {
         return new RecordingSettingsView(
             services_, [this] { openRecordingHotkeys(); }, this);
     case SettingsPage::sponsor:
-        return new SponsorSettingsView(services_.sponsorStore ? *services_.sponsorStore
-                                                              : SponsorStore::shared(),
-                                       isAppStoreDistribution(), services_.openUrl, this);
+        return new SponsorSettingsView(this);
     case SettingsPage::about:
         return new AboutSettingsView(services_.openUrl, this);
     }

@@ -1,14 +1,13 @@
 #include "shell/CommandLineAdaptor.h"
 
 #include "app/AppLog.h"
+#include "platform/PrivateFiles.h"
 #include "shell/BusNames.h"
 #include "shell/IntentRunner.h"
 
 #include <QDBusConnectionInterface>
 
 #include <algorithm>
-
-#include <unistd.h>
 
 namespace {
 
@@ -71,7 +70,7 @@ CommandLineAdaptor::Caller CommandLineAdaptor::caller() const {
                    ? Caller::gone
                    : Caller::otherUser;
     }
-    return uid.value() == ::getuid() ? Caller::thisUser : Caller::otherUser;
+    return uid.value() == currentUserId() ? Caller::thisUser : Caller::otherUser;
 }
 
 QString CommandLineAdaptor::RunIntent(const QString& name, QString& value) {

@@ -6,6 +6,7 @@
 #include "app/hud/Toast.h"
 #include "capture/CaptureHistoryStore.h"
 #include "editor/ImagePasteboard.h"
+#include "editor/WarningAlert.h"
 #include "pins/PinLibraryController.h"
 #include "pins/PinWindowController.h"
 #include "recording/RecordingController.h"
@@ -16,7 +17,6 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QScreen>
 #include <QStandardPaths>
 
@@ -47,12 +47,7 @@ std::optional<QString> chooseImageWithDialog() {
 }
 
 void showOpenFailureAlert(const QString& reason) {
-    QMessageBox box(QMessageBox::Warning, Texts::tr("打开失败"), Texts::tr("打开失败"));
-    box.setTextFormat(Qt::PlainText);
-    box.setInformativeText(reason);
-    box.addButton(Texts::tr("好"), QMessageBox::AcceptRole);
-    box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    box.exec();
+    runWarningAlert(Texts::tr("打开失败"), reason);
 }
 
 void showToastOnScreen(const QString& message, const std::optional<QRectF>& anchor) {

@@ -8,7 +8,6 @@
 #include "pins/PinWindowController.h"
 #include "platform/SoundCapture.h"
 #include "platform/SoundSettings.h"
-#include "settings/SponsorStore.h"
 #include "shell/AppDelegate.h"
 #include "shell/Relaunch.h"
 
@@ -37,7 +36,6 @@ SettingsEntries& SettingsWiring::settings() {
             },
             &chooseFolderWithDialog,
             &TranslationKeychain::shared(),
-            &SponsorStore::shared(),
             &QDesktopServices::openUrl,
             &microphoneAvailable,
             [] { return findSoundSettingsProgram(); },

@@ -2,9 +2,14 @@
 #include "platform/keychain/QtKeychainSecretStore.h"
 
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QFile>
+#include <QProcess>
 #include <QTest>
+
+#include <csignal>
 
 namespace {
 
@@ -34,6 +39,46 @@ std::optional<bool> removeItem(const QString& account) {
         [&](auto done) { QtKeychainSecretStore::shared().remove(service, account, done); });
 }
 
+const QString secretsName = QStringLiteral("org.freedesktop.secrets");
+
+// Starts a new keyring daemon in place of the one the test's bus runs, on the same files and
+// unlocked with the same password, as a desktop does when the daemon crashes or is updated.
+// It takes the old one's environment (the test process has a home of its own), and replaces
+// it in one step so the bus never starts a locked one on demand in between.
+bool restartKeyringDaemon() {
+    QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
+    const QDBusReply<uint> pid = bus->servicePid(secretsName);
+    if (!pid.isValid() || pid.value() == 0)
+        return false;
+    QFile environ(QStringLiteral("/proc/%1/environ").arg(pid.value()));
+    if (!environ.open(QIODevice::ReadOnly))
+        return false;
+    QProcessEnvironment environment;
+    for (const QByteArray& entry : environ.readAll().split('\0')) {
+        if (const qsizetype equals = entry.indexOf('='); equals > 0)
+            environment.insert(QString::fromLocal8Bit(entry.left(equals)),
+                               QString::fromLocal8Bit(entry.mid(equals + 1)));
+    }
+    QProcess daemon;
+    daemon.setProcessEnvironment(environment);
+    daemon.start(QStringLiteral("gnome-keyring-daemon"),
+                 {QStringLiteral("--replace"), QStringLiteral("--unlock"),
+                  QStringLiteral("--components=secrets")});
+    daemon.write("vistrel-test");
+    daemon.closeWriteChannel();
+    // The daemon forks; its first process ends once the new one answers on the bus.
+    if (!daemon.waitForFinished(20'000) || daemon.exitCode() != 0)
+        return false;
+    QDeadlineTimer replaced(20'000);
+    while (!replaced.hasExpired()) {
+        const QDBusReply<uint> now = bus->servicePid(secretsName);
+        if (now.isValid() && now.value() != pid.value() && ::kill(pid_t(pid.value()), 0) != 0)
+            return true;
+        QTest::qWait(20);
+    }
+    return false;
+}
+
 } // namespace
 
 class SecretStoreTest : public QObject {
@@ -42,6 +87,7 @@ private Q_SLOTS:
     void missingItemIsNotFound();
     void writeReplaceRemove();
     void accountsAreIndependent();
+    void keepsWorkingAfterTheKeyringDaemonRestarts();
     // Last: it leaves the keyring locked.
     void lockedKeyringWhoseUnlockIsDismissedIsUnavailable();
 };
@@ -79,6 +125,21 @@ void SecretStoreTest::accountsAreIndependent() {
     QVERIFY(b);
     QCOMPARE(b->data, "value b");
     QCOMPARE(readItem("a")->status, SecretStore::ReadStatus::notFound);
+}
+
+void SecretStoreTest::keepsWorkingAfterTheKeyringDaemonRestarts() {
+    QCOMPARE(writeItem("restart.slot", "before"), true);
+    QCOMPARE(readItem("restart.slot")->data, "before");
+    QVERIFY(restartKeyringDaemon());
+
+    const auto kept = readItem("restart.slot");
+    QVERIFY(kept);
+    QCOMPARE(kept->status, SecretStore::ReadStatus::found);
+    QCOMPARE(kept->data, "before");
+    QCOMPARE(writeItem("restart.slot", "after"), true);
+    QCOMPARE(readItem("restart.slot")->data, "after");
+    QCOMPARE(removeItem("restart.slot"), true);
+    QCOMPARE(readItem("restart.slot")->status, SecretStore::ReadStatus::notFound);
 }
 
 void SecretStoreTest::lockedKeyringWhoseUnlockIsDismissedIsUnavailable() {

@@ -61,7 +61,6 @@ struct SettingsFixture {
         {},
         {},
         &keychain,
-        nullptr,
         [this](const QUrl& url) {
             openedUrls.append(url);
             return true;

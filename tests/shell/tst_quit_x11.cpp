@@ -1,14 +1,23 @@
 // The real program ends for certain, whatever window is open: through its tray menu's quit and
-// through a stop signal from the session. It then lets go of the bus name, so the next start
-// becomes the one program (and can take the keys) instead of handing over to nobody.
+// through a stop signal from the session. It then lets go of the bus name and of its global
+// keys, so the next start becomes the one program (and can take the keys) instead of handing
+// over to nobody.
 #include "shell/BusNames.h"
 #include "support/FakeTrayHost.h"
+#include "support/KeyboardGrabProbe.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
+#include <QTemporaryFile>
 #include <QTest>
+
+#include <X11/keysym.h>
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -25,16 +34,62 @@ uint ownerPid() {
     return reply.isValid() ? reply.value() : 0;
 }
 
-// A visible window of the process with this exact title.
-bool showsWindow(qint64 pid, const QString& title) {
+// The default area-capture key, Ctrl+Alt+A, as the server sees it without lock keys.
+bool areaCaptureKeyHeldByAnother() {
+    return keyGrabbedByAnotherClient(XK_a, XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1);
+}
+
+// The visible windows of the process with this exact title.
+QStringList windowsOf(qint64 pid, const QString& title) {
     QProcess search;
     search.start(QStringLiteral("xdotool"),
                  {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                   QStringLiteral("--pid"), QString::number(pid), QStringLiteral("--name"),
                   QStringLiteral("^%1$").arg(title)});
-    return search.waitForFinished(startTimeout) && search.exitCode() == 0 &&
-           !search.readAllStandardOutput().trimmed().isEmpty();
+    if (!search.waitForFinished(startTimeout) || search.exitCode() != 0)
+        return {};
+    return QString::fromLatin1(search.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
 }
+
+bool showsWindow(qint64 pid, const QString& title) {
+    return !windowsOf(pid, title).isEmpty();
+}
+
+// Another program's PNG on the clipboard for as long as it lives, served by xclip.
+class ClipboardImage {
+public:
+    ClipboardImage() {
+        QImage image(160, 90, QImage::Format_RGB32);
+        image.fill(QColor(30, 120, 200));
+        if (!png_.open() || !image.save(&png_, "PNG"))
+            return;
+        png_.flush();
+        xclip_.start(QStringLiteral("xclip"),
+                     {QStringLiteral("-quiet"), QStringLiteral("-selection"),
+                      QStringLiteral("clipboard"), QStringLiteral("-t"),
+                      QStringLiteral("image/png"), QStringLiteral("-i"), png_.fileName()});
+        xclip_.waitForStarted();
+    }
+    ~ClipboardImage() {
+        xclip_.kill();
+        xclip_.waitForFinished();
+    }
+    ClipboardImage(const ClipboardImage&) = delete;
+    ClipboardImage& operator=(const ClipboardImage&) = delete;
+
+    [[nodiscard]] bool isOffered() const {
+        QProcess targets;
+        targets.start(QStringLiteral("xclip"),
+                      {QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                       QStringLiteral("-t"), QStringLiteral("TARGETS"), QStringLiteral("-o")});
+        return targets.waitForFinished(startTimeout) &&
+               targets.readAllStandardOutput().contains("image/png");
+    }
+
+private:
+    QTemporaryFile png_;
+    QProcess xclip_;
+};
 
 // The program with its interface in Chinese, whatever the session's language.
 struct Running {
@@ -59,9 +114,13 @@ struct Running {
 
 enum class Ending { trayQuit, terminate };
 
+// What is open when the program is asked to end, in the order it is opened.
+enum class Opened { library, settings, editor, pin };
+
 } // namespace
 
 Q_DECLARE_METATYPE(Ending)
+Q_DECLARE_METATYPE(QList<Opened>)
 
 class QuitTest : public QObject {
     Q_OBJECT
@@ -74,39 +133,42 @@ private Q_SLOTS:
     }
 
     void endsWithAnyWindowOpen_data() {
-        QTest::addColumn<QStringList>("menuItems");
-        QTest::addColumn<QStringList>("windowTitles");
+        QTest::addColumn<QList<Opened>>("opened");
         QTest::addColumn<Ending>("ending");
-        const QStringList library{QStringLiteral("Pin 图库")};
-        const QStringList settings{QStringLiteral("设置…")};
-        const QStringList settingsTitle{QStringLiteral("设置")};
-        const QStringList both = settings + library;
-        const QStringList bothTitles = settingsTitle + library;
         // The library refuses its close (it only hides); Qt's own quit stops closing windows at
         // the first refusal, and any other window still open then turned the quit back.
-        QTest::newRow("library, tray quit") << library << library << Ending::trayQuit;
-        QTest::newRow("library, SIGTERM") << library << library << Ending::terminate;
-        QTest::newRow("settings, tray quit") << settings << settingsTitle << Ending::trayQuit;
-        QTest::newRow("settings, SIGTERM") << settings << settingsTitle << Ending::terminate;
-        QTest::newRow("library and settings, tray quit") << both << bothTitles << Ending::trayQuit;
-        QTest::newRow("library and settings, SIGTERM") << both << bothTitles << Ending::terminate;
+        const QList<std::pair<const char*, QList<Opened>>> states{
+            {"library", {Opened::library}},
+            {"settings", {Opened::settings}},
+            {"library and settings", {Opened::settings, Opened::library}},
+            {"editor", {Opened::editor}},
+            {"pin", {Opened::editor, Opened::pin}},
+        };
+        for (const auto& [name, opened] : states) {
+            QTest::addRow("%s, tray quit", name) << opened << Ending::trayQuit;
+            QTest::addRow("%s, SIGTERM", name) << opened << Ending::terminate;
+        }
     }
 
     void endsWithAnyWindowOpen() {
-        QFETCH(QStringList, menuItems);
-        QFETCH(QStringList, windowTitles);
+        QFETCH(QList<Opened>, opened);
         QFETCH(Ending, ending);
+        QVERIFY(!areaCaptureKeyHeldByAnother());
         const qsizetype iconsBefore = tray_.items().size();
         Running vistrel;
         vistrel.process.start(program, {});
         QTRY_VERIFY_WITH_TIMEOUT(ownerPid() == uint(vistrel.process.processId()), startTimeout);
         QTRY_VERIFY_WITH_TIMEOUT(tray_.items().size() > iconsBefore, startTimeout);
         const QString icon = tray_.items().constLast();
+        // The keys are the program's while it runs.
+        QTRY_VERIFY_WITH_TIMEOUT(areaCaptureKeyHeldByAnother(), startTimeout);
 
-        for (qsizetype i = 0; i < menuItems.size(); ++i) {
-            QTRY_VERIFY_WITH_TIMEOUT(tray_.click(icon, menuItems.at(i)), startTimeout);
-            QTRY_VERIFY2_WITH_TIMEOUT(showsWindow(vistrel.process.processId(), windowTitles.at(i)),
-                                      qPrintable(tray_.labels(icon).join(u", ")), startTimeout);
+        std::unique_ptr<ClipboardImage> clipboard;
+        QStringList editor;
+        for (const Opened window : opened) {
+            open(window, vistrel.process.processId(), icon, clipboard, editor);
+            if (QTest::currentTestFailed())
+                return;
         }
 
         if (ending == Ending::trayQuit)
@@ -117,9 +179,50 @@ private Q_SLOTS:
         QCOMPARE(vistrel.process.exitStatus(), QProcess::NormalExit);
         QVERIFY2(vistrel.process.exitCode() == 0, vistrel.output.constData());
         QTRY_COMPARE_WITH_TIMEOUT(ownerPid(), 0U, startTimeout);
+        QVERIFY(!areaCaptureKeyHeldByAnother());
     }
 
 private:
+    // The editor opens on a clipboard image through the tray; a pin comes from the editor's own
+    // key (Alt+P), as a new window of the program.
+    void open(Opened window, qint64 pid, const QString& icon,
+              std::unique_ptr<ClipboardImage>& clipboard, QStringList& editor) {
+        const auto openFromTray = [&](const QString& item, const QString& title) {
+            QTRY_VERIFY_WITH_TIMEOUT(tray_.click(icon, item), startTimeout);
+            QTRY_VERIFY2_WITH_TIMEOUT(showsWindow(pid, title),
+                                      qPrintable(tray_.labels(icon).join(u", ")), startTimeout);
+        };
+        switch (window) {
+        case Opened::library:
+            openFromTray(QStringLiteral("Pin 图库"), QStringLiteral("Pin 图库"));
+            return;
+        case Opened::settings:
+            openFromTray(QStringLiteral("设置…"), QStringLiteral("设置"));
+            return;
+        case Opened::editor:
+            clipboard = std::make_unique<ClipboardImage>();
+            QTRY_VERIFY_WITH_TIMEOUT(clipboard->isOffered(), startTimeout);
+            openFromTray(QStringLiteral("从剪贴板打开"), QStringLiteral("Vistrel"));
+            editor = windowsOf(pid, QStringLiteral("Vistrel"));
+            return;
+        case Opened::pin:
+            QVERIFY(!editor.isEmpty());
+            QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
+                                       {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
+                                        editor.constFirst(), QStringLiteral("key"),
+                                        QStringLiteral("alt+p")}),
+                     0);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                [&] {
+                    const QStringList now = windowsOf(pid, QStringLiteral("Vistrel"));
+                    return std::any_of(now.cbegin(), now.cend(),
+                                       [&](const QString& id) { return !editor.contains(id); });
+                }(),
+                startTimeout);
+            return;
+        }
+    }
+
     FakeTrayHost tray_;
 };
 

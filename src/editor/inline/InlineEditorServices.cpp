@@ -3,10 +3,11 @@
 #include "app/AppSettings.h"
 #include "app/HotKeyStore.h"
 #include "app/hud/Toast.h"
+#include "editor/EditorLog.h"
 #include "editor/ImageEncoding.h"
 #include "editor/ImagePasteboard.h"
 #include "editor/SaveDialog.h"
-#include "editor/inline/InlineEditorLog.h"
+#include "editor/WarningAlert.h"
 #include "editor/window/EditorWindowController.h"
 #include "platform/PrivateFiles.h"
 
@@ -14,7 +15,6 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QMessageBox>
 
 namespace {
 
@@ -28,12 +28,7 @@ std::optional<QString> askWithDialog(SaveFormat format, const QString& proposedP
 }
 
 void saveFailureAlert(const QString& reason) {
-    QMessageBox box(QMessageBox::Warning, Texts::tr("保存失败"), Texts::tr("保存失败"));
-    box.setTextFormat(Qt::PlainText);
-    box.setInformativeText(reason);
-    box.addButton(Texts::tr("好"), QMessageBox::AcceptRole);
-    box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    box.exec();
+    runWarningAlert(Texts::tr("保存失败"), reason);
 }
 
 std::optional<QByteArray> copyToClipboard(const QImage& image, const QString& fileName) {
@@ -49,21 +44,21 @@ std::optional<QByteArray> copyToClipboard(const QImage& image, const QString& fi
 InlineEditorServices InlineEditorServices::defaults() {
     InlineEditorServices services;
     services.pinImage = [](const QImage&, double) {
-        qCWarning(lcInlineEditor) << "no pin library to pin the capture in";
+        qCWarning(lcEditor) << "no pin library to pin the capture in";
         return false;
     };
     services.openInEditorWindow = [](const QImage& image, bool translate) {
         EditorWindowController::show(image, std::nullopt, true, translate);
     };
     services.addToHistory = [](const QByteArray&, const QImage&) {
-        qCInfo(lcInlineEditor) << "no capture history to add the capture to";
+        qCInfo(lcEditor) << "no capture history to add the capture to";
     };
     // The same review the editor window starts, as the program wires it at start.
     services.startPrivacyCheck = [](EditorCanvasView& canvas, const std::optional<QRectF>& anchor) {
         if (const auto& review = EditorWindowController::services().startPrivacyReview)
             review(canvas, anchor);
         else
-            qCWarning(lcInlineEditor) << "no privacy check to start";
+            qCWarning(lcEditor) << "no privacy check to start";
     };
     services.playCaptureSound = [] { QApplication::beep(); };
     services.askSavePath = &askWithDialog;

@@ -4,12 +4,12 @@
 #include "app/hud/Toast.h"
 #include "editor/EditorLog.h"
 #include "editor/ImagePasteboard.h"
+#include "editor/WarningAlert.h"
 #include "platform/CaptureSound.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 
@@ -46,17 +46,6 @@ void askWithDialog(QWidget* parent, SaveFormat format, const QString& proposedPa
     dialog->open();
 }
 
-void warningAlert(QWidget* parent, const QString& message, const QString& details) {
-    auto* box =
-        new QMessageBox(QMessageBox::Warning, message, message, QMessageBox::NoButton, parent);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setTextFormat(Qt::PlainText);
-    box->setInformativeText(details);
-    box->addButton(Texts::tr("好"), QMessageBox::AcceptRole);
-    box->setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
-    box->open();
-}
-
 } // namespace
 
 EditorWindowServices EditorWindowServices::defaults() {
@@ -80,7 +69,9 @@ EditorWindowServices EditorWindowServices::defaults() {
     };
     services.cancelOCR = [](EditorWindowController&) {};
     services.askSavePath = &askWithDialog;
-    services.showAlert = &warningAlert;
+    services.showAlert = [](QWidget* parent, const QString& message, const QString& details) {
+        showWarningAlert(message, details, parent);
+    };
     services.showToast = [](const QString& message, const std::optional<QRectF>& anchor) {
         ::showToast(message, anchor);
     };

@@ -8,12 +8,29 @@
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
+#include <QLibrary>
 #include <QMap>
 #include <QObject>
 
 #include <functional>
 
 namespace {
+
+const QString secretServiceName = QStringLiteral("org.freedesktop.secrets");
+
+// libsecret keeps one connection to the Secret Service for the whole process, holding the
+// session the daemon opened for it. A restarted daemon knows no such session, so every read
+// and write would fail ("The session does not exist") until the process ends; QtKeychain loads
+// libsecret itself and never lets go of it. Dropping the connection makes the next call open
+// a new one with the daemon that answers now.
+void forgetSecretServiceConnection() {
+    using Disconnect = void (*)();
+    static const auto disconnect = reinterpret_cast<Disconnect>(
+        QLibrary::resolve(QStringLiteral("secret-1"), 0, "secret_service_disconnect"));
+    if (disconnect)
+        disconnect();
+}
 
 // QtKeychain would otherwise store the secret in a settings file when no keyring is there.
 template <typename Job> Job* makeJob(const QString& service, const QString& account) {
@@ -30,7 +47,7 @@ template <typename Job> Job* makeJob(const QString& service, const QString& acco
 void checkForLockedItem(const QString& service, const QString& account,
                         std::function<void(bool)> done) {
     QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets"),
+        secretServiceName, QStringLiteral("/org/freedesktop/secrets"),
         QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("SearchItems"));
     static const QMetaType registered = qDBusRegisterMetaType<QMap<QString, QString>>();
     Q_UNUSED(registered);
@@ -49,6 +66,20 @@ void checkForLockedItem(const QString& service, const QString& account,
 }
 
 } // namespace
+
+QtKeychainSecretStore::QtKeychainSecretStore()
+    : keyringRestarts_(
+          std::make_unique<QDBusServiceWatcher>(secretServiceName, QDBusConnection::sessionBus(),
+                                                QDBusServiceWatcher::WatchForOwnerChange)) {
+    QObject::connect(keyringRestarts_.get(), &QDBusServiceWatcher::serviceOwnerChanged,
+                     keyringRestarts_.get(),
+                     [](const QString&, const QString& oldOwner, const QString&) {
+                         if (!oldOwner.isEmpty())
+                             forgetSecretServiceConnection();
+                     });
+}
+
+QtKeychainSecretStore::~QtKeychainSecretStore() = default;
 
 QtKeychainSecretStore& QtKeychainSecretStore::shared() {
     static QtKeychainSecretStore store;

@@ -4,12 +4,24 @@
 
 #include "platform/SecretStore.h"
 
+#include <memory>
+
+class QDBusServiceWatcher;
+
 class QtKeychainSecretStore final : public SecretStore {
 public:
+    QtKeychainSecretStore();
+    ~QtKeychainSecretStore() override;
+    QtKeychainSecretStore(const QtKeychainSecretStore&) = delete;
+    QtKeychainSecretStore& operator=(const QtKeychainSecretStore&) = delete;
+
     static QtKeychainSecretStore& shared();
 
     void read(const QString& service, const QString& account, ReadCallback done) override;
     void write(const QString& service, const QString& account, const QByteArray& data,
                WriteCallback done) override;
     void remove(const QString& service, const QString& account, WriteCallback done) override;
+
+private:
+    std::unique_ptr<QDBusServiceWatcher> keyringRestarts_;
 };

@@ -1,10 +1,10 @@
 #include "platform/x11/X11KeyGrabber.h"
 
 #include "platform/CarbonKeys.h"
+#include "platform/HotKeysLog.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QLoggingCategory>
 
 #include <X11/keysym.h>
 // xkb.h names a field "explicit", a C++ keyword.
@@ -13,8 +13,6 @@
 #undef explicit
 
 #include <algorithm>
-
-Q_LOGGING_CATEGORY(lcKeyGrabber, "vistrel.hotkeys")
 
 namespace {
 
@@ -195,7 +193,7 @@ int X11KeyGrabber::grabOnServer(const std::vector<KeyState>& states) {
                 xcb_ungrab_key(connection_, state.keycode, root, state.mask);
         }
         xcb_flush(connection_);
-        qCWarning(lcKeyGrabber) << "the X server refused the key grab with error" << status;
+        qCWarning(lcHotKeys) << "the X server refused the key grab with error" << status;
     }
     return status;
 }
@@ -244,8 +242,8 @@ void X11KeyGrabber::regrabChanged() {
         } else {
             grabs_.erase(id);
             lost.emplace_back(id, status);
-            qCWarning(lcKeyGrabber) << "after a keyboard change the hot key" << id
-                                    << "could not be grabbed again, status" << status;
+            qCWarning(lcHotKeys) << "after a keyboard change the hot key" << id
+                                 << "could not be grabbed again, status" << status;
         }
     }
     for (const auto& [id, status] : lost)

@@ -1,0 +1,3 @@
+#include "platform/HotKeysLog.h"
+
+Q_LOGGING_CATEGORY(lcHotKeys, "vistrel.hotkeys")

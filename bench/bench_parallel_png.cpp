@@ -1,5 +1,7 @@
-// The PNG of a 4K capture: Qt's one-thread writer at the copy's zlib level beside the banded
-// encoder on one band and on one band per core. Wall-clock time, as the user waits for it.
+// The PNG of a capture: Qt's one-thread writer at the copy's zlib level beside the banded
+// encoder on one band and on one band per core, for a desktop of windows and text and for a
+// noisy one (a photo wallpaper), at 4K and 1080p. Wall-clock time, as the user waits for it;
+// "bytes" is the file's size.
 #include "editor/ImageEncoding.h"
 #include "editor/ParallelPng.h"
 #include "platform/ProcessMemory.h"
@@ -12,11 +14,21 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
+
 namespace {
 
-const QImage& capture() {
-    static const QImage image = realisticScreenshot().convertToFormat(QImage::Format_RGB32);
-    return image;
+// 0: the 4K desktop of windows and text, 1: the same noisy, 2 and 3: both at 1080p.
+const QImage& capture(int picture = 0) {
+    static const std::array<QImage, 4> images = [] {
+        const QSize fullHd(1920, 1080);
+        return std::array<QImage, 4>{
+            realisticScreenshot().convertToFormat(QImage::Format_RGB32),
+            noisyScreenshot().convertToFormat(QImage::Format_RGB32),
+            realisticScreenshot(fullHd).convertToFormat(QImage::Format_RGB32),
+            noisyScreenshot(fullHd).convertToFormat(QImage::Format_RGB32)};
+    }();
+    return images.at(std::size_t(picture));
 }
 
 void oneThreadQtWriter(benchmark::State& state) {
@@ -33,11 +45,12 @@ void oneThreadQtWriter(benchmark::State& state) {
     state.counters["bytes"] = double(bytes);
 }
 
-// Argument: the band count; 0 lets the encoder choose (one per core).
+// Arguments: the band count (0 lets the encoder choose, one per core) and the picture.
 void bandedEncoder(benchmark::State& state) {
     qsizetype bytes = 0;
+    const QImage& image = capture(int(state.range(1)));
     for (auto _ : state) {
-        const auto png = encodePngInBands(capture(), pngCompressionLevel, int(state.range(0)));
+        const auto png = encodePngInBands(image, pngCompressionLevel, int(state.range(0)));
         if (!png) {
             state.SkipWithError("encoding failed");
             return;
@@ -50,7 +63,11 @@ void bandedEncoder(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(oneThreadQtWriter)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(bandedEncoder)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(bandedEncoder)
+    ->ArgsProduct({{1, 0}, {0, 1, 2, 3}})
+    ->ArgNames({"bands", "picture"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 int main(int argc, char** argv) {
     keepLargeBuffersInHeap();

@@ -20,6 +20,14 @@ namespace {
 constexpr qsizetype minimumBandBytes = 256 * 1024;
 // Large IDAT chunks are valid, but some readers buffer a whole chunk: keep them modest.
 constexpr qsizetype idatChunkBytes = 1 << 20;
+// Rows are filtered and deflated in runs of this many; each run's share of zero bytes after
+// filtering picks how it is deflated.
+constexpr int rowsPerRun = 16;
+// Below this share of zero bytes the rows are noise to deflate's search for repeats (a photo,
+// a video frame): long searches find little there, and looking for runs alone compresses them
+// as well or better in a third of the time. Interface and text rows, mostly zeros once
+// filtered, keep the full search.
+constexpr double noisyZeroShare = 0.5;
 
 enum Filter : unsigned char { none = 0, sub = 1, up = 2, average = 3, paeth = 4 };
 
@@ -104,25 +112,36 @@ QImage bandPixels(const QImage& source, int firstRow, int rowCount, QImage::Form
     return view.convertToFormat(target);
 }
 
+qsizetype zeroBytes(const unsigned char* bytes, qsizetype length) {
+    qsizetype zeros = 0;
+    for (qsizetype i = 0; i < length; ++i)
+        zeros += bytes[i] == 0 ? 1 : 0;
+    return zeros;
+}
+
 void encodeBand(const QImage& source, QImage::Format target, int bytesPerPixel, int level,
                 Band& band) {
     const QImage pixels = bandPixels(source, band.firstRow, band.rowCount, target);
     const int skip = band.firstRow > 0 ? 1 : 0;
     const qsizetype rowLength = qsizetype(source.width()) * bytesPerPixel;
-    // One deflate call takes a 32-bit length; no row of a real image comes close.
-    if (rowLength + 1 > std::numeric_limits<uInt>::max() / 2)
+    const qsizetype filteredRowLength = rowLength + 1;
+    // One deflate call takes a 32-bit length; no run of rows of a real image comes close.
+    if (filteredRowLength * rowsPerRun > std::numeric_limits<uInt>::max() / 2)
         return;
-    band.filteredLength = static_cast<uLong>((rowLength + 1) * band.rowCount);
+    band.filteredLength = static_cast<uLong>(filteredRowLength * band.rowCount);
 
     std::unique_ptr<z_stream, DeflateEnd> stream(new z_stream{});
     // Raw deflate: the zlib header and checksum are written once for the joined stream.
-    if (deflateInit2(stream.get(), level, Z_DEFLATED, -15, 8, Z_FILTERED) != Z_OK) {
+    int strategy = Z_FILTERED;
+    if (deflateInit2(stream.get(), level, Z_DEFLATED, -15, 8, strategy) != Z_OK) {
         stream.release();
         return;
     }
-    // Room for the worst case, so deflate never waits for output space.
+    // Room for the worst case, so deflate never waits for output space; each change of
+    // strategy ends a block, which may cost a few bytes more.
+    const qsizetype runs = band.rowCount / rowsPerRun + 1;
     band.deflated.resize(static_cast<qsizetype>(deflateBound(stream.get(), band.filteredLength)) +
-                         16);
+                         runs * 16 + 16);
     stream->next_out = reinterpret_cast<Bytef*>(band.deflated.data());
     stream->avail_out = static_cast<uInt>(band.deflated.size());
 
@@ -130,23 +149,37 @@ void encodeBand(const QImage& source, QImage::Format target, int bytesPerPixel, 
     for (auto& buffer : scratch)
         buffer.resize(static_cast<std::size_t>(rowLength));
     const std::vector<unsigned char> zeros(static_cast<std::size_t>(rowLength));
-    std::vector<unsigned char> filtered(static_cast<std::size_t>(rowLength + 1));
+    std::vector<unsigned char> filtered(static_cast<std::size_t>(filteredRowLength * rowsPerRun));
     uLong adler = adler32_z(0, nullptr, 0);
-    for (int y = 0; y < band.rowCount; ++y) {
-        const int line = y + skip;
-        filterRow(pixels.constScanLine(line),
-                  line > 0 ? pixels.constScanLine(line - 1) : zeros.data(), rowLength,
-                  bytesPerPixel, scratch, filtered.data());
-        adler = adler32_z(adler, filtered.data(), filtered.size());
+    for (int first = 0; first < band.rowCount; first += rowsPerRun) {
+        const int count = std::min(rowsPerRun, band.rowCount - first);
+        qsizetype zeroCount = 0;
+        for (int y = first; y < first + count; ++y) {
+            const int line = y + skip;
+            unsigned char* out = filtered.data() + filteredRowLength * (y - first);
+            filterRow(pixels.constScanLine(line),
+                      line > 0 ? pixels.constScanLine(line - 1) : zeros.data(), rowLength,
+                      bytesPerPixel, scratch, out);
+            zeroCount += zeroBytes(out + 1, rowLength);
+        }
+        const qsizetype length = filteredRowLength * count;
+        const int wanted =
+            zeroCount < qsizetype(double(rowLength * count) * noisyZeroShare) ? Z_RLE : Z_FILTERED;
+        if (wanted != strategy) {
+            if (deflateParams(stream.get(), level, wanted) != Z_OK)
+                return;
+            strategy = wanted;
+        }
+        adler = adler32_z(adler, filtered.data(), static_cast<std::size_t>(length));
         stream->next_in = filtered.data();
-        stream->avail_in = static_cast<uInt>(filtered.size());
+        stream->avail_in = static_cast<uInt>(length);
         // A full flush ends the band on a byte boundary without the final-block bit, so the
         // next band's blocks can follow it directly; only the last band finishes the stream.
-        const bool lastRow = y == band.rowCount - 1;
-        const int flush = !lastRow ? Z_NO_FLUSH : band.last ? Z_FINISH : Z_FULL_FLUSH;
+        const bool lastRun = first + count == band.rowCount;
+        const int flush = !lastRun ? Z_NO_FLUSH : band.last ? Z_FINISH : Z_FULL_FLUSH;
         const int result = deflate(stream.get(), flush);
-        const int wanted = flush == Z_FINISH ? Z_STREAM_END : Z_OK;
-        if (result != wanted || stream->avail_in != 0 || stream->avail_out == 0)
+        const int expected = flush == Z_FINISH ? Z_STREAM_END : Z_OK;
+        if (result != expected || stream->avail_in != 0 || stream->avail_out == 0)
             return;
     }
     band.adler = adler;

@@ -37,11 +37,15 @@ void EditorWindowGeometryTest::contentSize_data() {
     QTest::newRow("no screen: 740 high at most")
         << QSizeF(500, 4000) << OptionalSize() << 740.0 << QSizeF(860, 832);
     QTest::newRow("short screen: the height floor of 500")
-        << QSizeF(1000, 2000) << OptionalSize(QSizeF(1920, 600)) << 500.0 << QSizeF(860, 592);
+        << QSizeF(1000, 2000) << OptionalSize(QSizeF(1920, 600)) << 500.0 << QSizeF(860, 560);
     QTest::newRow("1024-wide screen: the height rules")
         << QSizeF(3000, 2000) << OptionalSize(QSizeF(1024, 738)) << 578.0 << QSizeF(867, 670);
-    QTest::newRow("1024-wide screen: never wider than the screen")
-        << QSizeF(3000, 1000) << OptionalSize(QSizeF(1024, 738)) << 578.0 << QSizeF(1024, 540);
+    QTest::newRow("1024-wide screen: never wider than the screen with the frame")
+        << QSizeF(3000, 1000) << OptionalSize(QSizeF(1024, 738)) << 578.0 << QSizeF(1016, 540);
+    // A 1920 × 1080 screen at scale 2: the window's frame would reach below the screen.
+    QTest::newRow("scale 2 on 1080p: the frame fits in the height")
+        << QSizeF(1920, 1080) << OptionalSize(QSizeF(960, 540)) << 500.0
+        << QSizeF(1920.0 * 500 / 1080, 500);
     QTest::newRow("empty image: the least size")
         << QSizeF(0, 0) << OptionalSize(QSizeF(1920, 1040)) << 800.0 << QSizeF(860, 540);
 }
@@ -71,11 +75,14 @@ void EditorWindowGeometryTest::openingSize_data() {
         << QSizeF(400, 300) << 1250.0 << OptionalSize(QSizeF(1920, 1040)) << QSizeF(1298, 520)
         << QSizeF(1298, 540);
     QTest::newRow("1024-wide screen caps the minimum and the width")
-        << QSizeF(400, 300) << 1250.0 << OptionalSize(QSizeF(1024, 738)) << QSizeF(1024, 520)
-        << QSizeF(1024, 540);
+        << QSizeF(400, 300) << 1250.0 << OptionalSize(QSizeF(1024, 738)) << QSizeF(1016, 520)
+        << QSizeF(1016, 540);
     QTest::newRow("a screen lower than the least height")
-        << QSizeF(400, 300) << 900.0 << OptionalSize(QSizeF(800, 480)) << QSizeF(800, 480)
-        << QSizeF(800, 480);
+        << QSizeF(400, 300) << 900.0 << OptionalSize(QSizeF(800, 480)) << QSizeF(792, 440)
+        << QSizeF(792, 440);
+    QTest::newRow("scale 2 on 1080p: the frame fits")
+        << QSizeF(1920, 1080) << 900.0 << OptionalSize(QSizeF(960, 540)) << QSizeF(952, 500)
+        << QSizeF(952, 500);
     QTest::newRow("no screen: the plain rules")
         << QSizeF(400, 300) << 900.0 << OptionalSize() << QSizeF(1180, 520) << QSizeF(1180, 540);
 }
@@ -93,15 +100,16 @@ void EditorWindowGeometryTest::openingSize() {
 void EditorWindowGeometryTest::openingOrigin_data() {
     QTest::addColumn<QList<QPoint>>("taken");
     QTest::addColumn<QPoint>("expected");
-    // A 1000 × 600 window in a 1920 × 1040 area below a 40-point panel: centred at (460, 260).
-    QTest::newRow("alone: centred") << QList<QPoint>{} << QPoint(460, 260);
-    QTest::newRow("elsewhere taken: centred") << QList<QPoint>{{0, 40}} << QPoint(460, 260);
-    QTest::newRow("the centre taken: one step on") << QList<QPoint>{{460, 260}} << QPoint(488, 288);
+    // A 1000 × 600 window in a 1920 × 1040 area below a 40-point panel: with its frame
+    // (1008 × 640) centred at (456, 240).
+    QTest::newRow("alone: centred") << QList<QPoint>{} << QPoint(456, 240);
+    QTest::newRow("elsewhere taken: centred") << QList<QPoint>{{0, 40}} << QPoint(456, 240);
+    QTest::newRow("the centre taken: one step on") << QList<QPoint>{{456, 240}} << QPoint(484, 268);
     QTest::newRow("two taken: two steps on")
-        << QList<QPoint>{{488, 288}, {460, 260}} << QPoint(516, 316);
+        << QList<QPoint>{{484, 268}, {456, 240}} << QPoint(512, 296);
     QTest::newRow("a step past the bottom: back to the top left")
-        << QList<QPoint>{{460, 260}, {488, 288}, {516, 316}, {544, 344},
-                         {572, 372}, {600, 400}, {628, 428}, {656, 456}}
+        << QList<QPoint>{{456, 240}, {484, 268}, {512, 296}, {540, 324},
+                         {568, 352}, {596, 380}, {624, 408}, {652, 436}}
         << QPoint(0, 40);
 }
 
@@ -111,7 +119,12 @@ void EditorWindowGeometryTest::openingOrigin() {
     const QRect area(0, 40, 1920, 1040);
     const QPoint origin = ewg::openingOrigin({1000, 600}, area, taken);
     QCOMPARE(origin, expected);
-    QVERIFY(area.contains(QRect(origin, QSize(1000, 600))));
+    QVERIFY(area.contains(QRect(origin, QSize(1000, 600) + ewg::frameAllowance.toSize())));
+    // The window that fills a 1920 × 1080 screen at scale 2 keeps its frame on the screen.
+    const QRect scale2(0, 0, 960, 540);
+    const QSize filling = ewg::initialSize({1920, 1080}, 900, QSizeF(scale2.size())).toSize();
+    QVERIFY(scale2.contains(
+        QRect(ewg::openingOrigin(filling, scale2, {}), filling + ewg::frameAllowance.toSize())));
     // A window larger than the area still steps away from the one at its place.
     const QRect small(0, 0, 800, 600);
     const QPoint centred = ewg::openingOrigin({1180, 700}, small, {});

@@ -6,12 +6,16 @@
 #include <QBuffer>
 #include <QImageWriter>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 
 #include <png.h>
 #include <zlib.h>
+
+#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -25,6 +29,31 @@ QImage detailed(QSize size, bool alpha) {
         for (int y = 0; y < image.height(); y += 3)
             for (int x = y % 5; x < image.width(); x += 5)
                 image.setPixel(x, y, qRgba(x * 37 % 256, y * 11 % 256, 200, (x + y) % 3));
+    }
+    return image;
+}
+
+// Blocks of noise (a photo's grain, which the encoder deflates differently) between blocks of
+// interface, of heights that cut across the encoder's runs of rows.
+QImage withNoisyBlocks(QImage image) {
+    QRandomGenerator noise(7);
+    const std::array heights{7, 19, 33, 16, 2};
+    bool noisy = true;
+    for (int y = 0, block = 0; y < image.height(); noisy = !noisy, ++block) {
+        const int end = std::min(image.height(), y + heights[std::size_t(block) % heights.size()]);
+        for (; y < end; ++y) {
+            if (!noisy)
+                continue;
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                const auto grain = [&](int channel) {
+                    return std::clamp(channel + noise.bounded(-40, 41), 0, 255);
+                };
+                image.setPixel(x, y,
+                               qRgba(grain(qRed(pixel)), grain(qGreen(pixel)), grain(qBlue(pixel)),
+                                     qAlpha(pixel)));
+            }
+        }
     }
     return image;
 }
@@ -121,21 +150,26 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<int>("bands");
         QTest::addColumn<bool>("alpha");
-        QTest::newRow("1x1 opaque") << QSize(1, 1) << 0 << false;
-        QTest::newRow("1x1 alpha, more bands than rows") << QSize(1, 1) << 4 << true;
-        QTest::newRow("1xN in bands") << QSize(1, 37) << 4 << false;
-        QTest::newRow("Nx1, more bands than rows") << QSize(53, 1) << 4 << true;
-        QTest::newRow("height not a multiple of the bands") << QSize(61, 17) << 4 << false;
-        QTest::newRow("alpha, uneven bands") << QSize(203, 151) << 7 << true;
-        QTest::newRow("one band per row") << QSize(40, 9) << 9 << true;
-        QTest::newRow("chosen bands, large opaque") << QSize(1280, 800) << 0 << false;
-        QTest::newRow("chosen bands, large alpha") << QSize(900, 700) << 0 << true;
+        QTest::addColumn<bool>("noisy");
+        QTest::newRow("1x1 opaque") << QSize(1, 1) << 0 << false << false;
+        QTest::newRow("1x1 alpha, more bands than rows") << QSize(1, 1) << 4 << true << false;
+        QTest::newRow("1xN in bands") << QSize(1, 37) << 4 << false << false;
+        QTest::newRow("Nx1, more bands than rows") << QSize(53, 1) << 4 << true << false;
+        QTest::newRow("height not a multiple of the bands") << QSize(61, 17) << 4 << false << false;
+        QTest::newRow("alpha, uneven bands") << QSize(203, 151) << 7 << true << false;
+        QTest::newRow("one band per row") << QSize(40, 9) << 9 << true << false;
+        QTest::newRow("chosen bands, large opaque") << QSize(1280, 800) << 0 << false << false;
+        QTest::newRow("chosen bands, large alpha") << QSize(900, 700) << 0 << true << false;
+        QTest::newRow("noise and interface, one band") << QSize(300, 200) << 1 << false << true;
+        QTest::newRow("noise and interface, uneven bands") << QSize(301, 203) << 5 << true << true;
     }
     void decodesPixelForPixel() {
         QFETCH(QSize, size);
         QFETCH(int, bands);
         QFETCH(bool, alpha);
-        const QImage source = detailed(size, alpha);
+        QFETCH(bool, noisy);
+        const QImage source =
+            noisy ? withNoisyBlocks(detailed(size, alpha)) : detailed(size, alpha);
         const auto png = encodePngInBands(source, pngCompressionLevel, bands);
         QVERIFY(png.has_value());
 
@@ -179,12 +213,16 @@ private Q_SLOTS:
     // against a single-threaded file of the same level.
     void sizeStaysNearOneThread_data() {
         QTest::addColumn<bool>("alpha");
-        QTest::newRow("opaque") << false;
-        QTest::newRow("alpha") << true;
+        QTest::addColumn<bool>("noisy");
+        QTest::newRow("opaque") << false << false;
+        QTest::newRow("alpha") << true << false;
+        QTest::newRow("noise and interface") << false << true;
     }
     void sizeStaysNearOneThread() {
         QFETCH(bool, alpha);
-        const QImage capture = detailed(QSize(1920, 1080), alpha);
+        QFETCH(bool, noisy);
+        const QImage detail = detailed(QSize(1920, 1080), alpha);
+        const QImage capture = noisy ? withNoisyBlocks(detail) : detail;
         const auto banded = encodePngInBands(capture, pngCompressionLevel, 8);
         QVERIFY(banded.has_value());
         const QByteArray single = writtenByQt(capture);

@@ -19,12 +19,15 @@ double capped(double value, std::optional<double> limit) {
     return std::min(value, *limit);
 }
 
+// What the window's inside may take of the area, its frame set aside.
 std::optional<double> availableWidth(std::optional<QSizeF> available) {
-    return available ? std::optional(available->width()) : std::nullopt;
+    return available ? std::optional(std::max(available->width() - frameAllowance.width(), 1.0))
+                     : std::nullopt;
 }
 
 std::optional<double> availableHeight(std::optional<QSizeF> available) {
-    return available ? std::optional(available->height()) : std::nullopt;
+    return available ? std::optional(std::max(available->height() - frameAllowance.height(), 1.0))
+                     : std::nullopt;
 }
 
 } // namespace
@@ -60,6 +63,7 @@ QSizeF initialSize(QSizeF image, double toolbarFittingWidth, std::optional<QSize
 }
 
 QPoint openingOrigin(QSize size, const QRect& area, const QList<QPoint>& taken) {
+    size += frameAllowance.toSize();
     QRect centred(QPoint(), size);
     centred.moveCenter(area.center());
     const QPoint diagonal(cascadeStep, cascadeStep);

@@ -54,6 +54,34 @@ double residentMb(qint64 pid) {
     return -1;
 }
 
+// The shared libraries the process has mapped, by file name.
+QStringList mappedLibraries(qint64 pid) {
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {};
+    QStringList libraries;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const qsizetype slash = line.lastIndexOf('/');
+        const QString name = QString::fromLocal8Bit(line.mid(slash + 1));
+        if (slash >= 0 && name.contains(QLatin1String(".so")) && !libraries.contains(name))
+            libraries.append(name);
+    }
+    return libraries;
+}
+
+// Which of the libraries that only some jobs need are mapped.
+QString engineLibrariesIn(const QStringList& libraries) {
+    QStringList engines;
+    for (const char* engine :
+         {"libtesseract", "liblept", "libcld2", "libopencv_objdetect", "libphonenumber",
+          "libprotobuf", "libheif", "libde265", "libvistrel-"}) {
+        for (const QString& library : libraries)
+            if (library.startsWith(QLatin1String(engine)))
+                engines.append(library);
+    }
+    return engines.isEmpty() ? QStringLiteral("none") : engines.join(u' ');
+}
+
 void pause(int ms) {
     QThread::msleep(ms);
 }
@@ -170,6 +198,9 @@ int main(int argc, char* argv[]) {
 
     pause(5000);
     const double idle = residentMb(pid);
+    const QStringList libraries = mappedLibraries(pid);
+    std::printf("\nshared libraries mapped when idle: %lld; engine libraries among them: %s\n",
+                qlonglong(libraries.size()), qPrintable(engineLibrariesIn(libraries)));
     std::printf("\nresident memory (MB); idle 5 s after start: %.1f\n", idle);
     std::printf("  %-34s %8s %8s\n", "after", "at once", "30 s on");
     QList<Row> rows;

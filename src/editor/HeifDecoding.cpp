@@ -1,5 +1,4 @@
-#include "editor/HeifCodec.h"
-
+#include "editor/HeifEngine.h"
 #include "editor/HeifGrid.h"
 #include "editor/HeifHandles.h"
 
@@ -30,6 +29,8 @@ bool withinBudget(qint64 width, qint64 height, qint64 maxBytes) {
 }
 
 } // namespace
+
+namespace HeifEngineCode {
 
 std::variant<QImage, QString> decodeHeif(const QByteArray& data, qint64 maxBytes) {
     const heif::Context context(heif_context_alloc());
@@ -84,3 +85,5 @@ std::variant<QImage, QString> decodeHeif(const QByteArray& data, qint64 maxBytes
         return tooLarge();
     return image;
 }
+
+} // namespace HeifEngineCode

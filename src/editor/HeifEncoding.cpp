@@ -1,5 +1,4 @@
-#include "editor/HeifCodec.h"
-
+#include "editor/HeifEngine.h"
 #include "editor/HeifHandles.h"
 #include "editor/ImageOpacity.h"
 
@@ -45,6 +44,8 @@ heif::Image interleavedImage(const QImage& image) {
 
 } // namespace
 
+namespace HeifEngineCode {
+
 std::optional<QByteArray> encodeHeic(const QImage& image, double quality) {
     if (image.width() <= 0 || image.height() <= 0)
         return std::nullopt;
@@ -74,3 +75,5 @@ std::optional<QByteArray> encodeHeic(const QImage& image, double quality) {
         return std::nullopt;
     return bytes;
 }
+
+} // namespace HeifEngineCode

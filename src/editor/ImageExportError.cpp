@@ -1,6 +1,8 @@
 #include "editor/ImageExportError.h"
 
+#include "editor/HeifEngine.h"
 #include "editor/WebPEncoding.h"
+#include "editor/WebPEngine.h"
 
 #include <QCoreApplication>
 
@@ -16,7 +18,15 @@ ImageExportError ImageExportError::webpUnavailable() {
     return {Case::webpUnavailable, {}};
 }
 
+ImageExportError ImageExportError::engineUnavailable(const QString& message) {
+    return {Case::engineUnavailable, message};
+}
+
 ImageExportError ImageExportError::forFailedEncoding(SaveFormat format) {
+    QString engineError;
+    if ((format == SaveFormat::webp && !webpEngineLibrary(&engineError)) ||
+        (format == SaveFormat::heic && !heifEngineLibrary(&engineError)))
+        return engineUnavailable(engineError);
     if (format == SaveFormat::webp && !webpEncoderAvailable())
         return webpUnavailable();
     return encodingFailed(toRaw(format).toUpper());
@@ -31,6 +41,8 @@ QString ImageExportError::localizedDescription() const {
     case Case::webpUnavailable:
         return QCoreApplication::translate(
             "ImageExportError", "当前系统不支持导出 WebP，请改用 PNG、JPEG、HEIC 或 PDF。");
+    case Case::engineUnavailable:
+        return formatName_;
     }
     return {};
 }

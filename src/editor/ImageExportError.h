@@ -9,18 +9,22 @@
 
 class ImageExportError {
 public:
-    enum class Case { encodingFailed, renderFailed, webpUnavailable };
+    enum class Case { encodingFailed, renderFailed, webpUnavailable, engineUnavailable };
 
     // The format's name as the user sees it, e.g. "JPG".
     [[nodiscard]] static ImageExportError encodingFailed(const QString& formatName);
     [[nodiscard]] static ImageExportError renderFailed();
     [[nodiscard]] static ImageExportError webpUnavailable();
+    // The format's encoder library could not be loaded; `message` names the package.
+    [[nodiscard]] static ImageExportError engineUnavailable(const QString& message);
 
-    // The error a caller reports when encodeImage gives nothing for the format: WebP counts as
-    // unavailable only when this build has no WebP encoder at all.
+    // The error a caller reports when encodeImage gives nothing for the format: a WebP or HEIC
+    // encoder whose library cannot be loaded says which package to install, and WebP counts as
+    // unavailable only when the library loaded has no encoder at all.
     [[nodiscard]] static ImageExportError forFailedEncoding(SaveFormat format);
 
     [[nodiscard]] Case kind() const { return kind_; }
+    // The format's name; for engineUnavailable, the loader's message.
     [[nodiscard]] const QString& formatName() const { return formatName_; }
     [[nodiscard]] QString localizedDescription() const;
 

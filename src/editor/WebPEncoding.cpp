@@ -1,35 +1,26 @@
 #include "editor/WebPEncoding.h"
 
-#include <webp/encode.h>
+#include "editor/WebPEngine.h"
+#include "platform/EngineLibrary.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
-#include <cstdint>
-#include <memory>
 
-namespace {
+// Defined by the engine code: present here when that code is linked into this program (tests,
+// benchmarks), else found in the library loaded by path.
+extern "C" const WebPEngineLibrary* vistrelWebPEngineLibrary() __attribute__((weak));
 
-struct WebPBufferDeleter {
-    void operator()(std::uint8_t* buffer) const { WebPFree(buffer); }
-};
-using WebPBuffer = std::unique_ptr<std::uint8_t, WebPBufferDeleter>;
-
-// libwebp wants straight RGBA, and fully transparent pixels as all zero. Going through the
-// premultiplied form first gives both: colour under alpha 0 is dropped there.
-QImage straightRgba(const QImage& image) {
-    if (image.hasAlphaChannel() && !image.isNull()) {
-        const QImage::Format format = image.format();
-        if (format != QImage::Format_ARGB32_Premultiplied &&
-            format != QImage::Format_RGBA8888_Premultiplied)
-            return image.convertToFormat(QImage::Format_RGBA8888_Premultiplied)
-                .convertToFormat(QImage::Format_RGBA8888);
-    }
-    return image.convertToFormat(QImage::Format_RGBA8888);
+const WebPEngineLibrary* webpEngineLibrary(QString* error) {
+    static constexpr EngineModule module{
+        kWebPEngineLibraryFile, "vistrelWebPEngineLibrary", "libwebp7", "ImageExportError",
+        QT_TRANSLATE_NOOP("ImageExportError", "WebP 编码器无法载入，请安装 %1 软件包后重试（%2）")};
+    return engineTable(module, vistrelWebPEngineLibrary, error);
 }
 
-} // namespace
-
 bool webpEncoderAvailable() {
-    return WebPGetEncoderVersion() > 0;
+    const WebPEngineLibrary* engine = webpEngineLibrary(nullptr);
+    return engine && engine->encoderAvailable();
 }
 
 float webpQualityFactor(double quality) {
@@ -40,20 +31,6 @@ float webpQualityFactor(double quality) {
 }
 
 std::optional<QByteArray> encodeWebP(const QImage& image, double quality) {
-    const int width = image.width();
-    const int height = image.height();
-    if (width <= 0 || height <= 0 || width > WEBP_MAX_DIMENSION || height > WEBP_MAX_DIMENSION)
-        return std::nullopt;
-    const QImage rgba = straightRgba(image);
-    if (rgba.isNull())
-        return std::nullopt;
-
-    std::uint8_t* output = nullptr;
-    const std::size_t size =
-        WebPEncodeRGBA(rgba.constBits(), width, height, static_cast<int>(rgba.bytesPerLine()),
-                       webpQualityFactor(quality), &output);
-    const WebPBuffer owned(output);
-    if (size == 0 || !owned)
-        return std::nullopt;
-    return QByteArray(reinterpret_cast<const char*>(owned.get()), static_cast<qsizetype>(size));
+    const WebPEngineLibrary* engine = webpEngineLibrary(nullptr);
+    return engine ? engine->encode(image, webpQualityFactor(quality)) : std::nullopt;
 }

@@ -19,22 +19,21 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 
 namespace OCRService {
 namespace {
 
 // The engines live on the threads of their own pool, one each, loaded on first use. A thread
-// idle for `kEngineIdleReleaseMs` ends, and its engines go with it: they hold hundreds of
+// idle for `kEngineIdleRelease` ends, and its engines go with it: they hold hundreds of
 // megabytes that an idle program should not. At exit the pool joins its threads, which frees
 // their engines.
-constexpr int kEngineIdleReleaseMs = 30'000;
-
 QThreadPool& enginePool() {
     static QThreadPool pool;
     static const bool configured = [] {
         pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 1, kDefaultEngineThreads));
-        pool.setExpiryTimeout(kEngineIdleReleaseMs);
+        pool.setExpiryTimeout(int(kEngineIdleRelease.count()));
         return true;
     }();
     Q_UNUSED(configured);
@@ -45,12 +44,17 @@ using Model = TesseractEngine::Models;
 
 // The engines of one pool thread; the memory they held goes back to the system when the
 // thread ends.
+std::atomic<int> loadedEngines{0};
+
 struct ThreadEngines {
     std::array<std::unique_ptr<OCREngine>, 2> engines;
     ~ThreadEngines() {
         const bool held = engines[0] || engines[1];
-        for (std::unique_ptr<OCREngine>& engine : engines)
+        for (std::unique_ptr<OCREngine>& engine : engines) {
+            if (engine)
+                --loadedEngines;
             engine.reset();
+        }
         if (held)
             releaseFreeMemoryLater();
     }
@@ -71,6 +75,7 @@ OCREngine& threadEngine(Model model) {
             engine = library->createEngine(&failure, each);
         if (!engine)
             throw OCRError(failure);
+        ++loadedEngines;
     }
     return *engines[size_t(model)];
 }
@@ -284,6 +289,14 @@ QList<RecognisedLine> recognizeLines(const QImage& image) {
 
 void setEngineThreads(int count) {
     enginePool().setMaxThreadCount(std::max(1, count));
+}
+
+void setEngineIdleRelease(std::chrono::milliseconds idle) {
+    enginePool().setExpiryTimeout(int(std::max<qint64>(idle.count(), 1)));
+}
+
+int loadedEngineCount() {
+    return loadedEngines;
 }
 
 QFuture<OCRResult> recognizeText(const QImage& image) {

@@ -8,6 +8,8 @@
 #include <QFuture>
 #include <QImage>
 
+#include <chrono>
+
 namespace OCRService {
 
 // Recognises the text of `image` on worker threads and never blocks the caller; the future
@@ -24,6 +26,15 @@ namespace OCRService {
 // core, up to kDefaultEngineThreads. The recognised text is the same whatever the count.
 void setEngineThreads(int count);
 inline constexpr int kDefaultEngineThreads = 4;
+
+// How long an engine thread may wait for work before it ends and its engines are released,
+// their memory given back: kEngineIdleRelease unless set. It holds for engine threads started
+// after the call.
+void setEngineIdleRelease(std::chrono::milliseconds idle);
+inline constexpr std::chrono::milliseconds kEngineIdleRelease{30'000};
+
+// How many engines are loaded now, over all engine threads.
+[[nodiscard]] int loadedEngineCount();
 
 // Images are enlarged or reduced for the engine so that neither side passes this.
 inline constexpr int kLargestSide = 3600;

@@ -1,10 +1,16 @@
 #include "platform/EngineLibrary.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 
 #include <dlfcn.h>
+
+namespace {
+Q_LOGGING_CATEGORY(lcEngines, "vistrel.platform.engines")
+} // namespace
 
 QString engineLibraryFolder() {
     const QString chosen = qEnvironmentVariable("VISTREL_ENGINE_DIR");
@@ -31,3 +37,18 @@ void* engineEntryPoint(const QString& fileName, const char* entryPoint, QString*
         *problem = QStringLiteral("%1: %2").arg(path, QString::fromLatin1(entryPoint));
     return address;
 }
+
+namespace engine_library_detail {
+
+Loaded load(const EngineModule& module) {
+    QString problem;
+    void* entryPoint =
+        engineEntryPoint(QString::fromLatin1(module.fileName), module.entryPoint, &problem);
+    if (entryPoint)
+        return {entryPoint, {}};
+    qCWarning(lcEngines) << "engine library not loaded:" << problem;
+    return {nullptr, QCoreApplication::translate(module.messageContext, module.message)
+                         .arg(QString::fromLatin1(module.packages), problem)};
+}
+
+} // namespace engine_library_detail

@@ -1,49 +1,19 @@
 #include "privacy/PhoneNumberDetection.h"
 
-#include <phonenumbers/phonenumbermatch.h>
-#include <phonenumbers/phonenumbermatcher.h>
-#include <phonenumbers/phonenumberutil.h>
-
-#include <string>
+#include "privacy/PrivacyEngine.h"
 
 namespace PrivacyScanner {
-namespace {
 
-// The library counts UTF-8 bytes; the line counts UTF-16 units.
-qsizetype utf16Offset(const std::string& utf8, std::size_t byteOffset) {
-    return QString::fromUtf8(utf8.data(), qsizetype(std::min(byteOffset, utf8.size()))).size();
-}
-
-} // namespace
-
+// Without the engine library the scan reports the text check as not run (PrivacyScanner::scan),
+// so finding nothing here is never taken for a line without numbers.
 QList<TextMatch> detectPhoneNumbers(const QString& line) {
-    using i18n::phonenumbers::PhoneNumberMatch;
-    using i18n::phonenumbers::PhoneNumberMatcher;
-    using i18n::phonenumbers::PhoneNumberUtil;
-    const std::string utf8 = line.toStdString();
-    // A bounded number of attempts keeps a line of digits from taking long.
-    PhoneNumberMatcher matcher(*PhoneNumberUtil::GetInstance(), utf8, "CN",
-                               PhoneNumberMatcher::VALID, 64);
-    QList<TextMatch> found;
-    PhoneNumberMatch match;
-    while (matcher.HasNext() && matcher.Next(&match)) {
-        const std::size_t start = std::size_t(match.start());
-        const qsizetype from = utf16Offset(utf8, start);
-        const qsizetype to = utf16Offset(utf8, start + std::size_t(match.length()));
-        found.append({PrivacyFinding::Kind::phone, QString::fromStdString(match.raw_string()),
-                      TextRange{from, to - from}});
-    }
-    return found;
+    const PrivacyEngineLibrary* engine = privacyEngineLibrary(nullptr);
+    return engine ? engine->detectPhoneNumbers(line) : QList<TextMatch>{};
 }
 
 bool isAssignedChineseNumber(const QString& digits) {
-    using i18n::phonenumbers::PhoneNumber;
-    using i18n::phonenumbers::PhoneNumberUtil;
-    const PhoneNumberUtil& util = *PhoneNumberUtil::GetInstance();
-    PhoneNumber number;
-    if (util.Parse(digits.toStdString(), "CN", &number) != PhoneNumberUtil::NO_PARSING_ERROR)
-        return false;
-    return util.IsValidNumberForRegion(number, "CN");
+    const PrivacyEngineLibrary* engine = privacyEngineLibrary(nullptr);
+    return engine && engine->isAssignedChineseNumber(digits);
 }
 
 } // namespace PrivacyScanner

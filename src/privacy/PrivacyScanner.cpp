@@ -2,7 +2,9 @@
 
 #include "ocr/OCRError.h"
 #include "ocr/OCRService.h"
+#include "platform/ProcessMemory.h"
 #include "privacy/FaceDetection.h"
+#include "privacy/PrivacyEngine.h"
 #include "privacy/SensitiveText.h"
 
 #include <QCoreApplication>
@@ -164,7 +166,11 @@ ScanResult scan(const QImage& image, const Detectors& detectors) {
     });
     QList<RecognisedLine> lines;
     QString textError;
-    const bool textRan = detectors.lines(image, lines, textError);
+    // The lines are judged with the engine's phone numbers: without it the text is not checked,
+    // and is never reported as holding nothing.
+    bool textRan = privacyEngineLibrary(&textError) != nullptr;
+    if (textRan)
+        textRan = detectors.lines(image, lines, textError);
     faceCheck.waitForFinished();
     result.textError = textError;
     if (textRan) {
@@ -172,6 +178,8 @@ ScanResult scan(const QImage& image, const Detectors& detectors) {
             addLine(line, width, height, result.findings);
     }
     sortFindings(result.findings);
+    // The classifiers, the recognition's images and the lines are gone with this check.
+    releaseFreeMemoryLater();
     return result;
 }
 

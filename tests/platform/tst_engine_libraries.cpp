@@ -1,0 +1,168 @@
+// This test is built like the program: the privacy check's and the image encoders' engines are
+// not linked in but loaded from their libraries on first use.
+#include "capture/ScreenCaptureService.h"
+#include "editor/HeifCodec.h"
+#include "editor/ImageEncoding.h"
+#include "editor/ImageExportError.h"
+#include "privacy/FaceDetection.h"
+#include "privacy/PhoneNumberDetection.h"
+#include "privacy/PrivacyScanner.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+// Run as a child with the build's engine folder: uses every engine and prints what it got.
+constexpr const char* useArgument = "--use-engines";
+
+// The engines' own libraries, as the loader maps them.
+const QList<QByteArray> engineLibraries{"libheif.so", "libwebp.so", "libopencv_objdetect.so",
+                                        "libphonenumber.so"};
+
+QStringList mappedEngineLibraries() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {QStringLiteral("(no /proc/self/maps)")};
+    const QByteArray mapped = maps.readAll();
+    QStringList found;
+    for (const QByteArray& library : engineLibraries)
+        if (mapped.contains(library))
+            found.append(QString::fromLatin1(library));
+    return found;
+}
+
+QImage sample() {
+    QImage image(96, 64, QImage::Format_RGB32);
+    image.fill(QColor(30, 120, 200));
+    return image;
+}
+
+int useEngines() {
+    const QStringList atStart = mappedEngineLibraries();
+    std::printf("mapped at start: %s\n", qPrintable(atStart.join(u' ')));
+
+    const std::optional<QByteArray> heic = encodeImage(sample(), SaveFormat::heic, 0.8);
+    const auto decoded = heic ? decodeHeif(*heic, qint64(1) << 28) : QString();
+    if (const QImage* image = std::get_if<QImage>(&decoded))
+        std::printf("heic %dx%d\n", image->width(), image->height());
+    const std::optional<QByteArray> webp = encodeImage(sample(), SaveFormat::webp, 0.8);
+    if (webp && webp->startsWith("RIFF"))
+        std::printf("webp\n");
+    QList<QRect> faces;
+    QString error;
+    if (PrivacyScanner::detectFaces(sample(), PrivacyScanner::defaultCascadeFolder(), faces, error))
+        std::printf("faces %lld\n", qlonglong(faces.size()));
+    const auto phones = PrivacyScanner::detectPhoneNumbers(QStringLiteral("电话 13812345678"));
+    if (phones.size() == 1)
+        std::printf("phone %s\n", qPrintable(phones.first().value));
+    std::printf("mapped after: %s\n", qPrintable(mappedEngineLibraries().join(u' ')));
+    return 0;
+}
+
+} // namespace
+
+class EngineLibrariesTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Without its library each job fails with a message naming the package to install, the
+    // next ask gives the same answer, and capture goes on as ever.
+    void missingEngineLibraryFailsOnlyItsJob_data() {
+        QTest::addColumn<std::function<QString()>>("job");
+        QTest::addColumn<QString>("package");
+        const auto exportFailure = [](SaveFormat format) {
+            return [format] {
+                if (encodeImage(sample(), format, 0.8))
+                    return QStringLiteral("encoded");
+                return ImageExportError::forFailedEncoding(format).localizedDescription();
+            };
+        };
+        QTest::newRow("heic export") << std::function<QString()>(exportFailure(SaveFormat::heic))
+                                     << QStringLiteral("libheif1");
+        QTest::newRow("webp export") << std::function<QString()>(exportFailure(SaveFormat::webp))
+                                     << QStringLiteral("libwebp7");
+        QTest::newRow("heic open") << std::function<QString()>([] {
+            const auto decoded = decodeHeif(QByteArray("\0\0\0\x18"
+                                                       "ftypheic",
+                                                       12),
+                                            1 << 20);
+            return std::holds_alternative<QString>(decoded) ? std::get<QString>(decoded)
+                                                            : QStringLiteral("decoded");
+        }) << QStringLiteral("libheif1");
+        QTest::newRow("privacy faces") << std::function<QString()>([] {
+            const PrivacyScanner::ScanResult result =
+                PrivacyScanner::scan(sample(), PrivacyScanner::systemDetectors());
+            return result.faceError;
+        }) << QStringLiteral("libopencv-objdetect406");
+        // The text check finds phone numbers with the same library: without it, the text is
+        // reported as not checked rather than as holding nothing.
+        QTest::newRow("privacy text") << std::function<QString()>([] {
+            const PrivacyScanner::Detectors linesOnly{
+                [](const QImage&, QList<QRect>&, QString&) { return true; },
+                [](const QImage&, QList<RecognisedLine>& lines, QString&) {
+                    lines.append(RecognisedLine{});
+                    return true;
+                }};
+            return PrivacyScanner::scan(sample(), linesOnly).textError;
+        }) << QStringLiteral("libphonenumber8");
+    }
+
+    void missingEngineLibraryFailsOnlyItsJob() {
+        QFETCH(std::function<QString()>, job);
+        QFETCH(QString, package);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const QString message = job();
+            QVERIFY2(message.contains(package), qPrintable(message));
+        }
+        QVERIFY2(mappedEngineLibraries().isEmpty(), qPrintable(mappedEngineLibraries().join(u' ')));
+
+        const ScreenCaptureService capture;
+        const CaptureResult<QImage> screenshot =
+            capture.captureScreen(*QGuiApplication::primaryScreen()).result();
+        QVERIFY(screenshot.hasValue());
+    }
+
+    // The build's engine libraries, loaded by path on first use and not before, do the work
+    // the linked-in code does.
+    void engineLibrariesAreLoadedOnFirstUse() {
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("VISTREL_ENGINE_DIR"),
+                           QStringLiteral(VISTREL_ENGINE_FOLDER_IN_BUILD));
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(useArgument)});
+        QVERIFY(child.waitForFinished(120'000));
+        const QString output = QString::fromUtf8(child.readAllStandardOutput());
+        QVERIFY2(child.exitCode() == 0, qPrintable(output));
+        const QStringList lines = output.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.value(0), QStringLiteral("mapped at start: "));
+        QVERIFY2(lines.contains(QStringLiteral("heic 96x64")), qPrintable(output));
+        QVERIFY2(lines.contains(QStringLiteral("webp")), qPrintable(output));
+        QVERIFY2(lines.contains(QStringLiteral("faces 0")), qPrintable(output));
+        QVERIFY2(lines.contains(QStringLiteral("phone 13812345678")), qPrintable(output));
+        QVERIFY2(lines.contains(QStringLiteral("mapped after: libheif.so libwebp.so "
+                                               "libopencv_objdetect.so libphonenumber.so")),
+                 qPrintable(output));
+    }
+};
+
+int main(int argc, char* argv[]) {
+    QGuiApplication application(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], useArgument) == 0)
+        return useEngines();
+    // Before any job: each engine's answer is kept for the life of the process.
+    const QTemporaryDir empty;
+    qputenv("VISTREL_ENGINE_DIR", QFile::encodeName(empty.path()));
+    EngineLibrariesTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_engine_libraries.moc"

@@ -27,11 +27,11 @@ struct FakeServices {
         EditorWindowServices& s = EditorWindowController::services();
         s.settings = [this]() -> AppSettings& { return settings; };
         s.copyImage = [this](const QImage& image, const QString& fileName) {
-            if (clipboardWorks) {
-                copied.append(image);
-                copiedNames.append(fileName);
-            }
-            return QtFuture::makeReadyFuture(clipboardWorks);
+            if (!clipboardWorks)
+                return QtFuture::makeReadyFuture(std::optional<QByteArray>());
+            copied.append(image);
+            copiedNames.append(fileName);
+            return QtFuture::makeReadyFuture(std::optional(QByteArray("png")));
         };
         s.pinImage = [this](const QImage& image) {
             pinned.append(image);
@@ -323,7 +323,7 @@ void EditorWindowTest::copyKeyShowsMessageAndSound() {
 }
 
 void EditorWindowTest::slowCopyShowsProgressAndKeepsTheWindowLive() {
-    QPromise<bool> clipboard;
+    QPromise<std::optional<QByteArray>> clipboard;
     QList<QImage> handed;
     EditorWindowController::services().copyImage = [&](const QImage& image, const QString&) {
         handed.append(image);
@@ -341,7 +341,7 @@ void EditorWindowTest::slowCopyShowsProgressAndKeepsTheWindowLive() {
     QCOMPARE(handed.size(), 1);
 
     clipboard.start();
-    clipboard.addResult(true);
+    clipboard.addResult(std::optional(QByteArray("png")));
     clipboard.finish();
     QTRY_VERIFY(!isOpen(editor));
     QCOMPARE(services_->progressHidden, 1);

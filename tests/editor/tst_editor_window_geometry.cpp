@@ -1,5 +1,5 @@
 #include "editor/window/EditorWindowGeometry.h"
-#include "editor/window/SavePath.h"
+#include "editor/SavePath.h"
 
 #include <QTest>
 

@@ -2,6 +2,7 @@
 // handles' drags and their undo, the keys, and the actions with their faults (cancelled and
 // failed saves, refused copies and pins).
 #include "InlineEditorFixture.h"
+#include "editor/EditingSession.h"
 #include "editor/FlattenedImage.h"
 #include "editor/emoji/EmojiPicker.h"
 #include "editor/emoji/EmojiPickerController.h"
@@ -12,6 +13,8 @@
 #include "editor/toolbar/ModernToolbar.h"
 
 #include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace inline_fixture;
@@ -167,7 +170,7 @@ private Q_SLOTS:
 
         // Undo of a drag that lost the mark brings it back where it was.
         if (undoSteps == 1) {
-            f.editor->performToolbarAction(ModernToolbarAction::undo);
+            f.editor->session().performToolbarAction(ModernToolbarAction::undo);
             QCOMPARE(f.editor->document().annotations().size(), 1);
             QCOMPARE(f.editor->document().annotations().constFirst().bounds(), drawn.bounds());
             QCOMPARE(f.editor->selectionRect(), startSelection);
@@ -238,7 +241,7 @@ private Q_SLOTS:
         QCOMPARE(f.canvas().tool(), T::emoji);
 
         // Escape with the popover open only closes it and goes back to select.
-        f.editor->chooseTool(T::emoji);
+        f.editor->session().chooseTool(T::emoji);
         QVERIFY(f.editor->emojiPicker()->isShown());
         f.key(Qt::Key_Escape);
         QVERIFY(!f.editor->emojiPicker());
@@ -246,8 +249,8 @@ private Q_SLOTS:
         QCOMPARE(f.calls.closes, 0);
 
         // Another tool closes it too.
-        f.editor->chooseTool(T::emoji);
-        f.editor->chooseTool(T::arrow);
+        f.editor->session().chooseTool(T::emoji);
+        f.editor->session().chooseTool(T::arrow);
         QVERIFY(!f.editor->emojiPicker());
         QVERIFY(f.editor->optionsPanel()->isVisible());
     }
@@ -257,9 +260,9 @@ private Q_SLOTS:
         QVERIFY(f.editor->optionsPanel()->isVisible());
         QCOMPARE(f.editor->optionsPanel()->parentWidget(), &f.host);
         QVERIFY(!f.editor->optionsPanel()->showsMoreMenu);
-        f.editor->chooseTool(T::select);
+        f.editor->session().chooseTool(T::select);
         QVERIFY(!f.editor->optionsPanel()->isVisible());
-        f.editor->chooseTool(T::mosaic);
+        f.editor->session().chooseTool(T::mosaic);
         QVERIFY(f.editor->optionsPanel()->isVisible());
         f.editor->optionsPanel()->triggerPrivacyCheck();
         QCOMPARE(f.calls.privacyChecks, 1);
@@ -269,20 +272,58 @@ private Q_SLOTS:
         EditorFixture f;
         f.drawRectangle(QPointF(20, 20), QPointF(80, 60));
         f.key(Qt::Key_C, Qt::ControlModifier);
+        QTRY_COMPARE(f.calls.closes, 1);
         QCOMPARE(f.calls.copies, 1);
         QCOMPARE(f.calls.history.size(), 1);
         QCOMPARE(f.calls.history.constFirst().first, QByteArray("png bytes"));
         QCOMPARE(f.calls.history.constFirst().second, QSize(600, 400));
         QCOMPARE(f.calls.toasts, QStringList{QStringLiteral("已复制到剪贴板")});
         QCOMPARE(f.calls.sounds, 1);
-        QCOMPARE(f.calls.closes, 1);
+    }
+
+    // The flattening and the encoding run off the interface thread: the editor stays up and
+    // answers while the clipboard has not taken the image, and only then closes.
+    void copyWaitsForTheClipboard_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Ctrl+C") << int(Qt::Key_C) << int(Qt::ControlModifier);
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    }
+    void copyWaitsForTheClipboard() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QPromise<std::optional<QByteArray>> clipboard;
+        EditorFixture f;
+        f.answers.clipboard = &clipboard;
+        f.drawRectangle(QPointF(20, 20), QPointF(80, 60));
+        f.key(key, Qt::KeyboardModifiers(modifiers));
+        QTRY_COMPARE(f.calls.copies, 1);
+        QTRY_COMPARE(f.calls.progress, QStringList{QStringLiteral("正在复制…")});
+        QVERIFY(f.editor->session().isExporting());
+        QCOMPARE(f.calls.closes, 0);
+        QVERIFY(f.calls.history.isEmpty());
+        QVERIFY(f.editor->editorWindow()->isVisible());
+        // A second Done meanwhile starts no second copy.
+        f.key(Qt::Key_Return);
+        QCOMPARE(f.calls.copies, 1);
+
+        clipboard.start();
+        clipboard.addResult(std::optional(QByteArray("png bytes")));
+        clipboard.finish();
+        QTRY_COMPARE(f.calls.closes, 1);
+        QCOMPARE(f.calls.progressHidden, 1);
+        QCOMPARE(f.calls.history.size(), 1);
+        QCOMPARE(f.calls.toasts, QStringList{QStringLiteral("已复制到剪贴板")});
     }
 
     void refusedCopyKeepsTheEditor() {
         EditorFixture f;
         f.answers.copyAccepted = false;
         f.drawRectangle(QPointF(20, 20), QPointF(80, 60));
-        QVERIFY(!f.editor->copyImage());
+        QSignalSpy finished(&f.editor->session(), &EditingSession::copyFinished);
+        f.editor->session().copyImage(true);
+        QTRY_COMPARE(finished.size(), 1);
+        QCOMPARE(finished.constFirst().constFirst().toBool(), false);
         QCOMPARE(f.calls.closes, 0);
         QVERIFY(f.calls.history.isEmpty());
         QVERIFY(f.calls.toasts.isEmpty());
@@ -308,16 +349,16 @@ private Q_SLOTS:
         setSetting(settingkeys::primarySaveAction.name, primary);
         EditorFixture f;
         f.key(key, Qt::KeyboardModifiers(modifiers));
+        // The cancelled dialog keeps the editor; the copy ends it.
+        QTRY_COMPARE(f.calls.closes, saves ? 0 : 1);
         QCOMPARE(f.calls.savePaths.size(), saves ? 1 : 0);
         QCOMPARE(f.calls.copies, saves ? 0 : 1);
-        // The cancelled dialog keeps the editor; the copy ends it.
-        QCOMPARE(f.calls.closes, saves ? 0 : 1);
     }
 
     void cancelledSaveBringsEverythingBack() {
         EditorFixture f;
         f.drawRectangle(QPointF(20, 20), QPointF(80, 60));
-        QVERIFY(!f.editor->saveImage());
+        f.editor->session().saveImage(true);
         QVERIFY(f.calls.editorHiddenDuringDialog);
         QCOMPARE(f.calls.backdropOrderedOut, 1);
         QCOMPARE(f.calls.backdropRestored, 1);
@@ -337,13 +378,15 @@ private Q_SLOTS:
     void savedCaptureIsWrittenAndAddedOnce() {
         QFETCH(bool, alsoCopy);
         setSetting(settingkeys::alsoCopyOnSave.name, alsoCopy);
+        QTemporaryDir folder;
         EditorFixture f;
-        f.answers.savePath = QStringLiteral("/nowhere/capture.png");
+        f.answers.savePath = folder.filePath(QStringLiteral("capture.png"));
         f.drawRectangle(QPointF(20, 20), QPointF(80, 60));
-        QVERIFY(f.editor->saveImage());
-        QCOMPARE(f.calls.written.size(), 1);
-        QImage saved;
-        QVERIFY(saved.loadFromData(f.calls.written.constFirst(), "PNG"));
+        QSignalSpy finished(&f.editor->session(), &EditingSession::saveFinished);
+        f.editor->session().saveImage(true);
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(finished.constFirst().constFirst().toBool(), true);
+        QImage saved(*f.answers.savePath, "PNG");
         QCOMPARE(saved.size(), QSize(600, 400));
         QCOMPARE(f.calls.history.size(), 1);
         QCOMPARE(f.calls.history.constFirst().second, QSize(600, 400));
@@ -354,12 +397,15 @@ private Q_SLOTS:
     }
 
     void failedSaveKeepsTheDrawing() {
+        QTemporaryDir folder;
         EditorFixture f;
-        f.answers.savePath = QStringLiteral("/nowhere/capture.png");
-        f.answers.writeFailure = QStringLiteral("磁盘已满");
+        f.answers.savePath = folder.filePath(QStringLiteral("missing/capture.png"));
         f.drawRectangle(QPointF(20, 20), QPointF(80, 60));
-        QVERIFY(!f.editor->saveImage());
-        QCOMPARE(f.calls.alerts, QStringList{QStringLiteral("磁盘已满")});
+        QSignalSpy finished(&f.editor->session(), &EditingSession::saveFinished);
+        f.editor->session().saveImage(true);
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(finished.constFirst().constFirst().toBool(), false);
+        QCOMPARE(f.calls.alerts.size(), 1);
         QCOMPARE(f.calls.backdropRestored, 1);
         QVERIFY(f.editor->editorWindow()->isVisible());
         QCOMPARE(f.editor->document().annotations().size(), 1);
@@ -390,8 +436,8 @@ private Q_SLOTS:
         QCOMPARE(f.editor->document().annotations().size(), 1);
         // An editor left open still copies.
         if (!closed) {
-            QVERIFY(f.editor->copyImage());
-            QCOMPARE(f.calls.closes, 1);
+            f.editor->session().copyImage(true);
+            QTRY_COMPARE(f.calls.closes, 1);
         }
     }
 
@@ -430,7 +476,7 @@ private Q_SLOTS:
         f.drag(QPointF(20, 20), {QPointF(70, 45), QPointF(120, 70)});
         QVERIFY(f.canvas().pendingCrop());
         f.key(key, Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(f.calls.closes, 1);
+        QTRY_COMPARE(f.calls.closes, 1);
         const QSize output = f.calls.history.isEmpty() ? f.calls.handOvers.constFirst().first.size()
                                                        : f.calls.history.constFirst().second;
         QCOMPARE(output, QSize(200, 100));
@@ -438,7 +484,7 @@ private Q_SLOTS:
 
     void toolbarCancelAndTurnsTouchNothing() {
         EditorFixture f;
-        f.editor->performToolbarAction(ModernToolbarAction::rotateLeft);
+        f.editor->session().performToolbarAction(ModernToolbarAction::rotateLeft);
         QCOMPARE(f.editor->document().rotation(), 0);
         QVERIFY(!f.editor->isClosed());
         f.editor->toolbar()->actionClicked(toRaw(ModernToolbarAction::cancel));

@@ -3,15 +3,12 @@
 #include "app/AppSettings.h"
 #include "app/HotKeyStore.h"
 #include "app/hud/Toast.h"
-#include "editor/ImageEncoding.h"
 #include "editor/ImagePasteboard.h"
 #include "editor/SaveDialog.h"
 #include "editor/inline/InlineEditorLog.h"
 #include "editor/window/EditorWindowController.h"
-#include "platform/PrivateFiles.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -34,14 +31,6 @@ void saveFailureAlert(const QString& reason) {
     box.addButton(Texts::tr("好"), QMessageBox::AcceptRole);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.exec();
-}
-
-std::optional<QByteArray> copyToClipboard(const QImage& image, const QString& fileName) {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    const auto png = encodeImage(image, SaveFormat::png, 1.0);
-    if (!clipboard || !png || !copyPngToPasteboard(*clipboard, *png, fileName))
-        return std::nullopt;
-    return png;
 }
 
 } // namespace
@@ -68,11 +57,14 @@ InlineEditorServices InlineEditorServices::defaults() {
     services.playCaptureSound = [] { QApplication::beep(); };
     services.askSavePath = &askWithDialog;
     services.showSaveFailure = &saveFailureAlert;
-    services.copyImage = &copyToClipboard;
-    services.writeFile = &writePrivateFile;
+    services.copyImage = &copyImageAsPngInBackground;
     services.showToast = [](const QString& message, const std::optional<QRectF>& anchor) {
         ::showToast(message, anchor);
     };
+    services.showProgress = [](const QString& message, const std::optional<QRectF>& anchor) {
+        return ::showProgressToast(message, anchor);
+    };
+    services.hideProgress = [](const QUuid& token) { ::hideProgressToast(token); };
     services.now = &QDateTime::currentDateTime;
     services.settings = &AppSettings::shared();
     services.hotKeys = &HotKeyStore::shared();

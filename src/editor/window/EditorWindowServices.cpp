@@ -63,7 +63,7 @@ EditorWindowServices EditorWindowServices::defaults() {
     EditorWindowServices services;
     services.settings = []() -> AppSettings& { return AppSettings::shared(); };
     services.copyImage = [](const QImage& image, const QString& fileName) {
-        return copyImageToPasteboardInBackground(image, fileName);
+        return copyImageAsPngInBackground(image, fileName);
     };
     services.pinImage = [](const QImage&) {
         qCInfo(lcEditor) << "no pin library to pin the edited image to";

@@ -24,6 +24,7 @@ class EditorDocument;
 class EditorKeyFilter;
 class EmojiPicker;
 class ModernToolbar;
+struct WrittenImage;
 
 // The widgets an editor built for the session; they must outlive it.
 struct EditingSessionParts {
@@ -108,15 +109,17 @@ private:
     void buildOptionsPanel(const EditingSessionParts& parts);
     void wireToolbar();
     void stepHistory(bool forward);
-    [[nodiscard]] bool mayStartOutput() const { return !exporting_ && !ended_; }
+    // Whether an output may start now; the pending edits are then part of the document.
+    [[nodiscard]] bool beginOutput();
     // The progress message shows when the output takes longer than a moment.
     void beginExport(const QString& progressMessage);
     void endExport();
     void finishCopy(const std::optional<QImage>& image, const std::optional<QByteArray>& png,
                     bool closeAfterCopy);
-    void writeImage(const QString& path, SaveFormat format, bool closeAfterSave);
-    void finishSave(const std::optional<QString>& problem, const QImage& image,
-                    const std::optional<QByteArray>& png, bool closeAfterSave);
+    // Flattens, encodes and writes on a worker, then hands the outcome to `written`.
+    void writeImage(const QString& path, SaveFormat format,
+                    std::function<void(const WrittenImage&)> written);
+    void finishSave(const WrittenImage& written, bool closeAfterSave);
     void playSoundIfWanted();
     [[nodiscard]] QString copyFileName() const;
 

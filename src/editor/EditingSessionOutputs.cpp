@@ -11,7 +11,7 @@
 #include "editor/FlattenedImage.h"
 #include "editor/ImageEncoding.h"
 #include "editor/ImageExportError.h"
-#include "editor/SavePath.h"
+#include "editor/ImageSaveFlow.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -27,14 +27,6 @@ struct Texts {
 // An output still running by then shows a progress message, so that quick ones do not flash
 // one.
 constexpr int progressDelayMs = 250;
-
-struct WrittenImage {
-    // Why the image was not written, in the user's words; none when it was.
-    std::optional<QString> problem;
-    QImage image;
-    // The image as PNG, when asked for: the very bytes written when the format is PNG.
-    std::optional<QByteArray> png;
-};
 
 WrittenImage flattenAndWrite(const FlatteningInput& input, SaveFormat format, double quality,
                              const QString& path, bool wantsPng) {
@@ -76,14 +68,20 @@ void EditingSession::playSoundIfWanted() {
         services_.playSound();
 }
 
+bool EditingSession::beginOutput() {
+    if (exporting_ || ended_)
+        return false;
+    finishPendingEdits();
+    return true;
+}
+
 QString EditingSession::copyFileName() const {
     return makeFileName(*services_.settings, QStringLiteral("png"), services_.now());
 }
 
 void EditingSession::done() {
-    if (!mayStartOutput())
+    if (!beginOutput())
         return;
-    finishPendingEdits();
     if (owner_.updateEditedPin())
         return;
     if (services_.settings->primarySaveAction() == PrimarySaveAction::local)
@@ -93,9 +91,8 @@ void EditingSession::done() {
 }
 
 void EditingSession::copyImage(bool closeAfterCopy) {
-    if (!mayStartOutput())
+    if (!beginOutput())
         return;
-    finishPendingEdits();
     const QString fileName = copyFileName();
     beginExport(Texts::tr("正在复制…"));
     QtConcurrent::run([input = FlatteningInput::of(document_)] {
@@ -138,57 +135,49 @@ void EditingSession::finishCopy(const std::optional<QImage>& image,
 }
 
 void EditingSession::saveImage(bool closeAfterSave) {
-    if (!mayStartOutput())
+    if (!beginOutput())
         return;
-    finishPendingEdits();
-    const SaveFormat format = services_.settings->saveFormat();
-    const QString proposed = proposedSavePath(*services_.settings, format, services_.now());
-    owner_.saveDialogWillOpen();
     const QPointer<EditingSession> self(this);
-    services_.askSavePath(
-        format, proposed, [self, format, closeAfterSave](std::optional<QString> path) {
-            // The editor may have gone while the dialog was up.
-            if (!self || self->ended_)
-                return;
-            if (!path || path->isEmpty()) {
-                self->owner_.saveDialogDidNotSave();
-                return;
-            }
-            self->writeImage(pathWithFormatExtension(*path, format), format, closeAfterSave);
-        });
+    ImageSaveFlow flow;
+    flow.leaveScreen = [this] { owner_.saveDialogWillOpen(); };
+    flow.askPath = services_.askSavePath;
+    // The editor may have gone while the dialog or the alert was up.
+    flow.stillWanted = [self] { return self && !self->ended_; };
+    flow.write = [this](const QString& path, SaveFormat format,
+                        std::function<void(const WrittenImage&)> written) {
+        writeImage(path, format, std::move(written));
+    };
+    flow.showFailure = [this, self](const QString& reason) {
+        qCInfo(lcEditor) << "saving the edited image failed";
+        services_.showSaveFailure(reason);
+        if (self && !ended_)
+            Q_EMIT saveFinished(false);
+    };
+    flow.comeBack = [this] { owner_.saveDialogDidNotSave(); };
+    flow.saved = [this, closeAfterSave](const WrittenImage& written) {
+        finishSave(written, closeAfterSave);
+    };
+    flow.run(*services_.settings, services_.now());
 }
 
-void EditingSession::writeImage(const QString& path, SaveFormat format, bool closeAfterSave) {
+void EditingSession::writeImage(const QString& path, SaveFormat format,
+                                std::function<void(const WrittenImage&)> written) {
     beginExport(Texts::tr("正在保存…"));
     const double quality = services_.settings->imageQuality();
     const bool wantsPng = bool(services_.addToHistory);
     QtConcurrent::run(&flattenAndWrite, FlatteningInput::of(document_), format, quality, path,
                       wantsPng)
-        .then(this, [this, closeAfterSave](const WrittenImage& written) {
-            finishSave(written.problem, written.image, written.png, closeAfterSave);
+        .then(this, [this, written = std::move(written)](const WrittenImage& result) {
+            endExport();
+            written(result);
         });
 }
 
-void EditingSession::finishSave(const std::optional<QString>& problem, const QImage& image,
-                                const std::optional<QByteArray>& png, bool closeAfterSave) {
-    endExport();
-    if (ended_)
-        return;
-    if (problem) {
-        qCInfo(lcEditor) << "saving the edited image failed";
-        const QPointer<EditingSession> self(this);
-        services_.showSaveFailure(*problem);
-        // The alert is modal: the editor may have gone meanwhile.
-        if (!self || ended_)
-            return;
-        owner_.saveDialogDidNotSave();
-        Q_EMIT saveFinished(false);
-        return;
-    }
+void EditingSession::finishSave(const WrittenImage& written, bool closeAfterSave) {
     if (services_.settings->alsoCopyOnSave())
-        (void)services_.copyImage(image, copyFileName());
-    if (png && services_.addToHistory)
-        services_.addToHistory(*png, image);
+        (void)services_.copyImage(written.image, copyFileName());
+    if (written.png && services_.addToHistory)
+        services_.addToHistory(*written.png, written.image);
     playSoundIfWanted();
     Q_EMIT saveFinished(true);
     if (closeAfterSave)
@@ -198,9 +187,8 @@ void EditingSession::finishSave(const std::optional<QString>& problem, const QIm
 }
 
 void EditingSession::pinImage() {
-    if (!mayStartOutput())
+    if (!beginOutput())
         return;
-    finishPendingEdits();
     if (owner_.updateEditedPin())
         return;
     const std::optional<QImage> image = renderFlattenedImage(document_);

@@ -4,6 +4,7 @@
 #include "InlineEditorFixture.h"
 #include "editor/EditingSession.h"
 #include "editor/FlattenedImage.h"
+#include "editor/ToolbarPlacement.h"
 #include "editor/emoji/EmojiPicker.h"
 #include "editor/emoji/EmojiPickerController.h"
 #include "editor/inline/CaptureHandlesView.h"
@@ -27,7 +28,7 @@ const QRectF startSelection(1150, 300, 300, 200);
 
 QPoint toolbarWindowPlace(const QRectF& selection, QSize toolbar) {
     const QPointF origin =
-        inlineeditor::toolbarOrigin(QSizeF(toolbar), selection, EditorFixture::screen);
+        toolbarFrame(selection, QSizeF(toolbar), EditorFixture::screen).topLeft();
     return (origin - EditorFixture::screen.topLeft() - QPointF(6, 6)).toPoint();
 }
 
@@ -380,13 +381,14 @@ private Q_SLOTS:
         setSetting(settingkeys::alsoCopyOnSave.name, alsoCopy);
         QTemporaryDir folder;
         EditorFixture f;
-        f.answers.savePath = folder.filePath(QStringLiteral("capture.png"));
+        // A name typed without its extension gets the format's.
+        f.answers.savePath = folder.filePath(QStringLiteral("capture"));
         f.drawRectangle(QPointF(20, 20), QPointF(80, 60));
         QSignalSpy finished(&f.editor->session(), &EditingSession::saveFinished);
         f.editor->session().saveImage(true);
         QVERIFY(finished.wait(10000));
         QCOMPARE(finished.constFirst().constFirst().toBool(), true);
-        QImage saved(*f.answers.savePath, "PNG");
+        QImage saved(folder.filePath(QStringLiteral("capture.png")), "PNG");
         QCOMPARE(saved.size(), QSize(600, 400));
         QCOMPARE(f.calls.history.size(), 1);
         QCOMPARE(f.calls.history.constFirst().second, QSize(600, 400));

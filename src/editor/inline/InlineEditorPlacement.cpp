@@ -5,6 +5,7 @@
 
 #include "annotation/EditorCanvasView.h"
 #include "editor/EditingSession.h"
+#include "editor/ToolbarPlacement.h"
 #include "editor/inline/CaptureHandleGeometry.h"
 #include "editor/inline/CaptureHandlesView.h"
 #include "editor/inline/InlineEditorGeometry.h"
@@ -31,7 +32,7 @@ void InlineCaptureEditorController::positionToolbarWindow() {
     if (!toolbarWindow_ || !toolbar_)
         return;
     const QPointF origin =
-        inlineeditor::toolbarOrigin(QSizeF(toolbar_->size()), selectionRect_, request_.screen);
+        toolbarFrame(selectionRect_, QSizeF(toolbar_->size()), request_.screen).topLeft();
     const QPointF local = origin - request_.screen.topLeft() -
                           QPointF(inlineeditor::toolbarPadding, inlineeditor::toolbarPadding);
     toolbarWindow_->move(local.toPoint());

@@ -1,5 +1,5 @@
-#include "editor/window/EditorWindowGeometry.h"
 #include "editor/SavePath.h"
+#include "editor/window/EditorWindowGeometry.h"
 
 #include <QTest>
 

@@ -136,7 +136,7 @@ bool EditingSession::handleKeyCommand(EditorKeyCommand command) {
         return false;
     case EditorKeyCommand::cancel:
         if (!handleEscape())
-            owner_.closeEditor();
+            closeUnlessExporting();
         return true;
     case EditorKeyCommand::done:
         done();
@@ -185,7 +185,7 @@ void EditingSession::performToolbarAction(ModernToolbarAction action) {
         pinImage();
         return;
     case ModernToolbarAction::cancel:
-        owner_.closeEditor();
+        closeUnlessExporting();
         return;
     case ModernToolbarAction::check:
         done();
@@ -203,6 +203,12 @@ void EditingSession::performToolbarAction(ModernToolbarAction action) {
         rotate(true);
         return;
     }
+}
+
+void EditingSession::closeUnlessExporting() {
+    // The editor stays until the output under way has reached the clipboard or the file.
+    if (!exporting_)
+        owner_.closeEditor();
 }
 
 void EditingSession::performOptionsAction(ToolOptionsAction action) {

@@ -109,6 +109,7 @@ private:
     void buildOptionsPanel(const EditingSessionParts& parts);
     void wireToolbar();
     void stepHistory(bool forward);
+    void closeUnlessExporting();
     // Whether an output may start now; the pending edits are then part of the document.
     [[nodiscard]] bool beginOutput();
     // The progress message shows when the output takes longer than a moment.

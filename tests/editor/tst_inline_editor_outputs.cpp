@@ -3,6 +3,7 @@
 // drawing burnt in.
 #include "InlineEditorFixture.h"
 #include "editor/EditingSession.h"
+#include "editor/toolbar/ModernToolbar.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -66,9 +67,12 @@ private Q_SLOTS:
         QCOMPARE(f.calls.closes, 0);
         QVERIFY(f.calls.history.isEmpty());
         QVERIFY(f.editor->editorWindow()->isVisible());
-        // A second Done meanwhile starts no second copy.
+        // A second Done meanwhile starts no second copy, and the editor stays until the copy
+        // is out.
         f.key(Qt::Key_Return);
         QCOMPARE(f.calls.copies, 1);
+        f.editor->toolbar()->actionClicked(toRaw(ModernToolbarAction::cancel));
+        QCOMPARE(f.calls.closes, 0);
 
         clipboard.start();
         clipboard.addResult(std::optional(QByteArray("png bytes")));

@@ -5,15 +5,14 @@
 
 #include "app/AppSettings.h"
 #include "app/FileNames.h"
-#include "app/SaveDirectories.h"
 #include "capture/CaptureLog.h"
 #include "capture/SelectionCrop.h"
 #include "capture/SelectionOverlayController.h"
 #include "editor/ImageEncoding.h"
 #include "editor/ImageExportError.h"
+#include "editor/ImageSaveFlow.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QScreen>
 
 namespace {
@@ -99,43 +98,47 @@ void CaptureController::saveSelection(const QImage& fullScreen, QScreen& screen,
     if (!cropped)
         return;
     AppSettings& settings = services_.settings();
-    const SaveFormat format = settings.saveFormat();
-    const auto data = encodeImage(*cropped, format, settings.imageQuality());
-    if (!data) {
-        // The overlay is still up: the alert goes above it.
-        services_.showAlert(overlayWindow(), tr("保存失败"),
-                            ImageExportError::forFailedEncoding(format).localizedDescription());
-        return;
-    }
-    const QString folder = resolveSaveDirectory(
-        settings.defaults(), QString::fromLatin1(settingkeys::saveDirectoryBookmark));
-    const QString proposed =
-        QDir(folder).filePath(makeFileName(settings, toRaw(format), services_.now()));
-
-    // The dialog would be hidden under the full-screen overlay: the overlay leaves first.
+    const double quality = settings.imageQuality();
     QPointer<SelectionOverlayController> overlay = selectionOverlay_.get();
-    overlay->orderOut();
-    const auto path = services_.askSavePath(format, proposed);
+    ImageSaveFlow flow;
+    // The dialog would be hidden under the full-screen overlay: the overlay leaves first.
+    flow.leaveScreen = [overlay] { overlay->orderOut(); };
+    flow.askPath = [this](SaveFormat format, const QString& proposed,
+                          std::function<void(std::optional<QString>)> chosen) {
+        chosen(services_.askSavePath(format, proposed));
+    };
     // Closed meanwhile (the program is quitting): nothing is left to act for.
-    if (!overlay || overlay != selectionOverlay_.get())
-        return;
-    if (!path || path->isEmpty()) {
-        overlay->restore();
-        return;
-    }
-    if (const auto problem = services_.writeFile(*path, *data)) {
-        services_.showAlert(nullptr, tr("保存失败"), *problem);
-        overlay->restore();
-        return;
-    }
-    if (alsoCopy.value_or(settings.alsoCopyOnSave()))
-        (void)copyQuietly(*cropped);
-    if (format == SaveFormat::png)
-        services_.addPngToHistory(*data, *cropped);
-    else
-        services_.addImageToHistory(*cropped);
-    playCaptureSoundIfWanted();
-    closeOverlay();
+    flow.stillWanted = [self = QPointer(this), overlay] {
+        return self && overlay && overlay == self->selectionOverlay_.get();
+    };
+    flow.write = [this, image = *cropped,
+                  quality](const QString& path, SaveFormat format,
+                           std::function<void(const WrittenImage&)> written) {
+        const auto data = encodeImage(image, format, quality);
+        if (!data) {
+            written(
+                {ImageExportError::forFailedEncoding(format).localizedDescription(), image, {}});
+            return;
+        }
+        written({services_.writeFile(path, *data), image,
+                 format == SaveFormat::png ? data : std::nullopt});
+    };
+    flow.showFailure = [this](const QString& reason) {
+        services_.showAlert(nullptr, tr("保存失败"), reason);
+    };
+    flow.comeBack = [overlay] { overlay->restore(); };
+    flow.saved = [this, alsoCopy](const WrittenImage& written) {
+        if (alsoCopy.value_or(services_.settings().alsoCopyOnSave()))
+            (void)copyQuietly(written.image);
+        // The history keeps the very PNG written: no second encode.
+        if (written.png)
+            services_.addPngToHistory(*written.png, written.image);
+        else
+            services_.addImageToHistory(written.image);
+        playCaptureSoundIfWanted();
+        closeOverlay();
+    };
+    flow.run(settings, services_.now());
 }
 
 void CaptureController::recognizeSelection(const QImage& fullScreen, QScreen& screen,

@@ -1,30 +1,11 @@
 #include "capture/SelectionGeometry.h"
 
-#include <QLineF>
-
 #include <algorithm>
 #include <cmath>
 
 using namespace selection_metrics;
 
 namespace {
-
-bool ownsLeft(SelectionHandle h) {
-    return h == SelectionHandle::topLeft || h == SelectionHandle::left ||
-           h == SelectionHandle::bottomLeft;
-}
-bool ownsRight(SelectionHandle h) {
-    return h == SelectionHandle::topRight || h == SelectionHandle::right ||
-           h == SelectionHandle::bottomRight;
-}
-bool ownsTop(SelectionHandle h) {
-    return h == SelectionHandle::topLeft || h == SelectionHandle::top ||
-           h == SelectionHandle::topRight;
-}
-bool ownsBottom(SelectionHandle h) {
-    return h == SelectionHandle::bottomLeft || h == SelectionHandle::bottom ||
-           h == SelectionHandle::bottomRight;
-}
 
 // Lower limit first, then the upper one, so the upper wins when the range is empty.
 qreal clampUpperWins(qreal value, qreal lower, qreal upper) {
@@ -50,36 +31,6 @@ void shiftInside(qreal& first, qreal& last, qreal lower, qreal upper) {
 
 } // namespace
 
-QPointF handlePoint(SelectionHandle handle, const QRectF& r) {
-    switch (handle) {
-    case SelectionHandle::topLeft:
-        return r.topLeft();
-    case SelectionHandle::top:
-        return {r.center().x(), r.top()};
-    case SelectionHandle::topRight:
-        return r.topRight();
-    case SelectionHandle::right:
-        return {r.right(), r.center().y()};
-    case SelectionHandle::bottomRight:
-        return r.bottomRight();
-    case SelectionHandle::bottom:
-        return {r.center().x(), r.bottom()};
-    case SelectionHandle::bottomLeft:
-        return r.bottomLeft();
-    case SelectionHandle::left:
-        return {r.left(), r.center().y()};
-    }
-    return r.topLeft();
-}
-
-std::optional<SelectionHandle> handleAt(const QRectF& rect, const QPointF& p) {
-    for (const SelectionHandle handle : allSelectionHandles) {
-        if (QLineF(handlePoint(handle, rect), p).length() <= handleReach)
-            return handle;
-    }
-    return std::nullopt;
-}
-
 QRectF pixelAt(const QPointF& p, qreal pixel) {
     if (!(pixel > 0))
         pixel = 1;
@@ -93,8 +44,8 @@ QRectF spannedPixels(const QPointF& a, const QPointF& b, qreal pixel) {
 
 QPointF resizeTarget(SelectionHandle handle, const QPointF& p, qreal pixel) {
     const QRectF under = pixelAt(p, pixel);
-    return {ownsRight(handle) ? under.right() : under.left(),
-            ownsBottom(handle) ? under.bottom() : under.top()};
+    return {movesRightEdge(handle) ? under.right() : under.left(),
+            movesBottomEdge(handle) ? under.bottom() : under.top()};
 }
 
 QRectF movedRect(const QRectF& origin, const QPointF& offset, const QRectF& bounds) {
@@ -110,13 +61,13 @@ QRectF resizedRect(SelectionHandle handle, const QRectF& origin, const QPointF& 
     qreal right = origin.right();
     qreal top = origin.top();
     qreal bottom = origin.bottom();
-    if (ownsLeft(handle))
+    if (movesLeftEdge(handle))
         left = p.x();
-    if (ownsRight(handle))
+    if (movesRightEdge(handle))
         right = p.x();
-    if (ownsTop(handle))
+    if (movesTopEdge(handle))
         top = p.y();
-    if (ownsBottom(handle))
+    if (movesBottomEdge(handle))
         bottom = p.y();
 
     left = std::clamp(left, bounds.left(), std::max(bounds.left(), bounds.right()));
@@ -125,13 +76,13 @@ QRectF resizedRect(SelectionHandle handle, const QRectF& origin, const QPointF& 
     bottom = std::clamp(bottom, bounds.top(), std::max(bounds.top(), bounds.bottom()));
 
     if (right - left < minimumResizeSide) {
-        if (ownsLeft(handle))
+        if (movesLeftEdge(handle))
             left = right - minimumResizeSide;
         else
             right = left + minimumResizeSide;
     }
     if (bottom - top < minimumResizeSide) {
-        if (ownsTop(handle))
+        if (movesTopEdge(handle))
             bottom = top + minimumResizeSide;
         else
             top = bottom - minimumResizeSide;
@@ -141,19 +92,6 @@ QRectF resizedRect(SelectionHandle handle, const QRectF& origin, const QPointF& 
     shiftInside(left, right, bounds.left(), bounds.right());
     shiftInside(top, bottom, bounds.top(), bounds.bottom());
     return QRectF(QPointF(left, top), QPointF(right, bottom));
-}
-
-QRectF toolbarFrame(const QRectF& selection, const QSizeF& size, const QRectF& bounds) {
-    const qreal w = size.width();
-    const qreal h = size.height();
-    const qreal x = clampUpperWins(selection.center().x() - w / 2, bounds.left() + toolbarGap,
-                                   bounds.right() - w - toolbarGap);
-    qreal y = selection.bottom() + toolbarGap;
-    if (y + h > bounds.bottom() - toolbarGap)
-        y = selection.top() - h - toolbarGap;
-    // When the screen is too short for both margins the top one holds.
-    y = clampLowerWins(y, bounds.top() + toolbarGap, bounds.bottom() - h - toolbarGap);
-    return QRectF(x, y, w, h);
 }
 
 QRectF labelFrame(const QRectF& against, const QSizeF& size, const QRectF& bounds) {

@@ -1,29 +1,20 @@
-// The geometry of choosing an area on the overlay, free of any widget: the rubber band, the
-// eight handles, moving and resizing within the screen, and where the toolbar and the
-// labels go. Everything is in points of the covered screen, Qt's y-down coordinates:
-// "top" is the edge with the smaller y.
+// The geometry of choosing an area on the overlay, free of any widget: the rubber band, moving
+// and resizing within the screen, and where the labels go; the eight handles and the toolbar's
+// place are shared with the in-place editor. Everything is in points of the covered screen,
+// Qt's y-down coordinates: "top" is the edge with the smaller y.
 #pragma once
+
+#include "editor/SelectionHandles.h"
+#include "editor/ToolbarPlacement.h"
 
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
 
-#include <array>
 #include <optional>
 
-// The eight grips of a committed selection, in the order hit tests visit them.
-enum class SelectionHandle { topLeft, top, topRight, right, bottomRight, bottom, bottomLeft, left };
-
-inline constexpr std::array allSelectionHandles{
-    SelectionHandle::topLeft,    SelectionHandle::top,         SelectionHandle::topRight,
-    SelectionHandle::right,      SelectionHandle::bottomRight, SelectionHandle::bottom,
-    SelectionHandle::bottomLeft, SelectionHandle::left,
-};
-
 namespace selection_metrics {
-// How far from a handle's point a press still takes the handle.
-inline constexpr qreal handleReach = 10;
 inline constexpr qreal handleDiameter = 10;
 // The smallest selection a resize leaves.
 inline constexpr qreal minimumResizeSide = 8;
@@ -32,16 +23,9 @@ inline constexpr qreal minimumResizeSide = 8;
 inline constexpr qreal minimumCreateSide = 5;
 // Travel after which a press on a window becomes a free rectangle.
 inline constexpr qreal windowPressTravel = 3;
-inline constexpr qreal toolbarGap = 8;
 inline constexpr qreal labelInset = 8;
 inline constexpr qreal labelMargin = 4;
 } // namespace selection_metrics
-
-// The handle's point on the rectangle.
-[[nodiscard]] QPointF handlePoint(SelectionHandle handle, const QRectF& rect);
-
-// The first handle, in table order, whose point lies within reach of p.
-[[nodiscard]] std::optional<SelectionHandle> handleAt(const QRectF& rect, const QPointF& p);
 
 // The screen pixel under the pointer at p, for pixels `pixel` points wide (1 / scale).
 [[nodiscard]] QRectF pixelAt(const QPointF& p, qreal pixel);
@@ -64,11 +48,6 @@ inline constexpr qreal labelMargin = 4;
 // past the bounds is shifted back in.
 [[nodiscard]] QRectF resizedRect(SelectionHandle handle, const QRectF& origin, const QPointF& p,
                                  const QRectF& bounds);
-
-// The action toolbar's frame: centred under the selection, above it when there is no room
-// below, and 8 points inside the bounds.
-[[nodiscard]] QRectF toolbarFrame(const QRectF& selection, const QSizeF& toolbarSize,
-                                  const QRectF& bounds);
 
 // A label pill of the given size placed against a rectangle: inside its top-left corner, or
 // inside its bottom when that would not fit on screen, and 4 points inside the bounds.

@@ -99,9 +99,12 @@ std::optional<QByteArray> encodeImage(const QImage& image, SaveFormat format, do
 }
 
 std::optional<QString> writeEncodedImage(const QImage& image, SaveFormat format, double quality,
-                                         const QString& path) {
+                                         const QString& path, QByteArray* written) {
     const auto data = encodeImage(image, format, quality);
     if (!data)
         return ImageExportError::forFailedEncoding(format).localizedDescription();
-    return writePrivateFile(path, *data);
+    auto problem = writePrivateFile(path, *data);
+    if (!problem && written)
+        *written = *data;
+    return problem;
 }

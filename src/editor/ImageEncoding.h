@@ -18,10 +18,12 @@
 [[nodiscard]] std::optional<QByteArray> encodeImage(const QImage& image, SaveFormat format,
                                                     double quality);
 
-// Encodes the image and writes it as a private file at path. Why it failed, in the user's
-// words; nothing when it was written. Slow for large images: for worker threads.
+// Encodes the image and writes it as a private file at path, handing the bytes written to
+// `written` when given. Why it failed, in the user's words; nothing when it was written. Slow
+// for large images: for worker threads.
 [[nodiscard]] std::optional<QString> writeEncodedImage(const QImage& image, SaveFormat format,
-                                                       double quality, const QString& path);
+                                                       double quality, const QString& path,
+                                                       QByteArray* written = nullptr);
 
 // The zlib level of copies and PNG saves: a full 4K capture must reach the clipboard within
 // a blink, and levels above this one shrink screenshots by only a few per cent more.

@@ -51,11 +51,14 @@ bool offerPasteboardImage(QClipboard& clipboard, const PasteboardImage& item) {
     return clipboard.mimeData(QClipboard::Clipboard) == data;
 }
 
-QFuture<bool> copyImageToPasteboardInBackground(const QImage& image, const QString& fileName) {
+QFuture<std::optional<QByteArray>> copyImageAsPngInBackground(const QImage& image,
+                                                              const QString& fileName) {
     return QtConcurrent::run(&preparePasteboardImage, image, fileName)
-        .then(qApp, [](const std::optional<PasteboardImage>& item) {
+        .then(qApp, [](const std::optional<PasteboardImage>& item) -> std::optional<QByteArray> {
             QClipboard* clipboard = QGuiApplication::clipboard();
-            return item && clipboard != nullptr && offerPasteboardImage(*clipboard, *item);
+            if (!item || clipboard == nullptr || !offerPasteboardImage(*clipboard, *item))
+                return std::nullopt;
+            return item->png;
         });
 }
 

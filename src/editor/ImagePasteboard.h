@@ -46,11 +46,11 @@ struct PasteboardImage {
 // Puts a prepared item on the clipboard (main thread); whether the clipboard took it.
 bool offerPasteboardImage(QClipboard& clipboard, const PasteboardImage& item);
 
-// As copyImageToPasteboard on the application's clipboard, with the encoding and the file on a
-// worker so that a large image does not stop the interface; the clipboard is set on the main
-// thread. The future gives whether the clipboard took the image.
-[[nodiscard]] QFuture<bool> copyImageToPasteboardInBackground(const QImage& image,
-                                                              const QString& fileName);
+// As copyImageAsPng on the application's clipboard, with the encoding and the file on a worker
+// so that a large image does not stop the interface; the clipboard is set on the main thread.
+// The future gives the PNG bytes the clipboard took, or none.
+[[nodiscard]] QFuture<std::optional<QByteArray>>
+copyImageAsPngInBackground(const QImage& image, const QString& fileName);
 
 // As copyImageToPasteboard, giving back the PNG bytes the clipboard took, so a caller that
 // also keeps the image (the capture history) encodes it only once. None on failure.

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QPromise>
 #include <QTest>
 
 #include <memory>
@@ -26,7 +27,8 @@ struct Calls {
     QStringList toasts;
     QStringList alerts;
     QStringList savePaths;
-    QList<QByteArray> written;
+    QStringList progress;
+    int progressHidden = 0;
     int copies = 0;
     int sounds = 0;
     int privacyChecks = 0;
@@ -43,7 +45,8 @@ struct Answers {
     bool pinAccepted = true;
     bool copyAccepted = true;
     std::optional<QString> savePath;
-    std::optional<QString> writeFailure;
+    // A clipboard that answers only when the test says so; else it answers at once.
+    QPromise<std::optional<QByteArray>>* clipboard = nullptr;
 };
 
 inline void setSetting(const char* key, const QVariant& value) {
@@ -99,20 +102,21 @@ struct EditorFixture {
             return answers.savePath;
         };
         s.showSaveFailure = [this](const QString& reason) { calls.alerts.append(reason); };
-        s.copyImage = [this](const QImage&, const QString&) -> std::optional<QByteArray> {
+        s.copyImage = [this](const QImage&, const QString&) {
             ++calls.copies;
-            if (!answers.copyAccepted)
-                return std::nullopt;
-            return QByteArray("png bytes");
-        };
-        s.writeFile = [this](const QString&, const QByteArray& data) {
-            if (!answers.writeFailure)
-                calls.written.append(data);
-            return answers.writeFailure;
+            if (answers.clipboard)
+                return answers.clipboard->future();
+            return QtFuture::makeReadyFuture(
+                answers.copyAccepted ? std::optional(QByteArray("png bytes")) : std::nullopt);
         };
         s.showToast = [this](const QString& message, const std::optional<QRectF>&) {
             calls.toasts.append(message);
         };
+        s.showProgress = [this](const QString& message, const std::optional<QRectF>&) {
+            calls.progress.append(message);
+            return QUuid::createUuid();
+        };
+        s.hideProgress = [this](const QUuid&) { ++calls.progressHidden; };
         return s;
     }
 

@@ -1,5 +1,5 @@
+#include "editor/SavePath.h"
 #include "editor/window/EditorWindowGeometry.h"
-#include "editor/window/SavePath.h"
 
 #include <QTest>
 

@@ -1,8 +1,9 @@
 // The in-place editor inside a stand-in capture window: its place over the selection, the
-// handles' drags and their undo, the keys, and the actions with their faults (cancelled and
-// failed saves, refused copies and pins).
+// handles' drags and their undo, the keys, the tools, the emoji popover and the options panel.
 #include "InlineEditorFixture.h"
+#include "editor/EditingSession.h"
 #include "editor/FlattenedImage.h"
+#include "editor/ToolbarPlacement.h"
 #include "editor/emoji/EmojiPicker.h"
 #include "editor/emoji/EmojiPickerController.h"
 #include "editor/inline/CaptureHandlesView.h"
@@ -12,6 +13,8 @@
 #include "editor/toolbar/ModernToolbar.h"
 
 #include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace inline_fixture;
@@ -24,7 +27,7 @@ const QRectF startSelection(1150, 300, 300, 200);
 
 QPoint toolbarWindowPlace(const QRectF& selection, QSize toolbar) {
     const QPointF origin =
-        inlineeditor::toolbarOrigin(QSizeF(toolbar), selection, EditorFixture::screen);
+        toolbarFrame(selection, QSizeF(toolbar), EditorFixture::screen).topLeft();
     return (origin - EditorFixture::screen.topLeft() - QPointF(6, 6)).toPoint();
 }
 
@@ -149,6 +152,7 @@ private Q_SLOTS:
             << QList<QPointF>{{1300, 400}, {1230, 400}} << 0 << 1;
         QTest::newRow("grown") << QList<QPointF>{{1500, 400}} << 1 << 1;
     }
+
     void marksThroughADrag() {
         QFETCH(QList<QPointF>, path);
         QFETCH(int, marksAfter);
@@ -167,7 +171,7 @@ private Q_SLOTS:
 
         // Undo of a drag that lost the mark brings it back where it was.
         if (undoSteps == 1) {
-            f.editor->performToolbarAction(ModernToolbarAction::undo);
+            f.editor->session().performToolbarAction(ModernToolbarAction::undo);
             QCOMPARE(f.editor->document().annotations().size(), 1);
             QCOMPARE(f.editor->document().annotations().constFirst().bounds(), drawn.bounds());
             QCOMPARE(f.editor->selectionRect(), startSelection);
@@ -195,6 +199,7 @@ private Q_SLOTS:
         QTest::newRow("10.5 points away goes to the canvas") << QPointF(15.5, 5) << false;
         QTest::newRow("6 and 8 points away takes the handle") << QPointF(11, 13) << true;
     }
+
     void pressReach() {
         QFETCH(QPointF, press);
         QFETCH(bool, resizes);
@@ -238,7 +243,7 @@ private Q_SLOTS:
         QCOMPARE(f.canvas().tool(), T::emoji);
 
         // Escape with the popover open only closes it and goes back to select.
-        f.editor->chooseTool(T::emoji);
+        f.editor->session().chooseTool(T::emoji);
         QVERIFY(f.editor->emojiPicker()->isShown());
         f.key(Qt::Key_Escape);
         QVERIFY(!f.editor->emojiPicker());
@@ -246,8 +251,8 @@ private Q_SLOTS:
         QCOMPARE(f.calls.closes, 0);
 
         // Another tool closes it too.
-        f.editor->chooseTool(T::emoji);
-        f.editor->chooseTool(T::arrow);
+        f.editor->session().chooseTool(T::emoji);
+        f.editor->session().chooseTool(T::arrow);
         QVERIFY(!f.editor->emojiPicker());
         QVERIFY(f.editor->optionsPanel()->isVisible());
     }
@@ -257,188 +262,17 @@ private Q_SLOTS:
         QVERIFY(f.editor->optionsPanel()->isVisible());
         QCOMPARE(f.editor->optionsPanel()->parentWidget(), &f.host);
         QVERIFY(!f.editor->optionsPanel()->showsMoreMenu);
-        f.editor->chooseTool(T::select);
+        f.editor->session().chooseTool(T::select);
         QVERIFY(!f.editor->optionsPanel()->isVisible());
-        f.editor->chooseTool(T::mosaic);
+        f.editor->session().chooseTool(T::mosaic);
         QVERIFY(f.editor->optionsPanel()->isVisible());
         f.editor->optionsPanel()->triggerPrivacyCheck();
         QCOMPARE(f.calls.privacyChecks, 1);
     }
 
-    void copyAddsOneCaptureAndCloses() {
-        EditorFixture f;
-        f.drawRectangle(QPointF(20, 20), QPointF(80, 60));
-        f.key(Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(f.calls.copies, 1);
-        QCOMPARE(f.calls.history.size(), 1);
-        QCOMPARE(f.calls.history.constFirst().first, QByteArray("png bytes"));
-        QCOMPARE(f.calls.history.constFirst().second, QSize(600, 400));
-        QCOMPARE(f.calls.toasts, QStringList{QStringLiteral("已复制到剪贴板")});
-        QCOMPARE(f.calls.sounds, 1);
-        QCOMPARE(f.calls.closes, 1);
-    }
-
-    void refusedCopyKeepsTheEditor() {
-        EditorFixture f;
-        f.answers.copyAccepted = false;
-        f.drawRectangle(QPointF(20, 20), QPointF(80, 60));
-        QVERIFY(!f.editor->copyImage());
-        QCOMPARE(f.calls.closes, 0);
-        QVERIFY(f.calls.history.isEmpty());
-        QVERIFY(f.calls.toasts.isEmpty());
-        QCOMPARE(f.editor->document().annotations().size(), 1);
-        QVERIFY(f.editor->editorWindow()->isVisible());
-    }
-
-    void doneFollowsThePrimarySaveAction_data() {
-        QTest::addColumn<QString>("primary");
-        QTest::addColumn<int>("key");
-        QTest::addColumn<int>("modifiers");
-        QTest::addColumn<bool>("saves");
-        QTest::newRow("clipboard, Return") << "clipboard" << int(Qt::Key_Return) << 0 << false;
-        QTest::newRow("clipboard, Ctrl+Return")
-            << "clipboard" << int(Qt::Key_Return) << int(Qt::ControlModifier) << false;
-        QTest::newRow("local, Return") << "local" << int(Qt::Key_Return) << 0 << true;
-    }
-    void doneFollowsThePrimarySaveAction() {
-        QFETCH(QString, primary);
-        QFETCH(int, key);
-        QFETCH(int, modifiers);
-        QFETCH(bool, saves);
-        setSetting(settingkeys::primarySaveAction.name, primary);
-        EditorFixture f;
-        f.key(key, Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(f.calls.savePaths.size(), saves ? 1 : 0);
-        QCOMPARE(f.calls.copies, saves ? 0 : 1);
-        // The cancelled dialog keeps the editor; the copy ends it.
-        QCOMPARE(f.calls.closes, saves ? 0 : 1);
-    }
-
-    void cancelledSaveBringsEverythingBack() {
-        EditorFixture f;
-        f.drawRectangle(QPointF(20, 20), QPointF(80, 60));
-        QVERIFY(!f.editor->saveImage());
-        QVERIFY(f.calls.editorHiddenDuringDialog);
-        QCOMPARE(f.calls.backdropOrderedOut, 1);
-        QCOMPARE(f.calls.backdropRestored, 1);
-        QVERIFY(f.calls.savePaths.constFirst().endsWith(QStringLiteral(".png")));
-        QVERIFY(f.editor->editorWindow()->isVisible());
-        QVERIFY(f.editor->toolbarWindow()->isVisible());
-        QCOMPARE(f.editor->document().annotations().size(), 1);
-        QVERIFY(f.calls.history.isEmpty());
-        QCOMPARE(f.calls.closes, 0);
-    }
-
-    void savedCaptureIsWrittenAndAddedOnce_data() {
-        QTest::addColumn<bool>("alsoCopy");
-        QTest::newRow("save only") << false;
-        QTest::newRow("save and copy") << true;
-    }
-    void savedCaptureIsWrittenAndAddedOnce() {
-        QFETCH(bool, alsoCopy);
-        setSetting(settingkeys::alsoCopyOnSave.name, alsoCopy);
-        EditorFixture f;
-        f.answers.savePath = QStringLiteral("/nowhere/capture.png");
-        f.drawRectangle(QPointF(20, 20), QPointF(80, 60));
-        QVERIFY(f.editor->saveImage());
-        QCOMPARE(f.calls.written.size(), 1);
-        QImage saved;
-        QVERIFY(saved.loadFromData(f.calls.written.constFirst(), "PNG"));
-        QCOMPARE(saved.size(), QSize(600, 400));
-        QCOMPARE(f.calls.history.size(), 1);
-        QCOMPARE(f.calls.history.constFirst().second, QSize(600, 400));
-        QCOMPARE(f.calls.copies, alsoCopy ? 1 : 0);
-        QVERIFY(f.calls.toasts.isEmpty());
-        QCOMPARE(f.calls.sounds, 1);
-        QCOMPARE(f.calls.closes, 1);
-    }
-
-    void failedSaveKeepsTheDrawing() {
-        EditorFixture f;
-        f.answers.savePath = QStringLiteral("/nowhere/capture.png");
-        f.answers.writeFailure = QStringLiteral("磁盘已满");
-        f.drawRectangle(QPointF(20, 20), QPointF(80, 60));
-        QVERIFY(!f.editor->saveImage());
-        QCOMPARE(f.calls.alerts, QStringList{QStringLiteral("磁盘已满")});
-        QCOMPARE(f.calls.backdropRestored, 1);
-        QVERIFY(f.editor->editorWindow()->isVisible());
-        QCOMPARE(f.editor->document().annotations().size(), 1);
-        QVERIFY(f.calls.history.isEmpty());
-        QCOMPARE(f.calls.sounds, 0);
-        QCOMPARE(f.calls.closes, 0);
-    }
-
-    void pinClosesOnlyWhenAcceptedAndWanted_data() {
-        QTest::addColumn<bool>("accepted");
-        QTest::addColumn<bool>("pinCloses");
-        QTest::addColumn<bool>("closed");
-        QTest::newRow("accepted, closing") << true << true << true;
-        QTest::newRow("refused, closing") << false << true << false;
-        QTest::newRow("accepted, staying") << true << false << false;
-    }
-    void pinClosesOnlyWhenAcceptedAndWanted() {
-        QFETCH(bool, accepted);
-        QFETCH(bool, pinCloses);
-        QFETCH(bool, closed);
-        setSetting(settingkeys::pinClosesEditor.name, pinCloses);
-        EditorFixture f;
-        f.answers.pinAccepted = accepted;
-        f.drawRectangle(QPointF(20, 20), QPointF(80, 60));
-        f.key(Qt::Key_P, Qt::AltModifier);
-        QCOMPARE(f.calls.pinScales, QList<double>{2.0});
-        QCOMPARE(f.calls.closes, closed ? 1 : 0);
-        QCOMPARE(f.editor->document().annotations().size(), 1);
-        // An editor left open still copies.
-        if (!closed) {
-            QVERIFY(f.editor->copyImage());
-            QCOMPARE(f.calls.closes, 1);
-        }
-    }
-
-    void handOverClosesFirstAndPassesTheDrawing_data() {
-        QTest::addColumn<bool>("translate");
-        QTest::newRow("recognise") << false;
-        QTest::newRow("translate") << true;
-    }
-    void handOverClosesFirstAndPassesTheDrawing() {
-        QFETCH(bool, translate);
-        EditorFixture f;
-        f.drawRectangle(QPointF(20, 20), QPointF(80, 60));
-        f.key(translate ? Qt::Key_T : Qt::Key_O, Qt::AltModifier);
-        QCOMPARE(f.calls.closes, 1);
-        QCOMPARE(f.calls.handOvers.size(), 1);
-        QCOMPARE(f.calls.handOvers.constFirst().second, translate);
-        const QImage& image = f.calls.handOvers.constFirst().first;
-        QCOMPARE(image.size(), QSize(600, 400));
-        // The mark is burnt in: the image is no longer the bare screenshot.
-        QVERIFY(image.convertToFormat(QImage::Format_RGB32) != f.image.copy(300, 200, 600, 400));
-        QVERIFY(f.calls.history.isEmpty());
-    }
-
-    void outputsTakeTheDrawnCrop_data() {
-        QTest::addColumn<int>("key");
-        QTest::addColumn<int>("modifiers");
-        QTest::newRow("return copies") << int(Qt::Key_Return) << int(Qt::NoModifier);
-        QTest::newRow("hand-over") << int(Qt::Key_O) << int(Qt::AltModifier);
-    }
-    void outputsTakeTheDrawnCrop() {
-        QFETCH(int, key);
-        QFETCH(int, modifiers);
-        EditorFixture f(startSelection, T::crop);
-        f.canvas().setTool(T::crop);
-        // Canvas points at half scale: 200 × 100 of the screenshot's pixels.
-        f.drag(QPointF(20, 20), {QPointF(70, 45), QPointF(120, 70)});
-        QVERIFY(f.canvas().pendingCrop());
-        f.key(key, Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(f.calls.closes, 1);
-        const QSize output = f.calls.history.isEmpty() ? f.calls.handOvers.constFirst().first.size()
-                                                       : f.calls.history.constFirst().second;
-        QCOMPARE(output, QSize(200, 100));
-    }
-
     void toolbarCancelAndTurnsTouchNothing() {
         EditorFixture f;
-        f.editor->performToolbarAction(ModernToolbarAction::rotateLeft);
+        f.editor->session().performToolbarAction(ModernToolbarAction::rotateLeft);
         QCOMPARE(f.editor->document().rotation(), 0);
         QVERIFY(!f.editor->isClosed());
         f.editor->toolbar()->actionClicked(toRaw(ModernToolbarAction::cancel));

@@ -1,5 +1,6 @@
 // The in-place editor's pure geometry: handle centres and reach, handle drags, the mapping
 // between screen selections and screenshot pixels, and the toolbar's place.
+#include "editor/ToolbarPlacement.h"
 #include "editor/inline/CaptureHandleGeometry.h"
 #include "editor/inline/InlineEditorGeometry.h"
 
@@ -7,12 +8,12 @@
 
 #include <optional>
 
-Q_DECLARE_METATYPE(CaptureHandle)
-Q_DECLARE_METATYPE(std::optional<CaptureHandle>)
+Q_DECLARE_METATYPE(SelectionHandle)
+Q_DECLARE_METATYPE(std::optional<SelectionHandle>)
 
 namespace {
 
-using H = CaptureHandle;
+using H = SelectionHandle;
 
 bool sameRect(const YUpRect& a, const YUpRect& b) {
     return qFuzzyCompare(a.minX + 1, b.minX + 1) && qFuzzyCompare(a.minY + 1, b.minY + 1) &&
@@ -229,9 +230,8 @@ private Q_SLOTS:
     void toolbarPlace() {
         QFETCH(QRectF, selection);
         QFETCH(QPointF, expected);
-        QCOMPARE(
-            inlineeditor::toolbarOrigin(QSizeF(200, 40), selection, QRectF(500, 100, 1000, 700)),
-            expected);
+        QCOMPARE(toolbarFrame(selection, QSizeF(200, 40), QRectF(500, 100, 1000, 700)).topLeft(),
+                 expected);
     }
 };
 

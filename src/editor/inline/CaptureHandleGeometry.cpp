@@ -1,72 +1,26 @@
 #include "editor/inline/CaptureHandleGeometry.h"
 
-#include <QLineF>
-
 #include <algorithm>
 
 namespace capturehandles {
 
 namespace {
 
-bool movesLeftEdge(CaptureHandle handle) {
-    return handle == CaptureHandle::topLeft || handle == CaptureHandle::left ||
-           handle == CaptureHandle::bottomLeft;
-}
-
-bool movesRightEdge(CaptureHandle handle) {
-    return handle == CaptureHandle::topRight || handle == CaptureHandle::right ||
-           handle == CaptureHandle::bottomRight;
-}
-
-bool movesTopEdge(CaptureHandle handle) {
-    return handle == CaptureHandle::topLeft || handle == CaptureHandle::top ||
-           handle == CaptureHandle::topRight;
-}
-
-bool movesBottomEdge(CaptureHandle handle) {
-    return handle == CaptureHandle::bottomLeft || handle == CaptureHandle::bottom ||
-           handle == CaptureHandle::bottomRight;
+QRectF insetBounds(const QRectF& bounds) {
+    return bounds.adjusted(inset, inset, -inset, -inset);
 }
 
 } // namespace
 
-QPointF center(CaptureHandle handle, const QRectF& bounds) {
-    return edgePoint(handle, bounds.adjusted(inset, inset, -inset, -inset));
+QPointF center(SelectionHandle handle, const QRectF& bounds) {
+    return handlePoint(handle, insetBounds(bounds));
 }
 
-QPointF edgePoint(CaptureHandle handle, const QRectF& inner) {
-    const double midX = inner.center().x();
-    const double midY = inner.center().y();
-    switch (handle) {
-    case CaptureHandle::topLeft:
-        return inner.topLeft();
-    case CaptureHandle::top:
-        return {midX, inner.top()};
-    case CaptureHandle::topRight:
-        return inner.topRight();
-    case CaptureHandle::right:
-        return {inner.right(), midY};
-    case CaptureHandle::bottomRight:
-        return inner.bottomRight();
-    case CaptureHandle::bottom:
-        return {midX, inner.bottom()};
-    case CaptureHandle::bottomLeft:
-        return inner.bottomLeft();
-    case CaptureHandle::left:
-        return {inner.left(), midY};
-    }
-    return inner.center();
+std::optional<SelectionHandle> handleAt(QPointF point, const QRectF& bounds) {
+    return ::handleAt(insetBounds(bounds), point);
 }
 
-std::optional<CaptureHandle> handleAt(QPointF point, const QRectF& bounds) {
-    for (CaptureHandle handle : allCaptureHandles) {
-        if (QLineF(center(handle, bounds), point).length() <= reach)
-            return handle;
-    }
-    return std::nullopt;
-}
-
-QRectF resizedFrame(CaptureHandle handle, const QRectF& original, QPointF pointer,
+QRectF resizedFrame(SelectionHandle handle, const QRectF& original, QPointF pointer,
                     const QRectF& screen) {
     double left = original.left();
     double right = original.right();

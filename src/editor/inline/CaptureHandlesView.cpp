@@ -10,19 +10,19 @@ namespace {
 // The canvas's border and the handles' outline, the accent blue of the selection overlay.
 const QColor accent(10, 132, 255);
 
-Qt::CursorShape resizeCursor(CaptureHandle handle) {
+Qt::CursorShape resizeCursor(SelectionHandle handle) {
     switch (handle) {
-    case CaptureHandle::topLeft:
-    case CaptureHandle::bottomRight:
+    case SelectionHandle::topLeft:
+    case SelectionHandle::bottomRight:
         return Qt::SizeFDiagCursor;
-    case CaptureHandle::topRight:
-    case CaptureHandle::bottomLeft:
+    case SelectionHandle::topRight:
+    case SelectionHandle::bottomLeft:
         return Qt::SizeBDiagCursor;
-    case CaptureHandle::top:
-    case CaptureHandle::bottom:
+    case SelectionHandle::top:
+    case SelectionHandle::bottom:
         return Qt::SizeVerCursor;
-    case CaptureHandle::left:
-    case CaptureHandle::right:
+    case SelectionHandle::left:
+    case SelectionHandle::right:
         break;
     }
     return Qt::SizeHorCursor;
@@ -45,7 +45,7 @@ CaptureHandlesView::~CaptureHandlesView() {
         canvas_->removeEventFilter(this);
 }
 
-std::optional<CaptureHandle> CaptureHandlesView::handleAt(QPointF point) const {
+std::optional<SelectionHandle> CaptureHandlesView::handleAt(QPointF point) const {
     return capturehandles::handleAt(point, QRectF(rect()));
 }
 
@@ -109,7 +109,7 @@ bool CaptureHandlesView::press(QPointF pointInView) {
         return false;
     activeHandle_ = handle;
     originalFrame_ = QRectF(toScreen(QPointF(0, 0)), QSizeF(size()));
-    grabOffset_ = capturehandles::edgePoint(*handle, originalFrame_) - toScreen(pointInView);
+    grabOffset_ = handlePoint(*handle, originalFrame_) - toScreen(pointInView);
     isDragging_ = true;
     if (onResizeStart)
         onResizeStart();
@@ -144,6 +144,6 @@ void CaptureHandlesView::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(accent, 1.5));
     painter.setBrush(Qt::white);
     const double radius = capturehandles::diameter / 2;
-    for (CaptureHandle handle : allCaptureHandles)
+    for (SelectionHandle handle : allSelectionHandles)
         painter.drawEllipse(capturehandles::center(handle, QRectF(rect())), radius, radius);
 }

@@ -19,7 +19,7 @@ class CaptureHandlesView : public QWidget {
     Q_OBJECT
 
 public:
-    using Handle = CaptureHandle;
+    using Handle = SelectionHandle;
 
     // `screen` is the screen's frame in global points; the top-level widget that holds the
     // view covers exactly that screen, so its coordinates plus the screen's origin are global.

@@ -4,95 +4,131 @@
 #include "app/AppSettings.h"
 #include "app/HotKeyStore.h"
 #include "editor/CanvasDragExport.h"
-#include "editor/emoji/EmojiPicker.h"
+#include "editor/EditingSession.h"
+#include "editor/FlattenedImage.h"
 #include "editor/inline/CaptureHandlesView.h"
 #include "editor/inline/InlineEditorGeometry.h"
 #include "editor/inline/InlineToolbarWindow.h"
-#include "editor/keys/EditorEscape.h"
-#include "editor/keys/EditorKeyFilter.h"
-#include "editor/keys/EditorZoom.h"
-#include "editor/options/CanvasOptionsTarget.h"
-#include "editor/options/ToolOptionsPanel.h"
-#include "editor/toolbar/ModernToolButton.h"
 #include "editor/toolbar/ModernToolbar.h"
 
-#include <QLabel>
 #include <QTimer>
+
+#include <algorithm>
 
 InlineCaptureEditorController::InlineCaptureEditorController(InlineEditorRequest request,
                                                              InlineEditorServices services)
     : QObject(request.host)
-    , m_request(std::move(request))
-    , m_services(std::move(services))
-    , m_document(m_request.fullImage)
-    , m_selectionRect(m_request.selection) {
-    if (!m_services.settings)
-        m_services.settings = &AppSettings::shared();
-    if (!m_services.hotKeys)
-        m_services.hotKeys = &HotKeyStore::shared();
+    , request_(std::move(request))
+    , services_(std::move(services))
+    , document_(request_.fullImage)
+    , selectionRect_(request_.selection) {
+    if (!services_.settings)
+        services_.settings = &AppSettings::shared();
+    if (!services_.hotKeys)
+        services_.hotKeys = &HotKeyStore::shared();
     // The document starts cropped to the selection, with no undo step for it.
-    m_document.setCropRect(inlineeditor::cropRectForSelection(
-                               m_request.fullImage.size(), m_request.screen, m_request.selection),
-                           false);
+    document_.setCropRect(inlineeditor::cropRectForSelection(request_.fullImage.size(),
+                                                             request_.screen, request_.selection),
+                          false);
 
-    m_editorWindow = new QWidget(m_request.host);
-    m_editorWindow->hide();
-    m_canvas = new EditorCanvasView(m_document, m_services.settings->defaults(), m_editorWindow);
-    m_canvas->setDelegate(this, this);
-    m_canvas->setExportDragMaker(canvasExportDragMaker());
-    m_canvas->setTool(m_request.initialTool);
-    m_handlesView = new CaptureHandlesView(m_request.screen, *m_canvas, m_editorWindow);
-    QPointer<InlineCaptureEditorController> self = this;
-    // A text box being typed is kept at once, so the press that finishes it also starts the
-    // drag.
-    m_handlesView->onResizeStart = [self] {
-        if (self && self->m_canvas)
-            self->m_canvas->commitTextEditing();
-    };
-    m_handlesView->onResize = [self](const QRectF& frame) {
-        if (self)
-            self->handleSelectionResize(frame);
-    };
-    m_handlesView->onResizeEnd = [self] {
-        if (self)
-            self->finishSelectionResize();
-    };
-    placeEditorWindow(m_selectionRect);
-
-    wireOptionsPanel();
+    editorWindow_ = new QWidget(request_.host);
+    editorWindow_->hide();
+    canvas_ = new EditorCanvasView(document_, services_.settings->defaults(), editorWindow_);
+    canvas_->setDelegate(this, this);
+    canvas_->setExportDragMaker(canvasExportDragMaker());
+    canvas_->setTool(request_.initialTool);
+    handlesView_ = new CaptureHandlesView(request_.screen, *canvas_, editorWindow_);
+    wireHandles();
+    placeEditorWindow(selectionRect_);
     buildToolbarWindow();
-    wireToolbar();
-    m_canvas->setFocus(Qt::OtherFocusReason);
-    updateUndoRedoState();
+
+    EditingSessionOwner& owner = *this;
+    session_ = std::make_unique<EditingSession>(
+        EditingSessionParts{.document = document_,
+                            .canvas = *canvas_,
+                            .toolbar = *toolbar_,
+                            .panelHost = *request_.host,
+                            .panelPlacement = ToolOptionsPanel::Placement::childWidget,
+                            .showsMoreMenu = false,
+                            .canTurn = false,
+                            .closesAfterOutput = true},
+        sessionServices(), owner);
+    canvas_->setFocus(Qt::OtherFocusReason);
 }
 
 InlineCaptureEditorController::~InlineCaptureEditorController() {
-    m_keyFilter.reset();
-    m_emojiPicker.reset();
-    // The panel reads the canvas through its target, and the canvas reads the document: both
-    // go before the members they lean on.
-    delete m_optionsPanel;
-    delete m_toolbarWindow;
-    delete m_editorWindow;
+    // The session's panel reads the canvas, and the canvas reads the document: both go before
+    // the members they lean on.
+    session_.reset();
+    delete toolbarWindow_;
+    delete editorWindow_;
+}
+
+EditingSessionServices InlineCaptureEditorController::sessionServices() const {
+    EditingSessionServices session;
+    session.settings = services_.settings;
+    session.hotKeys = services_.hotKeys;
+    session.copyImage = services_.copyImage;
+    // The image's pixels per point, so the pin opens at the size the selection had on screen.
+    const double scale = request_.fullImage.width() / std::max(request_.screen.width(), 1.0);
+    session.pinImage = [pin = services_.pinImage, scale](const QImage& image) {
+        return pin(image, scale);
+    };
+    session.addToHistory = services_.addToHistory;
+    session.startPrivacyCheck = services_.startPrivacyCheck;
+    session.askSavePath =
+        [ask = services_.askSavePath](SaveFormat format, const QString& proposed,
+                                      std::function<void(std::optional<QString>)> chosen) {
+            chosen(ask(format, proposed));
+        };
+    session.showSaveFailure = services_.showSaveFailure;
+    // A copy the clipboard refused says nothing and keeps the editor, drawing and all.
+    session.showToast = services_.showToast;
+    session.showProgress = services_.showProgress;
+    session.hideProgress = services_.hideProgress;
+    session.playSound = services_.playCaptureSound;
+    session.now = services_.now;
+    return session;
+}
+
+void InlineCaptureEditorController::wireHandles() {
+    const QPointer<InlineCaptureEditorController> self(this);
+    // A text box being typed is kept at once, so the press that finishes it also starts the
+    // drag.
+    handlesView_->onResizeStart = [self] {
+        if (self && self->canvas_)
+            self->canvas_->commitTextEditing();
+    };
+    handlesView_->onResize = [self](const QRectF& frame) {
+        if (self)
+            self->handleSelectionResize(frame);
+    };
+    handlesView_->onResizeEnd = [self] {
+        if (self)
+            self->finishSelectionResize();
+    };
 }
 
 EditorCanvasView* InlineCaptureEditorController::canvas() const {
-    return m_canvas;
+    return canvas_;
 }
 ModernToolbar* InlineCaptureEditorController::toolbar() const {
-    return m_toolbar;
+    return toolbar_;
 }
 ToolOptionsPanel* InlineCaptureEditorController::optionsPanel() const {
-    return m_optionsPanel;
+    return session_->optionsPanel();
+}
+EmojiPicker* InlineCaptureEditorController::emojiPicker() const {
+    return session_->emojiPicker();
 }
 CaptureHandlesView* InlineCaptureEditorController::handlesView() const {
-    return m_handlesView;
+    return handlesView_;
 }
 QWidget* InlineCaptureEditorController::editorWindow() const {
-    return m_editorWindow;
+    return editorWindow_;
 }
 QWidget* InlineCaptureEditorController::toolbarWindow() const {
-    return m_toolbarWindow;
+    return toolbarWindow_;
 }
 
 InlineCaptureEditorController* openInlineCaptureEditor(InlineEditorRequest request,
@@ -104,261 +140,79 @@ InlineCaptureEditorController* openInlineCaptureEditor(InlineEditorRequest reque
     return editor;
 }
 
-void InlineCaptureEditorController::wireOptionsPanel() {
-    m_optionsTarget = std::make_unique<CanvasOptionsTarget>(*m_canvas);
-    QPointer<EditorCanvasView> canvas = m_canvas;
-    m_optionsTarget->onRestyleTextEditor = [canvas] {
-        if (canvas)
-            canvas->restyleTextEditor();
-    };
-    m_optionsPanel = new ToolOptionsPanel(*m_optionsTarget,
-                                          ToolOptionsPanel::Placement::childWidget, m_request.host);
-    m_optionsPanel->hide();
-    m_optionsPanel->showsMoreMenu = false;
-    QPointer<InlineCaptureEditorController> self = this;
-    m_optionsPanel->onChange = [self] {
-        if (self)
-            self->updateUndoRedoState();
-    };
-    m_optionsPanel->onStructureChange = [self] {
-        if (self)
-            self->syncOptionsPanel();
-    };
-    m_optionsPanel->onAction = [self](ToolOptionsAction action) {
-        if (self)
-            self->performOptionsCommand(action);
-    };
-}
-
 void InlineCaptureEditorController::buildToolbarWindow() {
-    m_toolbarWindow = new InlineToolbarWindow(m_request.host);
-    m_toolbarWindow->hide();
-    m_toolbar =
-        new ModernToolbar(ModernToolbarMode::inlineEditor, *m_services.settings, m_toolbarWindow);
-    const QSize size = m_toolbar->sizeHint();
+    toolbarWindow_ = new InlineToolbarWindow(request_.host);
+    toolbarWindow_->hide();
+    toolbar_ =
+        new ModernToolbar(ModernToolbarMode::inlineEditor, *services_.settings, toolbarWindow_);
+    const QSize size = toolbar_->sizeHint();
     const int padding = static_cast<int>(inlineeditor::toolbarPadding);
-    m_toolbar->setGeometry(padding, padding, size.width(), size.height());
-    m_toolbarWindow->resize(size.width() + 2 * padding, size.height() + 2 * padding);
+    toolbar_->setGeometry(padding, padding, size.width(), size.height());
+    toolbarWindow_->resize(size.width() + 2 * padding, size.height() + 2 * padding);
     positionToolbarWindow();
 }
 
-void InlineCaptureEditorController::wireToolbar() {
-    QPointer<InlineCaptureEditorController> self = this;
-    m_toolbar->onTool = [self](EditorCanvasTool tool) {
-        if (self)
-            self->chooseTool(tool);
-    };
-    m_toolbar->onAction = [self](ModernToolbarAction action) {
-        if (self)
-            self->performToolbarAction(action);
-    };
-    m_toolbar->onZoom = [self](ModernToolbarZoomCommand command) {
-        if (self)
-            self->zoom(command);
-    };
-    QPointer<ModernToolbar> toolbar = m_toolbar;
-    m_canvas->onZoomChanged = [toolbar](int percent) {
-        if (toolbar && toolbar->zoomLabel())
-            toolbar->zoomLabel()->setText(QString::number(percent) + u'%');
-    };
-    m_toolbar->selectTool(m_request.initialTool);
-}
-
 void InlineCaptureEditorController::show() {
-    if (m_closed || !m_request.host)
+    if (closed_ || !request_.host)
         return;
-    m_editorWindow->show();
-    m_editorWindow->raise();
-    m_toolbarWindow->show();
-    m_toolbarWindow->raise();
-    m_request.host->activateWindow();
-    m_canvas->setFocus(Qt::ActiveWindowFocusReason);
-    QPointer<InlineCaptureEditorController> self = this;
-    QPointer<QWidget> host = m_request.host;
-    m_keyFilter = std::make_unique<EditorKeyFilter>(
-        *m_services.hotKeys, [host](const QWidget* window) { return host && window == host; },
-        [self](EditorKeyCommand command) {
-            return self && !self->m_closed && self->handleKeyCommand(command);
-        });
-    syncOptionsPanel();
-    if (m_canvas->tool() == EditorCanvasTool::emoji)
-        showEmojiPicker();
+    editorWindow_->show();
+    editorWindow_->raise();
+    toolbarWindow_->show();
+    toolbarWindow_->raise();
+    request_.host->activateWindow();
+    canvas_->setFocus(Qt::ActiveWindowFocusReason);
+    session_->installKeys(
+        [host = request_.host](const QWidget* window) { return host && window == host; });
+    session_->syncOptionsPanel();
+    if (canvas_->tool() == EditorCanvasTool::emoji)
+        session_->showEmojiPicker();
 }
 
-QRectF InlineCaptureEditorController::toHost(const QRectF& global) const {
-    return global.translated(-m_request.screen.topLeft());
-}
-
-std::optional<QRectF> InlineCaptureEditorController::editorAnchor() const {
-    if (!m_editorWindow || m_closed)
+std::optional<QRectF> InlineCaptureEditorController::messageAnchor() const {
+    if (!editorWindow_ || closed_)
         return std::nullopt;
-    return m_selectionRect;
-}
-
-void InlineCaptureEditorController::placeEditorWindow(const QRectF& selection) {
-    m_selectionRect = selection;
-    const QRect local = toHost(selection).toRect();
-    m_editorWindow->setGeometry(local);
-    m_canvas->setGeometry(0, 0, local.width(), local.height());
-    m_handlesView->setGeometry(m_canvas->geometry());
-    m_canvas->update();
-    m_handlesView->update();
-    if (m_request.backdrop.setSelection)
-        m_request.backdrop.setSelection(toHost(selection));
-}
-
-void InlineCaptureEditorController::positionToolbarWindow() {
-    if (!m_toolbarWindow || !m_toolbar)
-        return;
-    const QPointF origin =
-        inlineeditor::toolbarOrigin(QSizeF(m_toolbar->size()), m_selectionRect, m_request.screen);
-    const QPointF local = origin - m_request.screen.topLeft() -
-                          QPointF(inlineeditor::toolbarPadding, inlineeditor::toolbarPadding);
-    m_toolbarWindow->move(local.toPoint());
-}
-
-void InlineCaptureEditorController::updateUndoRedoState() {
-    if (!m_toolbar)
-        return;
-    m_toolbar->setUndoEnabled(m_document.canUndo());
-    m_toolbar->setRedoEnabled(m_document.canRedo());
-}
-
-void InlineCaptureEditorController::syncOptionsPanel() {
-    if (!m_optionsPanel || !m_canvas)
-        return;
-    const EditorCanvasTool tool = m_canvas->tool();
-    if (tool == EditorCanvasTool::emoji || !m_toolbarWindow || m_closed) {
-        m_optionsPanel->hide();
-        return;
-    }
-    const std::optional<Annotation> selected =
-        tool == EditorCanvasTool::select ? m_document.selectedAnnotation() : std::nullopt;
-    if (tool == EditorCanvasTool::select && !selected) {
-        m_optionsPanel->hide();
-        return;
-    }
-    QWidget* anchor = m_toolbar->toolButton(tool);
-    m_optionsPanel->show(tool, selected, anchor ? anchor : m_toolbar.data(), m_request.host);
+    return selectionRect_;
 }
 
 void InlineCaptureEditorController::canvasDidChange(EditorCanvasView&) {
     // The canvas is still inside its gesture: refresh once it has returned.
-    QPointer<InlineCaptureEditorController> self = this;
+    const QPointer<InlineCaptureEditorController> self(this);
     QTimer::singleShot(0, this, [self] {
-        if (!self || self->m_closed)
-            return;
-        self->m_toolbar->selectTool(self->m_canvas->tool());
-        self->updateUndoRedoState();
-        self->syncOptionsPanel();
+        if (self && !self->closed_)
+            self->session_->refreshFromCanvas();
     });
 }
 
-void InlineCaptureEditorController::chooseTool(EditorCanvasTool tool) {
-    m_canvas->setTool(tool);
-    m_toolbar->selectTool(tool);
-    if (tool == EditorCanvasTool::emoji) {
-        showEmojiPicker();
-    } else {
-        closeEmojiPicker();
-        syncOptionsPanel();
-    }
-    // A clicked button must not keep the keys the canvas answers (Delete, the arrows).
-    m_canvas->setFocus(Qt::OtherFocusReason);
-}
-
-void InlineCaptureEditorController::showEmojiPicker() {
-    QWidget* button = m_toolbar->toolButton(EditorCanvasTool::emoji);
-    if (!button)
+void InlineCaptureEditorController::openInEditorWindow(bool translate) {
+    if (closed_ || session_->isExporting())
         return;
-    m_optionsPanel->hide();
-    closeEmojiPicker();
-    m_emojiPicker = std::make_unique<EmojiPicker>();
-    QPointer<InlineCaptureEditorController> self = this;
-    m_emojiPicker->show(button, [self](const QString& emoji) {
-        if (!self || self->m_closed)
-            return;
-        self->m_canvas->setCurrentEmoji(emoji);
-        self->m_canvas->setTool(EditorCanvasTool::emoji);
-        self->m_toolbar->selectTool(EditorCanvasTool::emoji);
-        self->m_canvas->setFocus(Qt::OtherFocusReason);
-    });
-}
-
-void InlineCaptureEditorController::closeEmojiPicker() {
-    m_emojiPicker.reset();
-}
-
-void InlineCaptureEditorController::zoom(ModernToolbarZoomCommand command) {
-    if (command == ModernToolbarZoomCommand::fit && m_canvas->rect().isEmpty())
+    session_->finishPendingEdits();
+    const std::optional<QImage> image = renderFlattenedImage(document_);
+    if (!image) {
+        session_->reportRenderFailure();
         return;
-    applyZoomCommand(*m_canvas, command);
-}
-
-bool InlineCaptureEditorController::handleEscape() {
-    return ::handleEscape({*m_canvas, m_toolbar, m_optionsPanel, m_emojiPicker});
-}
-
-bool InlineCaptureEditorController::handleKeyCommand(EditorKeyCommand command) {
-    switch (command) {
-    case EditorKeyCommand::none:
-        return false;
-    case EditorKeyCommand::cancel:
-        if (!handleEscape())
-            closeEditor();
-        return true;
-    case EditorKeyCommand::zoomIn:
-    case EditorKeyCommand::zoomOut:
-    case EditorKeyCommand::zoomToFit:
-        zoom(*zoomCommandOf(command));
-        return true;
-    case EditorKeyCommand::done:
-        done();
-        return true;
-    case EditorKeyCommand::save:
-        saveImage();
-        return true;
-    case EditorKeyCommand::copy:
-        copyImage();
-        return true;
-    case EditorKeyCommand::recognizeText:
-        openInEditorWindow(false);
-        return true;
-    case EditorKeyCommand::translate:
-        openInEditorWindow(true);
-        return true;
-    case EditorKeyCommand::redo:
-        performToolbarAction(ModernToolbarAction::redo);
-        return true;
-    case EditorKeyCommand::undo:
-        performToolbarAction(ModernToolbarAction::undo);
-        return true;
-    case EditorKeyCommand::pin:
-        pinImage();
-        return true;
     }
-    return false;
+    // Closing may take the controller with its host: keep what the hand-over needs.
+    const auto open = services_.openInEditorWindow;
+    closeEditor();
+    if (open)
+        open(*image, translate);
 }
 
 void InlineCaptureEditorController::closeEditor() {
-    if (m_closed)
+    if (closed_)
         return;
-    m_closed = true;
-    // The monitor may be the very caller (a key closes the editor): it goes once that returned.
-    if (m_keyFilter)
-        m_keyFilter.release()->deleteLater();
-    closeEmojiPicker();
-    if (m_canvas)
-        m_canvas->closeTextEditor();
-    if (m_optionsPanel)
-        m_optionsPanel->hide();
-    if (m_toolbarWindow)
-        m_toolbarWindow->hide();
-    if (m_editorWindow)
-        m_editorWindow->hide();
+    closed_ = true;
+    session_->end();
+    if (canvas_)
+        canvas_->closeTextEditor();
+    if (toolbarWindow_)
+        toolbarWindow_->hide();
+    if (editorWindow_)
+        editorWindow_->hide();
     // The widgets may be inside the very click that closes us: they go with the controller,
     // after it has returned.
     deleteLater();
-    if (auto onClose = std::exchange(m_request.onClose, nullptr))
+    if (auto onClose = std::exchange(request_.onClose, nullptr))
         onClose();
 }

@@ -11,9 +11,8 @@
 #include "annotation/EditorCanvasDelegate.h"
 #include "annotation/EditorCanvasTool.h"
 #include "annotation/EditorDocument.h"
+#include "editor/EditingSessionOwner.h"
 #include "editor/inline/InlineEditorServices.h"
-#include "editor/keys/EditorKeyCommand.h"
-#include "editor/options/ToolOptionsAction.h"
 #include "editor/toolbar/ModernToolbarTypes.h"
 
 #include <QObject>
@@ -22,16 +21,18 @@
 #include <memory>
 #include <optional>
 
-class CanvasOptionsTarget;
 class CaptureHandlesView;
+class EditingSession;
 class EditorCanvasView;
-class EditorKeyFilter;
 class EmojiPicker;
 class InlineToolbarWindow;
 class ModernToolbar;
 class ToolOptionsPanel;
+struct EditingSessionServices;
 
-class InlineCaptureEditorController : public QObject, public EditorCanvasDelegate {
+class InlineCaptureEditorController : public QObject,
+                                      public EditorCanvasDelegate,
+                                      private EditingSessionOwner {
     Q_OBJECT
 
 public:
@@ -41,49 +42,28 @@ public:
 
     void show();
 
-    [[nodiscard]] EditorDocument& document() { return m_document; }
+    [[nodiscard]] EditorDocument& document() { return document_; }
     [[nodiscard]] EditorCanvasView* canvas() const;
     [[nodiscard]] ModernToolbar* toolbar() const;
     [[nodiscard]] ToolOptionsPanel* optionsPanel() const;
+    [[nodiscard]] EmojiPicker* emojiPicker() const;
     [[nodiscard]] CaptureHandlesView* handlesView() const;
+    // The toolbar, panel, keys and outputs this editor shares with the editor window.
+    [[nodiscard]] EditingSession& session() const { return *session_; }
     // The widget over the selection that holds the canvas and the handles.
     [[nodiscard]] QWidget* editorWindow() const;
     [[nodiscard]] QWidget* toolbarWindow() const;
-    [[nodiscard]] QWidget* host() const { return m_request.host; }
-    [[nodiscard]] const QRectF& screenFrame() const { return m_request.screen; }
-    [[nodiscard]] const QRectF& selectionRect() const { return m_selectionRect; }
-    [[nodiscard]] bool isClosed() const { return m_closed; }
+    [[nodiscard]] QWidget* host() const { return request_.host; }
+    [[nodiscard]] const QRectF& screenFrame() const { return request_.screen; }
+    [[nodiscard]] const QRectF& selectionRect() const { return selectionRect_; }
+    [[nodiscard]] bool isClosed() const { return closed_; }
 
     void canvasDidChange(EditorCanvasView& canvas) override;
-
-    // --- The editor's own upkeep
-    void syncOptionsPanel();
-    void updateUndoRedoState();
     void positionToolbarWindow();
     // Every way out ends here; runs onClose once and deletes the controller later.
-    void closeEditor();
-
-    // --- Tools, zoom and keys
-    void chooseTool(EditorCanvasTool tool);
-    void zoom(ModernToolbarZoomCommand command);
-    // Steps back towards the bare select tool; false when there was nothing to step back from.
-    bool handleEscape();
-    // The popover of emoji at the toolbar's emoji button; nothing without that button.
-    void showEmojiPicker();
-    [[nodiscard]] EmojiPicker* emojiPicker() const { return m_emojiPicker.get(); }
-    // A key command of the editor's keys; whether it was taken.
-    bool handleKeyCommand(EditorKeyCommand command);
-
-    // --- Actions
-    void performToolbarAction(ModernToolbarAction action);
-    void done();
-    // Each returns whether it produced its output (and so closed the editor).
-    bool copyImage();
-    bool saveImage();
-    void pinImage();
+    void closeEditor() override;
+    // Closes and opens the image in the editor window with text recognition (and translation).
     void openInEditorWindow(bool translate);
-    void performOptionsCommand(ToolOptionsAction command);
-    void startPrivacyCheck();
 
     // --- The selection under the handles
     // A frame the handles propose during a drag (global points).
@@ -94,44 +74,35 @@ public:
 
 private:
     void buildToolbarWindow();
-    void closeEmojiPicker();
-    void wireToolbar();
-    void wireOptionsPanel();
+    void wireHandles();
+    [[nodiscard]] EditingSessionServices sessionServices() const;
     // The editor window, canvas and handles over `selection`, and the backdrop's hole with them.
     void placeEditorWindow(const QRectF& selection);
     [[nodiscard]] QRectF toHost(const QRectF& global) const;
-    [[nodiscard]] std::optional<QRectF> editorAnchor() const;
-    void refreshAfterHistoryStep();
-    void clearScreenForSavePanel();
-    void restoreAfterSavePanel();
-    // Output paths shared by copy and save.
-    void finishPendingEdits();
-    [[nodiscard]] std::optional<QImage> flattened() const;
-    // The edited image could not be made (no memory for the crop): the user hears why.
-    void reportRenderFailure();
-    void addToHistory(const QImage& image, std::optional<QByteArray> png = std::nullopt);
-    void playSoundIfWanted();
-    [[nodiscard]] QString proposedFileName(const QString& extension) const;
 
-    InlineEditorRequest m_request;
-    InlineEditorServices m_services;
-    EditorDocument m_document;
-    QRectF m_selectionRect;
-    QPointer<QWidget> m_editorWindow;
-    QPointer<EditorCanvasView> m_canvas;
-    QPointer<CaptureHandlesView> m_handlesView;
-    QPointer<InlineToolbarWindow> m_toolbarWindow;
-    QPointer<ModernToolbar> m_toolbar;
-    std::unique_ptr<CanvasOptionsTarget> m_optionsTarget;
-    QPointer<ToolOptionsPanel> m_optionsPanel;
-    // The key monitor; installed by show, gone with the editor.
-    std::unique_ptr<EditorKeyFilter> m_keyFilter;
-    // The picker whose popover is open, if any.
-    std::unique_ptr<EmojiPicker> m_emojiPicker;
+    // What differs from the editor window.
+    void recognizeText(bool translate) override { openInEditorWindow(translate); }
+    [[nodiscard]] std::optional<QRectF> messageAnchor() const override;
+    void cropDidChange() override { fitWindowToCrop(); }
+    // The dialog would be hidden under the capture's full-screen window: everything leaves
+    // the screen for it and comes back when nothing was saved.
+    void saveDialogWillOpen() override;
+    void saveDialogDidNotSave() override;
+
+    InlineEditorRequest request_;
+    InlineEditorServices services_;
+    EditorDocument document_;
+    QRectF selectionRect_;
+    QPointer<QWidget> editorWindow_;
+    QPointer<EditorCanvasView> canvas_;
+    QPointer<CaptureHandlesView> handlesView_;
+    QPointer<InlineToolbarWindow> toolbarWindow_;
+    QPointer<ModernToolbar> toolbar_;
+    std::unique_ptr<EditingSession> session_;
     // The document as the handle drag under way found it; empty between drags.
-    std::optional<EditorDocument::Snapshot> m_resizeUndoSnapshot;
-    std::optional<QUuid> m_selectionBeforeResize;
-    bool m_closed = false;
+    std::optional<EditorDocument::Snapshot> resizeUndoSnapshot_;
+    std::optional<QUuid> selectionBeforeResize_;
+    bool closed_ = false;
 };
 
 // The one entry the capture controller calls: builds the editor in the request's host and

@@ -44,19 +44,4 @@ QRectF selectionForCrop(QSize imageSize, const QRectF& screen, const YUpRect& cr
     return QRectF(screen.left() + crop.minX / sx, bottom - height, crop.width() / sx, height);
 }
 
-QPointF toolbarOrigin(QSizeF toolbar, const QRectF& selection, const QRectF& screen) {
-    const double w = toolbar.width();
-    const double h = toolbar.height();
-    double x = selection.center().x() - w / 2;
-    double y = selection.bottom() + toolbarGap;
-    // Only whether it fits below is asked; above, the clamp below has the last word.
-    if (y + h > screen.bottom() - toolbarGap)
-        y = selection.top() - toolbarGap - h;
-    x = std::max(x, screen.left() + toolbarGap);
-    x = std::min(x, screen.right() - w - toolbarGap);
-    y = std::min(y, screen.bottom() - h - toolbarGap);
-    y = std::max(y, screen.top() + toolbarGap);
-    return {x, y};
-}
-
 } // namespace inlineeditor

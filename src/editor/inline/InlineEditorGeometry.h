@@ -1,6 +1,6 @@
 // The in-place editor's geometry: from a selection on the screen to the screenshot's pixels and
-// back, and where its toolbar floats. Selections and screens are Qt's y-down global points; the
-// crop is the document's own y-up rectangle of screenshot pixels.
+// back, and the margin of the widget that carries its toolbar. Selections and screens are Qt's
+// y-down global points; the crop is the document's own y-up rectangle of screenshot pixels.
 #pragma once
 
 #include "annotation/YUpGeometry.h"
@@ -12,9 +12,6 @@
 
 namespace inlineeditor {
 
-// The margin between the toolbar and the selection, and between the toolbar and the screen's
-// edges.
-inline constexpr double toolbarGap = 8;
 // The margin around the toolbar inside the widget that carries it.
 inline constexpr double toolbarPadding = 6;
 
@@ -30,10 +27,5 @@ inline constexpr double toolbarPadding = 6;
 // The selection on the screen that a crop of the screenshot shows: the inverse of
 // cropRectForSelection, neither clipped to the screen nor held to a minimum size.
 [[nodiscard]] QRectF selectionForCrop(QSize imageSize, const QRectF& screen, const YUpRect& crop);
-
-// The toolbar's top-left corner: centred 8 points below the selection, above it when it would
-// come within 8 points of the screen's bottom, then kept 8 points inside the screen; where the
-// screen is too small for both, the top margin wins.
-[[nodiscard]] QPointF toolbarOrigin(QSizeF toolbar, const QRectF& selection, const QRectF& screen);
 
 } // namespace inlineeditor

@@ -4,15 +4,12 @@
 #include "app/HotKeyStore.h"
 #include "app/hud/Toast.h"
 #include "editor/EditorLog.h"
-#include "editor/ImageEncoding.h"
 #include "editor/ImagePasteboard.h"
 #include "editor/SaveDialog.h"
 #include "editor/WarningAlert.h"
 #include "editor/window/EditorWindowController.h"
-#include "platform/PrivateFiles.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QCoreApplication>
 #include <QFileInfo>
 
@@ -29,14 +26,6 @@ std::optional<QString> askWithDialog(SaveFormat format, const QString& proposedP
 
 void saveFailureAlert(const QString& reason) {
     runWarningAlert(Texts::tr("保存失败"), reason);
-}
-
-std::optional<QByteArray> copyToClipboard(const QImage& image, const QString& fileName) {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    const auto png = encodeImage(image, SaveFormat::png, 1.0);
-    if (!clipboard || !png || !copyPngToPasteboard(*clipboard, *png, fileName))
-        return std::nullopt;
-    return png;
 }
 
 } // namespace
@@ -63,11 +52,14 @@ InlineEditorServices InlineEditorServices::defaults() {
     services.playCaptureSound = [] { QApplication::beep(); };
     services.askSavePath = &askWithDialog;
     services.showSaveFailure = &saveFailureAlert;
-    services.copyImage = &copyToClipboard;
-    services.writeFile = &writePrivateFile;
+    services.copyImage = &copyImageAsPngInBackground;
     services.showToast = [](const QString& message, const std::optional<QRectF>& anchor) {
         ::showToast(message, anchor);
     };
+    services.showProgress = [](const QString& message, const std::optional<QRectF>& anchor) {
+        return ::showProgressToast(message, anchor);
+    };
+    services.hideProgress = [](const QUuid& token) { ::hideProgressToast(token); };
     services.now = &QDateTime::currentDateTime;
     services.settings = &AppSettings::shared();
     services.hotKeys = &HotKeyStore::shared();

@@ -2,7 +2,7 @@
 // The capture controller sits above the editor, as do the pins and the capture history: each
 // reaches the editor as a function here. The ones the editor can do alone (the hand-over to
 // the editor window, the privacy check the editor window is given, the save dialog, the alert,
-// the clipboard, the file, the HUD) have working defaults; tests replace them.
+// the clipboard, the HUD) have working defaults; tests replace them.
 #pragma once
 
 #include "annotation/EditorCanvasTool.h"
@@ -10,10 +10,12 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QFuture>
 #include <QImage>
 #include <QPointer>
 #include <QRectF>
 #include <QString>
+#include <QUuid>
 #include <QWidget>
 
 #include <functional>
@@ -44,14 +46,16 @@ struct InlineEditorServices {
         askSavePath;
     // The modal "保存失败" alert with the reason.
     std::function<void(const QString& reason)> showSaveFailure;
-    // Puts the image on the clipboard (with a temporary file of that name); the PNG bytes it
-    // put there, or none when the clipboard did not take it.
-    std::function<std::optional<QByteArray>(const QImage& image, const QString& fileName)>
+    // Puts the image on the clipboard (with a temporary file of that name), encoding off the
+    // interface thread; the future gives the PNG bytes it put there, or none when the clipboard
+    // did not take it.
+    std::function<QFuture<std::optional<QByteArray>>(const QImage& image, const QString& fileName)>
         copyImage;
-    // Writes the file atomically; the reason when it could not.
-    std::function<std::optional<QString>(const QString& path, const QByteArray& data)> writeFile;
     // A HUD message centred on the anchor (global points).
     std::function<void(const QString& message, const std::optional<QRectF>& anchor)> showToast;
+    // The message that stays while a copy or a save is still being made, until hidden.
+    std::function<QUuid(const QString& message, const std::optional<QRectF>& anchor)> showProgress;
+    std::function<void(const QUuid& token)> hideProgress;
     std::function<QDateTime()> now;
 
     AppSettings* settings = nullptr;

@@ -11,19 +11,19 @@ InlineToolbarWindow::InlineToolbarWindow(QWidget* parent)
 void InlineToolbarWindow::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return QWidget::mousePressEvent(event);
-    m_grab = event->position().toPoint();
+    grab_ = event->position().toPoint();
     event->accept();
 }
 
 void InlineToolbarWindow::mouseMoveEvent(QMouseEvent* event) {
-    if (!m_grab || !parentWidget())
+    if (!grab_ || !parentWidget())
         return QWidget::mouseMoveEvent(event);
     const QPoint inParent = mapToParent(event->position().toPoint());
-    move(inParent - *m_grab);
+    move(inParent - *grab_);
     event->accept();
 }
 
 void InlineToolbarWindow::mouseReleaseEvent(QMouseEvent* event) {
-    m_grab.reset();
+    grab_.reset();
     QWidget::mouseReleaseEvent(event);
 }

@@ -20,5 +20,5 @@ protected:
 
 private:
     // Where the press was, in the widget's own points, while a drag is under way.
-    std::optional<QPoint> m_grab;
+    std::optional<QPoint> grab_;
 };

@@ -7,13 +7,7 @@
 #include "app/HotKeyStore.h"
 #include "app/UserDefaults.h"
 #include "editor/CanvasDragExport.h"
-#include "editor/emoji/EmojiPicker.h"
-#include "editor/keys/EditorEscape.h"
-#include "editor/keys/EditorKeyFilter.h"
-#include "editor/keys/EditorZoom.h"
-#include "editor/options/CanvasOptionsTarget.h"
-#include "editor/options/ToolOptionsPanel.h"
-#include "editor/toolbar/ModernToolButton.h"
+#include "editor/EditingSession.h"
 #include "editor/toolbar/ModernToolbar.h"
 #include "editor/window/EditorWindow.h"
 #include "editor/window/EditorWindowGeometry.h"
@@ -21,7 +15,6 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -78,23 +71,31 @@ EditorWindowController::EditorWindowController(const QImage& image,
     , window_(std::make_unique<EditorWindow>())
     , editingPinID_(pinId) {
     window_->setWindowTitle(appDisplayName());
-    window_->canClose = [this] { return !exporting_; };
+    window_->canClose = [this] { return !isExporting(); };
     window_->onClosed = [this] { windowWillClose(); };
     canvas_ = new EditorCanvasView(*document_, services().settings().defaults());
     canvas_->setDelegate(this, this);
     canvas_->setExportDragMaker(canvasExportDragMaker());
-    optionsTarget_ = std::make_unique<CanvasOptionsTarget>(*canvas_);
-    optionsTarget_->onRestyleTextEditor = [canvas = QPointer(canvas_)] {
-        if (canvas)
-            canvas->restyleTextEditor();
-    };
-    optionsPanel_ = new ToolOptionsPanel(*optionsTarget_, ToolOptionsPanel::Placement::toolWindow,
-                                         window_.get());
+    canvas_->setTool(EditorCanvasTool::select);
     buildLayout();
     sizeAndPlaceWindow(QSizeF(image.size()));
-    keyFilter_ = std::make_unique<EditorKeyFilter>(
-        HotKeyStore::shared(), [this](const QWidget* window) { return ownsWindow(window); },
-        [this](EditorKeyCommand command) { return handleKeyCommand(command); });
+
+    EditingSessionOwner& owner = *this;
+    session_ = std::make_unique<EditingSession>(
+        EditingSessionParts{.document = *document_,
+                            .canvas = *canvas_,
+                            .toolbar = *toolbar_,
+                            .panelHost = *window_,
+                            .panelPlacement = ToolOptionsPanel::Placement::toolWindow,
+                            .showsMoreMenu = true,
+                            .canTurn = true,
+                            .closesAfterOutput = false},
+        sessionServices(), owner);
+    connect(session_.get(), &EditingSession::copyFinished, this,
+            &EditorWindowController::copyFinished);
+    connect(session_.get(), &EditingSession::saveFinished, this,
+            &EditorWindowController::saveFinished);
+    session_->installKeys([this](const QWidget* window) { return ownsWindow(window); });
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) {
                 if (state != Qt::ApplicationActive)
@@ -104,8 +105,6 @@ EditorWindowController::EditorWindowController(const QImage& image,
 
 EditorWindowController::~EditorWindowController() {
     registry().removeAll(this);
-    keyFilter_.reset();
-    emojiPicker_.reset();
 }
 
 QWidget* EditorWindowController::window() const {
@@ -120,7 +119,6 @@ void EditorWindowController::buildLayout() {
     toolbar_ = new ModernToolbar(ModernToolbarMode::standaloneEditor, window_.get());
     toolbar_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     toolbar_->setFixedHeight(std::max(toolbar_->sizeHint().height(), minimumToolbarHeight));
-    toolbar_->selectTool(EditorCanvasTool::select);
     root->addWidget(toolbar_, 0, Qt::AlignHCenter);
 
     auto* body = new QHBoxLayout;
@@ -136,42 +134,8 @@ void EditorWindowController::buildLayout() {
     body->addWidget(sidebarContainer_);
     root->addLayout(body, 1);
 
-    const QPointer<EditorWindowController> self(this);
-    toolbar_->onTool = [self](EditorCanvasTool tool) {
-        if (self)
-            self->chooseTool(tool);
-    };
-    toolbar_->onAction = [self](ModernToolbarAction action) {
-        if (self)
-            self->performToolbarAction(action);
-    };
-    toolbar_->onZoom = [self](ModernToolbarZoomCommand command) {
-        if (self)
-            self->zoom(command);
-    };
-    canvas_->onZoomChanged = [self](int percent) {
-        if (self && self->toolbar_->zoomLabel())
-            self->toolbar_->zoomLabel()->setText(QString::number(percent) + u'%');
-    };
-
-    optionsPanel_->showsMoreMenu = true;
-    optionsPanel_->onChange = [self] {
-        if (self)
-            self->updateUndoRedoState();
-    };
-    optionsPanel_->onAction = [self](ToolOptionsAction action) {
-        if (self)
-            self->performOptionsAction(action);
-    };
-    optionsPanel_->onStructureChange = [self] {
-        if (self)
-            self->syncOptionsPanel();
-    };
-
-    canvas_->setTool(EditorCanvasTool::select);
     canvas_->setFocusPolicy(Qt::StrongFocus);
     canvas_->setFocus();
-    updateUndoRedoState();
 }
 
 void EditorWindowController::sizeAndPlaceWindow(QSizeF imageSize) {
@@ -200,7 +164,7 @@ void EditorWindowController::sizeAndPlaceWindow(QSizeF imageSize) {
 
 bool EditorWindowController::ownsWindow(const QWidget* window) const {
     return window != nullptr && !closed_ &&
-           (window == window_.get() || window == static_cast<const QWidget*>(optionsPanel_));
+           (window == window_.get() || window == static_cast<const QWidget*>(optionsPanel()));
 }
 
 bool EditorWindowController::isSidebarShown() const {
@@ -225,154 +189,14 @@ std::optional<QRectF> EditorWindowController::anchorFrame() const {
     return QRectF(window_->frameGeometry());
 }
 
-void EditorWindowController::chooseTool(EditorCanvasTool tool) {
-    canvas_->setTool(tool);
-    toolbar_->selectTool(tool);
-    if (tool == EditorCanvasTool::emoji) {
-        showEmojiPicker();
-    } else {
-        closeEmojiPicker();
-        syncOptionsPanel();
-    }
-    canvas_->setFocus(Qt::OtherFocusReason);
-}
-
-void EditorWindowController::performToolbarAction(ModernToolbarAction action) {
-    switch (action) {
-    case ModernToolbarAction::undo:
-        undo();
-        return;
-    case ModernToolbarAction::redo:
-        redo();
-        return;
-    case ModernToolbarAction::saveLocal:
-        saveImage(false);
-        return;
-    case ModernToolbarAction::pin:
-        pinImage();
-        return;
-    case ModernToolbarAction::cancel:
-        close();
-        return;
-    case ModernToolbarAction::check:
-        done();
-        return;
-    case ModernToolbarAction::ocr:
-        startOCR(false);
-        return;
-    case ModernToolbarAction::translate:
-        startTranslate();
-        return;
-    case ModernToolbarAction::rotateLeft:
-        rotateLeft();
-        return;
-    case ModernToolbarAction::rotateRight:
-        rotateRight();
-        return;
-    }
-}
-
-void EditorWindowController::zoom(ModernToolbarZoomCommand command) {
-    applyZoomCommand(*canvas_, command);
-}
-
-bool EditorWindowController::handleKeyCommand(EditorKeyCommand command) {
-    if (const auto zoomCommand = zoomCommandOf(command)) {
-        zoom(*zoomCommand);
-        return true;
-    }
-    switch (command) {
-    case EditorKeyCommand::none:
-        return false;
-    case EditorKeyCommand::cancel:
-        if (!handleEscape({*canvas_, toolbar_, optionsPanel_, emojiPicker_}))
-            close();
-        return true;
-    case EditorKeyCommand::done:
-        done();
-        return true;
-    case EditorKeyCommand::save:
-        saveImage(false);
-        return true;
-    case EditorKeyCommand::copy:
-        copyImage();
-        return true;
-    case EditorKeyCommand::recognizeText:
-        startOCR(false);
-        return true;
-    case EditorKeyCommand::translate:
-        startTranslate();
-        return true;
-    case EditorKeyCommand::redo:
-        redo();
-        return true;
-    case EditorKeyCommand::undo:
-        undo();
-        return true;
-    case EditorKeyCommand::pin:
-        pinImage();
-        return true;
-    case EditorKeyCommand::zoomIn:
-    case EditorKeyCommand::zoomOut:
-    case EditorKeyCommand::zoomToFit:
-        break;
-    }
-    return true;
-}
-
-void EditorWindowController::showEmojiPicker() {
-    ModernToolButton* button = toolbar_->toolButton(EditorCanvasTool::emoji);
-    if (button == nullptr)
-        return;
-    optionsPanel_->hide();
-    closeEmojiPicker();
-    emojiPicker_ = std::make_unique<EmojiPicker>();
-    const QPointer<EditorWindowController> self(this);
-    emojiPicker_->show(button, [self](const QString& emoji) {
-        if (!self)
-            return;
-        self->canvas_->setCurrentEmoji(emoji);
-        self->canvas_->setTool(EditorCanvasTool::emoji);
-        self->toolbar_->selectTool(EditorCanvasTool::emoji);
-        self->window_->activateWindow();
-        self->canvas_->setFocus(Qt::OtherFocusReason);
-    });
-}
-
-void EditorWindowController::closeEmojiPicker() {
-    emojiPicker_.reset();
-}
-
-void EditorWindowController::syncOptionsPanel() {
-    if (closed_ || canvas_->tool() == EditorCanvasTool::emoji) {
-        optionsPanel_->hide();
-        return;
-    }
-    const std::optional<Annotation> selected = canvas_->tool() == EditorCanvasTool::select
-                                                   ? document_->selectedAnnotation()
-                                                   : std::nullopt;
-    if (canvas_->tool() != EditorCanvasTool::select || selected) {
-        QWidget* anchor = toolbar_->toolButton(canvas_->tool());
-        optionsPanel_->show(canvas_->tool(), selected, anchor ? anchor : toolbar_, window_.get());
-    } else {
-        optionsPanel_->hide();
-    }
-}
-
-void EditorWindowController::updateUndoRedoState() {
-    toolbar_->setUndoEnabled(!document_->undoStack().isEmpty());
-    toolbar_->setRedoEnabled(!document_->redoStack().isEmpty());
-}
-
 void EditorWindowController::canvasDidChange(EditorCanvasView&) {
-    toolbar_->selectTool(canvas_->tool());
-    updateUndoRedoState();
-    syncOptionsPanel();
+    session_->refreshFromCanvas();
 }
 
 void EditorWindowController::applicationResignedActive() {
-    optionsPanel_->hide();
-    closeEmojiPicker();
+    if (ToolOptionsPanel* panel = optionsPanel())
+        panel->hide();
+    session_->closeEmojiPicker();
 }
 
 void EditorWindowController::close() {
@@ -386,10 +210,8 @@ void EditorWindowController::windowWillClose() {
     closed_ = true;
     if (services().cancelOCR)
         services().cancelOCR(*this);
-    keyFilter_.reset();
-    closeEmojiPicker();
+    session_->end();
     disconnect(qApp, nullptr, this, nullptr);
-    optionsPanel_->hide();
     registry().removeAll(this);
     Q_EMIT closing();
     deleteLater();

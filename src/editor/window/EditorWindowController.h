@@ -6,7 +6,7 @@
 
 #include "annotation/EditorCanvasDelegate.h"
 #include "annotation/EditorCanvasTool.h"
-#include "editor/keys/EditorKeyCommand.h"
+#include "editor/EditingSessionOwner.h"
 #include "editor/options/ToolOptionsAction.h"
 #include "editor/toolbar/ModernToolbarTypes.h"
 #include "editor/window/EditorWindowServices.h"
@@ -20,17 +20,19 @@
 #include <memory>
 #include <optional>
 
-class CanvasOptionsTarget;
+class EditingSession;
+struct EditingSessionServices;
 class EditorCanvasView;
 class EditorDocument;
-class EditorKeyFilter;
 class EditorWindow;
 class EmojiPicker;
 class ModernToolbar;
 class ToolOptionsPanel;
 class QWidget;
 
-class EditorWindowController : public QObject, public EditorCanvasDelegate {
+class EditorWindowController : public QObject,
+                               public EditorCanvasDelegate,
+                               private EditingSessionOwner {
     Q_OBJECT
 
 public:
@@ -57,8 +59,10 @@ public:
     [[nodiscard]] EditorCanvasView& canvas() const { return *canvas_; }
     [[nodiscard]] QWidget* window() const;
     [[nodiscard]] ModernToolbar* toolbar() const { return toolbar_; }
-    [[nodiscard]] ToolOptionsPanel* optionsPanel() const { return optionsPanel_; }
-    [[nodiscard]] EmojiPicker* emojiPicker() const { return emojiPicker_.get(); }
+    [[nodiscard]] ToolOptionsPanel* optionsPanel() const;
+    [[nodiscard]] EmojiPicker* emojiPicker() const;
+    // The toolbar, panel, keys and outputs this window shares with the in-place editor.
+    [[nodiscard]] EditingSession& session() const { return *session_; }
     [[nodiscard]] const std::optional<QUuid>& editingPinID() const { return editingPinID_; }
     // The 320-pixel column right of the canvas; hidden until showSidebar. Its layout takes the
     // sidebar's view.
@@ -78,12 +82,6 @@ public:
     void chooseTool(EditorCanvasTool tool);
     void performToolbarAction(ModernToolbarAction action);
     void zoom(ModernToolbarZoomCommand command);
-    // Carries out what a key press means here; returns whether it was used up.
-    bool handleKeyCommand(EditorKeyCommand command);
-    void showEmojiPicker();
-    void closeEmojiPicker();
-    void syncOptionsPanel();
-    void updateUndoRedoState();
     void canvasDidChange(EditorCanvasView& canvas) override;
     // The application went to the background: the panel and the popover hide until the next
     // tool choice or canvas change.
@@ -105,15 +103,11 @@ public:
     void undo();
     void redo();
     void performOptionsAction(ToolOptionsAction action);
-    void deleteSelectedAnnotation();
-    void applyCrop();
-    void cancelCrop();
-    void startPrivacyCheck();
     void startOCR(bool translate = false);
     void startTranslate() { startOCR(true); }
     // While an image is being flattened and encoded for a copy or a save; the window stays
     // open until it is done, and other outputs wait.
-    [[nodiscard]] bool isExporting() const { return exporting_; }
+    [[nodiscard]] bool isExporting() const;
 
 Q_SIGNALS:
     // The displayed image or its history changed: a recognition made earlier no longer fits.
@@ -131,34 +125,26 @@ private:
     void sizeAndPlaceWindow(QSizeF imageSize);
     [[nodiscard]] bool ownsWindow(const QWidget* window) const;
     void windowWillClose();
-    void rotate(bool clockwise);
-    void replacePinImage();
-    // The typing and the drawn crop on screen become part of the document before any output.
-    void finishPendingEdits();
-    // Flattens and encodes on a worker, then puts the image on the clipboard.
-    void copyToClipboard(bool closeAfterCopy);
-    void finishCopy(const std::optional<QString>& problem, bool closeAfterCopy);
-    // The progress message shows when the output takes longer than a moment.
-    void beginExport(const QString& progressMessage);
-    void endExport();
-    void writeImage(const QString& path, SaveFormat format, bool closeAfterSave);
-    void finishSave(const std::optional<QString>& problem, const QImage& image,
-                    bool closeAfterSave);
     void showAlert(const QString& message, const QString& details);
+    // The window's services as the session asks for them, read when they are used.
+    [[nodiscard]] EditingSessionServices sessionServices();
+
+    // What differs from the in-place editor.
+    void closeEditor() override { close(); }
+    void recognizeText(bool translate) override { startOCR(translate); }
+    [[nodiscard]] std::optional<QRectF> messageAnchor() const override { return anchorFrame(); }
+    void displayWillChange(bool dropsOverlays) override;
+    bool updateEditedPin() override;
+    void saveDialogWillOpen() override;
 
     std::unique_ptr<EditorDocument> document_;
-    std::unique_ptr<CanvasOptionsTarget> optionsTarget_;
     std::unique_ptr<EditorWindow> window_;
     EditorCanvasView* canvas_ = nullptr;
     ModernToolbar* toolbar_ = nullptr;
-    ToolOptionsPanel* optionsPanel_ = nullptr;
     QWidget* sidebarContainer_ = nullptr;
-    std::unique_ptr<EmojiPicker> emojiPicker_;
-    std::unique_ptr<EditorKeyFilter> keyFilter_;
+    // Declared after the window it lives in, so that it goes first.
+    std::unique_ptr<EditingSession> session_;
     QList<QUuid> translationIDs_;
     std::optional<QUuid> editingPinID_;
-    std::optional<QUuid> exportProgress_;
-    int exportGeneration_ = 0;
-    bool exporting_ = false;
     bool closed_ = false;
 };

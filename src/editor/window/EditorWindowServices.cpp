@@ -4,12 +4,11 @@
 #include "app/hud/Toast.h"
 #include "editor/EditorLog.h"
 #include "editor/ImagePasteboard.h"
+#include "editor/SaveDialog.h"
 #include "editor/WarningAlert.h"
 #include "platform/CaptureSound.h"
 
 #include <QCoreApplication>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QPointer>
 #include <QPushButton>
 
@@ -22,28 +21,7 @@ struct Texts {
 
 void askWithDialog(QWidget* parent, SaveFormat format, const QString& proposedPath,
                    std::function<void(std::optional<QString>)> chosen) {
-    auto* dialog =
-        new QFileDialog(parent, Texts::tr("保存…"), QFileInfo(proposedPath).absolutePath(),
-                        fileDialogFilter(format));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setFileMode(QFileDialog::AnyFile);
-    // Qt's own dialog: the same on every desktop, and one tests can drive.
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
-    dialog->setDefaultSuffix(toRaw(format));
-    dialog->selectFile(QFileInfo(proposedPath).fileName());
-    dialog->setWindowModality(Qt::WindowModal);
-    auto answered = std::make_shared<bool>(false);
-    QObject::connect(dialog, &QFileDialog::fileSelected, dialog,
-                     [chosen, answered](const QString& path) {
-                         *answered = true;
-                         chosen(path.isEmpty() ? std::nullopt : std::optional(path));
-                     });
-    QObject::connect(dialog, &QDialog::finished, dialog, [chosen, answered](int) {
-        if (!*answered)
-            chosen(std::nullopt);
-    });
-    dialog->open();
+    askImageSavePathOver(parent, Texts::tr("保存…"), format, proposedPath, std::move(chosen));
 }
 
 } // namespace
@@ -52,7 +30,7 @@ EditorWindowServices EditorWindowServices::defaults() {
     EditorWindowServices services;
     services.settings = []() -> AppSettings& { return AppSettings::shared(); };
     services.copyImage = [](const QImage& image, const QString& fileName) {
-        return copyImageToPasteboardInBackground(image, fileName);
+        return copyImageAsPngInBackground(image, fileName);
     };
     services.pinImage = [](const QImage&) {
         qCInfo(lcEditor) << "no pin library to pin the edited image to";

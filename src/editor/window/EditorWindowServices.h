@@ -22,8 +22,9 @@ class QWidget;
 struct EditorWindowServices {
     std::function<AppSettings&()> settings;
     // Puts the image on the clipboard with its temporary copy named fileName, encoding off the
-    // main thread; the future gives false when the clipboard did not take it.
-    std::function<QFuture<bool>(const QImage& image, const QString& fileName)> copyImage;
+    // main thread; the future gives the PNG bytes the clipboard took, or none.
+    std::function<QFuture<std::optional<QByteArray>>(const QImage& image, const QString& fileName)>
+        copyImage;
     // Adds the image to the pin library and opens its pin; false when the library refused it
     // (the pin side has told the user why).
     std::function<bool(const QImage& image)> pinImage;

@@ -1,5 +1,11 @@
-#include "editor/window/SavePath.h"
+#include "editor/SavePath.h"
 
+#include "app/AppSettings.h"
+#include "app/FileNames.h"
+#include "app/SaveDirectories.h"
+#include "app/SettingKeys.h"
+
+#include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -31,4 +37,10 @@ QString pathWithFormatExtension(const QString& path, SaveFormat format) {
     if (path.endsWith(u'.'))
         return path + extensions.constFirst();
     return path + u'.' + extensions.constFirst();
+}
+
+QString proposedSavePath(const AppSettings& settings, SaveFormat format, const QDateTime& when) {
+    const QString folder = resolveSaveDirectory(
+        settings.defaults(), QString::fromLatin1(settingkeys::saveDirectoryBookmark));
+    return QDir(folder).filePath(makeFileName(settings, toRaw(format), when));
 }

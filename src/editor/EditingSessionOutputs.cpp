@@ -1,0 +1,206 @@
+// What an editing session makes of its image: copy, save and pin, and Done that picks one. The
+// flattening and the encoding run on a worker, so that a large image does not stop the
+// interface; a progress message shows when that takes longer than a moment.
+#include "editor/EditingSession.h"
+
+#include "annotation/EditorCanvasView.h"
+#include "annotation/EditorDocument.h"
+#include "app/AppSettings.h"
+#include "app/FileNames.h"
+#include "editor/EditorLog.h"
+#include "editor/FlattenedImage.h"
+#include "editor/ImageEncoding.h"
+#include "editor/ImageExportError.h"
+#include "editor/ImageSaveFlow.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace {
+
+// Gives lupdate the context of the texts below, the one they have always been translated in.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(EditorWindowController)
+};
+
+// An output still running by then shows a progress message, so that quick ones do not flash
+// one.
+constexpr int progressDelayMs = 250;
+
+WrittenImage flattenAndWrite(const FlatteningInput& input, SaveFormat format, double quality,
+                             const QString& path, bool wantsPng) {
+    const auto image = input.render();
+    if (!image)
+        return {ImageExportError::renderFailed().localizedDescription(), {}, {}};
+    QByteArray written;
+    WrittenImage result{writeEncodedImage(*image, format, quality, path, &written), *image, {}};
+    if (!result.problem && wantsPng)
+        result.png = format == SaveFormat::png ? std::optional(written)
+                                               : encodeImage(*image, SaveFormat::png, 1.0);
+    return result;
+}
+
+} // namespace
+
+void EditingSession::beginExport(const QString& progressMessage) {
+    exporting_ = true;
+    const int generation = ++exportGeneration_;
+    QTimer::singleShot(progressDelayMs, this, [this, generation, progressMessage] {
+        if (exporting_ && generation == exportGeneration_ && !exportProgress_)
+            exportProgress_ = services_.showProgress(progressMessage, owner_.messageAnchor());
+    });
+}
+
+void EditingSession::endExport() {
+    exporting_ = false;
+    if (exportProgress_)
+        services_.hideProgress(*std::exchange(exportProgress_, std::nullopt));
+}
+
+void EditingSession::reportRenderFailure() {
+    services_.showToast(ImageExportError::renderFailed().localizedDescription(),
+                        owner_.messageAnchor());
+}
+
+void EditingSession::playSoundIfWanted() {
+    if (services_.settings->playCaptureSound() && services_.playSound)
+        services_.playSound();
+}
+
+bool EditingSession::beginOutput() {
+    if (exporting_ || ended_)
+        return false;
+    finishPendingEdits();
+    return true;
+}
+
+QString EditingSession::copyFileName() const {
+    return makeFileName(*services_.settings, QStringLiteral("png"), services_.now());
+}
+
+void EditingSession::done() {
+    if (!beginOutput())
+        return;
+    if (owner_.updateEditedPin())
+        return;
+    if (services_.settings->primarySaveAction() == PrimarySaveAction::local)
+        saveImage(true);
+    else
+        copyImage(true);
+}
+
+void EditingSession::copyImage(bool closeAfterCopy) {
+    if (!beginOutput())
+        return;
+    const QString fileName = copyFileName();
+    beginExport(Texts::tr("正在复制…"));
+    QtConcurrent::run([input = FlatteningInput::of(document_)] {
+        return input.render();
+    }).then(this, [this, fileName, closeAfterCopy](const std::optional<QImage>& image) {
+        if (!image) {
+            finishCopy(std::nullopt, std::nullopt, closeAfterCopy);
+            return;
+        }
+        services_.copyImage(*image, fileName)
+            .then(this, [this, image, closeAfterCopy](const std::optional<QByteArray>& png) {
+                finishCopy(image, png, closeAfterCopy);
+            });
+    });
+}
+
+void EditingSession::finishCopy(const std::optional<QImage>& image,
+                                const std::optional<QByteArray>& png, bool closeAfterCopy) {
+    endExport();
+    if (ended_)
+        return;
+    Q_EMIT copyFinished(png.has_value());
+    if (!png) {
+        // The edits stay: closing now would lose them with nothing on the clipboard.
+        const QString problem = image ? Texts::tr("无法把图片放到剪贴板。")
+                                      : ImageExportError::renderFailed().localizedDescription();
+        if (closeAfterCopy && services_.showCopyFailure)
+            services_.showCopyFailure(problem);
+        else if (!image)
+            reportRenderFailure();
+        return;
+    }
+    // The history keeps the very bytes the clipboard got: no second encode.
+    if (services_.addToHistory)
+        services_.addToHistory(*png, *image);
+    services_.showToast(Texts::tr("已复制到剪贴板"), owner_.messageAnchor());
+    playSoundIfWanted();
+    if (closeAfterCopy)
+        owner_.closeEditor();
+}
+
+void EditingSession::saveImage(bool closeAfterSave) {
+    if (!beginOutput())
+        return;
+    const QPointer<EditingSession> self(this);
+    ImageSaveFlow flow;
+    flow.leaveScreen = [this] { owner_.saveDialogWillOpen(); };
+    flow.askPath = services_.askSavePath;
+    // The editor may have gone while the dialog or the alert was up.
+    flow.stillWanted = [self] { return self && !self->ended_; };
+    flow.write = [this](const QString& path, SaveFormat format,
+                        std::function<void(const WrittenImage&)> written) {
+        writeImage(path, format, std::move(written));
+    };
+    flow.showFailure = [this, self](const QString& reason) {
+        qCInfo(lcEditor) << "saving the edited image failed";
+        services_.showSaveFailure(reason);
+        if (self && !ended_)
+            Q_EMIT saveFinished(false);
+    };
+    flow.comeBack = [this] { owner_.saveDialogDidNotSave(); };
+    flow.saved = [this, closeAfterSave](const WrittenImage& written) {
+        finishSave(written, closeAfterSave);
+    };
+    flow.run(*services_.settings, services_.now());
+}
+
+void EditingSession::writeImage(const QString& path, SaveFormat format,
+                                std::function<void(const WrittenImage&)> written) {
+    beginExport(Texts::tr("正在保存…"));
+    const double quality = services_.settings->imageQuality();
+    const bool wantsPng = bool(services_.addToHistory);
+    QtConcurrent::run(&flattenAndWrite, FlatteningInput::of(document_), format, quality, path,
+                      wantsPng)
+        .then(this, [this, written = std::move(written)](const WrittenImage& result) {
+            endExport();
+            written(result);
+        });
+}
+
+void EditingSession::finishSave(const WrittenImage& written, bool closeAfterSave) {
+    if (services_.settings->alsoCopyOnSave())
+        (void)services_.copyImage(written.image, copyFileName());
+    if (written.png && services_.addToHistory)
+        services_.addToHistory(*written.png, written.image);
+    playSoundIfWanted();
+    Q_EMIT saveFinished(true);
+    if (closeAfterSave)
+        owner_.closeEditor();
+    else
+        syncOptionsPanel();
+}
+
+void EditingSession::pinImage() {
+    if (!beginOutput())
+        return;
+    if (owner_.updateEditedPin())
+        return;
+    const std::optional<QImage> image = renderFlattenedImage(document_);
+    if (!image) {
+        reportRenderFailure();
+        return;
+    }
+    const QPointer<EditingSession> self(this);
+    const bool accepted = services_.pinImage(*image);
+    if (!self || ended_)
+        return;
+    // A refused pin keeps the editor, so the drawing is not lost with it.
+    if (accepted && services_.settings->pinClosesEditor())
+        owner_.closeEditor();
+}

@@ -1,0 +1,48 @@
+// What an editing session reaches outside its editor: each editor fills this from its own
+// services, so that tests of either editor replace the same things.
+#pragma once
+
+#include "app/SaveFormat.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QFuture>
+#include <QImage>
+#include <QRectF>
+#include <QString>
+#include <QUuid>
+
+#include <functional>
+#include <optional>
+
+class AppSettings;
+class EditorCanvasView;
+class HotKeyStore;
+
+struct EditingSessionServices {
+    AppSettings* settings = nullptr;
+    HotKeyStore* hotKeys = nullptr;
+    // Puts the image on the clipboard with its temporary copy named fileName, encoding off the
+    // interface thread; the future gives the PNG bytes the clipboard took, or none.
+    std::function<QFuture<std::optional<QByteArray>>(const QImage& image, const QString& fileName)>
+        copyImage;
+    // Adds the image to the pin library and opens its pin; false when it was refused.
+    std::function<bool(const QImage& image)> pinImage;
+    // A copied or saved image for the recent captures; unset where there are none.
+    std::function<void(const QByteArray& png, const QImage& image)> addToHistory;
+    std::function<void(EditorCanvasView& canvas, const std::optional<QRectF>& anchor)>
+        startPrivacyCheck;
+    // The save dialog; calls `chosen` with the path, or with none when cancelled.
+    std::function<void(SaveFormat format, const QString& proposedPath,
+                       std::function<void(std::optional<QString>)> chosen)>
+        askSavePath;
+    // The alert of a failed save, with the reason.
+    std::function<void(const QString& reason)> showSaveFailure;
+    // The alert of a copy that was to end the editor and failed; unset keeps it quiet.
+    std::function<void(const QString& reason)> showCopyFailure;
+    std::function<void(const QString& message, const std::optional<QRectF>& anchor)> showToast;
+    std::function<QUuid(const QString& message, const std::optional<QRectF>& anchor)> showProgress;
+    std::function<void(const QUuid& token)> hideProgress;
+    std::function<void()> playSound;
+    std::function<QDateTime()> now;
+};

@@ -1,0 +1,260 @@
+// The in-place editor's outputs inside a stand-in capture window: copy and Done on a worker,
+// save with its dialog and failures, pin and the hand-over to the editor window, each with the
+// drawing burnt in.
+#include "InlineEditorFixture.h"
+#include "editor/EditingSession.h"
+#include "editor/toolbar/ModernToolbar.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace inline_fixture;
+
+namespace {
+
+using T = EditorCanvasTool;
+
+const QRectF startSelection(1150, 300, 300, 200);
+
+} // namespace
+
+class InlineEditorOutputsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() {
+        setSetting(settingkeys::primarySaveAction.name, QStringLiteral("clipboard"));
+        setSetting(settingkeys::alsoCopyOnSave.name, false);
+        setSetting(settingkeys::playCaptureSound.name, true);
+        setSetting(settingkeys::pinClosesEditor.name, true);
+        setSetting(settingkeys::saveFormat.name, QStringLiteral("png"));
+    }
+
+    void copyAddsOneCaptureAndCloses() {
+        EditorFixture f;
+        f.drawRectangle(QPointF(20, 20), QPointF(80, 60));
+        f.key(Qt::Key_C, Qt::ControlModifier);
+        QTRY_COMPARE(f.calls.closes, 1);
+        QCOMPARE(f.calls.copies, 1);
+        QCOMPARE(f.calls.history.size(), 1);
+        QCOMPARE(f.calls.history.constFirst().first, QByteArray("png bytes"));
+        QCOMPARE(f.calls.history.constFirst().second, QSize(600, 400));
+        QCOMPARE(f.calls.toasts, QStringList{QStringLiteral("已复制到剪贴板")});
+        QCOMPARE(f.calls.sounds, 1);
+    }
+
+    // The flattening and the encoding run off the interface thread: the editor stays up and
+    // answers while the clipboard has not taken the image, and only then closes.
+    void copyWaitsForTheClipboard_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Ctrl+C") << int(Qt::Key_C) << int(Qt::ControlModifier);
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    }
+
+    void copyWaitsForTheClipboard() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QPromise<std::optional<QByteArray>> clipboard;
+        EditorFixture f;
+        f.answers.clipboard = &clipboard;
+        f.drawRectangle(QPointF(20, 20), QPointF(80, 60));
+        f.key(key, Qt::KeyboardModifiers(modifiers));
+        QTRY_COMPARE(f.calls.copies, 1);
+        QTRY_COMPARE(f.calls.progress, QStringList{QStringLiteral("正在复制…")});
+        QVERIFY(f.editor->session().isExporting());
+        QCOMPARE(f.calls.closes, 0);
+        QVERIFY(f.calls.history.isEmpty());
+        QVERIFY(f.editor->editorWindow()->isVisible());
+        // A second Done meanwhile starts no second copy, and the editor stays until the copy
+        // is out.
+        f.key(Qt::Key_Return);
+        QCOMPARE(f.calls.copies, 1);
+        f.editor->toolbar()->actionClicked(toRaw(ModernToolbarAction::cancel));
+        QCOMPARE(f.calls.closes, 0);
+
+        clipboard.start();
+        clipboard.addResult(std::optional(QByteArray("png bytes")));
+        clipboard.finish();
+        QTRY_COMPARE(f.calls.closes, 1);
+        QCOMPARE(f.calls.progressHidden, 1);
+        QCOMPARE(f.calls.history.size(), 1);
+        QCOMPARE(f.calls.toasts, QStringList{QStringLiteral("已复制到剪贴板")});
+    }
+
+    void refusedCopyKeepsTheEditor() {
+        EditorFixture f;
+        f.answers.copyAccepted = false;
+        f.drawRectangle(QPointF(20, 20), QPointF(80, 60));
+        QSignalSpy finished(&f.editor->session(), &EditingSession::copyFinished);
+        f.editor->session().copyImage(true);
+        QTRY_COMPARE(finished.size(), 1);
+        QCOMPARE(finished.constFirst().constFirst().toBool(), false);
+        QCOMPARE(f.calls.closes, 0);
+        QVERIFY(f.calls.history.isEmpty());
+        QVERIFY(f.calls.toasts.isEmpty());
+        QCOMPARE(f.editor->document().annotations().size(), 1);
+        QVERIFY(f.editor->editorWindow()->isVisible());
+    }
+
+    void doneFollowsThePrimarySaveAction_data() {
+        QTest::addColumn<QString>("primary");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("saves");
+        QTest::newRow("clipboard, Return") << "clipboard" << int(Qt::Key_Return) << 0 << false;
+        QTest::newRow("clipboard, Ctrl+Return")
+            << "clipboard" << int(Qt::Key_Return) << int(Qt::ControlModifier) << false;
+        QTest::newRow("local, Return") << "local" << int(Qt::Key_Return) << 0 << true;
+    }
+
+    void doneFollowsThePrimarySaveAction() {
+        QFETCH(QString, primary);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, saves);
+        setSetting(settingkeys::primarySaveAction.name, primary);
+        EditorFixture f;
+        f.key(key, Qt::KeyboardModifiers(modifiers));
+        // The cancelled dialog keeps the editor; the copy ends it.
+        QTRY_COMPARE(f.calls.closes, saves ? 0 : 1);
+        QCOMPARE(f.calls.savePaths.size(), saves ? 1 : 0);
+        QCOMPARE(f.calls.copies, saves ? 0 : 1);
+    }
+
+    void cancelledSaveBringsEverythingBack() {
+        EditorFixture f;
+        f.drawRectangle(QPointF(20, 20), QPointF(80, 60));
+        f.editor->session().saveImage(true);
+        QVERIFY(f.calls.editorHiddenDuringDialog);
+        QCOMPARE(f.calls.backdropOrderedOut, 1);
+        QCOMPARE(f.calls.backdropRestored, 1);
+        QVERIFY(f.calls.savePaths.constFirst().endsWith(QStringLiteral(".png")));
+        QVERIFY(f.editor->editorWindow()->isVisible());
+        QVERIFY(f.editor->toolbarWindow()->isVisible());
+        QCOMPARE(f.editor->document().annotations().size(), 1);
+        QVERIFY(f.calls.history.isEmpty());
+        QCOMPARE(f.calls.closes, 0);
+    }
+
+    void savedCaptureIsWrittenAndAddedOnce_data() {
+        QTest::addColumn<bool>("alsoCopy");
+        QTest::newRow("save only") << false;
+        QTest::newRow("save and copy") << true;
+    }
+
+    void savedCaptureIsWrittenAndAddedOnce() {
+        QFETCH(bool, alsoCopy);
+        setSetting(settingkeys::alsoCopyOnSave.name, alsoCopy);
+        QTemporaryDir folder;
+        EditorFixture f;
+        // A name typed without its extension gets the format's.
+        f.answers.savePath = folder.filePath(QStringLiteral("capture"));
+        f.drawRectangle(QPointF(20, 20), QPointF(80, 60));
+        QSignalSpy finished(&f.editor->session(), &EditingSession::saveFinished);
+        f.editor->session().saveImage(true);
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(finished.constFirst().constFirst().toBool(), true);
+        QImage saved(folder.filePath(QStringLiteral("capture.png")), "PNG");
+        QCOMPARE(saved.size(), QSize(600, 400));
+        QCOMPARE(f.calls.history.size(), 1);
+        QCOMPARE(f.calls.history.constFirst().second, QSize(600, 400));
+        QCOMPARE(f.calls.copies, alsoCopy ? 1 : 0);
+        QVERIFY(f.calls.toasts.isEmpty());
+        QCOMPARE(f.calls.sounds, 1);
+        QCOMPARE(f.calls.closes, 1);
+    }
+
+    void failedSaveKeepsTheDrawing() {
+        QTemporaryDir folder;
+        EditorFixture f;
+        f.answers.savePath = folder.filePath(QStringLiteral("missing/capture.png"));
+        f.drawRectangle(QPointF(20, 20), QPointF(80, 60));
+        QSignalSpy finished(&f.editor->session(), &EditingSession::saveFinished);
+        f.editor->session().saveImage(true);
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(finished.constFirst().constFirst().toBool(), false);
+        QCOMPARE(f.calls.alerts.size(), 1);
+        QCOMPARE(f.calls.backdropRestored, 1);
+        QVERIFY(f.editor->editorWindow()->isVisible());
+        QCOMPARE(f.editor->document().annotations().size(), 1);
+        QVERIFY(f.calls.history.isEmpty());
+        QCOMPARE(f.calls.sounds, 0);
+        QCOMPARE(f.calls.closes, 0);
+    }
+
+    void pinClosesOnlyWhenAcceptedAndWanted_data() {
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<bool>("pinCloses");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("accepted, closing") << true << true << true;
+        QTest::newRow("refused, closing") << false << true << false;
+        QTest::newRow("accepted, staying") << true << false << false;
+    }
+
+    void pinClosesOnlyWhenAcceptedAndWanted() {
+        QFETCH(bool, accepted);
+        QFETCH(bool, pinCloses);
+        QFETCH(bool, closed);
+        setSetting(settingkeys::pinClosesEditor.name, pinCloses);
+        EditorFixture f;
+        f.answers.pinAccepted = accepted;
+        f.drawRectangle(QPointF(20, 20), QPointF(80, 60));
+        f.key(Qt::Key_P, Qt::AltModifier);
+        QCOMPARE(f.calls.pinScales, QList<double>{2.0});
+        QCOMPARE(f.calls.closes, closed ? 1 : 0);
+        QCOMPARE(f.editor->document().annotations().size(), 1);
+        // An editor left open still copies.
+        if (!closed) {
+            f.editor->session().copyImage(true);
+            QTRY_COMPARE(f.calls.closes, 1);
+        }
+    }
+
+    void handOverClosesFirstAndPassesTheDrawing_data() {
+        QTest::addColumn<bool>("translate");
+        QTest::newRow("recognise") << false;
+        QTest::newRow("translate") << true;
+    }
+
+    void handOverClosesFirstAndPassesTheDrawing() {
+        QFETCH(bool, translate);
+        EditorFixture f;
+        f.drawRectangle(QPointF(20, 20), QPointF(80, 60));
+        f.key(translate ? Qt::Key_T : Qt::Key_O, Qt::AltModifier);
+        QCOMPARE(f.calls.closes, 1);
+        QCOMPARE(f.calls.handOvers.size(), 1);
+        QCOMPARE(f.calls.handOvers.constFirst().second, translate);
+        const QImage& image = f.calls.handOvers.constFirst().first;
+        QCOMPARE(image.size(), QSize(600, 400));
+        // The mark is burnt in: the image is no longer the bare screenshot.
+        QVERIFY(image.convertToFormat(QImage::Format_RGB32) != f.image.copy(300, 200, 600, 400));
+        QVERIFY(f.calls.history.isEmpty());
+    }
+
+    void outputsTakeTheDrawnCrop_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("return copies") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("hand-over") << int(Qt::Key_O) << int(Qt::AltModifier);
+    }
+
+    void outputsTakeTheDrawnCrop() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        EditorFixture f(startSelection, T::crop);
+        f.canvas().setTool(T::crop);
+        // Canvas points at half scale: 200 × 100 of the screenshot's pixels.
+        f.drag(QPointF(20, 20), {QPointF(70, 45), QPointF(120, 70)});
+        QVERIFY(f.canvas().pendingCrop());
+        f.key(key, Qt::KeyboardModifiers(modifiers));
+        QTRY_COMPARE(f.calls.closes, 1);
+        const QSize output = f.calls.history.isEmpty() ? f.calls.handOvers.constFirst().first.size()
+                                                       : f.calls.history.constFirst().second;
+        QCOMPARE(output, QSize(200, 100));
+    }
+};
+
+QTEST_MAIN(InlineEditorOutputsTest)
+#include "tst_inline_editor_outputs.moc"

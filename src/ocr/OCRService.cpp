@@ -4,6 +4,7 @@
 #include "ocr/OCRError.h"
 #include "ocr/OCRLayout.h"
 #include "ocr/OCRLog.h"
+#include "ocr/PageDividers.h"
 #include "ocr/PhraseMerging.h"
 #include "ocr/RegionStack.h"
 #include "ocr/RuledRows.h"
@@ -257,7 +258,7 @@ void recognize(QPromise<OCRResult>& promise, const QImage& image) {
         return;
     const QList<Box> boxes =
         joinRuledRows(mergeIntoPhrases(words, image.height()), findRuledRows(grey), image.height());
-    promise.addResult(makeResult(boxes, image.width()));
+    promise.addResult(makeResult(boxes, image.width(), findDividers(grey)));
 }
 
 QList<RecognisedLine> recognizeBatchLines(const PreparedBlocks& blocks, const Batch& batch) {

@@ -1,6 +1,7 @@
 #include "ocr/OCRLayout.h"
 #include "ocr/PageDividers.h"
 #include "ocr/PhraseMerging.h"
+#include "ocr/TextRegions.h"
 
 #include <QTest>
 
@@ -223,6 +224,27 @@ private Q_SLOTS:
                    (d.orientation == Qt::Horizontal && d.from == 150);
         });
         QVERIFY2(found.isEmpty(), qPrintable(QString::number(found.size())));
+    }
+
+    // A tool bar's icon and the caption of the panel beside it stand closer than a column
+    // gap; the panel's edge still makes them two blocks, each read apart.
+    void panelEdgePartsTextBlocks() {
+        QImage grey(200, 140, QImage::Format_Grayscale8);
+        grey.fill(30);
+        for (int y = 0; y < 140; ++y) {
+            uchar* row = grey.scanLine(y);
+            std::fill(row, row + 48, uchar(51));
+            std::fill(row + 48, row + 200, uchar(37));
+            if (y >= 60 && y < 80) {
+                std::fill(row + 14, row + 34, uchar(130)); // the icon
+                for (int x = 56; x < 150; x += 8)          // the caption's letters
+                    std::fill(row + x, row + x + 5, uchar(190));
+            }
+        }
+        const QList<QRect> regions = findTextRegions(grey, findDividers(grey));
+        QCOMPARE(regions.size(), 2);
+        QVERIFY(regions[0].right() < 48);
+        QVERIFY(regions[1].left() >= 48);
     }
 
     void lineSpacing_data() {

@@ -247,6 +247,34 @@ private Q_SLOTS:
         QVERIFY(regions[1].left() >= 48);
     }
 
+    // A badge's light digit and a button's light label are text; the shape around them and a
+    // toggle's thick knob are not.
+    void lightStrokesInsideFilledShapes() {
+        QImage grey(200, 40, QImage::Format_Grayscale8);
+        grey.fill(255);
+        const auto fill = [&](QRect rect, uchar shade) {
+            for (int y = rect.top(); y <= rect.bottom(); ++y)
+                std::fill_n(grey.scanLine(y) + rect.left(), rect.width(), shade);
+        };
+        fill(QRect(10, 6, 28, 28), 100); // the badge
+        fill(QRect(22, 12, 3, 16), 255); // its digit, a stroke
+        fill(QRect(60, 6, 52, 28), 100); // the toggle's track
+        fill(QRect(84, 8, 24, 24), 255); // its knob
+        fill(QRect(130, 14, 40, 3), 20); // text beside them
+        fill(QRect(130, 24, 40, 3), 20);
+        const PreparedRegion prepared = prepareRegion(grey, QRect(8, 4, 170, 32), 1.0);
+        const auto shade = [&](int x, int y) {
+            const QPointF at =
+                QPointF(x - prepared.source.left(), y - prepared.source.top()) * prepared.scale +
+                QPointF(prepared.margin, prepared.margin);
+            return prepared.image.pixelColor(at.toPoint()).lightness();
+        };
+        QVERIFY2(shade(23, 20) < 128, "the badge's digit is lost");
+        QVERIFY2(shade(14, 10) > 200, "the badge is left");
+        QVERIFY2(shade(96, 20) > 200, "the knob reads as ink");
+        QVERIFY2(shade(150, 15) < 128, "the text is lost");
+    }
+
     void lineSpacing_data() {
         QTest::addColumn<QList<Box>>("line");
         QTest::addColumn<double>("leftOrigin");

@@ -1,5 +1,7 @@
 #include "ocr/OCRLayout.h"
 
+#include "ocr/ReadingOrder.h"
+
 #include <QStringList>
 #include <QTextBoundaryFinder>
 
@@ -22,25 +24,6 @@ int graphemeCount(const QString& text) {
     return count;
 }
 
-int minimumGap(int width) {
-    return width < 960 ? 24 : width / 40;
-}
-
-// The column that shares the most of the box's width; the first on a tie.
-qsizetype columnFor(const Box& box, const QList<Column>& columns) {
-    qsizetype best = 0;
-    double bestOverlap = -1;
-    for (qsizetype i = 0; i < columns.size(); ++i) {
-        const double overlap = std::max(0.0, std::min(double(columns[i].upper), box.rect.maxX) -
-                                                 std::max(double(columns[i].lower), box.rect.minX));
-        if (overlap > bestOverlap) {
-            bestOverlap = overlap;
-            best = i;
-        }
-    }
-    return best;
-}
-
 double averageCharacterWidth(const Line& line) {
     int characters = 0;
     double widths = 0;
@@ -56,6 +39,24 @@ int roundedSpaces(double value, int least) {
 }
 
 } // namespace
+
+int minimumGap(int width) {
+    return width < 960 ? 24 : width / 40;
+}
+
+qsizetype columnFor(const Box& box, const QList<Column>& columns) {
+    qsizetype best = 0;
+    double bestOverlap = -1;
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        const double overlap = std::max(0.0, std::min(double(columns[i].upper), box.rect.maxX) -
+                                                 std::max(double(columns[i].lower), box.rect.minX));
+        if (overlap > bestOverlap) {
+            bestOverlap = overlap;
+            best = i;
+        }
+    }
+    return best;
+}
 
 QList<Column> detectColumns(const QList<Box>& boxes, int width) {
     if (width < 3 || boxes.isEmpty())
@@ -113,40 +114,33 @@ QList<Column> detectColumns(const QList<Box>& boxes, int width) {
     return columns;
 }
 
-QList<ColumnLines> groupLines(const QList<Box>& boxes, int width) {
-    if (boxes.isEmpty() || width <= 0)
-        return {};
-    const QList<Column> columns = detectColumns(boxes, width);
-    if (columns.isEmpty())
-        return {};
-
-    QList<QList<Box>> boxesByColumn(columns.size());
-    for (const Box& box : boxes)
-        boxesByColumn[columnFor(box, columns)].append(box);
-
-    QList<ColumnLines> result;
-    for (QList<Box>& columnBoxes : boxesByColumn) {
-        if (columnBoxes.isEmpty())
-            continue;
-        std::stable_sort(columnBoxes.begin(), columnBoxes.end(),
-                         [](const Box& a, const Box& b) { return a.rect.maxY > b.rect.maxY; });
-        ColumnLines lines;
-        for (const Box& box : columnBoxes) {
-            if (!lines.isEmpty()) {
-                const Box& first = lines.last().first();
-                const double tolerance = 0.6 * std::max(box.rect.height(), first.rect.height());
-                if (tolerance > std::abs(box.rect.midY() - first.rect.midY())) {
-                    lines.last().append(box);
-                    continue;
-                }
+ColumnLines linesOf(QList<Box> boxes) {
+    std::stable_sort(boxes.begin(), boxes.end(),
+                     [](const Box& a, const Box& b) { return a.rect.maxY > b.rect.maxY; });
+    ColumnLines lines;
+    for (const Box& box : boxes) {
+        if (!lines.isEmpty()) {
+            const Box& first = lines.last().first();
+            const double tolerance = 0.6 * std::max(box.rect.height(), first.rect.height());
+            if (tolerance > std::abs(box.rect.midY() - first.rect.midY())) {
+                lines.last().append(box);
+                continue;
             }
-            lines.append(Line{box});
         }
-        for (Line& line : lines)
-            std::stable_sort(line.begin(), line.end(),
-                             [](const Box& a, const Box& b) { return a.rect.minX < b.rect.minX; });
-        result.append(lines);
+        lines.append(Line{box});
     }
+    for (Line& line : lines)
+        std::stable_sort(line.begin(), line.end(),
+                         [](const Box& a, const Box& b) { return a.rect.minX < b.rect.minX; });
+    return lines;
+}
+
+QList<ColumnLines> groupLines(const QList<Box>& boxes, int width, const QList<Divider>& dividers) {
+    if (boxes.isEmpty() || width < 3)
+        return {};
+    QList<ColumnLines> result;
+    for (const QList<Box>& block : readingBlocks(boxes, width, dividers))
+        result.append(linesOf(block));
     return result;
 }
 
@@ -197,8 +191,8 @@ QString layoutText(const QList<ColumnLines>& columns) {
     return output.join(QLatin1Char('\n'));
 }
 
-OCRResult makeResult(const QList<Box>& boxes, int width) {
-    const QList<ColumnLines> columns = groupLines(boxes, width);
+OCRResult makeResult(const QList<Box>& boxes, int width, const QList<Divider>& dividers) {
+    const QList<ColumnLines> columns = groupLines(boxes, width, dividers);
     OCRResult result;
     for (const ColumnLines& lines : columns) {
         for (const Line& line : lines) {

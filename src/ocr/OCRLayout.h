@@ -30,16 +30,34 @@ struct Column {
 using Line = QList<Box>;
 using ColumnLines = QList<Line>;
 
+// A straight edge of a panel or a drawn rule: text on its two sides belongs to different
+// blocks. Horizontal at y = `at` from x = `from` to `to`, or vertical at x = `at`, y-up.
+struct Divider {
+    Qt::Orientation orientation = Qt::Horizontal;
+    double at = 0;
+    double from = 0;
+    double to = 0;
+};
+
 // The text columns of a page `width` pixels wide: stretches covered by boxes, split at blank
 // vertical strips at least the minimum gap wide; none for an image narrower than 3 pixels.
 [[nodiscard]] QList<Column> detectColumns(const QList<Box>& boxes, int width);
-// The boxes of each column, grouped into lines top to bottom, each line left to right.
-[[nodiscard]] QList<ColumnLines> groupLines(const QList<Box>& boxes, int width);
+// The narrowest blank strip between two columns of a page `width` pixels wide.
+[[nodiscard]] int minimumGap(int width);
+// The column that shares the most of the box's width; the first on a tie.
+[[nodiscard]] qsizetype columnFor(const Box& box, const QList<Column>& columns);
+// The boxes of each block of the page in reading order (ReadingOrder.h), grouped into lines
+// top to bottom, each line left to right.
+[[nodiscard]] QList<ColumnLines> groupLines(const QList<Box>& boxes, int width,
+                                            const QList<Divider>& dividers = {});
+// The boxes grouped into lines top to bottom, each line left to right, as one column.
+[[nodiscard]] ColumnLines linesOf(QList<Box> boxes);
 // The line's texts joined with spaces for their gaps, indented from `leftOrigin` when given.
 [[nodiscard]] QString lineText(const Line& line, std::optional<double> leftOrigin = std::nullopt);
-// The columns' lines with blank lines at vertical gaps and between columns.
+// The columns' (or blocks') lines with blank lines at vertical gaps and between columns.
 [[nodiscard]] QString layoutText(const QList<ColumnLines>& columns);
-// The whole result for the boxes of an image `width` pixels wide.
-[[nodiscard]] OCRResult makeResult(const QList<Box>& boxes, int width);
+// The whole result for the boxes of an image `width` pixels wide divided by `dividers`.
+[[nodiscard]] OCRResult makeResult(const QList<Box>& boxes, int width,
+                                   const QList<Divider>& dividers = {});
 
 } // namespace OCRService

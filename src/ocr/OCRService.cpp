@@ -4,6 +4,7 @@
 #include "ocr/OCRError.h"
 #include "ocr/OCRLayout.h"
 #include "ocr/OCRLog.h"
+#include "ocr/PageDividers.h"
 #include "ocr/PhraseMerging.h"
 #include "ocr/RegionStack.h"
 #include "ocr/RuledRows.h"
@@ -89,10 +90,10 @@ struct PreparedBlocks {
     QList<Model> models;
 };
 
-PreparedBlocks prepareBlocks(const QImage& grey) {
+PreparedBlocks prepareBlocks(const QImage& grey, const QList<Divider>& dividers) {
     const double maxScale = double(kLargestSide) / std::max(grey.width(), grey.height());
     PreparedBlocks blocks;
-    for (const QRect& region : findTextRegions(grey)) {
+    for (const QRect& region : findTextRegions(grey, dividers)) {
         blocks.regions.append(prepareRegion(grey, region, maxScale));
         blocks.models.append(looksChinese(blocks.regions.last().image) ? Model::Chinese
                                                                        : Model::EnglishFirst);
@@ -243,7 +244,8 @@ void recognize(QPromise<OCRResult>& promise, const QImage& image) {
         return;
     }
     const QImage grey = flattenedGrey(image);
-    const PreparedBlocks blocks = prepareBlocks(grey);
+    const QList<Divider> dividers = findDividers(grey);
+    const PreparedBlocks blocks = prepareBlocks(grey, dividers);
     const std::function<bool()> isCancelled = [&promise] { return promise.isCanceled(); };
 
     QFuture<QList<RecognisedWord>> perBatch =
@@ -262,7 +264,7 @@ void recognize(QPromise<OCRResult>& promise, const QImage& image) {
         return;
     const QList<Box> boxes =
         joinRuledRows(mergeIntoPhrases(words, image.height()), findRuledRows(grey), image.height());
-    promise.addResult(makeResult(boxes, image.width()));
+    promise.addResult(makeResult(boxes, image.width(), dividers));
 }
 
 QList<RecognisedLine> recognizeBatchLines(const PreparedBlocks& blocks, const Batch& batch) {
@@ -277,7 +279,8 @@ QList<RecognisedLine> recognizeBatchLines(const PreparedBlocks& blocks, const Ba
 QList<RecognisedLine> recognizeLines(const QImage& image) {
     if (image.isNull() || image.width() < 3 || image.height() < 3)
         return {};
-    const PreparedBlocks blocks = prepareBlocks(flattenedGrey(image));
+    const QImage grey = flattenedGrey(image);
+    const PreparedBlocks blocks = prepareBlocks(grey, findDividers(grey));
     QList<RecognisedLine> lines;
     for (const QList<RecognisedLine>& batchLines :
          QtConcurrent::blockingMapped(&enginePool(), makeBatches(blocks), [&](const Batch& batch) {

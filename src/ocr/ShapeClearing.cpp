@@ -40,6 +40,63 @@ private:
     std::vector<int> sums_;
 };
 
+// The light strokes enclosed by a filled shape about to be cleared: the digit of a rank
+// badge, the label of a button. Light pixels of the cleared area that the page around it
+// reaches are no text, nor are light areas thicker than a stroke (a toggle's knob).
+std::vector<uint8_t> enclosedText(const QImage& normalised, const std::vector<uint8_t>& cleared,
+                                  int radius) {
+    const int width = normalised.width();
+    const int height = normalised.height();
+    const auto light = [&](int x, int y) { return normalised.constScanLine(y)[x] >= 128; };
+    std::vector<uint8_t> reached(cleared.size(), 0);
+    std::vector<QPoint> pending;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const size_t i = size_t(y) * width + x;
+            if (!cleared[i] && light(x, y)) {
+                reached[i] = 1;
+                pending.emplace_back(x, y);
+            }
+        }
+    while (!pending.empty()) {
+        const QPoint p = pending.back();
+        pending.pop_back();
+        for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+            const QPoint q = p + step;
+            if (q.x() < 0 || q.y() < 0 || q.x() >= width || q.y() >= height)
+                continue;
+            const size_t i = size_t(q.y()) * width + q.x();
+            if (!reached[i] && light(q.x(), q.y())) {
+                reached[i] = 1;
+                pending.push_back(q);
+            }
+        }
+    }
+    std::vector<uint8_t> enclosed(cleared.size(), 0);
+    bool any = false;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const size_t i = size_t(y) * width + x;
+            enclosed[i] = cleared[i] && !reached[i] && light(x, y) && x > 0 && y > 0 &&
+                          x + 1 < width && y + 1 < height;
+            any = any || enclosed[i];
+        }
+    if (!any)
+        return enclosed;
+    const MaskSums enclosedSums(enclosed, width, height);
+    const int full = (2 * radius + 1) * (2 * radius + 1);
+    std::vector<uint8_t> thick(enclosed.size(), 0);
+    for (int y = radius; y < height - radius; ++y)
+        for (int x = radius; x < width - radius; ++x)
+            thick[size_t(y) * width + x] = enclosedSums.around(x, y, radius) == full;
+    const MaskSums thickSums(thick, width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (thickSums.around(x, y, radius + 2) > 0)
+                enclosed[size_t(y) * width + x] = 0;
+    return enclosed;
+}
+
 } // namespace
 
 // Filled shapes (avatars, toggle tracks, badges, the page around a bubble) turn into solid
@@ -47,7 +104,8 @@ private:
 // of text are thin, so every dark or grey area thicker than a stroke can be is painted white,
 // with a rim wide enough to take its smoothed edge along (a narrower one left a ring the
 // engine read as "口"). Grey alone, not grey and black together: between the dense strokes
-// of a bold character the smoothing is grey too.
+// of a bold character the smoothing is grey too. Light text inside such a shape is kept,
+// turned dark like the rest of the block's text.
 void clearSolidAreas(QImage& normalised, int textHeight) {
     const int width = normalised.width();
     const int height = normalised.height();
@@ -75,11 +133,20 @@ void clearSolidAreas(QImage& normalised, int textHeight) {
     if (!any)
         return;
     const MaskSums solidSums(solid, width, height);
+    std::vector<uint8_t> cleared(dark.size(), 0);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            cleared[size_t(y) * width + x] = solidSums.around(x, y, radius + 3) > 0;
+    const std::vector<uint8_t> text = enclosedText(normalised, cleared, radius);
     for (int y = 0; y < height; ++y) {
         uchar* row = normalised.scanLine(y);
-        for (int x = 0; x < width; ++x)
-            if (solidSums.around(x, y, radius + 3) > 0)
+        for (int x = 0; x < width; ++x) {
+            const size_t i = size_t(y) * width + x;
+            if (text[i])
+                row[x] = uchar(255 - row[x]);
+            else if (cleared[i])
                 row[x] = 255;
+        }
     }
 }
 

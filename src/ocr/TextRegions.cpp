@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -167,15 +168,52 @@ QRect tightened(const EdgeMap& map, const QRect& r) {
                  columns.front().to - columns.front().from, band.height());
 }
 
-void cut(const EdgeMap& map, const QRect& area, QList<QRect>& out, int depth) {
+// A divider in the grey image's rows: `at` is the first row or column after it.
+struct Split {
+    Qt::Orientation orientation;
+    int at;
+    int from;
+    int to; // exclusive
+};
+
+// The first split that crosses the whole block, which then reads as two: the icons of a
+// tool bar apart from the panel beside it, a menu bar apart from the title above it.
+std::optional<std::pair<QRect, QRect>> splitAcross(const QRect& r, const QList<Split>& splits) {
+    for (const Split& split : splits) {
+        const bool horizontal = split.orientation == Qt::Horizontal;
+        const int lower = horizontal ? r.left() : r.top();
+        const int upper = horizontal ? r.right() + 1 : r.bottom() + 1;
+        const int first = horizontal ? r.top() : r.left();
+        const int last = horizontal ? r.bottom() : r.right();
+        if (split.at <= first || split.at > last)
+            continue;
+        if (std::min(upper, split.to) - std::max(lower, split.from) < (upper - lower) * 9 / 10)
+            continue;
+        if (horizontal)
+            return std::pair{QRect(QPoint(r.left(), r.top()), QPoint(r.right(), split.at - 1)),
+                             QRect(QPoint(r.left(), split.at), r.bottomRight())};
+        return std::pair{QRect(r.topLeft(), QPoint(split.at - 1, r.bottom())),
+                         QRect(QPoint(split.at, r.top()), r.bottomRight())};
+    }
+    return std::nullopt;
+}
+
+void cut(const EdgeMap& map, const QList<Split>& splits, const QRect& area, QList<QRect>& out,
+         int depth) {
     const QRect r = tightened(map, area);
     if (r.isEmpty())
         return;
     if (depth < 48) {
+        if (const auto parts = splitAcross(r, splits)) {
+            cut(map, splits, parts->first, out, depth + 1);
+            cut(map, splits, parts->second, out, depth + 1);
+            return;
+        }
         const std::vector<Span> bands = joinThinBands(spans(map.rowCounts(r), 1));
         if (bands.size() > 1) {
             for (const Span& band : bands)
-                cut(map, QRect(r.left(), r.top() + band.from, r.width(), band.to - band.from), out,
+                cut(map, splits,
+                    QRect(r.left(), r.top() + band.from, r.width(), band.to - band.from), out,
                     depth + 1);
             return;
         }
@@ -184,8 +222,9 @@ void cut(const EdgeMap& map, const QRect& area, QList<QRect>& out, int depth) {
         const std::vector<Span> pieces = spans(map.columnCounts(r), gap);
         if (pieces.size() > 1) {
             for (const Span& piece : pieces)
-                cut(map, QRect(r.left() + piece.from, r.top(), piece.to - piece.from, r.height()),
-                    out, depth + 1);
+                cut(map, splits,
+                    QRect(r.left() + piece.from, r.top(), piece.to - piece.from, r.height()), out,
+                    depth + 1);
             return;
         }
     }
@@ -228,12 +267,20 @@ QImage flattenedGrey(const QImage& image) {
     return canvas.convertToFormat(QImage::Format_Grayscale8);
 }
 
-QList<QRect> findTextRegions(const QImage& grey) {
+QList<QRect> findTextRegions(const QImage& grey, const QList<OCRService::Divider>& dividers) {
     QList<QRect> regions;
     if (grey.width() < 3 || grey.height() < 3)
         return regions;
     const EdgeMap map(grey);
-    cut(map, grey.rect(), regions, 0);
+    const int height = grey.height();
+    QList<Split> splits;
+    for (const OCRService::Divider& d : dividers) {
+        if (d.orientation == Qt::Horizontal)
+            splits.append({Qt::Horizontal, height - int(d.at), int(d.from), int(d.to)});
+        else
+            splits.append({Qt::Vertical, int(d.at), height - int(d.to), height - int(d.from)});
+    }
+    cut(map, splits, grey.rect(), regions, 0);
     return regions;
 }
 

@@ -4,6 +4,8 @@
 // side-by-side panels never merge line by line.
 #pragma once
 
+#include "ocr/OCRLayout.h"
+
 #include <QImage>
 #include <QList>
 #include <QRect>
@@ -11,10 +13,12 @@
 // The image composited over white as 8-bit grey.
 [[nodiscard]] QImage flattenedGrey(const QImage& image);
 
-// Blocks of the grey image that hold something drawn, found by cutting along blank rows and
-// blank vertical strips of an edge map from which long straight lines (frames, rules,
-// panel edges) are left out. In reading order of the cuts.
-[[nodiscard]] QList<QRect> findTextRegions(const QImage& grey);
+// Blocks of the grey image that hold something drawn, found by cutting along `dividers`
+// (y-up, PageDividers.h) that cross a block, blank rows and blank vertical strips of an edge
+// map from which long straight lines (frames, rules, panel edges) are left out. In reading
+// order of the cuts.
+[[nodiscard]] QList<QRect> findTextRegions(const QImage& grey,
+                                           const QList<OCRService::Divider>& dividers = {});
 
 struct PreparedRegion {
     QImage image; // 8-bit grey, dark text on white, with a white margin

@@ -1,13 +1,17 @@
 #include "ocr/OCRLayout.h"
+#include "ocr/PageDividers.h"
 #include "ocr/PhraseMerging.h"
+#include "ocr/TextRegions.h"
 
 #include <QTest>
 
 using OCRService::Box;
 using OCRService::Column;
+using OCRService::Divider;
 
 Q_DECLARE_METATYPE(QList<Box>)
 Q_DECLARE_METATYPE(QList<Column>)
+Q_DECLARE_METATYPE(QList<Divider>)
 
 namespace {
 
@@ -104,6 +108,171 @@ private Q_SLOTS:
         for (const OCRLine& line : result.lines)
             lineTexts.append(line.text);
         QCOMPARE(lineTexts, lines);
+    }
+
+    // Lines read block by block: columns under a headline that spans them, a sidebar, panels
+    // divided by an edge, bubbles on both sides of a chat, a form and numbered code lines.
+    void readingOrder_data() {
+        QTest::addColumn<QList<Box>>("boxes");
+        QTest::addColumn<QList<Divider>>("dividers");
+        QTest::addColumn<QStringList>("lines");
+
+        // Lines 10 high at a pitch of 16, the columns' rows side by side.
+        QList<Box> article{box("Headline over both columns", 10, 300, 500, 20)};
+        for (int row = 0; row < 3; ++row) {
+            article.append(box(QStringLiteral("left %1").arg(row), 10, 260 - 16 * row, 200, 10));
+            article.append(box(QStringLiteral("right %1").arg(row), 300, 260 - 16 * row, 200, 10));
+        }
+        article.append(box("sidebar 0", 700, 260, 150, 10));
+        article.append(box("sidebar 1", 700, 236, 150, 10));
+        QTest::newRow("columns under a headline, then the sidebar")
+            << article << QList<Divider>{}
+            << QStringList{"Headline over both columns",
+                           "left 0",
+                           "left 1",
+                           "left 2",
+                           "right 0",
+                           "right 1",
+                           "right 2",
+                           "sidebar 0",
+                           "sidebar 1"};
+
+        QList<Box> shorter = article;
+        shorter.append(box("left 3", 10, 260 - 16 * 3, 200, 10));
+        shorter.append(box("left 4", 10, 260 - 16 * 4, 200, 10));
+        QTest::newRow("a left column longer than the right one")
+            << shorter << QList<Divider>{}
+            << QStringList{"Headline over both columns",
+                           "left 0",
+                           "left 1",
+                           "left 2",
+                           "left 3",
+                           "left 4",
+                           "right 0",
+                           "right 1",
+                           "right 2",
+                           "sidebar 0",
+                           "sidebar 1"};
+
+        QTest::newRow("a panel edge parts a list from the text beside it")
+            << QList<Box>{box("Alice", 10, 100, 60, 10), box("Hello there", 90, 100, 120, 10),
+                          box("Bob", 10, 80, 40, 10), box("How are you", 90, 80, 120, 10)}
+            << QList<Divider>{{Qt::Vertical, 80, 0, 200}}
+            << QStringList{"Alice", "Bob", "Hello there", "How are you"};
+
+        QTest::newRow("an edge that a line crosses parts nothing")
+            << QList<Box>{box("Alice Hello", 10, 100, 200, 10), box("Bob", 10, 80, 40, 10),
+                          box("How are you", 90, 80, 120, 10)}
+            << QList<Divider>{{Qt::Vertical, 80, 0, 200}}
+            << QStringList{"Alice Hello", "Bob", "How are you"};
+
+        QTest::newRow("chat bubbles on both sides in turn")
+            << QList<Box>{box("first on the left", 10, 300, 200, 10),
+                          box("then on the right", 600, 260, 200, 10),
+                          box("left again", 10, 220, 120, 10)}
+            << QList<Divider>{}
+            << QStringList{"first on the left", "then on the right", "left again"};
+
+        QTest::newRow("a form's labels and values row by row")
+            << QList<Box>{box("Name", 10, 300, 40, 10),  box("Alice", 300, 300, 50, 10),
+                          box("City", 10, 260, 40, 10),  box("Paris", 300, 260, 50, 10),
+                          box("Phone", 10, 220, 50, 10), box("12345", 300, 220, 50, 10)}
+            << QList<Divider>{} << QStringList{"Name", "Alice", "City", "Paris", "Phone", "12345"};
+
+        QTest::newRow("line numbers stay with their lines")
+            << QList<Box>{box("1", 10, 300, 10, 10), box("int main() {", 70, 300, 120, 10),
+                          box("2", 10, 284, 10, 10), box("return 0;", 110, 284, 90, 10),
+                          box("3", 10, 268, 10, 10), box("}", 70, 268, 10, 10)}
+            << QList<Divider>{} << QStringList{"1 int main() {", "2 return 0;", "3 }"};
+    }
+
+    void readingOrder() {
+        QFETCH(QList<Box>, boxes);
+        QFETCH(QList<Divider>, dividers);
+        QFETCH(QStringList, lines);
+        QStringList read;
+        for (const OCRLine& line : OCRService::makeResult(boxes, 900, dividers).lines)
+            read.append(line.text.simplified());
+        QCOMPARE(read, lines);
+    }
+
+    // A sidebar a few shades darker than the page and a light rule divide it; a small card
+    // does not.
+    void dividersOfPanelsAndRules() {
+        QImage grey(400, 300, QImage::Format_Grayscale8);
+        grey.fill(255);
+        for (int y = 0; y < 300; ++y) {
+            uchar* row = grey.scanLine(y);
+            std::fill(row, row + 120, uchar(246));
+            if (y == 200)
+                std::fill(row + 150, row + 390, uchar(220));
+            if (y >= 20 && y < 80)
+                std::fill(row + 200, row + 260, uchar(200));
+        }
+        QList<Divider> found = findDividers(grey);
+        const auto has = [&](Qt::Orientation orientation, double at, double from, double to) {
+            return std::any_of(found.begin(), found.end(), [&](const Divider& d) {
+                return d.orientation == orientation && std::abs(d.at - at) <= 1 &&
+                       std::abs(d.from - from) <= 1 && std::abs(d.to - to) <= 1;
+            });
+        };
+        QVERIFY(has(Qt::Vertical, 120, 0, 300));
+        QVERIFY(has(Qt::Horizontal, 100, 150, 390));
+        // y-up: the card spans 220 to 280 and is shorter than a divider.
+        found.removeIf([](const Divider& d) {
+            return (d.orientation == Qt::Vertical && d.at == 120) ||
+                   (d.orientation == Qt::Horizontal && d.from == 150);
+        });
+        QVERIFY2(found.isEmpty(), qPrintable(QString::number(found.size())));
+    }
+
+    // A tool bar's icon and the caption of the panel beside it stand closer than a column
+    // gap; the panel's edge still makes them two blocks, each read apart.
+    void panelEdgePartsTextBlocks() {
+        QImage grey(200, 140, QImage::Format_Grayscale8);
+        grey.fill(30);
+        for (int y = 0; y < 140; ++y) {
+            uchar* row = grey.scanLine(y);
+            std::fill(row, row + 48, uchar(51));
+            std::fill(row + 48, row + 200, uchar(37));
+            if (y >= 60 && y < 80) {
+                std::fill(row + 14, row + 34, uchar(130)); // the icon
+                for (int x = 56; x < 150; x += 8)          // the caption's letters
+                    std::fill(row + x, row + x + 5, uchar(190));
+            }
+        }
+        const QList<QRect> regions = findTextRegions(grey, findDividers(grey));
+        QCOMPARE(regions.size(), 2);
+        QVERIFY(regions[0].right() < 48);
+        QVERIFY(regions[1].left() >= 48);
+    }
+
+    // A badge's light digit and a button's light label are text; the shape around them and a
+    // toggle's thick knob are not.
+    void lightStrokesInsideFilledShapes() {
+        QImage grey(200, 40, QImage::Format_Grayscale8);
+        grey.fill(255);
+        const auto fill = [&](QRect rect, uchar shade) {
+            for (int y = rect.top(); y <= rect.bottom(); ++y)
+                std::fill_n(grey.scanLine(y) + rect.left(), rect.width(), shade);
+        };
+        fill(QRect(10, 6, 28, 28), 100); // the badge
+        fill(QRect(22, 12, 3, 16), 255); // its digit, a stroke
+        fill(QRect(60, 6, 52, 28), 100); // the toggle's track
+        fill(QRect(84, 8, 24, 24), 255); // its knob
+        fill(QRect(130, 14, 40, 3), 20); // text beside them
+        fill(QRect(130, 24, 40, 3), 20);
+        const PreparedRegion prepared = prepareRegion(grey, QRect(8, 4, 170, 32), 1.0);
+        const auto shade = [&](int x, int y) {
+            const QPointF at =
+                QPointF(x - prepared.source.left(), y - prepared.source.top()) * prepared.scale +
+                QPointF(prepared.margin, prepared.margin);
+            return prepared.image.pixelColor(at.toPoint()).lightness();
+        };
+        QVERIFY2(shade(23, 20) < 128, "the badge's digit is lost");
+        QVERIFY2(shade(14, 10) > 200, "the badge is left");
+        QVERIFY2(shade(96, 20) > 200, "the knob reads as ink");
+        QVERIFY2(shade(150, 15) < 128, "the text is lost");
     }
 
     void lineSpacing_data() {

@@ -173,6 +173,41 @@ private Q_SLOTS:
                                 "\n\nRight side one\nRight side two\nRight side three"));
     }
 
+    // A headline across two columns whose rows stand side by side, and a sidebar behind a
+    // rule: each column is read whole, then the sidebar.
+    void columnsUnderASpanningHeadline() {
+        const QStringList left{"Bike lanes were approved", "in the spring of last year",
+                               "after a long debate about", "parking on the main streets"};
+        const QStringList right{"Most of the money went to", "the centre, where trips are",
+                                "short and parking is rare", "so riders took to them fast"};
+        const QStringList sidebar{"Most read", "Night buses return", "Rents rise again"};
+        QList<Text> texts{{"City Council Approves the New Bike Lanes", {40, 50}}};
+        for (int row = 0; row < left.size(); ++row) {
+            texts.append({left[row], {40, 110 + 34 * row}});
+            texts.append({right[row], {440, 110 + 34 * row}});
+        }
+        for (int row = 0; row < sidebar.size(); ++row)
+            texts.append({sidebar[row], {900, 110 + 34 * row}});
+        QImage image = render({1200, 300}, texts, Qt::white, 20);
+        {
+            QPainter painter(&image);
+            painter.fillRect(QRect(870, 80, 1, 180), QColor(210, 210, 210));
+        }
+        const QStringList read = lineTexts(recognize(image));
+        const QStringList expected =
+            QStringList{"City Council Approves the New Bike Lanes"} + left + right + sidebar;
+        qsizetype previous = -1;
+        for (const QString& line : expected) {
+            const auto found = std::find_if(read.begin(), read.end(), [&](const QString& text) {
+                return editDistance(text.simplified(), line) <= 2;
+            });
+            QVERIFY2(found != read.end(), qPrintable(line + " not in " + read.join(" | ")));
+            QVERIFY2(found - read.begin() > previous,
+                     qPrintable(line + " out of order in " + read.join(" | ")));
+            previous = found - read.begin();
+        }
+    }
+
     // A ruled table is read row by row: its cells stand further apart than columns of text.
     void ruledTableReadRowByRow() {
         const QList<QStringList> rows = {{"Item", "Count", "Price"},

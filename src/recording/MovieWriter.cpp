@@ -87,6 +87,11 @@ std::unique_ptr<MovieWriter> MovieWriter::open(const Settings& settings, QString
         // Each packet goes to the file at once rather than waiting in FFmpeg's buffer, so a
         // crash loses at most the fragment under way.
         raw->flush_packets = 1;
+        // Pictures wait in the muxer for the sound of their time, which comes late when the
+        // mixer waits for a late source, and not at all when every source has stopped: they
+        // are written after a second more than the mixer waits at most, not ten.
+        raw->max_interleave_delta =
+            (SoundMixer::waitFrames / SoundMixer::sampleRate + 1) * AV_TIME_BASE;
         AVDictionary* options = nullptr;
         av_dict_set(&options, "movflags", "frag_keyframe+empty_moov+default_base_moof", 0);
         result = avformat_write_header(raw, &options);

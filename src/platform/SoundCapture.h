@@ -17,6 +17,9 @@ struct SoundChunk {
     // When the chunk's first sample was captured, on the steady clock (CLOCK_MONOTONIC),
     // the clock that stamps screen frames too.
     std::int64_t captureTimeNs = 0;
+    // The chunk begins exactly where the source's previous chunk ended: no sample was lost in
+    // between, whatever the time stamps say.
+    bool followsOn = false;
 };
 
 inline constexpr int soundSampleRate = 48000;

@@ -1,6 +1,7 @@
 #include "recording/AacFileEncoder.h"
 
 #include "platform/PrivateFiles.h"
+#include "recording/EncodeAndWrite.h"
 #include "recording/FfmpegHandles.h"
 #include "recording/WavFile.h"
 
@@ -32,15 +33,8 @@ private:
 };
 
 bool Encoding::send(AVFrame* frame) {
-    if ((code_ = avcodec_send_frame(encoder_.get(), frame)) < 0)
-        return false;
-    while ((code_ = avcodec_receive_packet(encoder_.get(), packet_.get())) >= 0) {
-        av_packet_rescale_ts(packet_.get(), encoder_->time_base, stream_->time_base);
-        packet_->stream_index = stream_->index;
-        if ((code_ = av_interleaved_write_frame(output_.get(), packet_.get())) < 0)
-            return false;
-    }
-    return code_ == AVERROR(EAGAIN) || code_ == AVERROR_EOF;
+    code_ = encodeAndWrite(encoder_.get(), frame, output_.get(), stream_, packet_.get()).code;
+    return code_ >= 0;
 }
 
 std::optional<QString> Encoding::run(const QString& input, const QString& output) {

@@ -1,6 +1,12 @@
 #include "recording/ColourConversion.h"
 
 #include <cstddef>
+#include <cstring>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#define VISTREL_SSSE3_CONVERSION 1
+#endif
 
 namespace {
 
@@ -19,6 +25,97 @@ inline std::uint8_t luma(int r, int g, int b) {
     return std::uint8_t((yR * r + yG * g + yB * b + lumaOffset) >> shift);
 }
 
+// Columns [from, width) of one pair of rows, one 2×2 block at a time.
+void convertRowPair(const std::uint8_t* top, const std::uint8_t* bottom, int from, int width,
+                    std::uint8_t* yTop, std::uint8_t* yBottom, std::uint8_t* u, std::uint8_t* v) {
+    for (int x = from; x < width; x += 2) {
+        const std::uint8_t* a = top + 4 * x;
+        const std::uint8_t* b = bottom + 4 * x;
+        yTop[x] = luma(a[2], a[1], a[0]);
+        yTop[x + 1] = luma(a[6], a[5], a[4]);
+        yBottom[x] = luma(b[2], b[1], b[0]);
+        yBottom[x + 1] = luma(b[6], b[5], b[4]);
+        const int r = a[2] + a[6] + b[2] + b[6];
+        const int g = a[1] + a[5] + b[1] + b[5];
+        const int bl = a[0] + a[4] + b[0] + b[4];
+        u[x / 2] = std::uint8_t((uR * r + uG * g + uB * bl + chromaOffset) >> (shift + 2));
+        v[x / 2] = std::uint8_t((vR * r + vG * g + vB * bl + chromaOffset) >> (shift + 2));
+    }
+}
+
+#ifdef VISTREL_SSSE3_CONVERSION
+#define VISTREL_SSSE3 __attribute__((target("ssse3"))) inline
+
+// Per pixel B, G, R, X as 16-bit lanes: madd gives B·cB + G·cG and R·cR, hadd their sums.
+VISTREL_SSSE3 __m128i weighted(__m128i low, __m128i high, int cB, int cG, int cR) {
+    const __m128i coefficients =
+        _mm_setr_epi16(std::int16_t(cB), std::int16_t(cG), std::int16_t(cR), 0, std::int16_t(cB),
+                       std::int16_t(cG), std::int16_t(cR), 0);
+    return _mm_hadd_epi32(_mm_madd_epi16(low, coefficients), _mm_madd_epi16(high, coefficients));
+}
+
+// Four pixels' luma as 32-bit lanes.
+VISTREL_SSSE3 __m128i lumaOfFour(__m128i pixels) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i sums =
+        weighted(_mm_unpacklo_epi8(pixels, zero), _mm_unpackhi_epi8(pixels, zero), yB, yG, yR);
+    return _mm_srai_epi32(_mm_add_epi32(sums, _mm_set1_epi32(lumaOffset)), shift);
+}
+
+// Two 2×2 blocks, four pixels of each row: [U0, U1, V0, V1] as 32-bit lanes.
+VISTREL_SSSE3 __m128i chromaOfTwo(__m128i top, __m128i bottom) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i low =
+        _mm_add_epi16(_mm_unpacklo_epi8(top, zero), _mm_unpacklo_epi8(bottom, zero));
+    const __m128i high =
+        _mm_add_epi16(_mm_unpackhi_epi8(top, zero), _mm_unpackhi_epi8(bottom, zero));
+    // Each block's B, G, R, X summed over its four pixels.
+    const __m128i blocks =
+        _mm_add_epi16(_mm_unpacklo_epi64(low, high), _mm_unpackhi_epi64(low, high));
+    const __m128i u = _mm_madd_epi16(blocks, _mm_setr_epi16(std::int16_t(uB), std::int16_t(uG),
+                                                            std::int16_t(uR), 0, std::int16_t(uB),
+                                                            std::int16_t(uG), std::int16_t(uR), 0));
+    const __m128i v = _mm_madd_epi16(blocks, _mm_setr_epi16(std::int16_t(vB), std::int16_t(vG),
+                                                            std::int16_t(vR), 0, std::int16_t(vB),
+                                                            std::int16_t(vG), std::int16_t(vR), 0));
+    return _mm_srai_epi32(_mm_add_epi32(_mm_hadd_epi32(u, v), _mm_set1_epi32(chromaOffset)),
+                          shift + 2);
+}
+
+// The same integer arithmetic as convertRowPair, so the results are identical, eight pixels of
+// each row at a time: a recording converts every frame, and the plain loop cost a 1080p
+// recording a sixth of a core. Returns the columns done.
+__attribute__((target("ssse3"))) int convertRowPairSsse3(const std::uint8_t* top,
+                                                         const std::uint8_t* bottom, int width,
+                                                         std::uint8_t* yTop, std::uint8_t* yBottom,
+                                                         std::uint8_t* u, std::uint8_t* v) {
+    const __m128i zero = _mm_setzero_si128();
+    // Packed to bytes the blocks come as U0 U1 V0 V1 U2 U3 V2 V3: into U0..U3 then V0..V3.
+    const __m128i chromaOrder =
+        _mm_setr_epi8(0, 1, 4, 5, 2, 3, 6, 7, -1, -1, -1, -1, -1, -1, -1, -1);
+    int x = 0;
+    for (; x + 8 <= width; x += 8) {
+        const __m128i a0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top + 4 * x));
+        const __m128i a1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top + 4 * x + 16));
+        const __m128i b0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bottom + 4 * x));
+        const __m128i b1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bottom + 4 * x + 16));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(yTop + x),
+                         _mm_packus_epi16(_mm_packs_epi32(lumaOfFour(a0), lumaOfFour(a1)), zero));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(yBottom + x),
+                         _mm_packus_epi16(_mm_packs_epi32(lumaOfFour(b0), lumaOfFour(b1)), zero));
+        const __m128i chroma = _mm_shuffle_epi8(
+            _mm_packus_epi16(_mm_packs_epi32(chromaOfTwo(a0, b0), chromaOfTwo(a1, b1)), zero),
+            chromaOrder);
+        const auto packed = std::uint64_t(_mm_cvtsi128_si64(chroma));
+        std::memcpy(u + x / 2, &packed, 4);
+        std::memcpy(v + x / 2, reinterpret_cast<const char*>(&packed) + 4, 4);
+    }
+    return x;
+}
+
+const bool hasSsse3 = __builtin_cpu_supports("ssse3");
+#endif
+
 } // namespace
 
 void convertBgrxToYuv420(const std::uint8_t* bgrx, int stride, int width, int height,
@@ -30,18 +127,11 @@ void convertBgrxToYuv420(const std::uint8_t* bgrx, int stride, int width, int he
         std::uint8_t* yBottom = yTop + out.yStride;
         std::uint8_t* u = out.u + std::ptrdiff_t(row / 2) * out.uStride;
         std::uint8_t* v = out.v + std::ptrdiff_t(row / 2) * out.vStride;
-        for (int x = 0; x < width; x += 2) {
-            const std::uint8_t* a = top + 4 * x;
-            const std::uint8_t* b = bottom + 4 * x;
-            yTop[x] = luma(a[2], a[1], a[0]);
-            yTop[x + 1] = luma(a[6], a[5], a[4]);
-            yBottom[x] = luma(b[2], b[1], b[0]);
-            yBottom[x + 1] = luma(b[6], b[5], b[4]);
-            const int r = a[2] + a[6] + b[2] + b[6];
-            const int g = a[1] + a[5] + b[1] + b[5];
-            const int bl = a[0] + a[4] + b[0] + b[4];
-            u[x / 2] = std::uint8_t((uR * r + uG * g + uB * bl + chromaOffset) >> (shift + 2));
-            v[x / 2] = std::uint8_t((vR * r + vG * g + vB * bl + chromaOffset) >> (shift + 2));
-        }
+        int done = 0;
+#ifdef VISTREL_SSSE3_CONVERSION
+        if (hasSsse3)
+            done = convertRowPairSsse3(top, bottom, width, yTop, yBottom, u, v);
+#endif
+        convertRowPair(top, bottom, done, width, yTop, yBottom, u, v);
     }
 }

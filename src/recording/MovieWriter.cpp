@@ -2,6 +2,7 @@
 
 #include "platform/PrivateFiles.h"
 #include "recording/ColourConversion.h"
+#include "recording/EncodeAndWrite.h"
 #include "recording/EncoderSetup.h"
 #include "recording/RecordingLog.h"
 
@@ -87,6 +88,11 @@ std::unique_ptr<MovieWriter> MovieWriter::open(const Settings& settings, QString
         // Each packet goes to the file at once rather than waiting in FFmpeg's buffer, so a
         // crash loses at most the fragment under way.
         raw->flush_packets = 1;
+        // Pictures wait in the muxer for the sound of their time, which comes late when the
+        // mixer waits for a late source, and not at all when every source has stopped: they
+        // are written after a second more than the mixer waits at most, not ten.
+        raw->max_interleave_delta =
+            (SoundMixer::waitFrames / SoundMixer::sampleRate + 1) * AV_TIME_BASE;
         AVDictionary* options = nullptr;
         av_dict_set(&options, "movflags", "frag_keyframe+empty_moov+default_base_moof", 0);
         result = avformat_write_header(raw, &options);
@@ -136,24 +142,18 @@ bool MovieWriter::fail(const QString& what, int code) {
     return false;
 }
 
-bool MovieWriter::drain(AVCodecContext* encoder, AVStream* stream) {
-    for (;;) {
-        int result = avcodec_receive_packet(encoder, packet_.get());
-        if (result == AVERROR(EAGAIN) || result == AVERROR_EOF)
-            return true;
-        if (result < 0)
-            return fail(tr("编码失败（%1）"), result);
-        // A frame lasts until the next one; the last frame of the movie keeps the nominal rate.
-        if (encoder == video_.get() && packet_->duration <= 0)
-            packet_->duration = videoTimeBase.den / videoFramesPerSecond;
-        av_packet_rescale_ts(packet_.get(), encoder->time_base, stream->time_base);
-        packet_->stream_index = stream->index;
-        result = av_interleaved_write_frame(output_.get(), packet_.get());
-        if (result < 0)
-            return fail(tr("无法写入影片文件（%1）"), result);
-        if (encoder == video_.get())
-            anyVideoWritten_ = true;
-    }
+bool MovieWriter::encode(AVCodecContext* encoder, AVStream* stream, const AVFrame* frame) {
+    const bool video = encoder == video_.get();
+    // A frame lasts until the next one; the last frame of the movie keeps the nominal rate.
+    const EncodedWrite result =
+        encodeAndWrite(encoder, frame, output_.get(), stream, packet_.get(),
+                       video ? videoTimeBase.den / videoFramesPerSecond : 0);
+    if (video && result.packets > 0)
+        anyVideoWritten_ = true;
+    if (result.code < 0)
+        return fail(result.writing ? tr("无法写入影片文件（%1）") : tr("编码失败（%1）"),
+                    result.code);
+    return true;
 }
 
 bool MovieWriter::convert(const QImage& frame) {
@@ -200,10 +200,7 @@ bool MovieWriter::writeFrame(const QImage& frame, std::int64_t timeNs) {
         pts = *lastVideoPts_ + 1;
     lastVideoPts_ = pts;
     videoFrame_->pts = pts;
-    const int result = avcodec_send_frame(video_.get(), videoFrame_.get());
-    if (result < 0)
-        return fail(tr("编码失败（%1）"), result);
-    return drain(video_.get(), videoStream_);
+    return encode(video_.get(), videoStream_, videoFrame_.get());
 }
 
 bool MovieWriter::writeSound(const SoundBlock& block, std::int64_t timeNs) {
@@ -228,10 +225,7 @@ bool MovieWriter::writeSound(const SoundBlock& block, std::int64_t timeNs) {
     }
     soundFrame_->pts = pts;
     nextSoundPts_ = pts + soundFrameSamples;
-    const int result = avcodec_send_frame(sound_.get(), soundFrame_.get());
-    if (result < 0)
-        return fail(tr("编码失败（%1）"), result);
-    return drain(sound_.get(), soundStream_);
+    return encode(sound_.get(), soundStream_, soundFrame_.get());
 }
 
 bool MovieWriter::finish() {
@@ -240,10 +234,8 @@ bool MovieWriter::finish() {
     bool ok = error_.isEmpty();
     for (auto [encoder, stream] :
          {std::pair{video_.get(), videoStream_}, std::pair{sound_.get(), soundStream_}}) {
-        if (ok && encoder) {
-            const int result = avcodec_send_frame(encoder, nullptr);
-            ok = result >= 0 ? drain(encoder, stream) : fail(tr("编码失败（%1）"), result);
-        }
+        if (ok && encoder)
+            ok = encode(encoder, stream, nullptr);
     }
     if (ok) {
         const int result = av_write_trailer(output_.get());

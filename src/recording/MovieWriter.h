@@ -56,7 +56,8 @@ private:
     bool fail(const QString& what, int code);
     // Ends a failed movie: closes it and keeps the file when any picture reached it.
     void keep();
-    bool drain(AVCodecContext* encoder, AVStream* stream);
+    // Sends the frame (null: the end) and writes what the encoder gives back.
+    bool encode(AVCodecContext* encoder, AVStream* stream, const AVFrame* frame);
     [[nodiscard]] bool convert(const QImage& frame);
 
     QString path_;

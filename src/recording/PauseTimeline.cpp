@@ -25,6 +25,7 @@ std::optional<std::int64_t> PauseTimeline::adjustFrame(std::int64_t captureTime,
         if (captureTime <= *pauseAnchor_)
             return std::nullopt;
         accumulatedPause_ += captureTime - *pauseAnchor_;
+        cuts_.push_back({*pauseAnchor_, captureTime});
         awaitingResume_ = false;
         pauseAnchor_.reset();
     }
@@ -38,9 +39,16 @@ std::optional<std::int64_t> PauseTimeline::adjustFrame(std::int64_t captureTime,
 
 std::optional<std::int64_t> PauseTimeline::adjustSound(std::int64_t captureTime,
                                                        std::int64_t duration) {
-    if (paused_ || awaitingResume_ || !sessionStart_)
+    if (!sessionStart_ || (pauseAnchor_ && captureTime >= *pauseAnchor_))
         return std::nullopt;
-    const std::int64_t fileTime = captureTime - accumulatedPause_;
+    std::int64_t pausedBefore = 0;
+    for (const Cut& cut : cuts_) {
+        if (captureTime >= cut.to)
+            pausedBefore += cut.to - cut.from;
+        else if (captureTime >= cut.from)
+            return std::nullopt;
+    }
+    const std::int64_t fileTime = captureTime - pausedBefore;
     if (fileTime < *sessionStart_ || (soundEnd_ && fileTime < *soundEnd_))
         return std::nullopt;
     soundEnd_ = fileTime + duration;

@@ -1,11 +1,14 @@
-// Cuts paused stretches out of a recording's timeline. Every frame and sound block passes
-// through here in the order it was captured, interleaved with the pause and resume steps, and
-// comes out with its file time (capture time minus the time paused so far) or is dropped.
-// Times are nanoseconds on the capture clock. Not thread-safe: one serial worker owns it.
+// Cuts paused stretches out of a recording's timeline. Every frame passes through here in the
+// order it was captured, interleaved with the pause and resume steps, and comes out with its
+// file time (capture time minus the time paused so far) or is dropped. Sound may come later
+// than the frames (a late source is waited for), so it is cut by its capture time against the
+// paused stretches instead. Times are nanoseconds on the capture clock. Not thread-safe: one
+// serial worker owns it.
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 class PauseTimeline {
 public:
@@ -16,9 +19,10 @@ public:
     // after a resume closes the gap: it lands where the last frame before the pause ended.
     [[nodiscard]] std::optional<std::int64_t> adjustFrame(std::int64_t captureTime,
                                                           std::int64_t duration);
-    // The sound block's file time, or nothing when it is dropped: while paused, before the
-    // first frame, between a resume and the frame that closes the gap, before the file's start,
-    // or before the end of the sound already written (the muxer needs rising times).
+    // The sound block's file time, or nothing when it is dropped: captured in a paused stretch
+    // (from the end of the last frame before a pause to the frame that closes the gap), before
+    // the first frame, or before the end of the sound already written (the muxer needs rising
+    // times).
     [[nodiscard]] std::optional<std::int64_t> adjustSound(std::int64_t captureTime,
                                                           std::int64_t duration);
 
@@ -38,4 +42,9 @@ private:
     std::optional<std::int64_t> lastFrameDuration_;
     std::optional<std::int64_t> sessionStart_;
     std::optional<std::int64_t> soundEnd_;
+    struct Cut {
+        std::int64_t from;
+        std::int64_t to;
+    };
+    std::vector<Cut> cuts_; // closed paused stretches, in capture time
 };

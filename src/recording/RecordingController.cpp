@@ -4,27 +4,23 @@
 #include "app/NotificationCenter.h"
 #include "app/SaveDirectories.h"
 #include "capture/WhenFinished.h"
-#include "platform/PrivateFiles.h"
 #include "platform/ProcessMemory.h"
 #include "recording/RecordingLog.h"
+#include "recording/RecordingStart.h"
 
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QFutureWatcher>
 #include <QGuiApplication>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
-#include <chrono>
 
 namespace {
 
 constexpr int defaultForcedDelay = 3;
-constexpr auto regionSettleTime = std::chrono::milliseconds(150);
 constexpr int startingNoticeDelay = 400; // ms
 const QString videoFolderKey = QStringLiteral("videoSaveDirectoryBookmark");
 const QString audioFolderKey = QStringLiteral("audioSaveDirectoryBookmark");
@@ -33,33 +29,12 @@ QString countdownHint() {
     return RecordingController::tr("秒后开始录制 · 点击取消");
 }
 
-// Stops the recorder and frees it, then gives the memory of its frames and encoders back to
-// the system: an idle program should not keep a recording's hundreds of megabytes.
-template <typename Recording> auto stopAndRelease(std::shared_ptr<Recording> recording) {
-    auto finished = recording->stop();
-    recording.reset();
-    releaseFreeMemory();
-    return finished;
-}
-
 } // namespace
 
 int recordingDelay(int storedSeconds, bool forceDelay) {
     const int stored = std::max(storedSeconds, 0);
     return forceDelay ? std::max(stored, defaultForcedDelay) : stored;
 }
-
-struct RecordingController::Started {
-    std::optional<Kind> kind; // none when the start failed or was refused
-    std::unique_ptr<ScreenRecording> screen;
-    std::unique_ptr<SoundRecording> sound;
-    std::optional<QString> failure;
-    bool microphoneRefused = false;
-    bool systemSoundWanted = false;
-    bool recordsSound = false;
-    bool microphone = false;
-    QPointer<QScreen> barScreen;
-};
 
 RecordingController::RecordingController(AppSettings& settings, NotificationCenter& notifications,
                                          Countdown& countdown, Services services)
@@ -169,19 +144,11 @@ void RecordingController::startAudioRecording(bool forceDelay) {
 }
 
 std::optional<QString> RecordingController::makeRecordingFolder() {
-    const QString root = services_.temporaryRoot();
-    if (const auto problem = ensurePrivateFolder(root)) {
-        services_.showFailureAlert(*problem);
-        return std::nullopt;
-    }
-    // QTemporaryDir makes the folder 0700 under a name no other recording can have.
-    QTemporaryDir folder(QDir(root).filePath(QStringLiteral("recording-XXXXXX")));
-    if (!folder.isValid()) {
-        services_.showFailureAlert(folder.errorString());
-        return std::nullopt;
-    }
-    folder.setAutoRemove(false);
-    return folder.path();
+    QString problem;
+    auto folder = ::makeRecordingFolder(services_.temporaryRoot(), &problem);
+    if (!folder)
+        services_.showFailureAlert(problem);
+    return folder;
 }
 
 void RecordingController::beginScreenRecording(std::optional<Target> target,
@@ -202,65 +169,35 @@ void RecordingController::beginScreenRecording(std::optional<Target> target,
     const QString path =
         QDir(*folder).filePath(makeFileName(settings_, extension, services_.now()));
 
-    ScreenRecorder::StartRequest request;
-    request.display = *display;
-    request.pixelsPerPoint = std::max(1.0, screen->devicePixelRatio());
-    request.systemAudio = settings_.recordSystemAudio();
-    if (target) {
-        const QRect frame = screen->geometry();
-        request.sourceRect = QRectF(target->region.translated(-frame.topLeft()));
-        request.width = target->region.width() * request.pixelsPerPoint;
-        request.height = target->region.height() * request.pixelsPerPoint;
-    } else {
-        request.width = display->geometry.width();
-        request.height = display->geometry.height();
-    }
-    const bool wantsMicrophone = settings_.recordMicrophone();
-    const RecordingCodec codec = settings_.recordingCodec();
-    const RecordingContainer container = settings_.recordingContainer();
-    const bool isRegion = target.has_value();
-
+    ScreenStart start{path,
+                      screenRequest(*display, *screen,
+                                    target ? std::optional(target->region) : std::nullopt,
+                                    settings_.recordSystemAudio()),
+                      settings_.recordMicrophone(),
+                      settings_.recordingCodec(),
+                      settings_.recordingContainer(),
+                      target.has_value(),
+                      screen};
     markStarting();
     folder_ = *folder;
     extension_ = extension;
-    const quint64 serial = serial_;
-    auto services = services_;
-    auto work = [services, request, wantsMicrophone, codec, container, isRegion, path, serial,
-                 self = QPointer(this), screen]() mutable {
-        if (isRegion)
-            QThread::msleep(regionSettleTime.count()); // lets the picker leave the screen
-        auto started = std::make_shared<Started>();
-        started->barScreen = screen;
-        if (wantsMicrophone) {
-            started->microphone = services.microphoneAvailable();
-            started->microphoneRefused = !started->microphone;
-        }
-        request.microphone = started->microphone;
-        auto recording = services.makeScreenRecording(path, codec, container);
-        recording->onError = [self, serial](const QString& description) {
-            QMetaObject::invokeMethod(
-                self.get(),
-                [self, serial, description] {
-                    if (self)
-                        self->handleRecorderError(serial, description);
-                },
-                Qt::QueuedConnection);
-        };
-        if (auto failure = recording->start(request)) {
-            started->failure = std::move(failure);
-            return started;
-        }
-        started->systemSoundWanted = request.systemAudio;
-        started->recordsSound = recording->recordsSound();
-        started->kind = isRegion ? Kind::region : Kind::fullScreen;
-        started->screen = std::move(recording);
-        return started;
+    auto onError = [self = QPointer(this), serial = serial_](const QString& description) {
+        QMetaObject::invokeMethod(
+            self.get(),
+            [self, serial, description] {
+                if (self)
+                    self->handleRecorderError(serial, description);
+            },
+            Qt::QueuedConnection);
     };
     // Always at a later turn of the event loop, also when the work is done before this line
     // ends (a continuation attached to a finished future runs at once, inside the caller).
-    whenFinished(
-        QtConcurrent::run(std::move(work)), this,
-        [this](const std::shared_ptr<Started>& started) { finishStart(std::move(*started)); });
+    whenFinished(QtConcurrent::run([services = services_, start, onError]() mutable {
+                     return startScreenRecorder(services, std::move(start), std::move(onError));
+                 }),
+                 this, [this](const std::shared_ptr<StartedRecording>& started) {
+                     finishStart(std::move(*started));
+                 });
 }
 
 void RecordingController::beginAudioRecording() {
@@ -277,28 +214,13 @@ void RecordingController::beginAudioRecording() {
     markStarting();
     folder_ = *folder;
     extension_ = extension;
-    auto services = services_;
-    QPointer<QScreen> screen = services_.screenUnderMouse();
-    auto work = [services, path, format, screen] {
-        auto started = std::make_shared<Started>();
-        started->barScreen = screen;
-        started->microphone = services.microphoneAvailable();
-        if (!started->microphone) {
-            started->microphoneRefused = true;
-            return started;
-        }
-        auto recording = services.makeSoundRecording(path, format);
-        if (auto failure = recording->start()) {
-            started->failure = std::move(failure);
-            return started;
-        }
-        started->kind = Kind::audio;
-        started->sound = std::move(recording);
-        return started;
-    };
-    whenFinished(
-        QtConcurrent::run(std::move(work)), this,
-        [this](const std::shared_ptr<Started>& started) { finishStart(std::move(*started)); });
+    whenFinished(QtConcurrent::run([services = services_, path, format,
+                                    screen = QPointer(services_.screenUnderMouse())] {
+                     return startSoundRecorder(services, path, format, screen);
+                 }),
+                 this, [this](const std::shared_ptr<StartedRecording>& started) {
+                     finishStart(std::move(*started));
+                 });
 }
 
 void RecordingController::markStarting() {
@@ -317,25 +239,20 @@ void RecordingController::cancelStart() {
         hide();
 }
 
-void RecordingController::finishStart(Started started) {
+void RecordingController::finishStart(StartedRecording started) {
     starting_ = false;
     if (auto hide = std::exchange(hideStarting_, nullptr))
         hide();
     if (std::exchange(startCancelled_, false)) {
         // Pressed again while starting: the recording that started meanwhile goes unseen.
-        std::shared_ptr<ScreenRecording> screen = std::move(started.screen);
-        std::shared_ptr<SoundRecording> sound = std::move(started.sound);
-        const QString folder = std::exchange(folder_, {});
         ++pending_;
-        whenFinished(QtConcurrent::run([screen, sound, folder]() mutable {
-                         if (screen)
-                             (void)stopAndRelease(std::move(screen));
-                         if (sound)
-                             (void)stopAndRelease(std::move(sound));
-                         QDir(folder).removeRecursively();
-                         return true;
-                     }),
-                     this, [this](bool) { --pending_; });
+        whenFinished(
+            QtConcurrent::run([started = std::make_shared<StartedRecording>(std::move(started)),
+                               folder = std::exchange(folder_, {})] {
+                discardStart(*started, folder);
+                return true;
+            }),
+            this, [this](bool) { --pending_; });
         return;
     }
     if (!started.kind) {
@@ -347,15 +264,8 @@ void RecordingController::finishStart(Started started) {
             services_.showMicrophoneAlert();
         return;
     }
-    // Say what the file will really hold: without a sound server there is no sound at all.
-    if (started.kind != Kind::audio) {
-        if (started.microphoneRefused && started.systemSoundWanted && started.recordsSound)
-            services_.toast(tr("麦克风未授权，本次仅录制系统声音"));
-        else if (started.microphoneRefused)
-            services_.toast(tr("找不到可用的麦克风，本次录制没有声音"));
-        else if (started.systemSoundWanted && !started.recordsSound)
-            services_.toast(tr("无法连接声音服务，本次录制没有声音"));
-    }
+    if (const auto notice = soundNotice(started))
+        services_.toast(*notice);
     screenRecording_ = std::move(started.screen);
     soundRecording_ = std::move(started.sound);
     kind_ = started.kind;

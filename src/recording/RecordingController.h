@@ -30,6 +30,7 @@
 #include <optional>
 
 class NotificationCenter;
+struct StartedRecording;
 
 // The start delay in seconds: the stored value (negative counts as 0), at least 3 for a
 // delayed start.
@@ -97,15 +98,13 @@ private:
         QRect region; // global desktop coordinates
         QScreen* screen = nullptr;
     };
-    struct Started;
-
     void startScreen(std::optional<Target> target, bool forceDelay);
     void beginScreenRecording(std::optional<Target> target, QPointer<QScreen> screen);
     void beginAudioRecording();
     void markStarting();
     // A second request while a start is under way cancels it.
     void cancelStart();
-    void finishStart(Started started);
+    void finishStart(StartedRecording started);
     void handleRecorderError(quint64 serial, const QString& description);
     void showBar(QScreen* screen, bool showsMicrophone);
     [[nodiscard]] std::optional<QString> makeRecordingFolder();

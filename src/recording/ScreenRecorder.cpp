@@ -12,6 +12,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -26,6 +27,12 @@ std::size_t frameQueueCapacity(QSize size) {
 }
 constexpr std::int64_t soundBlockNs =
     std::int64_t(SoundMixer::blockFrames) * 1'000'000'000 / SoundMixer::sampleRate;
+
+std::int64_t steadyNowNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 RecorderError failure(RecorderError::Kind kind, QString message = {}) {
     return {kind, std::move(message), {}};
@@ -97,7 +104,8 @@ std::optional<RecorderError> ScreenRecorder::start(const StartRequest& request) 
 void ScreenRecorder::handleSound(const SoundChunk& chunk) {
     const int source = chunk.source == SoundSourceKind::systemSound ? 0 : 1;
     const std::lock_guard lock(mixerMutex_);
-    for (SoundBlock& block : mixer_->add(source, chunk.samples, chunk.frames, chunk.captureTimeNs))
+    for (SoundBlock& block :
+         mixer_->add(source, chunk.samples, chunk.frames, chunk.captureTimeNs, chunk.followsOn))
         queue_->pushSound(std::move(block));
 }
 
@@ -163,7 +171,7 @@ void ScreenRecorder::tearDown() {
     if (queue_) {
         {
             const std::lock_guard lock(mixerMutex_);
-            for (SoundBlock& block : mixer_->flush())
+            for (SoundBlock& block : mixer_->flush(steadyNowNs()))
                 queue_->pushSound(std::move(block));
         }
         queue_->close();

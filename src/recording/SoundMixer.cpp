@@ -18,7 +18,7 @@ std::int64_t SoundMixer::frameIndex(std::int64_t timeNs) const {
 }
 
 std::vector<SoundBlock> SoundMixer::add(int source, const float* samples, int frames,
-                                        std::int64_t captureTimeNs) {
+                                        std::int64_t captureTimeNs, bool followsOn) {
     std::vector<SoundBlock> out;
     if (source < 0 || source >= sourceCount || !samples || frames <= 0)
         return out;
@@ -26,12 +26,14 @@ std::vector<SoundBlock> SoundMixer::add(int source, const float* samples, int fr
         originNs_ = captureTimeNs;
     std::int64_t start = frameIndex(captureTimeNs);
     auto& end = sourceEnd_[std::size_t(source)];
-    if (end && std::llabs(start - *end) <= continuityFrames)
+    if (end && (followsOn || std::llabs(start - *end) <= continuityFrames))
         start = *end;
-    end = start + frames;
-
-    // What falls before the frames already handed out is too late to mix.
-    const std::int64_t skip = std::max<std::int64_t>(0, emitted_ - start);
+    // What falls before the frames already handed out is too late to mix (its source had
+    // stopped), and a source never lays samples over its own: when its time was estimated
+    // anew and jumped back, what it placed there first stands.
+    const std::int64_t taken = std::max(emitted_, end.value_or(emitted_));
+    const std::int64_t skip = std::clamp<std::int64_t>(taken - start, 0, frames);
+    end = std::max(end.value_or(start + frames), start + frames);
     if (skip < frames) {
         const std::int64_t offset = (start + skip - emitted_) * channels;
         const std::size_t needed = std::size_t(offset + (frames - skip) * channels);
@@ -56,7 +58,7 @@ std::int64_t SoundMixer::readyEnd() const {
         if (!end && !expected_[source])
             continue;
         const std::int64_t delivered = end.value_or(0);
-        if (delivered > latest - stallFrames)
+        if (delivered > latest - waitFrames)
             ready = std::min(ready, delivered);
     }
     return ready;
@@ -80,13 +82,14 @@ void SoundMixer::emitUpTo(std::int64_t end, std::vector<SoundBlock>& out) {
                    pending_.begin() + std::ptrdiff_t(std::min(consumed, pending_.size())));
 }
 
-std::vector<SoundBlock> SoundMixer::flush() {
+std::vector<SoundBlock> SoundMixer::flush(std::int64_t endNs) {
     std::vector<SoundBlock> out;
     if (!originNs_)
         return out;
     std::int64_t latest = emitted_;
     for (const auto& end : sourceEnd_)
         latest = std::max(latest, end.value_or(latest));
+    latest = std::clamp(frameIndex(endNs), emitted_, latest);
     const std::int64_t padded = (latest - emitted_ + blockFrames - 1) / blockFrames * blockFrames;
     emitUpTo(emitted_ + padded, out);
     return out;

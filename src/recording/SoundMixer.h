@@ -1,7 +1,9 @@
 // Mixes the system's sound and the microphone into one stereo stream for the single AAC track:
 // two sources interleaved into one track would garble it. Each source's chunks are placed on a
-// common sample grid by their capture times and summed; whole blocks of `blockFrames` come out
-// once every source that keeps up has delivered past them. Not thread-safe.
+// common sample grid by their capture times and follow on sample for sample; whole blocks of
+// `blockFrames` come out once every source still delivering has reached past them, so a
+// source that delivers late or in bursts is waited for and mixed in where it belongs. Not
+// thread-safe.
 #pragma once
 
 #include <array>
@@ -22,18 +24,23 @@ public:
     // A chunk that starts within this many frames of where the source's previous chunk ended
     // follows on seamlessly; time-stamp jitter would otherwise leave clicks.
     static constexpr std::int64_t continuityFrames = sampleRate / 50;
-    // A source this far behind the other is taken to be silent (a suspended device delivers
-    // nothing) so that it does not hold the recording's sound back.
-    static constexpr std::int64_t stallFrames = sampleRate * 3 / 10;
+    // A source this far behind the other is taken to have stopped (a suspended device delivers
+    // nothing) and is silent from there on, so that it does not hold the recording's sound
+    // back for ever. Up to that, it is waited for: some sound servers hand a device's sound
+    // over in bursts of two seconds, each as old as the burst is long.
+    static constexpr std::int64_t waitFrames = sampleRate * 3;
 
     // The sources that will deliver: one that has not yet delivered holds the output back
     // like one that lags, so its first samples are not too late to be mixed.
     explicit SoundMixer(std::array<bool, sourceCount> expected = {true, true});
 
+    // A chunk that `followsOn` is placed right after the source's previous one, whatever its
+    // time stamp says; others are placed by their stamps.
     [[nodiscard]] std::vector<SoundBlock> add(int source, const float* samples, int frames,
-                                              std::int64_t captureTimeNs);
-    // Everything still held, the last block padded with silence.
-    [[nodiscard]] std::vector<SoundBlock> flush();
+                                              std::int64_t captureTimeNs, bool followsOn = false);
+    // Everything still held that was captured before `endNs` (the recording's end: a source
+    // whose time was guessed ahead must not run past it), the last block padded with silence.
+    [[nodiscard]] std::vector<SoundBlock> flush(std::int64_t endNs);
 
 private:
     [[nodiscard]] std::int64_t frameIndex(std::int64_t timeNs) const;

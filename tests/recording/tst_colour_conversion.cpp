@@ -47,7 +47,8 @@ private Q_SLOTS:
         QFETCH(int, y);
         QFETCH(int, u);
         QFETCH(int, v);
-        QImage image(6, 4, QImage::Format_RGB32);
+        // Wide enough for whole groups of eight pixels and a rest, which take different paths.
+        QImage image(22, 4, QImage::Format_RGB32);
         image.fill(colour);
         const Converted out = convert(image);
         for (const std::uint8_t luma : out.y)
@@ -58,22 +59,36 @@ private Q_SLOTS:
         }
     }
 
-    // Luma stays per pixel; chroma is the mean of its 2×2 block, and blocks do not mix.
+    // Luma stays per pixel; chroma is the mean of its 2×2 block, and blocks do not mix; at
+    // every place in a row, in a group of eight pixels, across two groups, or in the rest.
+    void chromaIsTheMeanOfItsBlock_data() {
+        QTest::addColumn<int>("left");
+        QTest::newRow("first group") << 0;
+        QTest::newRow("across two groups") << 6;
+        QTest::newRow("the rest after the groups") << 24;
+    }
     void chromaIsTheMeanOfItsBlock() {
-        QImage image(4, 2, QImage::Format_RGB32);
+        QFETCH(int, left);
+        QImage image(28, 2, QImage::Format_RGB32);
         image.fill(Qt::black);
-        image.setPixelColor(0, 0, QColor(255, 0, 0));
-        image.setPixelColor(1, 1, QColor(255, 0, 0));
-        image.setPixelColor(2, 0, QColor(0, 0, 255));
+        image.setPixelColor(left, 0, QColor(255, 0, 0));
+        image.setPixelColor(left + 1, 1, QColor(255, 0, 0));
+        image.setPixelColor(left + 2, 0, QColor(0, 0, 255));
         const Converted out = convert(image);
-        QCOMPARE(std::vector<int>(out.y.begin(), out.y.end()),
-                 (std::vector<int>{63, 16, 32, 16, 16, 63, 16, 16}));
-        // Half red: 128 + (102 - 128) / 2 and 128 + (240 - 128) / 2.
-        QCOMPARE(int(out.u[0]), 115);
-        QCOMPARE(int(out.v[0]), 184);
-        // A quarter blue.
-        QCOMPARE(int(out.u[1]), 156);
-        QCOMPARE(int(out.v[1]), 125);
+        std::vector<int> luma(out.y.begin(), out.y.end());
+        std::vector<int> expectedLuma(luma.size(), 16);
+        expectedLuma[std::size_t(left)] = 63;
+        expectedLuma[std::size_t(left + 2)] = 32;
+        expectedLuma[std::size_t(28 + left + 1)] = 63;
+        QCOMPARE(luma, expectedLuma);
+        const std::size_t block = std::size_t(left / 2);
+        for (std::size_t i = 0; i < out.u.size(); ++i) {
+            // Half red: 128 + (102 - 128) / 2 and 128 + (240 - 128) / 2; then a quarter blue.
+            const int u = i == block ? 115 : i == block + 1 ? 156 : 128;
+            const int v = i == block ? 184 : i == block + 1 ? 125 : 128;
+            QCOMPARE(int(out.u[i]), u);
+            QCOMPARE(int(out.v[i]), v);
+        }
     }
 };
 

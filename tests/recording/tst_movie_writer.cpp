@@ -176,6 +176,25 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(dropped));
     }
 
+    // A movie with a sound track whose sound never comes (every source stopped) still gets its
+    // pictures onto the disk as it goes, so a crash keeps them.
+    void picturesAreWrittenWithoutWaitingForSound() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("silent.mp4");
+        QString error;
+        auto writer = MovieWriter::open(
+            {path, RecordingContainer::mp4, RecordingCodec::h264, QSize(64, 64), true}, &error);
+        QVERIFY2(writer, qPrintable(error));
+        for (int i = 0; i < 8 * 30; ++i)
+            QVERIFY(writer->writeFrame(solid(QSize(64, 64), QColor::fromHsv(i % 360, 255, 255)),
+                                       i * frameNs));
+        const QString copy = folder.filePath("copy.mp4");
+        QVERIFY(QFile::copy(path, copy));
+        QVERIFY2(countedVideoFrames(copy) >= 2 * 30,
+                 qPrintable(QString::number(countedVideoFrames(copy))));
+        writer->cancel();
+    }
+
     void unwritableFolderFailsWithReason() {
         QString error;
         auto writer = MovieWriter::open({"/proc/no-such-folder/movie.mp4", RecordingContainer::mp4,

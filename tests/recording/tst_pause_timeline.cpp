@@ -37,6 +37,12 @@ private Q_SLOTS:
         QTest::newRow("sound between resume and the next frame is dropped")
             << QStringList{"f:1000", "p", "s:1500", "r", "s:3000", "f:4000", "s:4010"}
             << QStringList{"1000", "-", "-", "1100", "1110"};
+        QTest::newRow("sound captured before a pause but handed on during it is kept")
+            << QStringList{"f:1000", "s:1000", "p", "s:1050", "r", "f:3000", "s:3010"}
+            << QStringList{"1000", "1000", "1050", "1100", "1110"};
+        QTest::newRow("sound captured in the pause but handed on after it is cut")
+            << QStringList{"f:1000", "p", "r", "f:3000", "s:2000", "s:3000"}
+            << QStringList{"1000", "1100", "-", "1100"};
         QTest::newRow("sound before the first frame is not written")
             << QStringList{"s:900", "f:1000", "s:990", "s:1000"}
             << QStringList{"-", "1000", "-", "1000"};

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <thread>
 
@@ -47,6 +48,23 @@ QString failureText(const std::variant<QString, RecorderError>& result) {
 
 bool near(double actual, double expected, double tolerance) {
     return std::abs(actual - expected) <= tolerance;
+}
+
+// How far a tone's level read back from a movie may stray: AAC at 128 kbit/s keeps each of
+// two tones within several hundredths of its level.
+constexpr double soundTolerance = 0.08;
+
+// The tone's level in each tenth of a second (a whole number of periods at 440 and 660 Hz),
+// so that a gap or a stretch at another level shows rather than averaging out.
+std::vector<double> toneLevels(const std::vector<float>& samples, double frequency) {
+    constexpr std::size_t window = 4800;
+    std::vector<double> levels;
+    for (std::size_t from = 0; from + window <= samples.size(); from += window)
+        levels.push_back(
+            toneAmplitude(std::vector<float>(samples.begin() + std::ptrdiff_t(from),
+                                             samples.begin() + std::ptrdiff_t(from + window)),
+                          frequency));
+    return levels;
 }
 
 } // namespace
@@ -93,18 +111,24 @@ private Q_SLOTS:
         const double soundSeconds = probe->audio->value("duration").toString().toDouble();
         QVERIFY2(near(soundSeconds, recorded, 0.3), qPrintable(QString::number(soundSeconds)));
 
-        // The session plays a 440 Hz tone at half of full scale into its null sink: it is
-        // heard, and nothing else is. (Its 660 Hz test microphone delivers in bursts two
-        // seconds late, later than the mixer waits for a source.)
+        // The session plays a 440 Hz tone at half of full scale into its null sink, and its
+        // 660 Hz test microphone delivers at the same level in bursts two seconds late. Both
+        // are heard at their full level in every tenth of a second: the system's sound
+        // throughout, the microphone as far as its bursts reached before the stop (the half
+        // second after the first one).
         const std::vector<float> sound = decodedSound(path);
         QVERIFY(sound.size() > 48000 * 2);
-        const std::vector<float> middle(sound.begin() + 24000, sound.end() - 24000);
-        const double amplitude = toneAmplitude(middle, 440);
-        // Heard, never silence. Not yet at its full level: while the test microphone's late
-        // bursts hold the mix back, part of the system sound arrives after its place was
-        // handed out and is left out (0.18-0.42 of 0.5 seen).
-        QVERIFY2(amplitude > 0.2 * toneLevel && amplitude < toneLevel + 0.05,
-                 qPrintable(QString::number(amplitude)));
+        // The session's null sink starts to hand its sound on up to 0.7 s after the first frame.
+        const std::vector<float> middle(sound.begin() + 48000, sound.end() - 24000);
+        const std::vector<double> system = toneLevels(middle, 440);
+        std::vector<double> microphone = toneLevels(middle, 660);
+        microphone.resize(5);
+        for (const auto& levels : {system, microphone}) {
+            const auto [quietest, loudest] = std::minmax_element(levels.begin(), levels.end());
+            QVERIFY2(near(*quietest, toneLevel, soundTolerance) &&
+                         near(*loudest, toneLevel, soundTolerance),
+                     qPrintable(QStringLiteral("%1 to %2").arg(*quietest).arg(*loudest)));
+        }
         QVERIFY(toneAmplitude(middle, 1000) < 0.02);
 
         const auto pixel = decodedPixel(path, 1.5, QPoint(100, 74));

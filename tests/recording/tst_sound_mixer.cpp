@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr std::int64_t t0 = 5'000'000'000; // an arbitrary steady-clock reading
+constexpr std::int64_t t0 = 5'000'000'000;            // an arbitrary steady-clock reading
+constexpr std::int64_t never = t0 + 3600'000'000'000; // a recording's end beyond every test
 
 std::int64_t framesToNs(std::int64_t frames) {
     return frames * 1'000'000'000 / SoundMixer::sampleRate;
@@ -73,6 +74,96 @@ private Q_SLOTS:
                      t0 + framesToNs(std::int64_t(i) * SoundMixer::blockFrames));
     }
 
+    // One source delivers steadily in 20 ms chunks, the other in bursts, each as old as it is
+    // long (a sound server that hands a device's sound over every two seconds). Every sample of
+    // both is mixed in at its place: the output is their sum throughout, with no gap.
+    void burstyLateSourceIsWaitedFor_data() {
+        QTest::addColumn<int>("burstySource");
+        QTest::addColumn<int>("burstMs");
+        QTest::addColumn<bool>("firstBurstAhead");
+        QTest::newRow("microphone in 2 s bursts") << 1 << 2000 << false;
+        QTest::newRow("microphone in 0.5 s bursts") << 1 << 500 << false;
+        QTest::newRow("system sound in 2 s bursts") << 0 << 2000 << false;
+        // The server gives no latency with the first burst, so it is placed as if captured
+        // just now; the next burst is placed right, over the first one's place.
+        QTest::newRow("first burst placed ahead, then set back") << 1 << 2000 << true;
+    }
+
+    void burstyLateSourceIsWaitedFor() {
+        QFETCH(int, burstySource);
+        QFETCH(int, burstMs);
+        QFETCH(bool, firstBurstAhead);
+        const float level[] = {0.25f, 0.5f};
+        const int steadySource = 1 - burstySource;
+        const int step = 960; // 20 ms
+        const int burst = 48 * burstMs;
+        const int total = 8 * 48000;
+        SoundMixer mixer;
+        std::vector<SoundBlock> out;
+        for (int now = step; now <= total; now += step) {
+            append(out, mixer.add(steadySource, constant(step, level[steadySource]).data(), step,
+                                  t0 + framesToNs(now - step)));
+            if (now % burst != 0)
+                continue;
+            const int first = firstBurstAhead && now == burst ? now : now - burst;
+            // A burst comes as a few chunks, stamped one after the other.
+            for (int part = 0; part < burst; part += 8000) {
+                const int frames = std::min(8000, burst - part);
+                append(out, mixer.add(burstySource, constant(frames, level[burstySource]).data(),
+                                      frames, t0 + framesToNs(first + part)));
+            }
+        }
+        append(out, mixer.flush(never));
+        const std::vector<float> samples = joined(out);
+        QCOMPARE(samples.size(), std::size_t(2 * total));
+        // Where the first burst was misplaced, the bursty source's first stretch is lost.
+        const int burstyFrom = firstBurstAhead ? burst : 0;
+        for (int frame = 0; frame < total; ++frame) {
+            const float expected =
+                level[steadySource] + (frame >= burstyFrom ? level[burstySource] : 0);
+            if (samples[std::size_t(2 * frame)] != expected ||
+                samples[std::size_t(2 * frame + 1)] != expected)
+                QFAIL(qPrintable(QStringLiteral("frame %1: %2 instead of %3")
+                                     .arg(frame)
+                                     .arg(samples[std::size_t(2 * frame)])
+                                     .arg(expected)));
+        }
+    }
+
+    // A source's time stamps swing while its device settles, with no sample lost: chunks that
+    // follow on stay back to back. A chunk after lost samples is placed by its stamp.
+    void stampsOfAContinuousSourceMayStray_data() {
+        QTest::addColumn<bool>("followsOn");
+        QTest::addColumn<int>("strayMs");
+        QTest::addColumn<int>("gapFrames");
+        QTest::newRow("follows on, stamped later") << true << 300 << 0;
+        QTest::newRow("follows on, stamped earlier") << true << -300 << 0;
+        QTest::newRow("samples lost") << false << 300 << 300 * 48;
+    }
+
+    void stampsOfAContinuousSourceMayStray() {
+        QFETCH(bool, followsOn);
+        QFETCH(int, strayMs);
+        QFETCH(int, gapFrames);
+        SoundMixer mixer({true, false});
+        std::vector<SoundBlock> out;
+        const int chunk = 960;
+        const int chunks = 40;
+        for (int i = 0; i < chunks; ++i) {
+            const std::int64_t stray = i >= chunks / 2 ? std::int64_t(strayMs) * 1'000'000 : 0;
+            append(out, mixer.add(0, constant(chunk, 0.5f).data(), chunk,
+                                  t0 + framesToNs(i * chunk) + stray,
+                                  i > 0 && (followsOn || i != chunks / 2)));
+        }
+        append(out, mixer.flush(never));
+        const std::vector<float> samples = joined(out);
+        std::vector<float> expected = constant(chunks * chunk, 0.5f);
+        expected.insert(expected.begin() + chunks / 2 * chunk * 2, std::size_t(2 * gapFrames),
+                        0.0f);
+        expected.resize(samples.size(), 0.0f); // the last block's padding
+        QCOMPARE(samples, expected);
+    }
+
     // Both sources cover the same time: the output is their sum, held in [-1, 1].
     void twoSourcesAreSummedAndClipped() {
         SoundMixer mixer;
@@ -108,7 +199,8 @@ private Q_SLOTS:
         for (int i = 0; i < 10; ++i)
             append(out, both.add(1, constant(1024, 0.5f).data(), 1024, t0 + framesToNs(i * 1024)));
         QVERIFY(out.empty());
-        for (int i = 10; i < 20; ++i)
+        const int waitBlocks = int(SoundMixer::waitFrames / 1024) + 2;
+        for (int i = 10; i < waitBlocks; ++i)
             append(out, both.add(1, constant(1024, 0.5f).data(), 1024, t0 + framesToNs(i * 1024)));
         QVERIFY(!out.empty());
         QCOMPARE(out.front().captureTimeNs, t0);
@@ -121,15 +213,15 @@ private Q_SLOTS:
         std::vector<SoundBlock> out;
         append(out, mixer.add(1, constant(480, 0.1f).data(), 480, t0));
         const int chunk = 960;
-        for (int i = 0; i < 50; ++i) // one second of microphone only
+        for (int i = 0; i < 250; ++i) // five seconds of the system's sound only
             append(out,
                    mixer.add(0, constant(chunk, 0.2f).data(), chunk, t0 + framesToNs(i * chunk)));
         const std::size_t blocksAlone = out.size();
         QVERIFY(blocksAlone * SoundMixer::blockFrames >=
-                std::size_t(48000 - SoundMixer::stallFrames - 1024));
+                std::size_t(5 * 48000 - SoundMixer::waitFrames - 1024));
         // The stalled source wakes up with stale time stamps; nothing already out changes.
         append(out, mixer.add(1, constant(chunk, 0.5f).data(), chunk, t0 + framesToNs(480)));
-        append(out, mixer.flush());
+        append(out, mixer.flush(never));
         QVERIFY(out.size() >= blocksAlone);
         for (const SoundBlock& block : out)
             QCOMPARE(block.samples.size(), std::size_t(2 * SoundMixer::blockFrames));
@@ -139,13 +231,23 @@ private Q_SLOTS:
 
     void flushPadsTheLastBlockWithSilence() {
         SoundMixer mixer;
-        QVERIFY(mixer.flush().empty());
+        QVERIFY(mixer.flush(never).empty());
         QVERIFY(mixer.add(0, constant(100, 0.3f).data(), 100, t0).empty());
-        const std::vector<SoundBlock> rest = mixer.flush();
+        const std::vector<SoundBlock> rest = mixer.flush(never);
         QCOMPARE(rest.size(), std::size_t(1));
         QCOMPARE(rest[0].samples[2 * 99], 0.3f);
         QCOMPARE(rest[0].samples[2 * 100], 0.0f);
-        QVERIFY(mixer.flush().empty());
+        QVERIFY(mixer.flush(never).empty());
+    }
+
+    // Sound stamped past the recording's end (a source whose time was guessed ahead) does not
+    // make the sound track outlast the movie.
+    void flushStopsAtTheRecordingsEnd() {
+        SoundMixer mixer;
+        QVERIFY(mixer.add(0, constant(96000, 0.3f).data(), 96000, t0).empty());
+        const std::vector<SoundBlock> rest = mixer.flush(t0 + 1'000'000'000);
+        QCOMPARE(rest.size(),
+                 std::size_t((48000 + SoundMixer::blockFrames - 1) / SoundMixer::blockFrames));
     }
 
     void rejectsWhatItCannotPlace() {
@@ -155,7 +257,7 @@ private Q_SLOTS:
         QVERIFY(mixer.add(-1, samples.data(), 2048, t0).empty());
         QVERIFY(mixer.add(0, nullptr, 2048, t0).empty());
         QVERIFY(mixer.add(0, samples.data(), 0, t0).empty());
-        QVERIFY(mixer.flush().empty());
+        QVERIFY(mixer.flush(never).empty());
     }
 };
 

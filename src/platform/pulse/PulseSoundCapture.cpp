@@ -18,8 +18,9 @@ QString tr(const char* text) {
 // the streams).
 constexpr auto connectTimeout = std::chrono::seconds(2);
 // How far the latency-based time of a chunk may stray from the sample count before the count
-// is taken to have lost samples.
-constexpr std::int64_t resyncNs = 250'000'000;
+// is taken to have lost samples the server did not report. The latency a monitor reports
+// swings by more than half a second while its sink settles, with not a sample lost.
+constexpr std::int64_t resyncNs = 1'000'000'000;
 // Small reads keep the sound's time stamps close to the frames'.
 constexpr std::uint32_t fragmentBytes = soundSampleRate / 50 * soundChannels * sizeof(float);
 
@@ -102,6 +103,7 @@ bool PulseSoundCapture::openStream(SoundSourceKind kind, QString* error) {
     if (ok) {
         pa_stream_set_state_callback(record->handle, streamStateChanged, this);
         pa_stream_set_read_callback(record->handle, streamReadable, record.get());
+        pa_stream_set_overflow_callback(record->handle, streamOverflowed, record.get());
         pa_buffer_attr attributes{};
         attributes.maxlength = std::uint32_t(-1);
         attributes.fragsize = fragmentBytes;
@@ -136,6 +138,10 @@ void PulseSoundCapture::streamReadable(pa_stream*, size_t, void* streamRecord) {
     stream->owner->read(*stream);
 }
 
+void PulseSoundCapture::streamOverflowed(pa_stream*, void* streamRecord) {
+    static_cast<Stream*>(streamRecord)->overflowed = true;
+}
+
 void PulseSoundCapture::read(Stream& stream) {
     for (;;) {
         const void* data = nullptr;
@@ -149,24 +155,37 @@ void PulseSoundCapture::read(Stream& stream) {
         pa_usec_t latency = 0;
         int negative = 0;
         std::int64_t ageNs = durationNs;
-        if (pa_stream_get_latency(stream.handle, &latency, &negative) == 0 && !negative)
+        const bool timed =
+            pa_stream_get_latency(stream.handle, &latency, &negative) == 0 && !negative;
+        if (timed)
             ageNs = std::int64_t(latency) * 1000;
         const std::int64_t estimateNs = steadyNowNs() - ageNs;
         // Samples follow on from the ones before: the server's clock is the sample count. The
-        // estimate from the latency jitters by tens of milliseconds on a busy machine, which
-        // would place chunks over or apart from each other; it is only taken again when it
-        // strays so far that samples were really lost.
-        if (!stream.nextCaptureNs || std::llabs(estimateNs - *stream.nextCaptureNs) > resyncNs)
+        // estimate from the latency jitters on a busy machine and swings while a device
+        // settles, which would place chunks over or apart from each other; it is taken again
+        // only when the first guess had no latency to go by, or samples were really lost.
+        const bool followsOn = stream.nextCaptureNs && !stream.overflowed &&
+                               (stream.timed || !timed) &&
+                               std::llabs(estimateNs - *stream.nextCaptureNs) <= resyncNs;
+        if (!followsOn) {
             stream.nextCaptureNs = estimateNs;
+            stream.timed = timed;
+            stream.overflowed = false;
+        }
         const std::int64_t captureNs = *stream.nextCaptureNs;
         *stream.nextCaptureNs += durationNs;
-        // A hole (data null) is a stretch the server lost: nothing to hand on.
+        // A hole (data null) is a stretch the server lost: nothing to hand on, and what comes
+        // after it does not follow on.
+        if (!data)
+            stream.lostSamples = true;
         if (data && frames > 0) {
             SoundChunk chunk;
             chunk.source = stream.kind;
             chunk.samples = static_cast<const float*>(data);
             chunk.frames = frames;
             chunk.captureTimeNs = captureNs;
+            chunk.followsOn = followsOn && !stream.lostSamples;
+            stream.lostSamples = false;
             handler_(chunk);
         }
         pa_stream_drop(stream.handle);
@@ -181,6 +200,7 @@ void PulseSoundCapture::shutDown() {
         if (!stream->handle)
             continue;
         pa_stream_set_read_callback(stream->handle, nullptr, nullptr);
+        pa_stream_set_overflow_callback(stream->handle, nullptr, nullptr);
         pa_stream_set_state_callback(stream->handle, nullptr, nullptr);
         pa_stream_disconnect(stream->handle);
         pa_stream_unref(stream->handle);

@@ -28,6 +28,12 @@ private:
         // When the stream's next sample was captured, counted on from the samples received;
         // none before the first chunk.
         std::optional<std::int64_t> nextCaptureNs;
+        // Whether nextCaptureNs was set from the server's latency rather than guessed.
+        bool timed = false;
+        // The server dropped samples the program did not read in time.
+        bool overflowed = false;
+        // A hole since the last chunk handed on.
+        bool lostSamples = false;
     };
 
     explicit PulseSoundCapture(ChunkHandler handler);
@@ -39,6 +45,7 @@ private:
     static void contextStateChanged(pa_context* context, void* self);
     static void streamStateChanged(pa_stream* stream, void* self);
     static void streamReadable(pa_stream* stream, size_t bytes, void* streamRecord);
+    static void streamOverflowed(pa_stream* stream, void* streamRecord);
     void read(Stream& stream);
 
     ChunkHandler handler_;

@@ -9,6 +9,8 @@
 #include "ocr/translation/TranslationKeychain.h"
 #include "platform/keychain/QtKeychainSecretStore.h"
 
+#include <QDBusServiceWatcher>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -20,6 +22,9 @@ QByteArray replyBody;
 } // namespace
 
 // The keyring: every credential is there, read at once.
+QtKeychainSecretStore::QtKeychainSecretStore() = default;
+QtKeychainSecretStore::~QtKeychainSecretStore() = default;
+
 QtKeychainSecretStore& QtKeychainSecretStore::shared() {
     static QtKeychainSecretStore store;
     return store;

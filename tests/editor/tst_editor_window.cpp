@@ -6,6 +6,7 @@
 #include "editor/toolbar/ModernToolButton.h"
 #include "editor/toolbar/ModernToolbar.h"
 #include "editor/window/EditorWindowController.h"
+#include "editor/window/EditorWindowGeometry.h"
 
 #include <QFileDialog>
 #include <QImageReader>
@@ -176,8 +177,12 @@ void EditorWindowTest::opensSizedWithinTheScreen() {
     auto* editor = EditorWindowController::show(quadrantImage(400, 300));
     QWidget* window = editor->window();
     QVERIFY(window->isVisible());
-    const QRect available = window->screen()->availableGeometry();
+    // The window with room for its frame, which the window manager adds.
+    const QSize frame = editorwindowgeometry::frameAllowance.toSize();
+    const QRect available =
+        window->screen()->availableGeometry().adjusted(0, 0, -frame.width(), -frame.height());
     QVERIFY(window->width() <= available.width());
+    QVERIFY(window->height() <= available.height());
     QVERIFY(window->minimumWidth() <= available.width());
     QVERIFY(window->width() >= std::min(1180, available.width()));
     QCOMPARE(editor->toolbar()->selectedTool(), EditorCanvasTool::select);

@@ -1,6 +1,7 @@
 // The editor window itself: opening and reuse, keys, tools, the panel and the popover, turns,
 // crops, zoom, and the services it hands work to.
 #include "EditorWindowFixture.h"
+#include "editor/window/EditorWindowGeometry.h"
 
 using namespace editor_window_fixture;
 
@@ -37,8 +38,12 @@ void EditorWindowTest::opensSizedWithinTheScreen() {
     auto* editor = EditorWindowController::show(quadrantImage(400, 300));
     QWidget* window = editor->window();
     QVERIFY(window->isVisible());
-    const QRect available = window->screen()->availableGeometry();
+    // The window with room for its frame, which the window manager adds.
+    const QSize frame = editorwindowgeometry::frameAllowance.toSize();
+    const QRect available =
+        window->screen()->availableGeometry().adjusted(0, 0, -frame.width(), -frame.height());
     QVERIFY(window->width() <= available.width());
+    QVERIFY(window->height() <= available.height());
     QVERIFY(window->minimumWidth() <= available.width());
     QVERIFY(window->width() >= std::min(1180, available.width()));
     QCOMPARE(editor->toolbar()->selectedTool(), EditorCanvasTool::select);

@@ -1,6 +1,5 @@
 #include "ocr/PageDividers.h"
 
-#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
@@ -64,22 +63,33 @@ QList<OCRService::Divider> findDividers(const QImage& grey) {
                     {Qt::Horizontal, double(height - y - 1), double(from), double(to)});
             });
     }
-    // The steps between neighbouring columns, stored column by column so that each column is
-    // walked through contiguous memory.
-    std::vector<uint8_t> across(size_t(width - 1) * size_t(height));
+    // Columns are followed row by row, a run open in each, so that no copy of the image is
+    // needed however large it is.
+    std::vector<int> start(size_t(width), -1);
+    std::vector<int> end(size_t(width), 0);
+    const auto close = [&](int x) {
+        if (end[size_t(x)] - start[size_t(x)] >= kDividerLength)
+            addUnlessRepeated({Qt::Vertical, double(x + 1), double(height - end[size_t(x)]),
+                               double(height - start[size_t(x)])});
+        start[size_t(x)] = -1;
+    };
     for (int y = 0; y < height; ++y) {
         const uchar* row = grey.constScanLine(y);
-        for (int x = 0; x + 1 < width; ++x)
-            across[size_t(x) * size_t(height) + size_t(y)] = steps(row[x], row[x + 1]);
+        for (int x = 0; x + 1 < width; ++x) {
+            const bool open = start[size_t(x)] >= 0;
+            if (steps(row[x], row[x + 1])) {
+                if (open && y - end[size_t(x)] > kInterruption)
+                    close(x);
+                if (start[size_t(x)] < 0)
+                    start[size_t(x)] = y;
+                end[size_t(x)] = y + 1;
+            } else if (open && y - end[size_t(x)] >= kInterruption) {
+                close(x);
+            }
+        }
     }
-    for (int x = 0; x + 1 < width; ++x) {
-        const uint8_t* column = across.data() + size_t(x) * size_t(height);
-        runsAlong(
-            height, [&](int y) { return column[y] != 0; },
-            [&](int from, int to) {
-                addUnlessRepeated(
-                    {Qt::Vertical, double(x + 1), double(height - to), double(height - from)});
-            });
-    }
+    for (int x = 0; x + 1 < width; ++x)
+        if (start[size_t(x)] >= 0)
+            close(x);
     return dividers;
 }

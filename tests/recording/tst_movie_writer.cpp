@@ -44,6 +44,22 @@ void writeSecond(MovieWriter& writer, QColor colour, QSize frameSize) {
         QVERIFY(writer.writeSound(tone(i), i * blockNs));
 }
 
+// A small H.264 movie with a sound track and its first `frames` frames, each of another colour;
+// null when that fails.
+std::unique_ptr<MovieWriter> movieWithSound(const QString& path, int frames) {
+    QString error;
+    auto writer = MovieWriter::open(
+        {path, RecordingContainer::mp4, RecordingCodec::h264, QSize(64, 64), true}, &error);
+    if (!writer)
+        qWarning() << error;
+    for (int i = 0; writer && i < frames; ++i) {
+        if (!writer->writeFrame(solid(QSize(64, 64), QColor::fromHsv(i % 360, 255, 255)),
+                                i * frameNs))
+            writer.reset();
+    }
+    return writer;
+}
+
 } // namespace
 
 class TestMovieWriter : public QObject {
@@ -182,12 +198,8 @@ private Q_SLOTS:
     void soundThatStartsLateIsPrecededBySilence() {
         QTemporaryDir folder;
         const QString path = folder.filePath("late.mp4");
-        QString error;
-        auto writer = MovieWriter::open(
-            {path, RecordingContainer::mp4, RecordingCodec::h264, QSize(64, 64), true}, &error);
-        QVERIFY2(writer, qPrintable(error));
-        for (int i = 0; i < 60; ++i)
-            QVERIFY(writer->writeFrame(solid(QSize(64, 64), Qt::red), i * frameNs));
+        const auto writer = movieWithSound(path, 60);
+        QVERIFY(writer);
         for (int i = 0; i * blockNs < 1'000'000'000; ++i)
             QVERIFY(writer->writeSound(tone(i), 1'000'000'000 + i * blockNs));
         QVERIFY(writer->finish());
@@ -210,13 +222,8 @@ private Q_SLOTS:
     void picturesAreWrittenWithoutWaitingForSound() {
         QTemporaryDir folder;
         const QString path = folder.filePath("silent.mp4");
-        QString error;
-        auto writer = MovieWriter::open(
-            {path, RecordingContainer::mp4, RecordingCodec::h264, QSize(64, 64), true}, &error);
-        QVERIFY2(writer, qPrintable(error));
-        for (int i = 0; i < 8 * 30; ++i)
-            QVERIFY(writer->writeFrame(solid(QSize(64, 64), QColor::fromHsv(i % 360, 255, 255)),
-                                       i * frameNs));
+        const auto writer = movieWithSound(path, 8 * 30);
+        QVERIFY(writer);
         const QString copy = folder.filePath("copy.mp4");
         QVERIFY(QFile::copy(path, copy));
         QVERIFY2(countedVideoFrames(copy) >= 2 * 30,

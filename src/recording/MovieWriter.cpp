@@ -14,7 +14,6 @@ extern "C" {
 #include <libavutil/mathematics.h>
 }
 
-#include <cstdlib>
 
 namespace {
 
@@ -209,22 +208,31 @@ bool MovieWriter::writeSound(const SoundBlock& block, std::int64_t timeNs) {
     if (!sound_ || block.samples.size() < std::size_t(soundFrameSamples * 2))
         return true;
     std::int64_t pts = av_rescale(timeNs, 48000, nanosecondsPerSecond);
+    // The track begins with the movie and has no holes: silence fills what no block covers
+    // (sound that started late), so players that go by the samples rather than their time
+    // stamps keep it in sync.
+    while (pts - nextSoundPts_ >= soundFrameSamples / 2) {
+        if (!sendSound(nullptr))
+            return false;
+    }
     // Blocks that follow on within half a block are written back to back, so rounding of
-    // their time stamps never opens a gap or an overlap.
-    if (nextSoundPts_ && std::llabs(pts - *nextSoundPts_) < soundFrameSamples / 2)
-        pts = *nextSoundPts_;
-    if (nextSoundPts_ && pts < *nextSoundPts_)
+    // their time stamps never opens a gap or an overlap; what overlaps is dropped.
+    if (pts - nextSoundPts_ <= -soundFrameSamples / 2)
         return true;
+    return sendSound(block.samples.data());
+}
+
+bool MovieWriter::sendSound(const float* interleaved) {
     if (av_frame_make_writable(soundFrame_.get()) < 0)
         return fail(tr("编码失败（%1）"), AVERROR(ENOMEM));
     auto* left = reinterpret_cast<float*>(soundFrame_->data[0]);
     auto* right = reinterpret_cast<float*>(soundFrame_->data[1]);
     for (int i = 0; i < soundFrameSamples; ++i) {
-        left[i] = block.samples[std::size_t(2 * i)];
-        right[i] = block.samples[std::size_t(2 * i + 1)];
+        left[i] = interleaved ? interleaved[2 * i] : 0.0f;
+        right[i] = interleaved ? interleaved[2 * i + 1] : 0.0f;
     }
-    soundFrame_->pts = pts;
-    nextSoundPts_ = pts + soundFrameSamples;
+    soundFrame_->pts = nextSoundPts_;
+    nextSoundPts_ += soundFrameSamples;
     return encode(sound_.get(), soundStream_, soundFrame_.get());
 }
 

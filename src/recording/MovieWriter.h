@@ -58,6 +58,8 @@ private:
     void keep();
     // Sends the frame (null: the end) and writes what the encoder gives back.
     bool encode(AVCodecContext* encoder, AVStream* stream, const AVFrame* frame);
+    // Encodes one block of interleaved stereo samples (null: silence) at nextSoundPts_.
+    bool sendSound(const float* interleaved);
     [[nodiscard]] bool convert(const QImage& frame);
 
     QString path_;
@@ -72,7 +74,7 @@ private:
     SwsContext* scaler_ = nullptr; // owned; sws_getCachedContext replaces it in place
     RecordingCodec codec_ = RecordingCodec::h264;
     std::optional<std::int64_t> lastVideoPts_;
-    std::optional<std::int64_t> nextSoundPts_;
+    std::int64_t nextSoundPts_ = 0; // where the next block of the sound track goes
     QString error_;
     QString keptFile_;
     bool headerWritten_ = false;

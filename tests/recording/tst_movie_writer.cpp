@@ -44,6 +44,22 @@ void writeSecond(MovieWriter& writer, QColor colour, QSize frameSize) {
         QVERIFY(writer.writeSound(tone(i), i * blockNs));
 }
 
+// A small H.264 movie with a sound track and its first `frames` frames, each of another colour;
+// null when that fails.
+std::unique_ptr<MovieWriter> movieWithSound(const QString& path, int frames) {
+    QString error;
+    auto writer = MovieWriter::open(
+        {path, RecordingContainer::mp4, RecordingCodec::h264, QSize(64, 64), true}, &error);
+    if (!writer)
+        qWarning() << error;
+    for (int i = 0; writer && i < frames; ++i) {
+        if (!writer->writeFrame(solid(QSize(64, 64), QColor::fromHsv(i % 360, 255, 255)),
+                                i * frameNs))
+            writer.reset();
+    }
+    return writer;
+}
+
 } // namespace
 
 class TestMovieWriter : public QObject {
@@ -176,18 +192,38 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(dropped));
     }
 
+    // Sound that starts a second into the movie (its source started late): the track still
+    // starts with the movie, silent until then, so players that go by the samples keep it in
+    // sync.
+    void soundThatStartsLateIsPrecededBySilence() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("late.mp4");
+        const auto writer = movieWithSound(path, 60);
+        QVERIFY(writer);
+        for (int i = 0; i * blockNs < 1'000'000'000; ++i)
+            QVERIFY(writer->writeSound(tone(i), 1'000'000'000 + i * blockNs));
+        QVERIFY(writer->finish());
+        const auto probe = probeMovie(path);
+        QVERIFY(probe && probe->audio);
+        const double soundSeconds = probe->audio->value("duration").toString().toDouble();
+        QVERIFY2(std::abs(soundSeconds - 2) < 0.1, qPrintable(QString::number(soundSeconds)));
+        const std::vector<float> sound = decodedSound(path);
+        QVERIFY(sound.size() > 90000);
+        const auto second = [&](int index) {
+            return std::vector<float>(sound.begin() + 48000 * index + 2400,
+                                      sound.begin() + 48000 * index + 45600);
+        };
+        QVERIFY(toneAmplitude(second(0), 440) < 0.01);
+        QVERIFY(std::abs(toneAmplitude(second(1), 440) - 0.3) < 0.03);
+    }
+
     // A movie with a sound track whose sound never comes (every source stopped) still gets its
     // pictures onto the disk as it goes, so a crash keeps them.
     void picturesAreWrittenWithoutWaitingForSound() {
         QTemporaryDir folder;
         const QString path = folder.filePath("silent.mp4");
-        QString error;
-        auto writer = MovieWriter::open(
-            {path, RecordingContainer::mp4, RecordingCodec::h264, QSize(64, 64), true}, &error);
-        QVERIFY2(writer, qPrintable(error));
-        for (int i = 0; i < 8 * 30; ++i)
-            QVERIFY(writer->writeFrame(solid(QSize(64, 64), QColor::fromHsv(i % 360, 255, 255)),
-                                       i * frameNs));
+        const auto writer = movieWithSound(path, 8 * 30);
+        QVERIFY(writer);
         const QString copy = folder.filePath("copy.mp4");
         QVERIFY(QFile::copy(path, copy));
         QVERIFY2(countedVideoFrames(copy) >= 2 * 30,

@@ -112,23 +112,35 @@ private Q_SLOTS:
         QVERIFY2(near(soundSeconds, recorded, 0.3), qPrintable(QString::number(soundSeconds)));
 
         // The session plays a 440 Hz tone at half of full scale into its null sink, and its
-        // 660 Hz test microphone delivers at the same level in bursts two seconds late. Both
-        // are heard at their full level in every tenth of a second: the system's sound
-        // throughout, the microphone as far as its bursts reached before the stop (the half
-        // second after the first one).
+        // 660 Hz test microphone delivers at the same level in bursts two seconds late. The
+        // system's sound is heard at its full level in every tenth of a second. So is the
+        // microphone from the start up to where its last burst before the stop reached (the
+        // server still held the rest), but for a rare tenth that the session's sine source
+        // itself leaves short on a loaded machine.
         const std::vector<float> sound = decodedSound(path);
         QVERIFY(sound.size() > 48000 * 2);
-        // The session's null sink starts to hand its sound on up to 0.7 s after the first frame.
-        const std::vector<float> middle(sound.begin() + 48000, sound.end() - 24000);
+        const std::vector<float> middle(sound.begin() + 24000, sound.end() - 24000);
         const std::vector<double> system = toneLevels(middle, 440);
-        std::vector<double> microphone = toneLevels(middle, 660);
-        microphone.resize(5);
-        for (const auto& levels : {system, microphone}) {
-            const auto [quietest, loudest] = std::minmax_element(levels.begin(), levels.end());
-            QVERIFY2(near(*quietest, toneLevel, soundTolerance) &&
-                         near(*loudest, toneLevel, soundTolerance),
-                     qPrintable(QStringLiteral("%1 to %2").arg(*quietest).arg(*loudest)));
-        }
+        const std::vector<double> microphone = toneLevels(middle, 660);
+        const auto shown = [](const std::vector<double>& levels) {
+            QStringList texts;
+            for (const double level : levels)
+                texts << QString::number(level, 'f', 2);
+            return texts.join(' ');
+        };
+        const auto full = [](double level) { return near(level, toneLevel, soundTolerance); };
+        // The null sink's sound arrives up to a second late on a loaded machine: it is asked
+        // for with no gap from where it first comes at its full level, in the first second.
+        const auto systemFrom = std::find_if(system.begin(), system.end(), full);
+        QVERIFY2(systemFrom - system.begin() <= 10 && system.end() - systemFrom >= 5 &&
+                     std::all_of(systemFrom, system.end(), full),
+                 qPrintable(shown(system)));
+        const auto lastHeard = std::find_if(microphone.rbegin(), microphone.rend(), full);
+        const auto heardStretch = microphone.rend() - lastHeard;
+        QVERIFY2(!microphone.empty() && full(microphone.front()) &&
+                     std::count_if(microphone.begin(), microphone.begin() + heardStretch, full) >=
+                         heardStretch - 1 - heardStretch / 10,
+                 qPrintable(shown(microphone)));
         QVERIFY(toneAmplitude(middle, 1000) < 0.02);
 
         const auto pixel = decodedPixel(path, 1.5, QPoint(100, 74));

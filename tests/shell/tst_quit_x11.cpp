@@ -1,11 +1,10 @@
 // The real program ends for certain, whatever window is open: through its tray menu's quit and
 // through a stop signal from the session. It then lets go of the bus name, so the next start
 // becomes the one program (and can take the keys) instead of handing over to nobody.
-#include "shell/BusNames.h"
 #include "support/FakeTrayHost.h"
+#include "support/ProgramBusName.h"
 
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTest>
@@ -15,15 +14,6 @@ namespace {
 const QString program = QStringLiteral(VISTREL_BINARY);
 // The program runs under the sanitizers: starting and ending it takes a while.
 constexpr int startTimeout = 30'000;
-
-QDBusConnectionInterface* sessionBus() {
-    return QDBusConnection::sessionBus().interface();
-}
-
-uint ownerPid() {
-    const QDBusReply<uint> reply = sessionBus()->servicePid(bus::serviceName);
-    return reply.isValid() ? reply.value() : 0;
-}
 
 // A visible window of the process with this exact title.
 bool showsWindow(qint64 pid, const QString& title) {
@@ -70,7 +60,7 @@ private Q_SLOTS:
     void initTestCase() {
         QVERIFY2(QFileInfo(program).isExecutable(), qPrintable(program));
         QVERIFY(tray_.isServing());
-        QCOMPARE(ownerPid(), 0U);
+        QCOMPARE(programNameOwner(), 0U);
     }
 
     void endsWithAnyWindowOpen_data() {
@@ -99,7 +89,8 @@ private Q_SLOTS:
         const qsizetype iconsBefore = tray_.items().size();
         Running vistrel;
         vistrel.process.start(program, {});
-        QTRY_VERIFY_WITH_TIMEOUT(ownerPid() == uint(vistrel.process.processId()), startTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(programNameOwner() == uint(vistrel.process.processId()),
+                                 startTimeout);
         QTRY_VERIFY_WITH_TIMEOUT(tray_.items().size() > iconsBefore, startTimeout);
         const QString icon = tray_.items().constLast();
 
@@ -116,7 +107,7 @@ private Q_SLOTS:
         QVERIFY2(vistrel.process.waitForFinished(startTimeout), vistrel.output.constData());
         QCOMPARE(vistrel.process.exitStatus(), QProcess::NormalExit);
         QVERIFY2(vistrel.process.exitCode() == 0, vistrel.output.constData());
-        QTRY_COMPARE_WITH_TIMEOUT(ownerPid(), 0U, startTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(programNameOwner(), 0U, startTimeout);
     }
 
 private:

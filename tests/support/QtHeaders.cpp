@@ -1,1 +1,0 @@
-// The owner of the shared precompiled header: its code is the header itself.

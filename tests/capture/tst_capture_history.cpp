@@ -1,5 +1,7 @@
 #include "capture/CaptureHistoryStore.h"
 #include "capture/CaptureThumbnail.h"
+#include "support/TestFiles.h"
+#include "support/TestImages.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -15,29 +17,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-mode_t modeOf(const QString& path) {
-    struct stat info {};
-    ::lstat(QFile::encodeName(path).constData(), &info);
-    return info.st_mode & 07777;
-}
-
-QImage filledImage(int width, int height, QColor colour = Qt::darkCyan) {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(colour);
-    return image;
-}
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
 
 QStringList pngsIn(const QString& folder) {
     return QDir(folder).entryList({QStringLiteral("*.png")}, QDir::Files);
@@ -131,7 +110,7 @@ private Q_SLOTS:
         auto store = makeStore();
         store->add(filledImage(10, 10));
         // Anything the store wrote now would replace this marker.
-        writeAll(store->manifestPath(), "marker");
+        QVERIFY(writeAll(store->manifestPath(), "marker"));
         store->remove(QUuid::createUuid());
         QCOMPARE(readAll(store->manifestPath()), QByteArray("marker"));
         QCOMPARE(store->items().size(), 1);
@@ -163,14 +142,15 @@ private Q_SLOTS:
             text->replace(QStringLiteral("%LOWER%"), lower);
         }
         const QString targetPath = QDir::cleanPath(folder_ + u'/' + target);
-        writeAll(targetPath, "keep me");
+        QVERIFY(writeAll(targetPath, "keep me"));
 
         const QUuid good = QUuid::createUuid();
-        writeAll(folder_ + u'/' + historyFileName(good), "png");
+        QVERIFY(writeAll(folder_ + u'/' + historyFileName(good), "png"));
         const QJsonArray manifest{
             manifestEntry(good.toString(QUuid::WithoutBraces).toUpper(), historyFileName(good)),
             manifestEntry(tampered.toString(QUuid::WithoutBraces).toUpper(), fileName)};
-        writeAll(folder_ + QStringLiteral("/manifest.json"), QJsonDocument(manifest).toJson());
+        QVERIFY(
+            writeAll(folder_ + QStringLiteral("/manifest.json"), QJsonDocument(manifest).toJson()));
 
         auto store = makeStore();
         QCOMPARE(store->items().size(), 1);
@@ -227,14 +207,14 @@ private Q_SLOTS:
         const QString oddFile =
             folder_ + u'/' +
             (upperOnDisk ? historyFileName(odd) : record.value("fileName").toString());
-        writeAll(oddFile, "odd");
-        writeAll(folder_ + u'/' + historyFileName(good), "good");
-        writeAll(
+        QVERIFY(writeAll(oddFile, "odd"));
+        QVERIFY(writeAll(folder_ + u'/' + historyFileName(good), "good"));
+        QVERIFY(writeAll(
             folder_ + QStringLiteral("/manifest.json"),
             QJsonDocument(QJsonArray{manifestEntry(good.toString(QUuid::WithoutBraces).toUpper(),
                                                    historyFileName(good)),
                                      record})
-                .toJson());
+                .toJson()));
 
         auto store = makeStore();
         store->add(filledImage(5, 5)); // rewrites the manifest
@@ -297,7 +277,7 @@ private Q_SLOTS:
         const QString thumbnailFile =
             item.url.toLocalFile().replace(QStringLiteral(".png"), QStringLiteral(".thumbnail"));
         QCOMPARE(modeOf(thumbnailFile), mode_t(0600));
-        writeAll(item.url.toLocalFile(), "no longer an image");
+        QVERIFY(writeAll(item.url.toLocalFile(), "no longer an image"));
         const auto thumbnail = store->thumbnail(item, CaptureHistoryStore::menuThumbnailSide);
         QVERIFY(thumbnail.has_value());
         QCOMPARE(thumbnail->pixelColor(8, 8), QColor(Qt::red));
@@ -325,11 +305,11 @@ private Q_SLOTS:
         QFile::setPermissions(folder_, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                            QFileDevice::ExeOwner);
         const QUuid id = QUuid::createUuid();
-        writeAll(folder_ + u'/' + historyFileName(id), "png");
+        QVERIFY(writeAll(folder_ + u'/' + historyFileName(id), "png"));
         const QJsonObject entry =
             manifestEntry(id.toString(QUuid::WithoutBraces).toUpper(), historyFileName(id));
-        writeAll(folder_ + QStringLiteral("/manifest.json"),
-                 QJsonDocument(QJsonArray{entry, entry}).toJson());
+        QVERIFY(writeAll(folder_ + QStringLiteral("/manifest.json"),
+                         QJsonDocument(QJsonArray{entry, entry}).toJson()));
 
         auto store = makeStore();
         QCOMPARE(store->items().size(), 1);
@@ -341,8 +321,8 @@ private Q_SLOTS:
         for (int i = 0; i < 3; ++i)
             store->add(filledImage(10, 10));
         // What an unreadable manifest or an interrupted add leaves behind.
-        writeAll(folder_ + u'/' + historyFileName(QUuid::createUuid()), "orphan");
-        writeAll(folder_ + QStringLiteral("/notes.txt"), "not a capture");
+        QVERIFY(writeAll(folder_ + u'/' + historyFileName(QUuid::createUuid()), "orphan"));
+        QVERIFY(writeAll(folder_ + QStringLiteral("/notes.txt"), "not a capture"));
         store->clear();
         QVERIFY(store->items().isEmpty());
         QVERIFY(pngsIn(folder_).isEmpty());
@@ -389,7 +369,7 @@ private Q_SLOTS:
     // A link planted in the manifest's place is replaced by nothing: no write goes through it.
     void neverWritesThroughALinkedManifest() {
         const QString outside = QDir::homePath() + QStringLiteral("/outside.json");
-        writeAll(outside, "[]");
+        QVERIFY(writeAll(outside, "[]"));
         QVERIFY(QDir().mkpath(folder_));
         QVERIFY(QFile::link(outside, folder_ + QStringLiteral("/manifest.json")));
         auto store = makeStore();
@@ -447,8 +427,9 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(folder_));
         QFile::setPermissions(folder_, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                            QFileDevice::ExeOwner);
-        writeAll(folder_ + QStringLiteral("/6F9619FF-8B86-D011-B42D-00C04FC964FF.png"), "png");
-        writeAll(folder_ + QStringLiteral("/manifest.json"), manifest);
+        QVERIFY(
+            writeAll(folder_ + QStringLiteral("/6F9619FF-8B86-D011-B42D-00C04FC964FF.png"), "png"));
+        QVERIFY(writeAll(folder_ + QStringLiteral("/manifest.json"), manifest));
         auto store = makeStore();
         QVERIFY(store->items().isEmpty());
         QVERIFY(store->lastError().has_value());

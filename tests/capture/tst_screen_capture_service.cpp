@@ -3,7 +3,6 @@
 #include "support/ForeignWindow.h"
 
 #include <QGuiApplication>
-#include <QProcess>
 #include <QRasterWindow>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -15,17 +14,6 @@ namespace {
 quint32 frontmostId(const ScreenCaptureService& service) {
     const CaptureResult<WindowInfo> result = service.frontmostWindow().result();
     return result.hasValue() ? result.value().id : 0;
-}
-
-bool xdotool(const QStringList& arguments) {
-    return runTool(QStringLiteral("xdotool"), arguments);
-}
-
-QString toolOutput(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    return process.waitForFinished(10000) ? QString::fromUtf8(process.readAllStandardOutput())
-                                          : QString();
 }
 
 // The numbers after the first match of the pattern's "=" or ":" in a tool's output.
@@ -135,17 +123,18 @@ private Q_SLOTS:
         QVERIFY(window.id());
         const QString id = QString::number(window.id());
         QList<int> extents;
-        QTRY_VERIFY((extents = numbersAfter(toolOutput(QStringLiteral("xprop"),
-                                                       {QStringLiteral("-id"), id,
-                                                        QStringLiteral("_NET_FRAME_EXTENTS")}),
-                                            QStringLiteral("_NET_FRAME_EXTENTS")))
+        QTRY_VERIFY((extents = numbersAfter(
+                         QString::fromUtf8(toolOutput(
+                             QStringLiteral("xprop"),
+                             {QStringLiteral("-id"), id, QStringLiteral("_NET_FRAME_EXTENTS")})),
+                         QStringLiteral("_NET_FRAME_EXTENTS")))
                         .size() == 4);
         const auto [left, right, top, bottom] =
             std::tuple(extents[0], extents[1], extents[2], extents[3]);
         QVERIFY2(top > 0, "the window manager gives the window a title bar");
 
         const QString geometry =
-            toolOutput(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+            QString::fromUtf8(toolOutput(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id}));
         const QRect client(numbersAfter(geometry, QStringLiteral("Absolute upper-left X")).value(0),
                            numbersAfter(geometry, QStringLiteral("Absolute upper-left Y")).value(0),
                            numbersAfter(geometry, QStringLiteral("Width")).value(0),

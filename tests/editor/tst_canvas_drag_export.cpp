@@ -2,6 +2,7 @@
 #include "editor/CanvasDragExport.h"
 #include "editor/DragTempFiles.h"
 #include "editor/FlattenedImage.h"
+#include "support/TestFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -12,12 +13,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-mode_t modeOf(const QString& path) {
-    struct stat info {};
-    ::lstat(QFile::encodeName(path).constData(), &info);
-    return info.st_mode & 07777;
-}
 
 // A picture with an asymmetric mark on it, so a drag of the bare picture would not pass.
 std::unique_ptr<EditorDocument> markedDocument() {

@@ -6,8 +6,8 @@
 #include "editor/FlattenedImage.h"
 #include "editor/window/ClipboardImage.h"
 #include "editor/window/EditorWindowController.h"
+#include "support/TestImages.h"
 
-#include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -16,14 +16,6 @@
 #include <QTest>
 
 namespace {
-
-QByteArray encoded(const QImage& image, const char* format) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
 
 // xclip holding the clipboard in the foreground until it is stopped or another owner takes it.
 struct ForeignClipboard {

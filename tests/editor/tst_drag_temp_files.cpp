@@ -1,6 +1,7 @@
 #include "editor/DragTempFiles.h"
 
 #include "platform/PrivateFiles.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,12 +13,6 @@
 #include <unistd.h>
 
 namespace {
-
-mode_t modeOf(const QString& path) {
-    struct stat info {};
-    ::lstat(QFile::encodeName(path).constData(), &info);
-    return info.st_mode & 07777;
-}
 
 void writeFile(const QString& path, const QByteArray& bytes = "old") {
     QFile file(path);

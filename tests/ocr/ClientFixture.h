@@ -12,6 +12,7 @@
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QJsonDocument>
+#include <QTest>
 #include <QUrlQuery>
 
 #include <optional>
@@ -69,4 +70,16 @@ template <typename T, typename Start>
 
 [[nodiscard]] inline QList<QPair<QString, QString>> formItems(const QByteArray& body) {
     return QUrlQuery(QString::fromLatin1(body)).queryItems(QUrl::FullyDecoded);
+}
+
+// A reply comes to its translation, or, where the row expects none, to an emptyResult error.
+template <typename T>
+void compareOutcome(const TranslationResult<T>& result, const std::optional<T>& expected) {
+    if (!expected) {
+        QVERIFY(!result.ok());
+        QCOMPARE(result.error().kind(), TranslationServiceError::Kind::emptyResult);
+    } else {
+        QVERIFY(result.ok());
+        QCOMPARE(result.value(), *expected);
+    }
 }

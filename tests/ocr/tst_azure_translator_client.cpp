@@ -122,13 +122,7 @@ void AzureTranslatorClientTest::batchReadByPosition() {
         client_->translateLines({"a", "b", "c"}, std::nullopt, language("en"), done);
     });
     QVERIFY(result);
-    if (expected == QStringList{"!"}) {
-        QVERIFY(!result->ok());
-        QCOMPARE(result->error().kind(), Kind::emptyResult);
-    } else {
-        QVERIFY(result->ok());
-        QCOMPARE(result->value(), expected);
-    }
+    compareOutcome(*result, expected == QStringList{"!"} ? std::nullopt : std::optional(expected));
 }
 
 void AzureTranslatorClientTest::singleText_data() {
@@ -148,13 +142,7 @@ void AzureTranslatorClientTest::singleText() {
     });
     QVERIFY(result);
     QCOMPARE(fixture_->server.requests().first().body, R"([{"Text":"good"}])");
-    if (expected.isEmpty()) {
-        QVERIFY(!result->ok());
-        QCOMPARE(result->error().kind(), Kind::emptyResult);
-    } else {
-        QVERIFY(result->ok());
-        QCOMPARE(result->value(), expected);
-    }
+    compareOutcome(*result, expected.isEmpty() ? std::nullopt : std::optional(expected));
 }
 
 void AzureTranslatorClientTest::missingOrUnreadableKey() {

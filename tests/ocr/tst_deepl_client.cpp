@@ -162,13 +162,9 @@ void DeepLClientTest::batchReadByPosition() {
     fixture_->server.enqueueJson(reply);
     const auto result = translateLines(lines);
     QVERIFY(result);
-    if (expected == QStringList{"!"}) {
-        QVERIFY(!result->ok());
-        QCOMPARE(result->error().kind(), Kind::emptyResult);
-    } else {
-        QVERIFY(result->ok());
-        QCOMPARE(result->value(), expected);
-    }
+    compareOutcome(*result, expected == QStringList{"!"} ? std::nullopt : std::optional(expected));
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(fixture_->server.requests().size(), 1);
     if (lines.isEmpty())
         QCOMPARE(fixture_->server.requests().first().body, "target_lang=ZH&source_lang=EN");
@@ -193,13 +189,7 @@ void DeepLClientTest::singleText() {
     });
     QVERIFY(result);
     QCOMPARE(formItems(fixture_->server.requests().first().body).first().second, "C++ & a=b");
-    if (expected.isEmpty()) {
-        QVERIFY(!result->ok());
-        QCOMPARE(result->error().kind(), Kind::emptyResult);
-    } else {
-        QVERIFY(result->ok());
-        QCOMPARE(result->value(), expected);
-    }
+    compareOutcome(*result, expected.isEmpty() ? std::nullopt : std::optional(expected));
 }
 
 void DeepLClientTest::errorsBeforeSending_data() {

@@ -4,10 +4,9 @@
 #include "ocr/OCRError.h"
 #include "ocr/OCRService.h"
 #include "ocr/translation/LanguageDetection.h"
+#include "support/TestImages.h"
 
-#include <QFont>
 #include <QGuiApplication>
-#include <QPainter>
 #include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -17,22 +16,15 @@
 
 namespace {
 
+QImage engineLoadedImage() {
+    return textImage({900, 160}, {20, 20, 860, 120}, 48, QStringLiteral("Engine loaded"));
+}
+
 // Run as a child with the engine folder set: prints what the engine reads in a test image.
 constexpr const char* readArgument = "--read-with-engine";
 
-QImage textImage() {
-    QImage image(900, 160, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(48);
-    painter.setFont(font);
-    painter.drawText(QRect(20, 20, 860, 120), Qt::AlignVCenter, QStringLiteral("Engine loaded"));
-    return image;
-}
-
 int readWithEngine() {
-    const QFuture<OCRResult> future = OCRService::recognizeText(textImage());
+    const QFuture<OCRResult> future = OCRService::recognizeText(engineLoadedImage());
     try {
         std::printf("%s\n", future.result().text.toUtf8().constData());
     } catch (const OCRError& error) {
@@ -53,7 +45,7 @@ private Q_SLOTS:
     void missingEngineLibraryFailsOnlyItsJob() {
         const QTemporaryDir empty;
         qputenv("VISTREL_ENGINE_DIR", QFile::encodeName(empty.path()));
-        QFuture<OCRResult> recognition = OCRService::recognizeText(textImage());
+        QFuture<OCRResult> recognition = OCRService::recognizeText(engineLoadedImage());
         QString message;
         try {
             recognition.waitForFinished();
@@ -63,7 +55,7 @@ private Q_SLOTS:
         QVERIFY2(message.contains(u"libtesseract5"), qPrintable(message));
         QVERIFY(!detectSourceLanguage(QStringLiteral("The quick brown fox jumps over the dog")));
         // Asked again, the answer is the same, not a crash or a success.
-        QVERIFY_THROWS_EXCEPTION(OCRError, OCRService::recognizeText(textImage()).result());
+        QVERIFY_THROWS_EXCEPTION(OCRError, OCRService::recognizeText(engineLoadedImage()).result());
 
         const ScreenCaptureService capture;
         const CaptureResult<QImage> screenshot =

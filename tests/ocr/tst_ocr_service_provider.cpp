@@ -3,10 +3,9 @@
 #include "ocr/result/TextResultWindow.h"
 #include "ocr/services/HandedImage.h"
 #include "ocr/services/OCRServiceProvider.h"
+#include "support/TestImages.h"
 
 #include <QApplication>
-#include <QBuffer>
-#include <QPainter>
 #include <QTest>
 #include <QtConcurrent>
 
@@ -15,24 +14,8 @@
 
 namespace {
 
-QByteArray encoded(const QImage& image, const char* format = "PNG") {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
-
-QImage textImage() {
-    QImage image(420, 90, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(36);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(QRect(10, 10, 400, 70), Qt::AlignVCenter, QStringLiteral("Hello Vistrel"));
-    return image;
+QImage helloImage() {
+    return textImage({420, 90}, {10, 10, 400, 70}, 36, QStringLiteral("Hello Vistrel"));
 }
 
 // What the provider answered about starting, once it answered.
@@ -75,7 +58,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("text") << QByteArray("just some words, no picture");
         QTest::newRow("empty") << QByteArray();
-        QTest::newRow("truncated png") << encoded(textImage()).left(40);
+        QTest::newRow("truncated png") << encoded(helloImage()).left(40);
     }
     void bytesWithoutAnImageAreRefused() {
         QFETCH(QByteArray, bytes);
@@ -134,7 +117,7 @@ private Q_SLOTS:
                                      },
                                      [](const QImage&, const OCRResult&) {},
                                      [](const QString&) {}});
-        const auto answer = startRecognition(provider, encoded(textImage()));
+        const auto answer = startRecognition(provider, encoded(helloImage()));
         QVERIFY(!answer->answered);
         QVERIFY(recognised.isEmpty());
         QTRY_VERIFY(answer->answered);
@@ -145,9 +128,9 @@ private Q_SLOTS:
 
     void twoImagesOpenTwoWindowsWithTheirText() {
         OCRServiceProvider provider;
-        const QByteArray png = encoded(textImage());
+        const QByteArray png = encoded(helloImage());
         QCOMPARE(startAndWait(provider, png), std::nullopt);
-        QCOMPARE(startAndWait(provider, encoded(textImage(), "JPEG")), std::nullopt);
+        QCOMPARE(startAndWait(provider, encoded(helloImage(), "JPEG")), std::nullopt);
         QTRY_COMPARE_WITH_TIMEOUT(TextResultWindow::openWindows().size(), 2, 120'000);
         for (TextResultWindow* window : TextResultWindow::openWindows()) {
             QVERIFY(window->isVisible());
@@ -170,7 +153,7 @@ private Q_SLOTS:
                  showOCRResultWindow(image, result);
              },
              [&toasts](const QString& message) { toasts.append(message); }});
-        QCOMPARE(startAndWait(provider, encoded(textImage())), std::nullopt);
+        QCOMPARE(startAndWait(provider, encoded(helloImage())), std::nullopt);
         QTRY_COMPARE(toasts, QStringList{QStringLiteral("文字识别失败。")});
         QVERIFY(TextResultWindow::openWindows().isEmpty());
     }

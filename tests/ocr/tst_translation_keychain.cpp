@@ -1,32 +1,23 @@
 // The translation credentials over the desktop keyring (GNOME Keyring on a private bus), and
 // over an in-memory keyring for the answers a real one gives only when broken.
 #include "ocr/translation/TranslationKeychain.h"
+#include "support/AwaitAnswer.h"
 #include "support/FakeSecretStore.h"
 
-#include <QDeadlineTimer>
 #include <QTest>
 
 using Account = TranslationKeychain::Account;
 
 namespace {
 
-template <typename Result, typename Start> std::optional<Result> await(Start start) {
-    std::optional<Result> result;
-    start([&](const Result& answer) { result = answer; });
-    QDeadlineTimer deadline(20'000);
-    while (!result && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    return result;
-}
-
 std::optional<bool> write(TranslationKeychain& keychain, const QString& value, Account account) {
-    return await<bool>([&](auto done) { keychain.write(value, account, done); });
+    return awaitAnswer<bool>([&](auto done) { keychain.write(value, account, done); });
 }
 
 // The stored text, "<unreadable>" when the keyring did not answer.
 QString read(TranslationKeychain& keychain, Account account) {
     const auto answer =
-        await<std::optional<QString>>([&](auto done) { keychain.read(account, done); });
+        awaitAnswer<std::optional<QString>>([&](auto done) { keychain.read(account, done); });
     if (!answer)
         return QStringLiteral("<no answer>");
     return answer->value_or(QStringLiteral("<unreadable>"));
@@ -107,7 +98,7 @@ void TranslationKeychainTest::readSeveralInOrder() {
     auto& keychain = TranslationKeychain::shared();
     QCOMPARE(write(keychain, "app", Account::baiduAppID), true);
     QCOMPARE(write(keychain, "", Account::baiduKey), true);
-    const auto values = await<std::optional<QStringList>>([&](auto done) {
+    const auto values = awaitAnswer<std::optional<QStringList>>([&](auto done) {
         keychain.read({Account::baiduKey, Account::baiduAppID}, done);
     });
     QVERIFY(values && *values);
@@ -135,7 +126,7 @@ void TranslationKeychainTest::unreadableKeyringIsNotAnEmptySlot() {
     QCOMPARE(write(keychain, "key", Account::deeplAPIKey), true);
     store.available = false;
     QCOMPARE(read(keychain, Account::deeplAPIKey), "<unreadable>");
-    const auto values = await<std::optional<QStringList>>([&](auto done) {
+    const auto values = awaitAnswer<std::optional<QStringList>>([&](auto done) {
         keychain.read({Account::bingAPIKey, Account::bingRegion}, done);
     });
     QVERIFY(values);

@@ -1,5 +1,7 @@
 #include "app/NotificationCenter.h"
 #include "pins/PinLibraryStore.h"
+#include "support/TestFiles.h"
+#include "support/TestImages.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,29 +15,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-mode_t modeOf(const QString& path) {
-    struct stat info {};
-    ::lstat(QFile::encodeName(path).constData(), &info);
-    return info.st_mode & 07777;
-}
-
-QImage filledImage(int width, int height, QColor colour = Qt::darkCyan) {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(colour);
-    return image;
-}
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(bytes) == bytes.size();
-}
 
 QStringList filesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::Files, QDir::Name);

@@ -2,9 +2,9 @@
 // manager: the drag is the window manager's own move.
 #include "pins/PinFixture.h"
 #include "pins/PinWindow.h"
+#include "support/DesktopTools.h"
 
 #include <QGuiApplication>
-#include <QProcess>
 #include <QTest>
 
 #include <xcb/xcb.h>
@@ -40,10 +40,6 @@ QList<uint32_t> propertyOf(const QWidget& window, const QByteArray& name, xcb_at
         return {};
     const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
     return QList<uint32_t>(values, values + xcb_get_property_value_length(reply.get()) / 4);
-}
-
-bool xdotool(const QStringList& arguments) {
-    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
 }
 
 bool movePointer(QPoint global) {

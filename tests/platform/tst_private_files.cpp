@@ -1,4 +1,5 @@
 #include "platform/PrivateFiles.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,16 +7,6 @@
 #include <QTest>
 
 #include <sys/stat.h>
-
-namespace {
-
-mode_t modeOf(const QString& path) {
-    struct stat info {};
-    ::lstat(QFile::encodeName(path).constData(), &info);
-    return info.st_mode & 07777;
-}
-
-} // namespace
 
 class PrivateFilesTest : public QObject {
     Q_OBJECT

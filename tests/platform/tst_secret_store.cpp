@@ -1,5 +1,6 @@
 // The keyring store against a real Secret Service (GNOME Keyring on a private bus).
 #include "platform/keychain/QtKeychainSecretStore.h"
+#include "support/AwaitAnswer.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -15,27 +16,18 @@ namespace {
 
 const QString service = QStringLiteral("com.norvexa.vistrel.test");
 
-template <typename Result, typename Start> std::optional<Result> await(Start start) {
-    std::optional<Result> result;
-    start([&](const Result& answer) { result = answer; });
-    QDeadlineTimer deadline(20'000);
-    while (!result && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    return result;
-}
-
 std::optional<SecretStore::ReadResult> readItem(const QString& account) {
-    return await<SecretStore::ReadResult>(
+    return awaitAnswer<SecretStore::ReadResult>(
         [&](auto done) { QtKeychainSecretStore::shared().read(service, account, done); });
 }
 
 std::optional<bool> writeItem(const QString& account, const QByteArray& data) {
-    return await<bool>(
+    return awaitAnswer<bool>(
         [&](auto done) { QtKeychainSecretStore::shared().write(service, account, data, done); });
 }
 
 std::optional<bool> removeItem(const QString& account) {
-    return await<bool>(
+    return awaitAnswer<bool>(
         [&](auto done) { QtKeychainSecretStore::shared().remove(service, account, done); });
 }
 

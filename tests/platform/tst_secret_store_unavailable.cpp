@@ -1,6 +1,7 @@
 // The keyring store when no Secret Service answers: failures are reported, never confirmed,
 // and the secret is not written anywhere else.
 #include "platform/keychain/QtKeychainSecretStore.h"
+#include "support/AwaitAnswer.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -8,13 +9,9 @@
 
 namespace {
 
+// Without a Secret Service the keyring library gives up only after its own bus timeouts.
 template <typename Result, typename Start> std::optional<Result> await(Start start) {
-    std::optional<Result> result;
-    start([&](const Result& answer) { result = answer; });
-    QDeadlineTimer deadline(60'000);
-    while (!result && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    return result;
+    return awaitAnswer<Result>(start, 60'000);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "app/NotificationCenter.h"
 #include "app/UserDefaults.h"
 #include "platform/GlobalKeyGrabber.h"
+#include "support/DesktopTools.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -29,10 +30,6 @@ constexpr quint32 keyA = 0;
 constexpr quint32 keyW = 13;
 constexpr quint32 ctrlAlt = 2304;
 constexpr uint16_t ctrlAltMask = XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1;
-
-bool xdotool(const QStringList& arguments) {
-    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
-}
 
 // Whether the X server has the lock on, from `xset q` ("Caps Lock:   on").
 bool lockIsOn(const QString& name) {

@@ -5,11 +5,11 @@
 #include "privacy/PrivacyReviewController.h"
 #include "privacy/PrivacyReviewView.h"
 #include "support/SettingsFile.h"
+#include "support/DesktopTools.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
-#include <QProcess>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -19,10 +19,6 @@ using Kind = PrivacyFinding::Kind;
 using PrivacyScanner::ScanResult;
 
 namespace {
-
-bool xdotool(const QStringList& arguments) {
-    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
-}
 
 bool clickAt(QPoint global) {
     return xdotool({"mousemove", QString::number(global.x()), QString::number(global.y())}) &&

@@ -1,11 +1,10 @@
 // "vistrel annotate-clipboard" end to end in the test X session: another program's PNG on the
 // clipboard opens in the running program's editor window, and Return there puts the picture
 // back on the clipboard.
-#include "shell/BusNames.h"
+#include "support/ProgramBusName.h"
 
 #include <QBuffer>
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
@@ -18,10 +17,6 @@ namespace {
 const QString program = QStringLiteral(VISTREL_BINARY);
 // The program runs under the sanitizers: starting it takes a while.
 constexpr int startTimeout = 30'000;
-
-bool nameOwned() {
-    return QDBusConnection::sessionBus().interface()->isServiceRegistered(bus::serviceName);
-}
 
 QByteArray run(const QString& command, const QStringList& arguments, int* exitCode = nullptr) {
     QProcess process;
@@ -61,7 +56,7 @@ private Q_SLOTS:
 
 void AnnotateClipboardTest::clipboardImageRoundTrip() {
     QVERIFY2(QFileInfo(program).isExecutable(), qPrintable(program));
-    QVERIFY(!nameOwned());
+    QVERIFY(!programNameOwned());
 
     QProcess vistrel;
     vistrel.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -70,7 +65,7 @@ void AnnotateClipboardTest::clipboardImageRoundTrip() {
         vistrel.terminate();
         vistrel.waitForFinished(startTimeout);
     });
-    QTRY_VERIFY_WITH_TIMEOUT(nameOwned(), startTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(programNameOwned(), startTimeout);
 
     const QImage original = picture();
     QTemporaryFile png;

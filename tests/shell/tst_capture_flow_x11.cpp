@@ -1,11 +1,10 @@
 // The whole area capture as a user does it, against the real program: the hot key, a dragged
 // rectangle, Return; then the clipboard as another program reads it, and the history on disk.
 #include "capture/ScreenCaptureService.h"
-#include "shell/BusNames.h"
 #include "support/ForeignWindow.h"
+#include "support/ProgramBusName.h"
 
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -23,32 +22,19 @@ const QString program = QStringLiteral(VISTREL_BINARY);
 // The program runs under the sanitizers: starting it takes a while.
 constexpr int startTimeout = 60'000;
 
-QByteArray runForOutput(const QString& tool, const QStringList& arguments) {
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished(10'000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0)
-        return {};
-    return process.readAllStandardOutput();
-}
-
-bool xdotool(const QStringList& arguments) {
-    return runTool(QStringLiteral("xdotool"), arguments);
-}
-
 // The overlay: this program's full-screen window, titled "Vistrel".
 bool overlayShown() {
-    return !runForOutput(QStringLiteral("xdotool"),
-                         {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                          QStringLiteral("--name"), QStringLiteral("^Vistrel$")})
+    return !toolOutput(QStringLiteral("xdotool"),
+                       {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                        QStringLiteral("--name"), QStringLiteral("^Vistrel$")})
                 .trimmed()
                 .isEmpty();
 }
 
 QByteArray clipboardPng() {
-    return runForOutput(QStringLiteral("xclip"),
-                        {QStringLiteral("-selection"), QStringLiteral("clipboard"),
-                         QStringLiteral("-t"), QStringLiteral("image/png"), QStringLiteral("-o")});
+    return toolOutput(QStringLiteral("xclip"),
+                      {QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                       QStringLiteral("-t"), QStringLiteral("image/png"), QStringLiteral("-o")});
 }
 
 QString manifestPath() {
@@ -91,9 +77,7 @@ private Q_SLOTS:
 
         RunningVistrel vistrel;
         QVERIFY(vistrel.process.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(
-            QDBusConnection::sessionBus().interface()->isServiceRegistered(bus::serviceName),
-            startTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(programNameOwned(), startTimeout);
 
         // What the screen shows; the overlay freezes the same picture.
         const ScreenCaptureService service;

@@ -1,13 +1,11 @@
 // Another program's requests to the running Vistrel, end to end: the command line of a second
 // start, the bus, and what the running program does and answers.
-#include "shell/BusNames.h"
+#include "support/ProgramBusName.h"
+#include "support/TestImages.h"
 
-#include <QBuffer>
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QFile>
 #include <QFileInfo>
-#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -49,20 +47,8 @@ int countWindows() {
 }
 
 QByteArray textPng(QSize size = QSize(420, 90), int quality = -1) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(36);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(QRect(10, 10, 400, 70), Qt::AlignVCenter, QStringLiteral("Hello Vistrel"));
-    painter.end();
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG", quality);
-    return png;
+    return encoded(textImage(size, {10, 10, 400, 70}, 36, QStringLiteral("Hello Vistrel")), "PNG",
+                   quality);
 }
 
 } // namespace
@@ -87,9 +73,7 @@ private Q_SLOTS:
         QVERIFY(QDBusConnection::sessionBus().isConnected());
         running_.setProcessChannelMode(QProcess::ForwardedChannels);
         running_.start(program, {});
-        QTRY_VERIFY_WITH_TIMEOUT(
-            QDBusConnection::sessionBus().interface()->isServiceRegistered(bus::serviceName),
-            slowTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(programNameOwned(), slowTimeout);
     }
     void cleanupTestCase() {
         running_.terminate();

@@ -2,12 +2,11 @@
 // through a stop signal from the session. It then lets go of the bus name and of its global
 // keys, so the next start becomes the one program (and can take the keys) instead of handing
 // over to nobody.
-#include "shell/BusNames.h"
 #include "support/FakeTrayHost.h"
 #include "support/KeyboardGrabProbe.h"
+#include "support/ProgramBusName.h"
 
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
@@ -24,15 +23,6 @@ namespace {
 const QString program = QStringLiteral(VISTREL_BINARY);
 // The program runs under the sanitizers: starting and ending it takes a while.
 constexpr int startTimeout = 30'000;
-
-QDBusConnectionInterface* sessionBus() {
-    return QDBusConnection::sessionBus().interface();
-}
-
-uint ownerPid() {
-    const QDBusReply<uint> reply = sessionBus()->servicePid(bus::serviceName);
-    return reply.isValid() ? reply.value() : 0;
-}
 
 // The default area-capture key, Ctrl+Alt+A, as the server sees it without lock keys.
 bool areaCaptureKeyHeldByAnother() {
@@ -129,7 +119,7 @@ private Q_SLOTS:
     void initTestCase() {
         QVERIFY2(QFileInfo(program).isExecutable(), qPrintable(program));
         QVERIFY(tray_.isServing());
-        QCOMPARE(ownerPid(), 0U);
+        QCOMPARE(programNameOwner(), 0U);
     }
 
     void endsWithAnyWindowOpen_data() {
@@ -157,7 +147,8 @@ private Q_SLOTS:
         const qsizetype iconsBefore = tray_.items().size();
         Running vistrel;
         vistrel.process.start(program, {});
-        QTRY_VERIFY_WITH_TIMEOUT(ownerPid() == uint(vistrel.process.processId()), startTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(programNameOwner() == uint(vistrel.process.processId()),
+                                 startTimeout);
         QTRY_VERIFY_WITH_TIMEOUT(tray_.items().size() > iconsBefore, startTimeout);
         const QString icon = tray_.items().constLast();
         // The keys are the program's while it runs.
@@ -178,7 +169,7 @@ private Q_SLOTS:
         QVERIFY2(vistrel.process.waitForFinished(startTimeout), vistrel.output.constData());
         QCOMPARE(vistrel.process.exitStatus(), QProcess::NormalExit);
         QVERIFY2(vistrel.process.exitCode() == 0, vistrel.output.constData());
-        QTRY_COMPARE_WITH_TIMEOUT(ownerPid(), 0U, startTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(programNameOwner(), 0U, startTimeout);
         QVERIFY(!areaCaptureKeyHeldByAnother());
     }
 

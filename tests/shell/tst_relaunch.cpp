@@ -2,11 +2,10 @@
 
 #include "app/AppSettings.h"
 #include "app/UserDefaults.h"
-#include "shell/BusNames.h"
 #include "shell/SingleInstance.h"
+#include "support/ProgramBusName.h"
 
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTest>
@@ -18,15 +17,6 @@ namespace {
 const QString program = QStringLiteral(VISTREL_BINARY);
 // The program runs under the sanitizers: starting it takes a while.
 constexpr int startTimeout = 30'000;
-
-QDBusConnectionInterface* sessionBus() {
-    return QDBusConnection::sessionBus().interface();
-}
-
-uint ownerPid() {
-    const QDBusReply<uint> reply = sessionBus()->servicePid(bus::serviceName);
-    return reply.isValid() ? reply.value() : 0;
-}
 
 // The order of the steps, with the real name and the real start.
 struct Recorded {
@@ -69,7 +59,7 @@ private Q_SLOTS:
     // This test plays the running program: it owns the name, stores a new language and
     // relaunches; the new program must become the one instance, with the language kept.
     void theNewProgramIsTheOneInstance() {
-        QVERIFY(!sessionBus()->isServiceRegistered(bus::serviceName));
+        QVERIFY(!programNameOwned());
         SingleInstance instance(QDBusConnection::sessionBus(),
                                 [](const QStringList&) { return std::nullopt; });
         QCOMPARE(instance.claim(), SingleInstance::Claim::owned);
@@ -81,8 +71,8 @@ private Q_SLOTS:
         QVERIFY(relaunch(steps));
         QVERIFY(quitAsked);
 
-        QTRY_VERIFY_WITH_TIMEOUT(ownerPid() != 0, startTimeout);
-        const uint newProgram = ownerPid();
+        QTRY_VERIFY_WITH_TIMEOUT(programNameOwner() != 0, startTimeout);
+        const uint newProgram = programNameOwner();
         QVERIFY(newProgram != uint(QCoreApplication::applicationPid()));
         auto stop = qScopeGuard([newProgram] { ::kill(pid_t(newProgram), SIGTERM); });
 
@@ -91,7 +81,7 @@ private Q_SLOTS:
         later.start(program, {});
         QVERIFY(later.waitForFinished(startTimeout));
         QCOMPARE(later.exitCode(), 0);
-        QCOMPARE(ownerPid(), newProgram);
+        QCOMPARE(programNameOwner(), newProgram);
         QCOMPARE(
             UserDefaults(UserDefaults::shared().filePath()).string(QStringLiteral("appLanguage")),
             std::optional(QStringLiteral("en")));
@@ -99,8 +89,7 @@ private Q_SLOTS:
 
         stop.dismiss();
         ::kill(pid_t(newProgram), SIGTERM);
-        QTRY_VERIFY_WITH_TIMEOUT(!sessionBus()->isServiceRegistered(bus::serviceName),
-                                 startTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(!programNameOwned(), startTimeout);
     }
 };
 

@@ -1,7 +1,7 @@
 #include "shell/BusNames.h"
+#include "support/ProgramBusName.h"
 
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QFile>
 #include <QFileInfo>
@@ -20,10 +20,6 @@ const QString program = QStringLiteral(VISTREL_BINARY);
 // The program runs under the sanitizers: starting it takes a while.
 constexpr int startTimeout = 30'000;
 
-QDBusConnectionInterface* sessionBus() {
-    return QDBusConnection::sessionBus().interface();
-}
-
 // Whether the process has a handler for the signal: the SigCgt mask of /proc/<pid>/status.
 bool catchesSignal(pid_t pid, int signalNumber) {
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
@@ -34,10 +30,6 @@ bool catchesSignal(pid_t pid, int signalNumber) {
             return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signalNumber - 1)) & 1U;
     }
     return false;
-}
-
-bool nameOwned() {
-    return sessionBus()->isServiceRegistered(bus::serviceName);
 }
 
 // A started program whose output is collected as it comes.
@@ -79,13 +71,9 @@ QProcessEnvironment withoutDisplay() {
     return environment;
 }
 
-uint ownerPid() {
-    return sessionBus()->servicePid(bus::serviceName).value();
-}
-
 // The name belongs to this very process, not to one of an earlier test still on its way out.
 bool ownedBy(const QProcess& process) {
-    return nameOwned() && ownerPid() == uint(process.processId());
+    return programNameOwned() && programNameOwner() == uint(process.processId());
 }
 
 } // namespace
@@ -97,15 +85,14 @@ private Q_SLOTS:
     void initTestCase() {
         QVERIFY2(QFileInfo(program).isExecutable(), qPrintable(program));
         QVERIFY2(QDBusConnection::sessionBus().isConnected(), "the test session has no bus");
-        QVERIFY(!nameOwned());
+        QVERIFY(!programNameOwned());
     }
 
     void laterStartsHandOverToTheFirst() {
         Running first;
         first.process.start(program, {});
         QTRY_VERIFY_WITH_TIMEOUT(ownedBy(first.process), startTimeout);
-        QCOMPARE(sessionBus()->servicePid(bus::serviceName).value(),
-                 uint(first.process.processId()));
+        QCOMPARE(programNameOwner(), uint(first.process.processId()));
 
         const Finished area = runToEnd({QStringLiteral("capture-area")});
         QVERIFY2(area.exitCode == 0, area.output.constData());
@@ -116,8 +103,7 @@ private Q_SLOTS:
         QVERIFY2(plain.exitCode == 0, plain.output.constData());
 
         QCOMPARE(first.process.state(), QProcess::Running);
-        QCOMPARE(sessionBus()->servicePid(bus::serviceName).value(),
-                 uint(first.process.processId()));
+        QCOMPARE(programNameOwner(), uint(first.process.processId()));
     }
 
     // System monitors, pgrep and killall know the running program by its own name.
@@ -168,7 +154,7 @@ private Q_SLOTS:
         QCOMPARE(wrong.exitCode, 2);
         QVERIFY(wrong.output.contains("capture-everything"));
         QVERIFY(wrong.output.contains("capture-area"));
-        QVERIFY(!nameOwned()); // it never started
+        QVERIFY(!programNameOwned()); // it never started
 
         Running first;
         first.process.start(program, {});
@@ -193,7 +179,7 @@ private Q_SLOTS:
             QCOMPARE(first.process.exitStatus(), QProcess::NormalExit);
             QVERIFY2(first.process.exitCode() == 0, first.output.constData());
         }
-        QTRY_VERIFY_WITH_TIMEOUT(!nameOwned(), startTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(!programNameOwned(), startTimeout);
         Running next;
         next.process.start(program, {QStringLiteral("settings")});
         QTRY_VERIFY_WITH_TIMEOUT(ownedBy(next.process), startTimeout);
@@ -275,12 +261,12 @@ private Q_SLOTS:
             QTRY_VERIFY_WITH_TIMEOUT(first.output.contains("asked for area or window capture"),
                                      startTimeout);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(!nameOwned(), startTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(!programNameOwned(), startTimeout);
         // With nobody running, this start would have to run Vistrel, which needs the display.
         const Finished alone = runToEnd({QStringLiteral("capture-area")}, withoutDisplay());
         QCOMPARE(alone.exitCode, 1);
         QVERIFY2(alone.output.contains("DISPLAY"), alone.output.constData());
-        QVERIFY(!nameOwned());
+        QVERIFY(!programNameOwned());
     }
 };
 

@@ -29,11 +29,3 @@ ForeignWindow::~ForeignWindow() {
     process_.kill();
     process_.waitForFinished(5000);
 }
-
-bool runTool(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedChannels);
-    process.start(program, arguments);
-    return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit &&
-           process.exitCode() == 0;
-}

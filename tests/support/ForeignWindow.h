@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/ScreenSource.h"
+#include "support/DesktopTools.h"
 
 #include <QList>
 #include <QProcess>
@@ -24,9 +25,6 @@ private:
     QProcess process_;
     quint32 id_ = 0;
 };
-
-// Runs a command line tool (xdotool, xrandr) and tells whether it succeeded.
-[[nodiscard]] bool runTool(const QString& program, const QStringList& arguments);
 
 // Where the window stands in a window list, front-most first; -1 when it is not listed.
 [[nodiscard]] inline qsizetype indexOf(const QList<WindowInfo>& windows, quint32 id) {

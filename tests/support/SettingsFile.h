@@ -3,19 +3,8 @@
 #pragma once
 
 #include <QByteArray>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QStandardPaths>
 #include <QString>
 
-[[nodiscard]] inline QString settingsPath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/vistrel/settings.json");
-}
+[[nodiscard]] QString settingsPath();
 
-[[nodiscard]] inline bool writeSettingsFile(const QByteArray& json) {
-    QDir().mkpath(QFileInfo(settingsPath()).absolutePath());
-    QFile file(settingsPath());
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(json) == json.size();
-}
+[[nodiscard]] bool writeSettingsFile(const QByteArray& json);

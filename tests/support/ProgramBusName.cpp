@@ -1,0 +1,16 @@
+#include "support/ProgramBusName.h"
+
+#include "shell/BusNames.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+
+bool programNameOwned() {
+    return QDBusConnection::sessionBus().interface()->isServiceRegistered(bus::serviceName);
+}
+
+unsigned programNameOwner() {
+    const QDBusReply<uint> reply =
+        QDBusConnection::sessionBus().interface()->servicePid(bus::serviceName);
+    return reply.isValid() ? reply.value() : 0;
+}

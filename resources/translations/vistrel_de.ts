@@ -100,10 +100,6 @@
         <translation>Speichern fehlgeschlagen</translation>
     </message>
     <message>
-        <source>好</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>保存截图</source>
         <translation>Bildschirmfoto speichern</translation>
     </message>
@@ -312,10 +308,6 @@ Befehle:
     <message>
         <source>保存…</source>
         <translation>Speichern…</translation>
-    </message>
-    <message>
-        <source>好</source>
-        <translation>OK</translation>
     </message>
     <message>
         <source>没有可更新的贴图。</source>
@@ -708,6 +700,10 @@ Befehle:
         <source>当前系统不支持导出 WebP，请改用 PNG、JPEG、HEIC 或 PDF。</source>
         <translation>Dieses System kann kein WebP exportieren. Bitte PNG, JPEG, HEIC oder PDF verwenden.</translation>
     </message>
+    <message>
+        <source>WebP 编码器无法载入，请安装 %1 软件包后重试（%2）</source>
+        <translation>Der WebP-Encoder konnte nicht geladen werden. Installieren Sie das Paket %1 und versuchen Sie es erneut (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ImageFiles</name>
@@ -727,13 +723,13 @@ Befehle:
         <source>无法打开文件“%1”。</source>
         <translation>Die Datei „%1“ kann nicht geöffnet werden.</translation>
     </message>
+    <message>
+        <source>HEIC 编解码器无法载入，请安装 %1 软件包后重试（%2）</source>
+        <translation>Der HEIC-Codec konnte nicht geladen werden. Installieren Sie das Paket %1 und versuchen Sie es erneut (%2)</translation>
+    </message>
 </context>
 <context>
     <name>InlineCaptureEditorController</name>
-    <message>
-        <source>已复制到剪贴板</source>
-        <translation>In die Zwischenablage kopiert</translation>
-    </message>
     <message>
         <source>保存…</source>
         <translation>Speichern…</translation>
@@ -741,10 +737,6 @@ Befehle:
     <message>
         <source>保存失败</source>
         <translation>Speichern fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>好</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1019,10 +1011,6 @@ Befehle:
     <message>
         <source>打开失败</source>
         <translation>Öffnen fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>好</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1360,10 +1348,6 @@ Befehle:
         <translation>In die Zwischenablage kopiert</translation>
     </message>
     <message>
-        <source>好</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Pin 操作失败</source>
         <translation>Anheften fehlgeschlagen</translation>
     </message>
@@ -1426,10 +1410,6 @@ Befehle:
         <translation>Datenschutzprüfung fehlgeschlagen</translation>
     </message>
     <message>
-        <source>好</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>未发现可能敏感的信息</source>
         <translation>Keine möglicherweise vertraulichen Angaben gefunden</translation>
     </message>
@@ -1466,6 +1446,10 @@ Befehle:
     <message>
         <source>人脸</source>
         <translation>Gesicht</translation>
+    </message>
+    <message>
+        <source>隐私检查引擎无法载入，请安装 %1 软件包后重试（%2）</source>
+        <translation>Die Datenschutzprüfung konnte nicht geladen werden. Installieren Sie die Pakete %1 und versuchen Sie es erneut (%2)</translation>
     </message>
 </context>
 <context>
@@ -1601,10 +1585,6 @@ Befehle:
         <translation>Aufnahme fehlgeschlagen</translation>
     </message>
     <message>
-        <source>好</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>已保存录制文件</source>
         <translation>Aufnahme gespeichert</translation>
     </message>
@@ -1648,6 +1628,10 @@ Befehle:
 请另选保存位置。</source>
         <translation>Speichern in „%1“ nicht möglich: %2
 Bitte wählen Sie einen anderen Ort.</translation>
+    </message>
+    <message>
+        <source>保存录制</source>
+        <translation>Aufnahme speichern</translation>
     </message>
 </context>
 <context>
@@ -1989,10 +1973,6 @@ Bitte wählen Sie einen anderen Ort.</translation>
         <source>这个桌面没有能打开它的程序（例如 xdg-open）。地址：%1</source>
         <translation>Dieser Desktop hat kein Programm, das ihn öffnen kann (etwa xdg-open). Adresse: %1</translation>
     </message>
-    <message>
-        <source>好</source>
-        <translation>OK</translation>
-    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -2063,10 +2043,6 @@ Bitte wählen Sie einen anderen Ort.</translation>
         <translation>Alle Funktionen bleiben dauerhaft kostenlos. Eine Spende ist ganz freiwillig: Sie schaltet nichts frei und ändert nichts an künftigen Updates.</translation>
     </message>
     <message>
-        <source>感谢你的支持！</source>
-        <translation>Danke für Ihre Unterstützung!</translation>
-    </message>
-    <message>
         <source>扫码赞助</source>
         <translation>Per QR-Code spenden</translation>
     </message>
@@ -2081,84 +2057,6 @@ Bitte wählen Sie einen anderen Ort.</translation>
     <message>
         <source>微信支付</source>
         <translation>WeChat Pay</translation>
-    </message>
-    <message>
-        <source>选择金额</source>
-        <translation>Betrag wählen</translation>
-    </message>
-    <message>
-        <source>正在加载赞助选项…</source>
-        <translation>Spendenoptionen werden geladen …</translation>
-    </message>
-    <message>
-        <source>暂时无法加载赞助选项。</source>
-        <translation>Die Spendenoptionen können gerade nicht geladen werden.</translation>
-    </message>
-    <message>
-        <source>重新加载</source>
-        <translation>Neu laden</translation>
-    </message>
-    <message>
-        <source>前往赞助页面</source>
-        <translation>Zur Spendenseite</translation>
-    </message>
-    <message>
-        <source>四档功能完全一样，选哪一档都可以。</source>
-        <translation>Alle vier sind genau gleich; wählen Sie einen beliebigen.</translation>
-    </message>
-    <message>
-        <source>加载中…</source>
-        <translation>Wird geladen …</translation>
-    </message>
-    <message>
-        <source>暂不可用</source>
-        <translation>Nicht verfügbar</translation>
-    </message>
-</context>
-<context>
-    <name>SponsorStore</name>
-    <message>
-        <source>交易校验失败，请稍后重试。</source>
-        <translation>Der Kauf konnte nicht bestätigt werden. Bitte später erneut versuchen.</translation>
-    </message>
-    <message>
-        <source>购买需要家长批准，已提交。</source>
-        <translation>Der Kauf braucht die Zustimmung eines Elternteils und wurde eingereicht.</translation>
-    </message>
-</context>
-<context>
-    <name>SponsorTier</name>
-    <message>
-        <source>小杯</source>
-        <translation>Klein</translation>
-    </message>
-    <message>
-        <source>中杯</source>
-        <translation>Mittel</translation>
-    </message>
-    <message>
-        <source>大杯</source>
-        <translation>Groß</translation>
-    </message>
-    <message>
-        <source>超大杯</source>
-        <translation>Extragroß</translation>
-    </message>
-    <message>
-        <source>谢谢你的心意</source>
-        <translation>Danke für die nette Geste</translation>
-    </message>
-    <message>
-        <source>今天也被你照顾到了</source>
-        <translation>Sie haben mir den Tag gerettet</translation>
-    </message>
-    <message>
-        <source>这份支持，我记下了</source>
-        <translation>Diese Unterstützung vergesse ich nicht</translation>
-    </message>
-    <message>
-        <source>太客气了，谢谢你</source>
-        <translation>Viel zu freundlich, danke</translation>
     </message>
 </context>
 <context>
@@ -2184,6 +2082,61 @@ Bitte wählen Sie einen anderen Ort.</translation>
     <message>
         <source>无法使用的记录太多，无法另存。</source>
         <translation>Zu viele unbrauchbare Einträge, um sie beiseitezulegen.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemErrorText</name>
+    <message>
+        <source>磁盘空间不足</source>
+        <translation>Nicht genügend Speicherplatz</translation>
+    </message>
+    <message>
+        <source>磁盘是只读的</source>
+        <translation>Der Datenträger ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>没有权限</source>
+        <translation>Keine Berechtigung</translation>
+    </message>
+    <message>
+        <source>文件或文件夹不存在</source>
+        <translation>Die Datei oder der Ordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>文件名太长</source>
+        <translation>Der Dateiname ist zu lang</translation>
+    </message>
+    <message>
+        <source>路径中有一项不是文件夹</source>
+        <translation>Ein Teil des Pfads ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>这是一个文件夹</source>
+        <translation>Dies ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>文件已存在</source>
+        <translation>Die Datei existiert bereits</translation>
+    </message>
+    <message>
+        <source>文件太大</source>
+        <translation>Die Datei ist zu groß</translation>
+    </message>
+    <message>
+        <source>读写磁盘时出错</source>
+        <translation>Beim Lesen oder Schreiben des Datenträgers ist ein Fehler aufgetreten</translation>
+    </message>
+    <message>
+        <source>打开的文件太多</source>
+        <translation>Zu viele geöffnete Dateien</translation>
+    </message>
+    <message>
+        <source>内存不足</source>
+        <translation>Nicht genügend Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>文件正被使用</source>
+        <translation>Die Datei wird gerade verwendet</translation>
     </message>
 </context>
 <context>
@@ -2719,6 +2672,13 @@ Bitte wählen Sie einen anderen Ort.</translation>
     <message>
         <source>无法读取设置文件“%1”，更改未保存。</source>
         <translation>Die Einstellungsdatei „%1“ kann nicht gelesen werden; Änderungen wurden nicht gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>WarningAlert</name>
+    <message>
+        <source>好</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -100,10 +100,6 @@
         <translation>Save failed</translation>
     </message>
     <message>
-        <source>好</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>保存截图</source>
         <translation>Save Screenshot</translation>
     </message>
@@ -312,10 +308,6 @@ Commands:
     <message>
         <source>保存…</source>
         <translation>Save…</translation>
-    </message>
-    <message>
-        <source>好</source>
-        <translation>OK</translation>
     </message>
     <message>
         <source>没有可更新的贴图。</source>
@@ -708,6 +700,10 @@ Commands:
         <source>当前系统不支持导出 WebP，请改用 PNG、JPEG、HEIC 或 PDF。</source>
         <translation>This system cannot export WebP. Please use PNG, JPEG, HEIC or PDF instead.</translation>
     </message>
+    <message>
+        <source>WebP 编码器无法载入，请安装 %1 软件包后重试（%2）</source>
+        <translation>The WebP encoder could not be loaded. Install the %1 package and try again (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ImageFiles</name>
@@ -727,13 +723,13 @@ Commands:
         <source>无法打开文件“%1”。</source>
         <translation>Could not open the file “%1”.</translation>
     </message>
+    <message>
+        <source>HEIC 编解码器无法载入，请安装 %1 软件包后重试（%2）</source>
+        <translation>The HEIC codec could not be loaded. Install the %1 package and try again (%2)</translation>
+    </message>
 </context>
 <context>
     <name>InlineCaptureEditorController</name>
-    <message>
-        <source>已复制到剪贴板</source>
-        <translation>Copied to the clipboard</translation>
-    </message>
     <message>
         <source>保存…</source>
         <translation>Save…</translation>
@@ -741,10 +737,6 @@ Commands:
     <message>
         <source>保存失败</source>
         <translation>Save failed</translation>
-    </message>
-    <message>
-        <source>好</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1019,10 +1011,6 @@ Commands:
     <message>
         <source>打开失败</source>
         <translation>Could Not Open</translation>
-    </message>
-    <message>
-        <source>好</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1360,10 +1348,6 @@ Commands:
         <translation>Copied to the clipboard</translation>
     </message>
     <message>
-        <source>好</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Pin 操作失败</source>
         <translation>Pin failed</translation>
     </message>
@@ -1426,10 +1410,6 @@ Commands:
         <translation>Privacy check failed</translation>
     </message>
     <message>
-        <source>好</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>未发现可能敏感的信息</source>
         <translation>No possibly sensitive information found</translation>
     </message>
@@ -1466,6 +1446,10 @@ Commands:
     <message>
         <source>人脸</source>
         <translation>Face</translation>
+    </message>
+    <message>
+        <source>隐私检查引擎无法载入，请安装 %1 软件包后重试（%2）</source>
+        <translation>The privacy check engine could not be loaded. Install the %1 packages and try again (%2)</translation>
     </message>
 </context>
 <context>
@@ -1601,10 +1585,6 @@ Commands:
         <translation>Recording failed</translation>
     </message>
     <message>
-        <source>好</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>已保存录制文件</source>
         <translation>Recording saved</translation>
     </message>
@@ -1648,6 +1628,10 @@ Commands:
 请另选保存位置。</source>
         <translation>Could not save to “%1”: %2
 Please choose another location.</translation>
+    </message>
+    <message>
+        <source>保存录制</source>
+        <translation>Save Recording</translation>
     </message>
 </context>
 <context>
@@ -1989,10 +1973,6 @@ Please choose another location.</translation>
         <source>这个桌面没有能打开它的程序（例如 xdg-open）。地址：%1</source>
         <translation>This desktop has no program that can open it (such as xdg-open). Address: %1</translation>
     </message>
-    <message>
-        <source>好</source>
-        <translation>OK</translation>
-    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -2063,10 +2043,6 @@ Please choose another location.</translation>
         <translation>Every feature is free for good. Tipping is entirely voluntary: it unlocks nothing and changes nothing about future updates.</translation>
     </message>
     <message>
-        <source>感谢你的支持！</source>
-        <translation>Thank you for your support!</translation>
-    </message>
-    <message>
         <source>扫码赞助</source>
         <translation>Tip by QR code</translation>
     </message>
@@ -2081,84 +2057,6 @@ Please choose another location.</translation>
     <message>
         <source>微信支付</source>
         <translation>WeChat Pay</translation>
-    </message>
-    <message>
-        <source>选择金额</source>
-        <translation>Choose an amount</translation>
-    </message>
-    <message>
-        <source>正在加载赞助选项…</source>
-        <translation>Loading tip options…</translation>
-    </message>
-    <message>
-        <source>暂时无法加载赞助选项。</source>
-        <translation>The tip options cannot be loaded right now.</translation>
-    </message>
-    <message>
-        <source>重新加载</source>
-        <translation>Reload</translation>
-    </message>
-    <message>
-        <source>前往赞助页面</source>
-        <translation>Open the sponsor page</translation>
-    </message>
-    <message>
-        <source>四档功能完全一样，选哪一档都可以。</source>
-        <translation>All four are exactly the same; pick any.</translation>
-    </message>
-    <message>
-        <source>加载中…</source>
-        <translation>Loading…</translation>
-    </message>
-    <message>
-        <source>暂不可用</source>
-        <translation>Unavailable</translation>
-    </message>
-</context>
-<context>
-    <name>SponsorStore</name>
-    <message>
-        <source>交易校验失败，请稍后重试。</source>
-        <translation>The purchase could not be verified. Please try again later.</translation>
-    </message>
-    <message>
-        <source>购买需要家长批准，已提交。</source>
-        <translation>The purchase needs a parent&apos;s approval and has been submitted.</translation>
-    </message>
-</context>
-<context>
-    <name>SponsorTier</name>
-    <message>
-        <source>小杯</source>
-        <translation>Small</translation>
-    </message>
-    <message>
-        <source>中杯</source>
-        <translation>Medium</translation>
-    </message>
-    <message>
-        <source>大杯</source>
-        <translation>Large</translation>
-    </message>
-    <message>
-        <source>超大杯</source>
-        <translation>Extra large</translation>
-    </message>
-    <message>
-        <source>谢谢你的心意</source>
-        <translation>Thanks for the thought</translation>
-    </message>
-    <message>
-        <source>今天也被你照顾到了</source>
-        <translation>You made my day</translation>
-    </message>
-    <message>
-        <source>这份支持，我记下了</source>
-        <translation>I won&apos;t forget this support</translation>
-    </message>
-    <message>
-        <source>太客气了，谢谢你</source>
-        <translation>Far too kind, thank you</translation>
     </message>
 </context>
 <context>
@@ -2184,6 +2082,61 @@ Please choose another location.</translation>
     <message>
         <source>无法使用的记录太多，无法另存。</source>
         <translation>Too many unusable records to keep aside.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemErrorText</name>
+    <message>
+        <source>磁盘空间不足</source>
+        <translation>Not enough disk space</translation>
+    </message>
+    <message>
+        <source>磁盘是只读的</source>
+        <translation>The disk is read-only</translation>
+    </message>
+    <message>
+        <source>没有权限</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>文件或文件夹不存在</source>
+        <translation>The file or folder does not exist</translation>
+    </message>
+    <message>
+        <source>文件名太长</source>
+        <translation>The file name is too long</translation>
+    </message>
+    <message>
+        <source>路径中有一项不是文件夹</source>
+        <translation>Part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>这是一个文件夹</source>
+        <translation>This is a folder</translation>
+    </message>
+    <message>
+        <source>文件已存在</source>
+        <translation>The file already exists</translation>
+    </message>
+    <message>
+        <source>文件太大</source>
+        <translation>The file is too large</translation>
+    </message>
+    <message>
+        <source>读写磁盘时出错</source>
+        <translation>An error occurred while reading or writing the disk</translation>
+    </message>
+    <message>
+        <source>打开的文件太多</source>
+        <translation>Too many open files</translation>
+    </message>
+    <message>
+        <source>内存不足</source>
+        <translation>Not enough memory</translation>
+    </message>
+    <message>
+        <source>文件正被使用</source>
+        <translation>The file is in use</translation>
     </message>
 </context>
 <context>
@@ -2719,6 +2672,13 @@ Please choose another location.</translation>
     <message>
         <source>无法读取设置文件“%1”，更改未保存。</source>
         <translation>Cannot read the settings file &quot;%1&quot;; changes were not saved.</translation>
+    </message>
+</context>
+<context>
+    <name>WarningAlert</name>
+    <message>
+        <source>好</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -100,10 +100,6 @@
         <translation>Error al guardar</translation>
     </message>
     <message>
-        <source>好</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
         <source>保存截图</source>
         <translation>Guardar captura</translation>
     </message>
@@ -312,10 +308,6 @@ Sin orden, inicia Vistrel; si ya se está ejecutando, la orden pasa al Vistrel e
     <message>
         <source>保存…</source>
         <translation>Guardar…</translation>
-    </message>
-    <message>
-        <source>好</source>
-        <translation>Aceptar</translation>
     </message>
     <message>
         <source>没有可更新的贴图。</source>
@@ -708,6 +700,10 @@ Sin orden, inicia Vistrel; si ya se está ejecutando, la orden pasa al Vistrel e
         <source>当前系统不支持导出 WebP，请改用 PNG、JPEG、HEIC 或 PDF。</source>
         <translation>Este sistema no puede exportar WebP. Usa PNG, JPEG, HEIC o PDF.</translation>
     </message>
+    <message>
+        <source>WebP 编码器无法载入，请安装 %1 软件包后重试（%2）</source>
+        <translation>No se pudo cargar el codificador WebP. Instale el paquete %1 e inténtelo de nuevo (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ImageFiles</name>
@@ -727,13 +723,13 @@ Sin orden, inicia Vistrel; si ya se está ejecutando, la orden pasa al Vistrel e
         <source>无法打开文件“%1”。</source>
         <translation>No se puede abrir el archivo «%1».</translation>
     </message>
+    <message>
+        <source>HEIC 编解码器无法载入，请安装 %1 软件包后重试（%2）</source>
+        <translation>No se pudo cargar el códec HEIC. Instale el paquete %1 e inténtelo de nuevo (%2)</translation>
+    </message>
 </context>
 <context>
     <name>InlineCaptureEditorController</name>
-    <message>
-        <source>已复制到剪贴板</source>
-        <translation>Copiado al portapapeles</translation>
-    </message>
     <message>
         <source>保存…</source>
         <translation>Guardar…</translation>
@@ -741,10 +737,6 @@ Sin orden, inicia Vistrel; si ya se está ejecutando, la orden pasa al Vistrel e
     <message>
         <source>保存失败</source>
         <translation>Error al guardar</translation>
-    </message>
-    <message>
-        <source>好</source>
-        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -1019,10 +1011,6 @@ Sin orden, inicia Vistrel; si ya se está ejecutando, la orden pasa al Vistrel e
     <message>
         <source>打开失败</source>
         <translation>No se pudo abrir</translation>
-    </message>
-    <message>
-        <source>好</source>
-        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -1360,10 +1348,6 @@ Sin orden, inicia Vistrel; si ya se está ejecutando, la orden pasa al Vistrel e
         <translation>Copiado al portapapeles</translation>
     </message>
     <message>
-        <source>好</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
         <source>Pin 操作失败</source>
         <translation>Error al fijar</translation>
     </message>
@@ -1426,10 +1410,6 @@ Sin orden, inicia Vistrel; si ya se está ejecutando, la orden pasa al Vistrel e
         <translation>Error en la comprobación de privacidad</translation>
     </message>
     <message>
-        <source>好</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
         <source>未发现可能敏感的信息</source>
         <translation>No se encontraron datos posiblemente sensibles</translation>
     </message>
@@ -1466,6 +1446,10 @@ Sin orden, inicia Vistrel; si ya se está ejecutando, la orden pasa al Vistrel e
     <message>
         <source>人脸</source>
         <translation>Cara</translation>
+    </message>
+    <message>
+        <source>隐私检查引擎无法载入，请安装 %1 软件包后重试（%2）</source>
+        <translation>No se pudo cargar el motor de comprobación de privacidad. Instale los paquetes %1 e inténtelo de nuevo (%2)</translation>
     </message>
 </context>
 <context>
@@ -1601,10 +1585,6 @@ Sin orden, inicia Vistrel; si ya se está ejecutando, la orden pasa al Vistrel e
         <translation>Error de grabación</translation>
     </message>
     <message>
-        <source>好</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
         <source>已保存录制文件</source>
         <translation>Grabación guardada</translation>
     </message>
@@ -1648,6 +1628,10 @@ Sin orden, inicia Vistrel; si ya se está ejecutando, la orden pasa al Vistrel e
 请另选保存位置。</source>
         <translation>No se pudo guardar en «%1»: %2
 Elija otra ubicación.</translation>
+    </message>
+    <message>
+        <source>保存录制</source>
+        <translation>Guardar grabación</translation>
     </message>
 </context>
 <context>
@@ -1989,10 +1973,6 @@ Elija otra ubicación.</translation>
         <source>这个桌面没有能打开它的程序（例如 xdg-open）。地址：%1</source>
         <translation>Este escritorio no tiene ningún programa que pueda abrirlo (como xdg-open). Dirección: %1</translation>
     </message>
-    <message>
-        <source>好</source>
-        <translation>Aceptar</translation>
-    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -2063,10 +2043,6 @@ Elija otra ubicación.</translation>
         <translation>Todas las funciones son gratuitas para siempre. Apoyar es totalmente voluntario: no desbloquea nada ni cambia las próximas actualizaciones.</translation>
     </message>
     <message>
-        <source>感谢你的支持！</source>
-        <translation>¡Gracias por tu apoyo!</translation>
-    </message>
-    <message>
         <source>扫码赞助</source>
         <translation>Apoyar con código QR</translation>
     </message>
@@ -2081,84 +2057,6 @@ Elija otra ubicación.</translation>
     <message>
         <source>微信支付</source>
         <translation>WeChat Pay</translation>
-    </message>
-    <message>
-        <source>选择金额</source>
-        <translation>Elige una cantidad</translation>
-    </message>
-    <message>
-        <source>正在加载赞助选项…</source>
-        <translation>Cargando las opciones…</translation>
-    </message>
-    <message>
-        <source>暂时无法加载赞助选项。</source>
-        <translation>Ahora no se pueden cargar las opciones.</translation>
-    </message>
-    <message>
-        <source>重新加载</source>
-        <translation>Volver a cargar</translation>
-    </message>
-    <message>
-        <source>前往赞助页面</source>
-        <translation>Ir a la página de apoyo</translation>
-    </message>
-    <message>
-        <source>四档功能完全一样，选哪一档都可以。</source>
-        <translation>Las cuatro son idénticas; elige cualquiera.</translation>
-    </message>
-    <message>
-        <source>加载中…</source>
-        <translation>Cargando…</translation>
-    </message>
-    <message>
-        <source>暂不可用</source>
-        <translation>No disponible</translation>
-    </message>
-</context>
-<context>
-    <name>SponsorStore</name>
-    <message>
-        <source>交易校验失败，请稍后重试。</source>
-        <translation>No se pudo verificar la compra. Inténtalo más tarde.</translation>
-    </message>
-    <message>
-        <source>购买需要家长批准，已提交。</source>
-        <translation>La compra necesita la aprobación de un adulto y se ha enviado.</translation>
-    </message>
-</context>
-<context>
-    <name>SponsorTier</name>
-    <message>
-        <source>小杯</source>
-        <translation>Pequeño</translation>
-    </message>
-    <message>
-        <source>中杯</source>
-        <translation>Mediano</translation>
-    </message>
-    <message>
-        <source>大杯</source>
-        <translation>Grande</translation>
-    </message>
-    <message>
-        <source>超大杯</source>
-        <translation>Extragrande</translation>
-    </message>
-    <message>
-        <source>谢谢你的心意</source>
-        <translation>Gracias por el detalle</translation>
-    </message>
-    <message>
-        <source>今天也被你照顾到了</source>
-        <translation>Me has alegrado el día</translation>
-    </message>
-    <message>
-        <source>这份支持，我记下了</source>
-        <translation>No olvidaré este apoyo</translation>
-    </message>
-    <message>
-        <source>太客气了，谢谢你</source>
-        <translation>Demasiado amable, gracias</translation>
     </message>
 </context>
 <context>
@@ -2184,6 +2082,61 @@ Elija otra ubicación.</translation>
     <message>
         <source>无法使用的记录太多，无法另存。</source>
         <translation>Hay demasiados registros inutilizables para guardarlos aparte.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemErrorText</name>
+    <message>
+        <source>磁盘空间不足</source>
+        <translation>No hay suficiente espacio en disco</translation>
+    </message>
+    <message>
+        <source>磁盘是只读的</source>
+        <translation>El disco es de solo lectura</translation>
+    </message>
+    <message>
+        <source>没有权限</source>
+        <translation>Permiso denegado</translation>
+    </message>
+    <message>
+        <source>文件或文件夹不存在</source>
+        <translation>El archivo o la carpeta no existe</translation>
+    </message>
+    <message>
+        <source>文件名太长</source>
+        <translation>El nombre del archivo es demasiado largo</translation>
+    </message>
+    <message>
+        <source>路径中有一项不是文件夹</source>
+        <translation>Una parte de la ruta no es una carpeta</translation>
+    </message>
+    <message>
+        <source>这是一个文件夹</source>
+        <translation>Esto es una carpeta</translation>
+    </message>
+    <message>
+        <source>文件已存在</source>
+        <translation>El archivo ya existe</translation>
+    </message>
+    <message>
+        <source>文件太大</source>
+        <translation>El archivo es demasiado grande</translation>
+    </message>
+    <message>
+        <source>读写磁盘时出错</source>
+        <translation>Error al leer o escribir en el disco</translation>
+    </message>
+    <message>
+        <source>打开的文件太多</source>
+        <translation>Demasiados archivos abiertos</translation>
+    </message>
+    <message>
+        <source>内存不足</source>
+        <translation>No hay suficiente memoria</translation>
+    </message>
+    <message>
+        <source>文件正被使用</source>
+        <translation>El archivo está en uso</translation>
     </message>
 </context>
 <context>
@@ -2719,6 +2672,13 @@ Elija otra ubicación.</translation>
     <message>
         <source>无法读取设置文件“%1”，更改未保存。</source>
         <translation>No se puede leer el archivo de ajustes «%1»; los cambios no se guardaron.</translation>
+    </message>
+</context>
+<context>
+    <name>WarningAlert</name>
+    <message>
+        <source>好</source>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>

@@ -100,10 +100,6 @@
         <translation>Échec de l’enregistrement</translation>
     </message>
     <message>
-        <source>好</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>保存截图</source>
         <translation>Enregistrer la capture</translation>
     </message>
@@ -312,10 +308,6 @@ Commandes :
     <message>
         <source>保存…</source>
         <translation>Enregistrer…</translation>
-    </message>
-    <message>
-        <source>好</source>
-        <translation>OK</translation>
     </message>
     <message>
         <source>没有可更新的贴图。</source>
@@ -708,6 +700,10 @@ Commandes :
         <source>当前系统不支持导出 WebP，请改用 PNG、JPEG、HEIC 或 PDF。</source>
         <translation>Ce système ne peut pas exporter en WebP. Utilisez PNG, JPEG, HEIC ou PDF.</translation>
     </message>
+    <message>
+        <source>WebP 编码器无法载入，请安装 %1 软件包后重试（%2）</source>
+        <translation>L’encodeur WebP n’a pas pu être chargé. Installez le paquet %1 puis réessayez (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ImageFiles</name>
@@ -727,13 +723,13 @@ Commandes :
         <source>无法打开文件“%1”。</source>
         <translation>Impossible d’ouvrir le fichier « %1 ».</translation>
     </message>
+    <message>
+        <source>HEIC 编解码器无法载入，请安装 %1 软件包后重试（%2）</source>
+        <translation>Le codec HEIC n’a pas pu être chargé. Installez le paquet %1 puis réessayez (%2)</translation>
+    </message>
 </context>
 <context>
     <name>InlineCaptureEditorController</name>
-    <message>
-        <source>已复制到剪贴板</source>
-        <translation>Copié dans le presse-papiers</translation>
-    </message>
     <message>
         <source>保存…</source>
         <translation>Enregistrer…</translation>
@@ -741,10 +737,6 @@ Commandes :
     <message>
         <source>保存失败</source>
         <translation>Échec de l’enregistrement</translation>
-    </message>
-    <message>
-        <source>好</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1019,10 +1011,6 @@ Commandes :
     <message>
         <source>打开失败</source>
         <translation>Ouverture impossible</translation>
-    </message>
-    <message>
-        <source>好</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1360,10 +1348,6 @@ Commandes :
         <translation>Copié dans le presse-papiers</translation>
     </message>
     <message>
-        <source>好</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Pin 操作失败</source>
         <translation>Échec de l’épinglage</translation>
     </message>
@@ -1426,10 +1410,6 @@ Commandes :
         <translation>Échec de la vérification de la confidentialité</translation>
     </message>
     <message>
-        <source>好</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>未发现可能敏感的信息</source>
         <translation>Aucune information potentiellement sensible trouvée</translation>
     </message>
@@ -1466,6 +1446,10 @@ Commandes :
     <message>
         <source>人脸</source>
         <translation>Visage</translation>
+    </message>
+    <message>
+        <source>隐私检查引擎无法载入，请安装 %1 软件包后重试（%2）</source>
+        <translation>Le moteur de vérification de confidentialité n’a pas pu être chargé. Installez les paquets %1 puis réessayez (%2)</translation>
     </message>
 </context>
 <context>
@@ -1601,10 +1585,6 @@ Commandes :
         <translation>Échec de l’enregistrement</translation>
     </message>
     <message>
-        <source>好</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>已保存录制文件</source>
         <translation>Enregistrement sauvegardé</translation>
     </message>
@@ -1648,6 +1628,10 @@ Commandes :
 请另选保存位置。</source>
         <translation>Impossible d’enregistrer dans « %1 » : %2
 Choisissez un autre emplacement.</translation>
+    </message>
+    <message>
+        <source>保存录制</source>
+        <translation>Enregistrer l’enregistrement</translation>
     </message>
 </context>
 <context>
@@ -1989,10 +1973,6 @@ Choisissez un autre emplacement.</translation>
         <source>这个桌面没有能打开它的程序（例如 xdg-open）。地址：%1</source>
         <translation>Ce bureau n’a aucun programme capable de l’ouvrir (comme xdg-open). Adresse : %1</translation>
     </message>
-    <message>
-        <source>好</source>
-        <translation>OK</translation>
-    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -2063,10 +2043,6 @@ Choisissez un autre emplacement.</translation>
         <translation>Toutes les fonctions restent gratuites. Un don est entièrement volontaire : il ne débloque rien et ne change rien aux mises à jour.</translation>
     </message>
     <message>
-        <source>感谢你的支持！</source>
-        <translation>Merci pour votre soutien !</translation>
-    </message>
-    <message>
         <source>扫码赞助</source>
         <translation>Don par code QR</translation>
     </message>
@@ -2081,84 +2057,6 @@ Choisissez un autre emplacement.</translation>
     <message>
         <source>微信支付</source>
         <translation>WeChat Pay</translation>
-    </message>
-    <message>
-        <source>选择金额</source>
-        <translation>Choisir un montant</translation>
-    </message>
-    <message>
-        <source>正在加载赞助选项…</source>
-        <translation>Chargement des options…</translation>
-    </message>
-    <message>
-        <source>暂时无法加载赞助选项。</source>
-        <translation>Impossible de charger les options pour le moment.</translation>
-    </message>
-    <message>
-        <source>重新加载</source>
-        <translation>Recharger</translation>
-    </message>
-    <message>
-        <source>前往赞助页面</source>
-        <translation>Ouvrir la page de soutien</translation>
-    </message>
-    <message>
-        <source>四档功能完全一样，选哪一档都可以。</source>
-        <translation>Les quatre sont identiques ; choisissez-en un.</translation>
-    </message>
-    <message>
-        <source>加载中…</source>
-        <translation>Chargement…</translation>
-    </message>
-    <message>
-        <source>暂不可用</source>
-        <translation>Indisponible</translation>
-    </message>
-</context>
-<context>
-    <name>SponsorStore</name>
-    <message>
-        <source>交易校验失败，请稍后重试。</source>
-        <translation>L&apos;achat n&apos;a pas pu être vérifié. Réessayez plus tard.</translation>
-    </message>
-    <message>
-        <source>购买需要家长批准，已提交。</source>
-        <translation>L&apos;achat doit être approuvé par un parent ; la demande a été envoyée.</translation>
-    </message>
-</context>
-<context>
-    <name>SponsorTier</name>
-    <message>
-        <source>小杯</source>
-        <translation>Petit</translation>
-    </message>
-    <message>
-        <source>中杯</source>
-        <translation>Moyen</translation>
-    </message>
-    <message>
-        <source>大杯</source>
-        <translation>Grand</translation>
-    </message>
-    <message>
-        <source>超大杯</source>
-        <translation>Très grand</translation>
-    </message>
-    <message>
-        <source>谢谢你的心意</source>
-        <translation>Merci pour l&apos;attention</translation>
-    </message>
-    <message>
-        <source>今天也被你照顾到了</source>
-        <translation>Vous avez illuminé ma journée</translation>
-    </message>
-    <message>
-        <source>这份支持，我记下了</source>
-        <translation>Je n&apos;oublierai pas ce soutien</translation>
-    </message>
-    <message>
-        <source>太客气了，谢谢你</source>
-        <translation>Trop aimable, merci</translation>
     </message>
 </context>
 <context>
@@ -2184,6 +2082,61 @@ Choisissez un autre emplacement.</translation>
     <message>
         <source>无法使用的记录太多，无法另存。</source>
         <translation>Trop d’enregistrements inutilisables pour les mettre de côté.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemErrorText</name>
+    <message>
+        <source>磁盘空间不足</source>
+        <translation>Espace disque insuffisant</translation>
+    </message>
+    <message>
+        <source>磁盘是只读的</source>
+        <translation>Le disque est en lecture seule</translation>
+    </message>
+    <message>
+        <source>没有权限</source>
+        <translation>Permission refusée</translation>
+    </message>
+    <message>
+        <source>文件或文件夹不存在</source>
+        <translation>Le fichier ou le dossier n’existe pas</translation>
+    </message>
+    <message>
+        <source>文件名太长</source>
+        <translation>Le nom de fichier est trop long</translation>
+    </message>
+    <message>
+        <source>路径中有一项不是文件夹</source>
+        <translation>Une partie du chemin n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>这是一个文件夹</source>
+        <translation>Ceci est un dossier</translation>
+    </message>
+    <message>
+        <source>文件已存在</source>
+        <translation>Le fichier existe déjà</translation>
+    </message>
+    <message>
+        <source>文件太大</source>
+        <translation>Le fichier est trop volumineux</translation>
+    </message>
+    <message>
+        <source>读写磁盘时出错</source>
+        <translation>Erreur lors de la lecture ou de l’écriture du disque</translation>
+    </message>
+    <message>
+        <source>打开的文件太多</source>
+        <translation>Trop de fichiers ouverts</translation>
+    </message>
+    <message>
+        <source>内存不足</source>
+        <translation>Mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>文件正被使用</source>
+        <translation>Le fichier est en cours d’utilisation</translation>
     </message>
 </context>
 <context>
@@ -2719,6 +2672,13 @@ Choisissez un autre emplacement.</translation>
     <message>
         <source>无法读取设置文件“%1”，更改未保存。</source>
         <translation>Impossible de lire le fichier de réglages « %1 » ; les modifications n&apos;ont pas été enregistrées.</translation>
+    </message>
+</context>
+<context>
+    <name>WarningAlert</name>
+    <message>
+        <source>好</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

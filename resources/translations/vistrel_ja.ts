@@ -100,10 +100,6 @@
         <translation>保存に失敗しました</translation>
     </message>
     <message>
-        <source>好</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>保存截图</source>
         <translation>スクリーンショットを保存</translation>
     </message>
@@ -312,10 +308,6 @@
     <message>
         <source>保存…</source>
         <translation>保存…</translation>
-    </message>
-    <message>
-        <source>好</source>
-        <translation>OK</translation>
     </message>
     <message>
         <source>没有可更新的贴图。</source>
@@ -708,6 +700,10 @@
         <source>当前系统不支持导出 WebP，请改用 PNG、JPEG、HEIC 或 PDF。</source>
         <translation>このシステムは WebP の書き出しに対応していません。PNG、JPEG、HEIC または PDF を使用してください。</translation>
     </message>
+    <message>
+        <source>WebP 编码器无法载入，请安装 %1 软件包后重试（%2）</source>
+        <translation>WebP エンコーダーを読み込めません。%1 パッケージをインストールしてから再試行してください（%2）</translation>
+    </message>
 </context>
 <context>
     <name>ImageFiles</name>
@@ -727,13 +723,13 @@
         <source>无法打开文件“%1”。</source>
         <translation>ファイル「%1」を開けません。</translation>
     </message>
+    <message>
+        <source>HEIC 编解码器无法载入，请安装 %1 软件包后重试（%2）</source>
+        <translation>HEIC コーデックを読み込めません。%1 パッケージをインストールしてから再試行してください（%2）</translation>
+    </message>
 </context>
 <context>
     <name>InlineCaptureEditorController</name>
-    <message>
-        <source>已复制到剪贴板</source>
-        <translation>クリップボードにコピーしました</translation>
-    </message>
     <message>
         <source>保存…</source>
         <translation>保存…</translation>
@@ -741,10 +737,6 @@
     <message>
         <source>保存失败</source>
         <translation>保存に失敗しました</translation>
-    </message>
-    <message>
-        <source>好</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1019,10 +1011,6 @@
     <message>
         <source>打开失败</source>
         <translation>開けませんでした</translation>
-    </message>
-    <message>
-        <source>好</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1360,10 +1348,6 @@
         <translation>クリップボードにコピーしました</translation>
     </message>
     <message>
-        <source>好</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Pin 操作失败</source>
         <translation>ピン留めに失敗しました</translation>
     </message>
@@ -1426,10 +1410,6 @@
         <translation>プライバシーチェックに失敗しました</translation>
     </message>
     <message>
-        <source>好</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>未发现可能敏感的信息</source>
         <translation>機密の可能性がある情報は見つかりませんでした</translation>
     </message>
@@ -1466,6 +1446,10 @@
     <message>
         <source>人脸</source>
         <translation>顔</translation>
+    </message>
+    <message>
+        <source>隐私检查引擎无法载入，请安装 %1 软件包后重试（%2）</source>
+        <translation>プライバシーチェックエンジンを読み込めません。%1 パッケージをインストールしてから再試行してください（%2）</translation>
     </message>
 </context>
 <context>
@@ -1601,10 +1585,6 @@
         <translation>録画に失敗しました</translation>
     </message>
     <message>
-        <source>好</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>已保存录制文件</source>
         <translation>録画ファイルを保存しました</translation>
     </message>
@@ -1648,6 +1628,10 @@
 请另选保存位置。</source>
         <translation>「%1」に保存できません：%2
 別の保存先を選んでください。</translation>
+    </message>
+    <message>
+        <source>保存录制</source>
+        <translation>録画を保存</translation>
     </message>
 </context>
 <context>
@@ -1989,10 +1973,6 @@
         <source>这个桌面没有能打开它的程序（例如 xdg-open）。地址：%1</source>
         <translation>このデスクトップには開くためのプログラム（xdg-open など）がありません。アドレス：%1</translation>
     </message>
-    <message>
-        <source>好</source>
-        <translation>OK</translation>
-    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -2063,10 +2043,6 @@
         <translation>すべての機能はずっと無料です。支援は完全に任意で、機能が解放されることも今後のアップデートに影響することもありません。</translation>
     </message>
     <message>
-        <source>感谢你的支持！</source>
-        <translation>ご支援ありがとうございます！</translation>
-    </message>
-    <message>
         <source>扫码赞助</source>
         <translation>QR コードで支援</translation>
     </message>
@@ -2081,84 +2057,6 @@
     <message>
         <source>微信支付</source>
         <translation>WeChat Pay</translation>
-    </message>
-    <message>
-        <source>选择金额</source>
-        <translation>金額を選ぶ</translation>
-    </message>
-    <message>
-        <source>正在加载赞助选项…</source>
-        <translation>支援の選択肢を読み込み中…</translation>
-    </message>
-    <message>
-        <source>暂时无法加载赞助选项。</source>
-        <translation>現在、支援の選択肢を読み込めません。</translation>
-    </message>
-    <message>
-        <source>重新加载</source>
-        <translation>再読み込み</translation>
-    </message>
-    <message>
-        <source>前往赞助页面</source>
-        <translation>支援ページへ</translation>
-    </message>
-    <message>
-        <source>四档功能完全一样，选哪一档都可以。</source>
-        <translation>4 つとも機能はまったく同じです。どれを選んでもかまいません。</translation>
-    </message>
-    <message>
-        <source>加载中…</source>
-        <translation>読み込み中…</translation>
-    </message>
-    <message>
-        <source>暂不可用</source>
-        <translation>利用不可</translation>
-    </message>
-</context>
-<context>
-    <name>SponsorStore</name>
-    <message>
-        <source>交易校验失败，请稍后重试。</source>
-        <translation>取引を検証できませんでした。しばらくしてからもう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>购买需要家长批准，已提交。</source>
-        <translation>購入には保護者の承認が必要です。リクエストを送信しました。</translation>
-    </message>
-</context>
-<context>
-    <name>SponsorTier</name>
-    <message>
-        <source>小杯</source>
-        <translation>S サイズ</translation>
-    </message>
-    <message>
-        <source>中杯</source>
-        <translation>M サイズ</translation>
-    </message>
-    <message>
-        <source>大杯</source>
-        <translation>L サイズ</translation>
-    </message>
-    <message>
-        <source>超大杯</source>
-        <translation>特大サイズ</translation>
-    </message>
-    <message>
-        <source>谢谢你的心意</source>
-        <translation>お気持ちに感謝します</translation>
-    </message>
-    <message>
-        <source>今天也被你照顾到了</source>
-        <translation>今日も助けられました</translation>
-    </message>
-    <message>
-        <source>这份支持，我记下了</source>
-        <translation>このご支援、忘れません</translation>
-    </message>
-    <message>
-        <source>太客气了，谢谢你</source>
-        <translation>ご丁寧にありがとうございます</translation>
     </message>
 </context>
 <context>
@@ -2184,6 +2082,61 @@
     <message>
         <source>无法使用的记录太多，无法另存。</source>
         <translation>使用できない記録が多すぎるため、別に保存できません。</translation>
+    </message>
+</context>
+<context>
+    <name>SystemErrorText</name>
+    <message>
+        <source>磁盘空间不足</source>
+        <translation>ディスクの空き容量が不足しています</translation>
+    </message>
+    <message>
+        <source>磁盘是只读的</source>
+        <translation>ディスクは読み取り専用です</translation>
+    </message>
+    <message>
+        <source>没有权限</source>
+        <translation>アクセス権がありません</translation>
+    </message>
+    <message>
+        <source>文件或文件夹不存在</source>
+        <translation>ファイルまたはフォルダが存在しません</translation>
+    </message>
+    <message>
+        <source>文件名太长</source>
+        <translation>ファイル名が長すぎます</translation>
+    </message>
+    <message>
+        <source>路径中有一项不是文件夹</source>
+        <translation>パスの一部がフォルダではありません</translation>
+    </message>
+    <message>
+        <source>这是一个文件夹</source>
+        <translation>これはフォルダです</translation>
+    </message>
+    <message>
+        <source>文件已存在</source>
+        <translation>ファイルは既に存在します</translation>
+    </message>
+    <message>
+        <source>文件太大</source>
+        <translation>ファイルが大きすぎます</translation>
+    </message>
+    <message>
+        <source>读写磁盘时出错</source>
+        <translation>ディスクの読み書き中にエラーが発生しました</translation>
+    </message>
+    <message>
+        <source>打开的文件太多</source>
+        <translation>開いているファイルが多すぎます</translation>
+    </message>
+    <message>
+        <source>内存不足</source>
+        <translation>メモリが不足しています</translation>
+    </message>
+    <message>
+        <source>文件正被使用</source>
+        <translation>ファイルは使用中です</translation>
     </message>
 </context>
 <context>
@@ -2719,6 +2672,13 @@
     <message>
         <source>无法读取设置文件“%1”，更改未保存。</source>
         <translation>設定ファイル「%1」を読み込めません。変更は保存されませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>WarningAlert</name>
+    <message>
+        <source>好</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

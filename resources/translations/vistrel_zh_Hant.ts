@@ -100,10 +100,6 @@
         <translation>儲存失敗</translation>
     </message>
     <message>
-        <source>好</source>
-        <translation>好</translation>
-    </message>
-    <message>
         <source>保存截图</source>
         <translation>儲存截圖</translation>
     </message>
@@ -312,10 +308,6 @@
     <message>
         <source>保存…</source>
         <translation>儲存…</translation>
-    </message>
-    <message>
-        <source>好</source>
-        <translation>好</translation>
     </message>
     <message>
         <source>没有可更新的贴图。</source>
@@ -708,6 +700,10 @@
         <source>当前系统不支持导出 WebP，请改用 PNG、JPEG、HEIC 或 PDF。</source>
         <translation>當前系統不支援匯出 WebP，請改用 PNG、JPEG、HEIC 或 PDF。</translation>
     </message>
+    <message>
+        <source>WebP 编码器无法载入，请安装 %1 软件包后重试（%2）</source>
+        <translation>WebP 編碼器無法載入，請安裝 %1 套件後重試（%2）</translation>
+    </message>
 </context>
 <context>
     <name>ImageFiles</name>
@@ -727,13 +723,13 @@
         <source>无法打开文件“%1”。</source>
         <translation>無法開啟檔案「%1」。</translation>
     </message>
+    <message>
+        <source>HEIC 编解码器无法载入，请安装 %1 软件包后重试（%2）</source>
+        <translation>HEIC 編解碼器無法載入，請安裝 %1 套件後重試（%2）</translation>
+    </message>
 </context>
 <context>
     <name>InlineCaptureEditorController</name>
-    <message>
-        <source>已复制到剪贴板</source>
-        <translation>已拷貝到剪貼簿</translation>
-    </message>
     <message>
         <source>保存…</source>
         <translation>儲存…</translation>
@@ -741,10 +737,6 @@
     <message>
         <source>保存失败</source>
         <translation>儲存失敗</translation>
-    </message>
-    <message>
-        <source>好</source>
-        <translation>好</translation>
     </message>
 </context>
 <context>
@@ -1019,10 +1011,6 @@
     <message>
         <source>打开失败</source>
         <translation>打開失敗</translation>
-    </message>
-    <message>
-        <source>好</source>
-        <translation>好</translation>
     </message>
 </context>
 <context>
@@ -1360,10 +1348,6 @@
         <translation>已拷貝到剪貼簿</translation>
     </message>
     <message>
-        <source>好</source>
-        <translation>好</translation>
-    </message>
-    <message>
         <source>Pin 操作失败</source>
         <translation>Pin 操作失敗</translation>
     </message>
@@ -1426,10 +1410,6 @@
         <translation>隱私檢查失敗</translation>
     </message>
     <message>
-        <source>好</source>
-        <translation>好</translation>
-    </message>
-    <message>
         <source>未发现可能敏感的信息</source>
         <translation>未發現可能敏感的資訊</translation>
     </message>
@@ -1466,6 +1446,10 @@
     <message>
         <source>人脸</source>
         <translation>人臉</translation>
+    </message>
+    <message>
+        <source>隐私检查引擎无法载入，请安装 %1 软件包后重试（%2）</source>
+        <translation>隱私檢查引擎無法載入，請安裝 %1 套件後重試（%2）</translation>
     </message>
 </context>
 <context>
@@ -1601,10 +1585,6 @@
         <translation>錄製失敗</translation>
     </message>
     <message>
-        <source>好</source>
-        <translation>好</translation>
-    </message>
-    <message>
         <source>已保存录制文件</source>
         <translation>已儲存錄製檔案</translation>
     </message>
@@ -1648,6 +1628,10 @@
 请另选保存位置。</source>
         <translation>無法儲存到「%1」：%2
 請另選儲存位置。</translation>
+    </message>
+    <message>
+        <source>保存录制</source>
+        <translation>儲存錄製</translation>
     </message>
 </context>
 <context>
@@ -1989,10 +1973,6 @@
         <source>这个桌面没有能打开它的程序（例如 xdg-open）。地址：%1</source>
         <translation>這個桌面沒有能開啟它的程式（例如 xdg-open）。位址：%1</translation>
     </message>
-    <message>
-        <source>好</source>
-        <translation>好</translation>
-    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -2063,10 +2043,6 @@
         <translation>所有功能永久免費，贊助完全自願，不會解鎖任何功能，也不影響後續更新。</translation>
     </message>
     <message>
-        <source>感谢你的支持！</source>
-        <translation>感謝你的支持！</translation>
-    </message>
-    <message>
         <source>扫码赞助</source>
         <translation>掃碼贊助</translation>
     </message>
@@ -2081,84 +2057,6 @@
     <message>
         <source>微信支付</source>
         <translation>微信支付</translation>
-    </message>
-    <message>
-        <source>选择金额</source>
-        <translation>選擇金額</translation>
-    </message>
-    <message>
-        <source>正在加载赞助选项…</source>
-        <translation>正在載入贊助選項…</translation>
-    </message>
-    <message>
-        <source>暂时无法加载赞助选项。</source>
-        <translation>暫時無法載入贊助選項。</translation>
-    </message>
-    <message>
-        <source>重新加载</source>
-        <translation>重新載入</translation>
-    </message>
-    <message>
-        <source>前往赞助页面</source>
-        <translation>前往贊助頁面</translation>
-    </message>
-    <message>
-        <source>四档功能完全一样，选哪一档都可以。</source>
-        <translation>四檔功能完全一樣，選哪一檔都可以。</translation>
-    </message>
-    <message>
-        <source>加载中…</source>
-        <translation>載入中…</translation>
-    </message>
-    <message>
-        <source>暂不可用</source>
-        <translation>暫不可用</translation>
-    </message>
-</context>
-<context>
-    <name>SponsorStore</name>
-    <message>
-        <source>交易校验失败，请稍后重试。</source>
-        <translation>交易驗證失敗，請稍後再試。</translation>
-    </message>
-    <message>
-        <source>购买需要家长批准，已提交。</source>
-        <translation>購買需要家長批准，已送出。</translation>
-    </message>
-</context>
-<context>
-    <name>SponsorTier</name>
-    <message>
-        <source>小杯</source>
-        <translation>小杯</translation>
-    </message>
-    <message>
-        <source>中杯</source>
-        <translation>中杯</translation>
-    </message>
-    <message>
-        <source>大杯</source>
-        <translation>大杯</translation>
-    </message>
-    <message>
-        <source>超大杯</source>
-        <translation>超大杯</translation>
-    </message>
-    <message>
-        <source>谢谢你的心意</source>
-        <translation>謝謝你的心意</translation>
-    </message>
-    <message>
-        <source>今天也被你照顾到了</source>
-        <translation>今天也被你照顧到了</translation>
-    </message>
-    <message>
-        <source>这份支持，我记下了</source>
-        <translation>這份支持，我記下了</translation>
-    </message>
-    <message>
-        <source>太客气了，谢谢你</source>
-        <translation>太客氣了，謝謝你</translation>
     </message>
 </context>
 <context>
@@ -2184,6 +2082,61 @@
     <message>
         <source>无法使用的记录太多，无法另存。</source>
         <translation>無法使用的記錄太多，無法另存。</translation>
+    </message>
+</context>
+<context>
+    <name>SystemErrorText</name>
+    <message>
+        <source>磁盘空间不足</source>
+        <translation>磁碟空間不足</translation>
+    </message>
+    <message>
+        <source>磁盘是只读的</source>
+        <translation>磁碟是唯讀的</translation>
+    </message>
+    <message>
+        <source>没有权限</source>
+        <translation>沒有權限</translation>
+    </message>
+    <message>
+        <source>文件或文件夹不存在</source>
+        <translation>檔案或資料夾不存在</translation>
+    </message>
+    <message>
+        <source>文件名太长</source>
+        <translation>檔案名稱太長</translation>
+    </message>
+    <message>
+        <source>路径中有一项不是文件夹</source>
+        <translation>路徑中有一項不是資料夾</translation>
+    </message>
+    <message>
+        <source>这是一个文件夹</source>
+        <translation>這是一個資料夾</translation>
+    </message>
+    <message>
+        <source>文件已存在</source>
+        <translation>檔案已存在</translation>
+    </message>
+    <message>
+        <source>文件太大</source>
+        <translation>檔案太大</translation>
+    </message>
+    <message>
+        <source>读写磁盘时出错</source>
+        <translation>讀寫磁碟時出錯</translation>
+    </message>
+    <message>
+        <source>打开的文件太多</source>
+        <translation>開啟的檔案太多</translation>
+    </message>
+    <message>
+        <source>内存不足</source>
+        <translation>記憶體不足</translation>
+    </message>
+    <message>
+        <source>文件正被使用</source>
+        <translation>檔案正在使用中</translation>
     </message>
 </context>
 <context>
@@ -2719,6 +2672,13 @@
     <message>
         <source>无法读取设置文件“%1”，更改未保存。</source>
         <translation>無法讀取設定檔案“%1”，更改未儲存。</translation>
+    </message>
+</context>
+<context>
+    <name>WarningAlert</name>
+    <message>
+        <source>好</source>
+        <translation>好</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <X11/keysym.h>
+#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <memory>

@@ -104,9 +104,13 @@ std::optional<RecorderError> ScreenRecorder::start(const StartRequest& request) 
 void ScreenRecorder::handleSound(const SoundChunk& chunk) {
     const int source = chunk.source == SoundSourceKind::systemSound ? 0 : 1;
     const std::lock_guard lock(mixerMutex_);
+    const std::int64_t framesBeforeEnd =
+        (soundEndNs_ - chunk.captureTimeNs) / (1'000'000'000 / soundSampleRate);
+    const int frames = int(std::clamp<std::int64_t>(framesBeforeEnd, 0, chunk.frames));
     for (SoundBlock& block :
-         mixer_->add(source, chunk.samples, chunk.frames, chunk.captureTimeNs, chunk.followsOn))
+         mixer_->add(source, chunk.samples, frames, chunk.captureTimeNs, chunk.followsOn))
         queue_->pushSound(std::move(block));
+    soundArrived_.notify_all();
 }
 
 void ScreenRecorder::pause() {
@@ -165,13 +169,22 @@ void ScreenRecorder::reportError(const RecorderError& error) {
 }
 
 void ScreenRecorder::tearDown() {
+    const std::int64_t stopNs = steadyNowNs();
     if (capture_)
         capture_->stop();
+    if (soundCapture_ && mixer_) {
+        // The sound server hands over the last moments before the stop a little later; without
+        // this wait they would be silence at the end of the movie.
+        std::unique_lock lock(mixerMutex_);
+        soundEndNs_ = stopNs;
+        soundArrived_.wait_for(lock, std::chrono::seconds(1),
+                               [&] { return mixer_->hasReached(stopNs); });
+    }
     soundCapture_.reset();
     if (queue_) {
         {
             const std::lock_guard lock(mixerMutex_);
-            for (SoundBlock& block : mixer_->flush(steadyNowNs()))
+            for (SoundBlock& block : mixer_->flush(stopNs))
                 queue_->pushSound(std::move(block));
         }
         queue_->close();

@@ -18,7 +18,9 @@
 #include <QString>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -105,6 +107,10 @@ private:
     std::unique_ptr<PauseTimeline> timeline_;
     std::unique_ptr<FrameCaptureLoop> capture_;
     std::mutex mixerMutex_;
+    std::condition_variable soundArrived_;
+    // Set at the stop: sound captured after it is left out while the last moments before it
+    // are waited for.
+    std::int64_t soundEndNs_ = std::numeric_limits<std::int64_t>::max();
     std::unique_ptr<SoundMixer> mixer_;
     std::unique_ptr<SoundCapture> soundCapture_;
     std::unique_ptr<std::thread> worker_;

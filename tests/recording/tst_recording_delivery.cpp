@@ -1,3 +1,4 @@
+#include "platform/SystemErrorText.h"
 #include "recording/RecordingDelivery.h"
 
 #include <QCoreApplication>
@@ -211,7 +212,7 @@ private Q_SLOTS:
                  QStringList{});
         QCOMPARE(readFile(file), movie);
         QCOMPARE(user.alerts.size(), 1);
-        QVERIFY2(user.alerts.first().contains(QString::fromLocal8Bit(std::strerror(ENOSPC))),
+        QVERIFY2(user.alerts.first().contains(systemErrorText(ENOSPC)),
                  qPrintable(user.alerts.first()));
         QCOMPARE(user.asked.size(), 1);
         QCOMPARE(user.toasts.size(), 1);

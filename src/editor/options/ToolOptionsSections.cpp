@@ -2,6 +2,8 @@
 // change into the current tool's style, the shared tool settings and, with a selection, the
 // selected mark, in that order of its own.
 #include "editor/options/ColorChipButton.h"
+#include "editor/options/OptionButtons.h"
+#include "editor/options/OptionChoices.h"
 #include "editor/options/OptionLabels.h"
 #include "editor/options/PillSegmented.h"
 #include "editor/options/ToolOptionsPanel.h"
@@ -12,62 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-namespace {
-
-using RegionShape = Annotation::RegionShape;
-
-constexpr int buttonHeight = 24;
-
-QFont buttonFont(int pixelSize, QFont::Weight weight) {
-    QFont font;
-    font.setPixelSize(pixelSize);
-    font.setWeight(weight);
-    return font;
-}
-
-// A rounded push button that reads on the dark panel.
-QPushButton* makeCommandButton(const QString& title, int pixelSize, QFont::Weight weight,
-                               QWidget* parent) {
-    auto* button = new QPushButton(title, parent);
-    button->setFont(buttonFont(pixelSize, weight));
-    button->setFixedHeight(buttonHeight);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setStyleSheet(QStringLiteral(
-        "QPushButton { background: rgba(255, 255, 255, 38); color: white; border: none;"
-        " border-radius: 6px; padding: 0 10px; }"
-        "QPushButton:hover { background: rgba(255, 255, 255, 56); }"
-        "QPushButton:pressed { background: rgba(255, 255, 255, 80); }"));
-    return button;
-}
-
-int regionShapeIndex(RegionShape shape, int segments) {
-    switch (shape) {
-    case RegionShape::rectangle:
-        return 0;
-    case RegionShape::ellipse:
-        return 1;
-    case RegionShape::lasso:
-        return segments > 2 ? 2 : 0;
-    case RegionShape::brush:
-        return segments > 2 ? 3 : 0;
-    }
-    return 0;
-}
-
-int tileStyleIndex(Annotation::WatermarkStyle style) {
-    switch (style) {
-    case Annotation::WatermarkStyle::grid:
-        return 2;
-    case Annotation::WatermarkStyle::horizontal:
-        return 1;
-    case Annotation::WatermarkStyle::diagonal:
-        return 0;
-    }
-    return 0;
-}
-
-} // namespace
 
 std::function<void()> ToolOptionsPanel::current(void (ToolOptionsPanel::*handler)()) {
     return [panel = QPointer<ToolOptionsPanel>(this), generation = m_generation, handler] {
@@ -224,7 +170,7 @@ void ToolOptionsPanel::addSection(OptionsSection section,
         break;
     case S::watermarkText: {
         auto* field = new QLineEdit(settings.watermarkText, m_row);
-        field->setFont(buttonFont(11, QFont::Normal));
+        field->setFont(optionsFont(11, QFont::Normal));
         field->setFixedWidth(130);
         connect(field, &QLineEdit::editingFinished, this,
                 current(&ToolOptionsPanel::watermarkTextChanged));
@@ -331,14 +277,12 @@ void ToolOptionsPanel::textOrientationSelected(int index) {
 }
 
 void ToolOptionsPanel::regionShapeSelected(int index) {
-    static constexpr std::array shapes{RegionShape::rectangle, RegionShape::ellipse,
-                                       RegionShape::lasso, RegionShape::brush};
-    if (index < 0 || index >= int(shapes.size()))
+    const std::optional<Annotation::RegionShape> shape = regionShapeAt(index);
+    if (!shape)
         return;
-    const RegionShape shape = shapes[std::size_t(index)];
-    m_target.setStyleRegionShape(shape);
+    m_target.setStyleRegionShape(*shape);
     if (liveSelection())
-        m_target.setSelectedRegionShape(shape);
+        m_target.setSelectedRegionShape(*shape);
     changed();
     // The brush-width slider comes or goes with the shape.
     if (onStructureChange)
@@ -384,12 +328,8 @@ void ToolOptionsPanel::watermarkTiledSelected(int index) {
 }
 
 void ToolOptionsPanel::watermarkTileStyleSelected(int index) {
-    static constexpr std::array styles{Annotation::WatermarkStyle::diagonal,
-                                       Annotation::WatermarkStyle::horizontal,
-                                       Annotation::WatermarkStyle::grid};
-    if (index < 0 || index >= int(styles.size()))
-        return;
-    m_target.setCurrentWatermarkStyle(styles[std::size_t(index)]);
+    if (const std::optional<Annotation::WatermarkStyle> style = tileStyleAt(index))
+        m_target.setCurrentWatermarkStyle(*style);
 }
 
 // These change the one selected watermark; the shared watermark settings stay.

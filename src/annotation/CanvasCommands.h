@@ -6,7 +6,7 @@
 
 #include "annotation/Annotation.h"
 #include "annotation/EditorDocument.h"
-#include "ocr/OCRTranslatedLine.h"
+#include "annotation/OCRTranslatedLine.h"
 
 #include <QList>
 #include <QUuid>

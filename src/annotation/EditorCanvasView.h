@@ -21,7 +21,7 @@
 #include "annotation/EditorCanvasDelegate.h"
 #include "annotation/EditorCanvasTool.h"
 #include "annotation/EditorDocument.h"
-#include "ocr/OCRTranslatedLine.h"
+#include "annotation/OCRTranslatedLine.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -111,9 +111,7 @@ void AnnotationRenderer::drawMosaic(QPainter& painter, const Annotation& annotat
     {
         QPainter cut(&patch);
         cut.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        cut.drawImage(
-            QPointF((box->minX - shown->minX) * maskScale, (shown->maxY - box->maxY) * maskScale),
-            mask);
+        cut.drawImage(toYDownIn(YUpPoint{box->minX, box->maxY}, *shown, maskScale), mask);
     }
     painter.drawImage(target.mapRect(*shown), patch);
 }

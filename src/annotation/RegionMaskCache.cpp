@@ -13,10 +13,7 @@ QImage makeMask(const QList<YUpPoint>& points, Annotation::RegionShape shape, do
     QImage mask(static_cast<int>(std::ceil(box.width() * scale)),
                 static_cast<int>(std::ceil(box.height() * scale)), QImage::Format_Alpha8);
     mask.fill(0);
-    // Display (x, y) lies at mask ((x - minX) * scale, (maxY - y) * scale).
-    const auto onMask = [&](YUpPoint point) {
-        return QPointF((point.x - box.minX) * scale, (box.maxY - point.y) * scale);
-    };
+    const auto onMask = [&](YUpPoint point) { return toYDownIn(point, box, scale); };
     QPainterPath path(onMask(points.front()));
     for (qsizetype i = 1; i < points.size(); ++i) {
         path.lineTo(onMask(points[i]));

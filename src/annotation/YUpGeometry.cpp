@@ -95,3 +95,7 @@ QPointF toYDown(YUpPoint point, double height) {
 YUpPoint toYUp(QPointF point, double height) {
     return {point.x(), height - point.y()};
 }
+
+QPointF toYDownIn(YUpPoint point, const YUpRect& frame, double scale) {
+    return {(point.x - frame.minX) * scale, (frame.maxY - point.y) * scale};
+}

@@ -67,3 +67,6 @@ struct YUpRect {
 [[nodiscard]] QPointF toYDown(YUpPoint point, double height);
 // Qt's y-down point inside a space `height` pixels high as a y-up point.
 [[nodiscard]] YUpPoint toYUp(QPointF point, double height);
+// The y-up point's place in a y-down picture of `frame` drawn at `scale` pixels per unit: the
+// frame's top-left corner is the picture's origin.
+[[nodiscard]] QPointF toYDownIn(YUpPoint point, const YUpRect& frame, double scale);

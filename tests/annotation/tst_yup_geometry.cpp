@@ -25,6 +25,12 @@ private Q_SLOTS:
 
         QCOMPARE(toYDown(YUpPoint{5, 95}, height), QPointF(5, 5));
         QCOMPARE(toYUp(QPointF(5, 5), height), (YUpPoint{5, 95}));
+
+        // A frame away from the origin, at twice the scale: its top-left corner is (0, 0).
+        const YUpRect frame{100, 20, 140, 50};
+        QCOMPARE(toYDownIn(YUpPoint{100, 50}, frame, 2), QPointF(0, 0));
+        QCOMPARE(toYDownIn(YUpPoint{110, 45}, frame, 2), QPointF(20, 10));
+        QCOMPARE(toYDownIn(YUpPoint{140, 20}, frame, 2), QPointF(80, 60));
     }
 
     void rectangleOperations() {

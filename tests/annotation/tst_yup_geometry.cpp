@@ -49,6 +49,34 @@ private Q_SLOTS:
         QCOMPARE(boundingRect({{3, 9}, {-1, 4}, {2, 2}}), (YUpRect{-1, 2, 3, 9}));
     }
 
+    // The point comes last: each row puts it where reading it as an end gives another answer.
+    void distanceToSegment_data() {
+        QTest::addColumn<YUpPoint>("from");
+        QTest::addColumn<YUpPoint>("to");
+        QTest::addColumn<YUpPoint>("point");
+        QTest::addColumn<double>("expected");
+
+        QTest::newRow("beside the middle")
+            << YUpPoint{0, 0} << YUpPoint{10, 0} << YUpPoint{5, 3} << 3.0;
+        QTest::newRow("past the end")
+            << YUpPoint{0, 0} << YUpPoint{10, 0} << YUpPoint{13, 4} << 5.0;
+        QTest::newRow("before the start")
+            << YUpPoint{0, 0} << YUpPoint{10, 0} << YUpPoint{-3, -4} << 5.0;
+        QTest::newRow("on the segment")
+            << YUpPoint{0, 0} << YUpPoint{10, 0} << YUpPoint{7, 0} << 0.0;
+        QTest::newRow("slanted, beside the middle")
+            << YUpPoint{0, 0} << YUpPoint{6, 8} << YUpPoint{7, 1} << 5.0;
+        QTest::newRow("no length") << YUpPoint{3, 4} << YUpPoint{3, 4} << YUpPoint{0, 0} << 5.0;
+    }
+
+    void distanceToSegment() {
+        QFETCH(YUpPoint, from);
+        QFETCH(YUpPoint, to);
+        QFETCH(YUpPoint, point);
+        QFETCH(double, expected);
+        QCOMPARE(::distanceToSegment(from, to, point), expected);
+    }
+
     void distanceToPolyline_data() {
         QTest::addColumn<QList<YUpPoint>>("points");
         QTest::addColumn<YUpPoint>("point");

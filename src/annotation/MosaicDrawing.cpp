@@ -103,7 +103,7 @@ void AnnotationRenderer::drawMosaic(QPainter& painter, const Annotation& annotat
     // still being drawn changes on every redraw, and a mask finer than the screen is wasted.
     const double maskScale = std::min(k, 1.0);
     const QImage mask =
-        m_regionMasks.maskFor(annotation, brushWidthInDisplay(annotation, k), *box, maskScale);
+        regionMasks_.maskFor(annotation, brushWidthInDisplay(annotation, k), *box, maskScale);
     if (mask.isNull()) {
         return;
     }

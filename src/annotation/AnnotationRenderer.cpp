@@ -61,7 +61,7 @@ std::optional<QImage> AnnotationRenderer::filteredImage(const Annotation& mosaic
     if (!key) {
         return std::nullopt;
     }
-    if (std::optional<QImage> cached = m_mosaicCache.find(*key, source)) {
+    if (std::optional<QImage> cached = mosaicCache_.find(*key, source)) {
         return cached;
     }
     // The filter runs at the rounded strength the key holds, so one key always stands for
@@ -71,7 +71,7 @@ std::optional<QImage> AnnotationRenderer::filteredImage(const Annotation& mosaic
                                          ? blurImage(source, strength)
                                          : pixellateImage(source, strength);
     if (filtered) {
-        m_mosaicCache.insert(*key, source, *filtered);
+        mosaicCache_.insert(*key, source, *filtered);
     }
     return filtered;
 }

@@ -33,7 +33,7 @@ public:
     [[nodiscard]] std::optional<QImage> filteredImage(const Annotation& mosaic,
                                                       const QImage& source);
 
-    [[nodiscard]] const MosaicCache& mosaicCache() const { return m_mosaicCache; }
+    [[nodiscard]] const MosaicCache& mosaicCache() const { return mosaicCache_; }
 
     // The cache key of a mosaic: the style's name, a hyphen and the rounded strength
     // ("pixelate-14", "blur-8"); nothing for a strength that is not a finite number.
@@ -69,8 +69,8 @@ private:
     void drawMosaic(QPainter& painter, const Annotation& annotation, const QImage& source,
                     const RenderTarget& target);
 
-    MosaicCache m_mosaicCache;
-    RegionMaskCache m_regionMasks;
+    MosaicCache mosaicCache_;
+    RegionMaskCache regionMasks_;
 };
 
 // The display image with every annotation burnt in, drawn by a renderer of its own (its

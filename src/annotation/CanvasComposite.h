@@ -25,7 +25,7 @@ public:
     void clear();
 
 private:
-    Key m_key;
-    QList<Annotation> m_marks;
-    QImage m_view;
+    Key key_;
+    QList<Annotation> marks_;
+    QImage view_;
 };

@@ -18,17 +18,6 @@ double distance(YUpPoint a, YUpPoint b) {
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
-double distanceToSegment(YUpPoint point, YUpPoint a, YUpPoint b) {
-    const double dx = b.x - a.x;
-    const double dy = b.y - a.y;
-    const double lengthSquared = dx * dx + dy * dy;
-    if (lengthSquared <= 0)
-        return distance(point, a);
-    const double t =
-        std::clamp(((point.x - a.x) * dx + (point.y - a.y) * dy) / lengthSquared, 0.0, 1.0);
-    return distance(point, {a.x + t * dx, a.y + t * dy});
-}
-
 bool hitsWatermark(const Annotation& mark, YUpPoint point, double tolerance) {
     if (mark.watermarkTiled())
         return false;
@@ -63,7 +52,7 @@ bool hits(const Annotation& mark, YUpPoint point, double tolerance, double displ
         return contains(grownBy(span, tolerance), point);
     case Kind::line:
     case Kind::arrow:
-        return distanceToSegment(point, mark.start(), mark.end()) < mark.lineWidth() + tolerance;
+        return distanceToSegment(mark.start(), mark.end(), point) < mark.lineWidth() + tolerance;
     case Kind::freehand:
         return distanceToPolyline(mark.points(), point) < mark.lineWidth() + tolerance;
     case Kind::text:

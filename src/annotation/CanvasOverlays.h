@@ -3,7 +3,7 @@
 #pragma once
 
 #include "annotation/Annotation.h"
-#include "ocr/OCRTranslatedLine.h"
+#include "annotation/OCRTranslatedLine.h"
 
 #include <QColor>
 #include <QList>

@@ -24,19 +24,19 @@ void CanvasPixmaps::drawDisplayImage(QPainter& painter, const QImage& display, c
         painter.restore();
         return;
     }
-    if (m_scaled.size() != devicePixels || m_sourceKey != display.cacheKey()) {
-        m_scaled = QPixmap::fromImage(
+    if (scaled_.size() != devicePixels || sourceKey_ != display.cacheKey()) {
+        scaled_ = QPixmap::fromImage(
             display.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        m_scaled.setDevicePixelRatio(ratio);
-        m_sourceKey = display.cacheKey();
+        scaled_.setDevicePixelRatio(ratio);
+        sourceKey_ = display.cacheKey();
     }
     const QRect source = visible.translated(-target.topLeft());
-    painter.drawPixmap(QRectF(visible), m_scaled,
+    painter.drawPixmap(QRectF(visible), scaled_,
                        QRectF(source.x() * ratio, source.y() * ratio, source.width() * ratio,
                               source.height() * ratio));
 }
 
 void CanvasPixmaps::clear() {
-    m_scaled = QPixmap();
-    m_sourceKey = 0;
+    scaled_ = QPixmap();
+    sourceKey_ = 0;
 }

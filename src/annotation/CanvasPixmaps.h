@@ -20,6 +20,6 @@ public:
     void clear();
 
 private:
-    qint64 m_sourceKey = 0;
-    QPixmap m_scaled;
+    qint64 sourceKey_ = 0;
+    QPixmap scaled_;
 };

@@ -38,31 +38,31 @@ YUpPoint minus(YUpPoint a, YUpPoint b) {
 } // namespace
 
 CanvasPointerInteraction::CanvasPointerInteraction(EditorCanvasView& canvas)
-    : m_canvas(canvas) {}
+    : canvas_(canvas) {}
 
 std::optional<qsizetype> CanvasPointerInteraction::hitTest(YUpPoint display) const {
-    return canvashit::hitTestAnnotation(m_canvas.document().annotations(), display,
-                                        canvashit::hitTolerance(m_canvas.viewScale()),
-                                        m_canvas.document().displaySize().width());
+    return canvashit::hitTestAnnotation(canvas_.document().annotations(), display,
+                                        canvashit::hitTolerance(canvas_.viewScale()),
+                                        canvas_.document().displaySize().width());
 }
 
 void CanvasPointerInteraction::press(const Input& input) {
-    m_canvas.setFocus(Qt::MouseFocusReason);
+    canvas_.setFocus(Qt::MouseFocusReason);
     const YUpPoint view = input.viewPoint;
-    const YUpPoint display = m_canvas.viewPointToDisplay(view);
-    if (m_canvas.isSpaceDown()) {
-        m_panStartView = view;
-        m_panStartOffset = m_canvas.panOffset();
-        m_canvas.setPanning(true);
+    const YUpPoint display = canvas_.viewPointToDisplay(view);
+    if (canvas_.isSpaceDown()) {
+        panStartView_ = view;
+        panStartOffset_ = canvas_.panOffset();
+        canvas_.setPanning(true);
         return;
     }
-    if (startsDragOut(input.modifiers) && m_canvas.tool() != Tool::crop) {
-        m_exportDragStart = view;
+    if (startsDragOut(input.modifiers) && canvas_.tool() != Tool::crop) {
+        exportDragStart_ = view;
         return;
     }
-    m_interactionSnapshot = m_canvas.document().makeSnapshot();
-    m_didMutate = false;
-    if (m_canvas.tool() == Tool::select)
+    interactionSnapshot_ = canvas_.document().makeSnapshot();
+    didMutate_ = false;
+    if (canvas_.tool() == Tool::select)
         pressSelect(input, display);
     else
         pressWithTool(input, display);
@@ -72,21 +72,21 @@ bool CanvasPointerInteraction::pressWithCommand(const Input& input, YUpPoint dis
     const std::optional<qsizetype> hit = hitTest(display);
     if (!hit)
         return false;
-    const Annotation mark = m_canvas.document().annotations()[*hit];
-    m_canvas.setTool(Tool::select);
-    m_canvas.document().setSelectedID(mark.id());
+    const Annotation mark = canvas_.document().annotations()[*hit];
+    canvas_.setTool(Tool::select);
+    canvas_.document().setSelectedID(mark.id());
     if (isTypedMark(mark) && input.clickCount == 2)
-        m_canvas.beginTextEditing(mark, mark.start());
+        canvas_.beginTextEditing(mark, mark.start());
     else
         pickAndMove(mark, display);
-    m_canvas.update();
-    m_canvas.notifyDelegate();
+    canvas_.update();
+    canvas_.notifyDelegate();
     return true;
 }
 
 void CanvasPointerInteraction::pressWithTool(const Input& input, YUpPoint display) {
-    const Tool tool = m_canvas.tool();
-    m_canvas.document().setSelectedID(std::nullopt);
+    const Tool tool = canvas_.tool();
+    canvas_.document().setSelectedID(std::nullopt);
     if (tool != Tool::crop && (input.modifiers & Qt::ControlModifier) &&
         pressWithCommand(input, display))
         return;
@@ -103,26 +103,26 @@ void CanvasPointerInteraction::pressWithTool(const Input& input, YUpPoint displa
         state.dragStart = state.dragCurrent = display;
         state.isCreating = true;
         if (tool == Tool::freehand ||
-            (tool == Tool::mosaic && isFreeRegion(m_canvas.currentToolStyle().regionShape))) {
+            (tool == Tool::mosaic && isFreeRegion(canvas_.currentToolStyle().regionShape))) {
             state.freehandPoints = {display};
             state.isFreehand = true;
         }
-        m_canvas.setDrawState(state);
-        m_canvas.update();
+        canvas_.setDrawState(state);
+        canvas_.update();
         return;
     case Tool::text:
-        m_canvas.beginTextEditing(std::nullopt, display);
+        canvas_.beginTextEditing(std::nullopt, display);
         return;
     case Tool::step: {
         const Annotation step = placeStep(display);
-        m_canvas.beginTextEditing(step, display);
+        canvas_.beginTextEditing(step, display);
         return;
     }
     case Tool::emoji:
         placeEmoji(display);
         return;
     case Tool::watermark:
-        m_canvas.addWatermark(display);
+        canvas_.addWatermark(display);
         return;
     case Tool::crop:
         pressCrop(input.viewPoint, display);
@@ -133,43 +133,43 @@ void CanvasPointerInteraction::pressWithTool(const Input& input, YUpPoint displa
 }
 
 void CanvasPointerInteraction::pressCrop(YUpPoint view, YUpPoint display) {
-    const std::optional<YUpRect> crop = m_canvas.pendingCrop();
+    const std::optional<YUpRect> crop = canvas_.pendingCrop();
     if (crop) {
-        if (const std::optional<CanvasHandle> handle = m_canvas.cropHandleAt(view)) {
-            m_cropResizeHandle = handle;
-            m_cropOriginalRect = crop;
+        if (const std::optional<CanvasHandle> handle = canvas_.cropHandleAt(view)) {
+            cropResizeHandle_ = handle;
+            cropOriginalRect_ = crop;
             return;
         }
         const YUpRect cropView =
-            YUpRect::spanning(m_canvas.displayPointToView(crop->origin()),
-                              m_canvas.displayPointToView({crop->maxX, crop->maxY}));
+            YUpRect::spanning(canvas_.displayPointToView(crop->origin()),
+                              canvas_.displayPointToView({crop->maxX, crop->maxY}));
         if (view.x >= cropView.minX && view.x <= cropView.maxX && view.y >= cropView.minY &&
             view.y <= cropView.maxY) {
-            m_cropMoveStart = crop;
-            m_cropMoveOrigin = display;
+            cropMoveStart_ = crop;
+            cropMoveOrigin_ = display;
             return;
         }
     }
-    m_cropDragStart = display;
-    m_canvas.setPendingCrop(YUpRect{display.x, display.y, display.x, display.y});
+    cropDragStart_ = display;
+    canvas_.setPendingCrop(YUpRect{display.x, display.y, display.x, display.y});
 }
 
 void CanvasPointerInteraction::pickAndMove(const Annotation& mark, YUpPoint display) {
-    m_isMoving = true;
-    m_originalAnnotation = mark;
-    m_moveOffset = minus(display, mark.start());
+    isMoving_ = true;
+    originalAnnotation_ = mark;
+    moveOffset_ = minus(display, mark.start());
 }
 
 void CanvasPointerInteraction::pressSelect(const Input& input, YUpPoint display) {
-    EditorDocument& document = m_canvas.document();
+    EditorDocument& document = canvas_.document();
     if (const std::optional<Annotation> selected = document.selectedAnnotation();
         selected && canvashit::hasHandles(*selected)) {
-        const auto toView = [&](YUpPoint p) { return m_canvas.displayPointToView(p); };
+        const auto toView = [&](YUpPoint p) { return canvas_.displayPointToView(p); };
         if (const std::optional<CanvasHandle> handle =
                 canvashit::handleAt(canvashit::handlePoints(*selected, toView), input.viewPoint)) {
-            m_isResizing = true;
-            m_activeHandle = handle;
-            m_originalAnnotation = selected;
+            isResizing_ = true;
+            activeHandle_ = handle;
+            originalAnnotation_ = selected;
             return;
         }
     }
@@ -177,41 +177,41 @@ void CanvasPointerInteraction::pressSelect(const Input& input, YUpPoint display)
         const Annotation mark = document.annotations()[*hit];
         document.setSelectedID(mark.id());
         if (isTypedMark(mark) && input.clickCount == 2) {
-            m_canvas.beginTextEditing(mark, mark.start());
-            m_canvas.update();
+            canvas_.beginTextEditing(mark, mark.start());
+            canvas_.update();
             return;
         }
         pickAndMove(mark, display);
     } else {
         document.setSelectedID(std::nullopt);
     }
-    m_canvas.update();
-    m_canvas.notifyDelegate();
+    canvas_.update();
+    canvas_.notifyDelegate();
 }
 
 void CanvasPointerInteraction::drag(const Input& input) {
     const YUpPoint view = input.viewPoint;
-    const YUpPoint display = m_canvas.viewPointToDisplay(view);
-    if (m_canvas.isPanning()) {
-        const PanOffset moved{m_panStartOffset.width + view.x - m_panStartView.x,
-                              m_panStartOffset.height + view.y - m_panStartView.y};
-        m_canvas.setPanOffset(m_canvas.clampedPanOffset(moved, m_canvas.currentScale()));
+    const YUpPoint display = canvas_.viewPointToDisplay(view);
+    if (canvas_.isPanning()) {
+        const PanOffset moved{panStartOffset_.width + view.x - panStartView_.x,
+                              panStartOffset_.height + view.y - panStartView_.y};
+        canvas_.setPanOffset(canvas_.clampedPanOffset(moved, canvas_.currentScale()));
         return;
     }
-    if (m_exportDragStart) {
-        const YUpPoint from = *m_exportDragStart;
+    if (exportDragStart_) {
+        const YUpPoint from = *exportDragStart_;
         if (std::hypot(view.x - from.x, view.y - from.y) >= exportDragThreshold) {
-            m_exportDragStart.reset();
-            m_canvas.beginExportDrag(view);
+            exportDragStart_.reset();
+            canvas_.beginExportDrag(view);
         }
         return;
     }
-    if (m_canvas.tool() == Tool::crop) {
+    if (canvas_.tool() == Tool::crop) {
         dragCrop(display);
         return;
     }
-    if (m_canvas.drawState().isCreating) {
-        CanvasDrawState state = m_canvas.drawState();
+    if (canvas_.drawState().isCreating) {
+        CanvasDrawState state = canvas_.drawState();
         if (state.isFreehand) {
             // Points closer than a pixel add nothing a stroke could show.
             if (!state.freehandPoints.isEmpty()) {
@@ -223,154 +223,154 @@ void CanvasPointerInteraction::drag(const Input& input) {
         } else {
             state.dragCurrent = display;
         }
-        m_didMutate = true;
-        m_canvas.setDrawState(state);
+        didMutate_ = true;
+        canvas_.setDrawState(state);
         return;
     }
-    if (m_isMoving && m_originalAnnotation) {
-        const YUpPoint start = m_originalAnnotation->start();
-        const YUpPoint target = minus(display, m_moveOffset);
-        replaceOriginal(canvashit::moved(*m_originalAnnotation, minus(target, start)));
+    if (isMoving_ && originalAnnotation_) {
+        const YUpPoint start = originalAnnotation_->start();
+        const YUpPoint target = minus(display, moveOffset_);
+        replaceOriginal(canvashit::moved(*originalAnnotation_, minus(target, start)));
         return;
     }
-    if (m_isResizing && m_activeHandle && m_originalAnnotation)
-        replaceOriginal(canvashit::resized(*m_originalAnnotation, *m_activeHandle, display));
+    if (isResizing_ && activeHandle_ && originalAnnotation_)
+        replaceOriginal(canvashit::resized(*originalAnnotation_, *activeHandle_, display));
 }
 
 void CanvasPointerInteraction::replaceOriginal(const Annotation& replacement) {
-    EditorDocument& document = m_canvas.document();
+    EditorDocument& document = canvas_.document();
     QList<Annotation> marks = document.annotations();
     const auto found = std::ranges::find_if(
-        marks, [&](const Annotation& mark) { return mark.id() == m_originalAnnotation->id(); });
+        marks, [&](const Annotation& mark) { return mark.id() == originalAnnotation_->id(); });
     if (found == marks.end())
         return;
     *found = replacement;
     document.setAnnotations(marks);
-    m_didMutate = true;
-    m_canvas.update();
+    didMutate_ = true;
+    canvas_.update();
 }
 
 void CanvasPointerInteraction::dragCrop(YUpPoint display) {
-    const YUpRect bounds = m_canvas.document().displayBounds();
-    if (m_cropResizeHandle && m_cropOriginalRect)
-        m_canvas.setPendingCrop(
-            canvashit::resizedCrop(*m_cropOriginalRect, *m_cropResizeHandle, display, bounds));
-    else if (m_cropMoveStart && m_cropMoveOrigin)
-        m_canvas.setPendingCrop(
-            canvashit::movedCrop(*m_cropMoveStart, minus(display, *m_cropMoveOrigin), bounds));
-    else if (m_cropDragStart)
-        m_canvas.setPendingCrop(canvashit::spannedCrop(*m_cropDragStart, display, bounds));
+    const YUpRect bounds = canvas_.document().displayBounds();
+    if (cropResizeHandle_ && cropOriginalRect_)
+        canvas_.setPendingCrop(
+            canvashit::resizedCrop(*cropOriginalRect_, *cropResizeHandle_, display, bounds));
+    else if (cropMoveStart_ && cropMoveOrigin_)
+        canvas_.setPendingCrop(
+            canvashit::movedCrop(*cropMoveStart_, minus(display, *cropMoveOrigin_), bounds));
+    else if (cropDragStart_)
+        canvas_.setPendingCrop(canvashit::spannedCrop(*cropDragStart_, display, bounds));
 }
 
 void CanvasPointerInteraction::release(const Input&) {
-    m_exportDragStart.reset();
-    if (m_canvas.isPanning()) {
-        m_canvas.setPanning(false);
+    exportDragStart_.reset();
+    if (canvas_.isPanning()) {
+        canvas_.setPanning(false);
         return;
     }
-    if (m_canvas.tool() == Tool::crop) {
-        if (const std::optional<YUpRect> crop = m_canvas.pendingCrop();
+    if (canvas_.tool() == Tool::crop) {
+        if (const std::optional<YUpRect> crop = canvas_.pendingCrop();
             crop && (crop->width() < smallestCrop || crop->height() < smallestCrop))
-            m_canvas.setPendingCrop(std::nullopt);
-        m_cropDragStart.reset();
-        m_cropResizeHandle.reset();
-        m_cropOriginalRect.reset();
-        m_cropMoveStart.reset();
-        m_cropMoveOrigin.reset();
+            canvas_.setPendingCrop(std::nullopt);
+        cropDragStart_.reset();
+        cropResizeHandle_.reset();
+        cropOriginalRect_.reset();
+        cropMoveStart_.reset();
+        cropMoveOrigin_.reset();
         resetInteraction();
-        m_canvas.update();
-        m_canvas.notifyDelegate();
+        canvas_.update();
+        canvas_.notifyDelegate();
         return;
     }
-    if (!commitCreation() && m_didMutate && m_interactionSnapshot)
-        m_canvas.document().pushUndo(*m_interactionSnapshot);
+    if (!commitCreation() && didMutate_ && interactionSnapshot_)
+        canvas_.document().pushUndo(*interactionSnapshot_);
     resetInteraction();
-    m_canvas.update();
-    m_canvas.notifyDelegate();
+    canvas_.update();
+    canvas_.notifyDelegate();
 }
 
 bool CanvasPointerInteraction::commitCreation() {
-    const CanvasDrawState& state = m_canvas.drawState();
-    EditorDocument& document = m_canvas.document();
+    const CanvasDrawState& state = canvas_.drawState();
+    EditorDocument& document = canvas_.document();
     std::optional<Annotation> created;
     if (state.isFreehand) {
         if (state.freehandPoints.size() >= 2) {
-            const bool mosaic = m_canvas.tool() == Tool::mosaic;
-            Annotation mark = m_canvas.makeAnnotation(
+            const bool mosaic = canvas_.tool() == Tool::mosaic;
+            Annotation mark = canvas_.makeAnnotation(
                 mosaic ? Annotation::Kind::mosaic : Annotation::Kind::freehand,
                 state.freehandPoints.front(), state.freehandPoints.back());
             mark.setPoints(state.freehandPoints);
             if (mosaic)
-                mark.setRegionShape(m_canvas.currentToolStyle().regionShape);
+                mark.setRegionShape(canvas_.currentToolStyle().regionShape);
             created = mark;
         }
     } else if (state.isCreating && state.dragStart && state.dragCurrent) {
-        const std::optional<Annotation::Kind> kind = draggedKind(m_canvas.tool());
+        const std::optional<Annotation::Kind> kind = draggedKind(canvas_.tool());
         const YUpPoint a = *state.dragStart;
         const YUpPoint b = *state.dragCurrent;
         const double threshold =
-            std::min(creationThreshold, creationThresholdInView / m_canvas.currentScale());
+            std::min(creationThreshold, creationThresholdInView / canvas_.currentScale());
         if (kind && (std::abs(b.x - a.x) > threshold || std::abs(b.y - a.y) > threshold))
-            created = m_canvas.makeAnnotation(*kind, a, b);
+            created = canvas_.makeAnnotation(*kind, a, b);
     } else {
         return false;
     }
-    if (created && m_interactionSnapshot) {
+    if (created && interactionSnapshot_) {
         document.setAnnotations(document.annotations() + QList<Annotation>{*created});
-        document.pushUndo(*m_interactionSnapshot);
+        document.pushUndo(*interactionSnapshot_);
     }
     return true;
 }
 
 void CanvasPointerInteraction::resetInteraction() {
-    m_canvas.setDrawState({});
-    m_activeHandle.reset();
-    m_originalAnnotation.reset();
-    m_interactionSnapshot.reset();
-    m_isMoving = false;
-    m_isResizing = false;
-    m_didMutate = false;
+    canvas_.setDrawState({});
+    activeHandle_.reset();
+    originalAnnotation_.reset();
+    interactionSnapshot_.reset();
+    isMoving_ = false;
+    isResizing_ = false;
+    didMutate_ = false;
 }
 
 std::optional<QUuid> CanvasPointerInteraction::liftedAnnotationID() const {
-    if (!(m_isMoving || m_isResizing) || !m_didMutate || !m_originalAnnotation)
+    if (!(isMoving_ || isResizing_) || !didMutate_ || !originalAnnotation_)
         return std::nullopt;
-    return m_originalAnnotation->id();
+    return originalAnnotation_->id();
 }
 
 void CanvasPointerInteraction::endPan() {
-    if (m_canvas.isPanning())
-        m_canvas.setPanning(false);
+    if (canvas_.isPanning())
+        canvas_.setPanning(false);
 }
 
 Annotation CanvasPointerInteraction::placeStep(YUpPoint point) {
-    EditorDocument& document = m_canvas.document();
+    EditorDocument& document = canvas_.document();
     const EditorDocument::Snapshot before = document.makeSnapshot();
     qint64 highest = 0;
     for (const Annotation& mark : before.annotations) {
         if (mark.kind() == Annotation::Kind::step)
             highest = std::max(highest, mark.number());
     }
-    Annotation step = m_canvas.makeAnnotation(Annotation::Kind::step, point, point);
+    Annotation step = canvas_.makeAnnotation(Annotation::Kind::step, point, point);
     step.setNumber(highest + 1);
-    step.setBadgeSize(m_canvas.currentToolStyle().badgeSize);
+    step.setBadgeSize(canvas_.currentToolStyle().badgeSize);
     document.setAnnotations(before.annotations + QList<Annotation>{step});
     document.renumberSteps();
     document.pushUndo(before);
-    m_canvas.update();
-    m_canvas.notifyDelegate();
+    canvas_.update();
+    canvas_.notifyDelegate();
     return step;
 }
 
 void CanvasPointerInteraction::placeEmoji(YUpPoint point) {
-    EditorDocument& document = m_canvas.document();
+    EditorDocument& document = canvas_.document();
     const EditorDocument::Snapshot before = document.makeSnapshot();
-    Annotation emoji = m_canvas.makeAnnotation(Annotation::Kind::emoji, point, point);
-    emoji.setText(m_canvas.toolSettings().emoji);
-    emoji.setFontSize(m_canvas.toolSettings().emojiSize);
-    emoji.setOpacity(m_canvas.currentToolStyle().opacity);
+    Annotation emoji = canvas_.makeAnnotation(Annotation::Kind::emoji, point, point);
+    emoji.setText(canvas_.toolSettings().emoji);
+    emoji.setFontSize(canvas_.toolSettings().emojiSize);
+    emoji.setOpacity(canvas_.currentToolStyle().opacity);
     document.setAnnotations(before.annotations + QList<Annotation>{emoji});
     document.pushUndo(before);
-    m_canvas.update();
-    m_canvas.notifyDelegate();
+    canvas_.update();
+    canvas_.notifyDelegate();
 }

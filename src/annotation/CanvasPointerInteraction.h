@@ -33,16 +33,16 @@ public:
     // Ends a pan at once, as when the window loses the keyboard mid-gesture.
     void endPan();
 
-    [[nodiscard]] bool isMoving() const { return m_isMoving; }
-    [[nodiscard]] bool isResizing() const { return m_isResizing; }
-    [[nodiscard]] std::optional<CanvasHandle> activeHandle() const { return m_activeHandle; }
-    [[nodiscard]] bool isExportArmed() const { return m_exportDragStart.has_value(); }
+    [[nodiscard]] bool isMoving() const { return isMoving_; }
+    [[nodiscard]] bool isResizing() const { return isResizing_; }
+    [[nodiscard]] std::optional<CanvasHandle> activeHandle() const { return activeHandle_; }
+    [[nodiscard]] bool isExportArmed() const { return exportDragStart_.has_value(); }
     // The mark a drag is moving or reshaping right now: the canvas lifts it above a cached
     // picture of the others instead of drawing every mark again on each pointer event.
     [[nodiscard]] std::optional<QUuid> liftedAnnotationID() const;
     // The mark being moved or reshaped, as it was at the press.
     [[nodiscard]] const std::optional<Annotation>& originalAnnotation() const {
-        return m_originalAnnotation;
+        return originalAnnotation_;
     }
 
     // A step with its number one above the highest, at `point`; one undo step.
@@ -62,20 +62,20 @@ private:
     void resetInteraction();
     [[nodiscard]] std::optional<qsizetype> hitTest(YUpPoint display) const;
 
-    EditorCanvasView& m_canvas;
-    bool m_isMoving = false;
-    bool m_isResizing = false;
-    std::optional<CanvasHandle> m_activeHandle;
-    YUpPoint m_moveOffset;
-    std::optional<EditorDocument::Snapshot> m_interactionSnapshot;
-    std::optional<Annotation> m_originalAnnotation;
-    bool m_didMutate = false;
-    YUpPoint m_panStartView;
-    PanOffset m_panStartOffset;
-    std::optional<YUpPoint> m_exportDragStart;
-    std::optional<YUpPoint> m_cropDragStart;
-    std::optional<CanvasHandle> m_cropResizeHandle;
-    std::optional<YUpRect> m_cropOriginalRect;
-    std::optional<YUpRect> m_cropMoveStart;
-    std::optional<YUpPoint> m_cropMoveOrigin;
+    EditorCanvasView& canvas_;
+    bool isMoving_ = false;
+    bool isResizing_ = false;
+    std::optional<CanvasHandle> activeHandle_;
+    YUpPoint moveOffset_;
+    std::optional<EditorDocument::Snapshot> interactionSnapshot_;
+    std::optional<Annotation> originalAnnotation_;
+    bool didMutate_ = false;
+    YUpPoint panStartView_;
+    PanOffset panStartOffset_;
+    std::optional<YUpPoint> exportDragStart_;
+    std::optional<YUpPoint> cropDragStart_;
+    std::optional<CanvasHandle> cropResizeHandle_;
+    std::optional<YUpRect> cropOriginalRect_;
+    std::optional<YUpRect> cropMoveStart_;
+    std::optional<YUpPoint> cropMoveOrigin_;
 };

@@ -50,22 +50,22 @@ bool isEditorKey(const QKeyEvent* key) {
 
 CanvasTextEditor::CanvasTextEditor(EditorCanvasView& canvas)
     : QObject(&canvas)
-    , m_canvas(canvas) {}
+    , canvas_(canvas) {}
 
 CanvasTextEditor::~CanvasTextEditor() {
-    if (m_clickMonitorInstalled && qApp)
+    if (clickMonitorInstalled_ && qApp)
         qApp->removeEventFilter(this);
 }
 
 double CanvasTextEditor::scale() const {
-    return std::max(m_canvas.viewScale(), 0.01);
+    return std::max(canvas_.viewScale(), 0.01);
 }
 
 bool CanvasTextEditor::editsStepLabel() const {
-    if (!m_editingID)
+    if (!editingID_)
         return false;
-    for (const Annotation& mark : m_canvas.document().annotations()) {
-        if (mark.id() == *m_editingID)
+    for (const Annotation& mark : canvas_.document().annotations()) {
+        if (mark.id() == *editingID_)
             return mark.kind() == Annotation::Kind::step;
     }
     return false;
@@ -74,37 +74,35 @@ bool CanvasTextEditor::editsStepLabel() const {
 void CanvasTextEditor::beginTextEditing(const std::optional<Annotation>& mark, YUpPoint point) {
     commitTextEditing();
     const bool stepLabel = mark && mark->kind() == Annotation::Kind::step;
-    const CanvasToolStyle style = m_canvas.currentToolStyle();
-    m_editingStyle = stepLabel ? std::nullopt : std::optional<CanvasToolStyle>(style);
+    const CanvasToolStyle style = canvas_.currentToolStyle();
+    editingStyle_ = stepLabel ? std::nullopt : std::optional<CanvasToolStyle>(style);
     const double s = scale();
     const double base = stepLabel ? mark->badgeSize() / 2
                         : mark    ? mark->fontSize()
                                   : style.fontSize;
     const QFont font = TextMetrics::systemFont(std::max(s * base, smallestFontSize));
 
-    const YUpPoint view = m_canvas.displayPointToView(point);
-    const double viewHeight = m_canvas.height();
-    m_editingTop = std::min(view.y + edgeMargin, viewHeight - edgeMargin);
-    m_editingCenterY.reset();
-    m_editingMaxWidth = mark ? mark->textMaxWidth() : m_canvas.currentTextMaxWidth;
+    const YUpPoint view = canvas_.displayPointToView(point);
+    const double viewHeight = canvas_.height();
+    editingTop_ = std::min(view.y + edgeMargin, viewHeight - edgeMargin);
+    editingCenterY_.reset();
+    editingMaxWidth_ = mark ? mark->textMaxWidth() : canvas_.currentTextMaxWidth;
 
     if (mark && mark->kind() == Annotation::Kind::text) {
         const YUpRect bounds = mark->bounds();
-        const YUpRect r =
-            YUpRect::spanning(m_canvas.displayPointToView(bounds.origin()),
-                              m_canvas.displayPointToView({bounds.maxX, bounds.maxY}));
-        const YUpRect image = m_canvas.imageRect();
+        const YUpRect r = YUpRect::spanning(canvas_.displayPointToView(bounds.origin()),
+                                            canvas_.displayPointToView({bounds.maxX, bounds.maxY}));
+        const YUpRect image = canvas_.imageRect();
         const YUpRect c =
-            image.width() > 0 ? image : YUpRect{0, 0, double(m_canvas.width()), viewHeight};
+            image.width() > 0 ? image : YUpRect{0, 0, double(canvas_.width()), viewHeight};
         // Beside the text, on the right when a box of useful width fits there.
-        m_boxLeft =
-            r.maxX + 8 + 170 <= c.maxX - 2 ? r.maxX + 8 : std::max(c.minX + 4, r.minX - 178);
-        m_editingCenterY = r.midY();
+        boxLeft_ = r.maxX + 8 + 170 <= c.maxX - 2 ? r.maxX + 8 : std::max(c.minX + 4, r.minX - 178);
+        editingCenterY_ = r.midY();
     } else {
-        m_boxLeft = view.x - 4;
+        boxLeft_ = view.x - 4;
     }
 
-    auto* editor = new QPlainTextEdit(&m_canvas);
+    auto* editor = new QPlainTextEdit(&canvas_);
     editor->setObjectName(QStringLiteral("canvasTextEditor"));
     editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -112,7 +110,7 @@ void CanvasTextEditor::beginTextEditing(const std::optional<Annotation>& mark, Y
     editor->setFont(font);
     editor->document()->setDocumentMargin(0);
     editor->setTabChangesFocus(false);
-    const QPalette palette = m_canvas.palette();
+    const QPalette palette = canvas_.palette();
     editor->setStyleSheet(
         QStringLiteral("QPlainTextEdit { background: %1; border: 1px solid %2; border-radius: 8px;"
                        " padding: %3px %4px; }")
@@ -121,7 +119,7 @@ void CanvasTextEditor::beginTextEditing(const std::optional<Annotation>& mark, Y
             .arg(verticalInset - 1)
             .arg(horizontalInset - 1));
     editor->setPlainText(mark ? mark->text() : QString());
-    m_textEditor = editor;
+    textEditor_ = editor;
     if (stepLabel)
         applyTextColor(palette.color(QPalette::Text));
     else if (mark)
@@ -130,17 +128,17 @@ void CanvasTextEditor::beginTextEditing(const std::optional<Annotation>& mark, Y
         applyTextColor(withAlpha(style.color, style.opacity));
 
     // Esc here only drops the typing; it never closes the capture around the canvas.
-    auto* hint = new QLabel(tr("Ctrl+↩ 完成 · Esc 取消"), &m_canvas);
+    auto* hint = new QLabel(tr("Ctrl+↩ 完成 · Esc 取消"), &canvas_);
     hint->setObjectName(QStringLiteral("canvasTextHint"));
     hint->setTextFormat(Qt::PlainText);
     hint->setFont(TextMetrics::systemFont(10));
     QPalette hintPalette = hint->palette();
     hintPalette.setColor(QPalette::WindowText, palette.color(QPalette::PlaceholderText));
     hint->setPalette(hintPalette);
-    m_hintLabel = hint;
+    hintLabel_ = hint;
 
-    m_editingOrigin = point;
-    m_editingID = mark ? std::optional<QUuid>(mark->id()) : std::nullopt;
+    editingOrigin_ = point;
+    editingID_ = mark ? std::optional<QUuid>(mark->id()) : std::nullopt;
     connect(editor, &QPlainTextEdit::textChanged, this, &CanvasTextEditor::layoutTextEditor);
     layoutTextEditor();
     editor->show();
@@ -148,33 +146,33 @@ void CanvasTextEditor::beginTextEditing(const std::optional<Annotation>& mark, Y
     editor->setFocus(Qt::OtherFocusReason);
     editor->selectAll();
     qApp->installEventFilter(this);
-    m_clickMonitorInstalled = true;
-    m_canvas.update();
+    clickMonitorInstalled_ = true;
+    canvas_.update();
 }
 
 void CanvasTextEditor::applyTextColor(const QColor& color) {
-    if (!m_textEditor)
+    if (!textEditor_)
         return;
-    QPalette palette = m_textEditor->palette();
+    QPalette palette = textEditor_->palette();
     palette.setColor(QPalette::Text, color);
-    m_textEditor->setPalette(palette);
+    textEditor_->setPalette(palette);
 }
 
 void CanvasTextEditor::layoutTextEditor() {
-    if (!m_textEditor || !m_editingTop)
+    if (!textEditor_ || !editingTop_)
         return;
     const double s = scale();
-    const QFont font = m_textEditor->font();
-    const double viewWidth = m_canvas.width();
-    const double viewHeight = m_canvas.height();
+    const QFont font = textEditor_->font();
+    const double viewWidth = canvas_.width();
+    const double viewHeight = canvas_.height();
     const double limit = std::min(std::max(viewWidth - 16, smallestWidthLimit),
-                                  std::max(s * m_editingMaxWidth, smallestWidthLimit));
-    const QString text = m_textEditor->toPlainText();
+                                  std::max(s * editingMaxWidth_, smallestWidthLimit));
+    const QString text = textEditor_->toPlainText();
     const QFontMetricsF metrics(font);
     // The edit wants room beside the text for its caret and a few pixels of its own layout
     // (4 more than the measured width, whatever the size): a box exactly as wide as the text
     // scrolls it sideways and hides its first glyph.
-    const double caretRoom = m_textEditor->cursorWidth() + 8;
+    const double caretRoom = textEditor_->cursorWidth() + 8;
     const QRectF measured = metrics.boundingRect(
         QRectF(0, 0, std::max(limit - 2 * horizontalInset - caretRoom, 40.0), 1e6),
         Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
@@ -185,26 +183,26 @@ void CanvasTextEditor::layoutTextEditor() {
         limit);
     const double h = std::max(std::ceil(measured.height()) + 2 * verticalInset,
                               std::ceil(lineHeight) + 2 * verticalInset);
-    double y = m_editingCenterY ? *m_editingCenterY - h / 2 : *m_editingTop - h;
-    double x = m_boxLeft;
+    double y = editingCenterY_ ? *editingCenterY_ - h / 2 : *editingTop_ - h;
+    double x = boxLeft_;
     x = std::min(std::max(x, edgeMargin), viewWidth - w - edgeMargin);
     y = std::min(std::max(y, edgeMargin), viewHeight - h - edgeMargin);
-    m_boxLeft = x;
-    m_textEditor->setGeometry(toYDown(YUpRect::fromOriginAndSize(x, y, w, h), viewHeight).toRect());
-    if (m_hintLabel) {
+    boxLeft_ = x;
+    textEditor_->setGeometry(toYDown(YUpRect::fromOriginAndSize(x, y, w, h), viewHeight).toRect());
+    if (hintLabel_) {
         const double hintY = std::max(2.0, y - 18);
-        m_hintLabel->setGeometry(
+        hintLabel_->setGeometry(
             toYDown(YUpRect::fromOriginAndSize(x, hintY, w, 14), viewHeight).toRect());
     }
 }
 
 void CanvasTextEditor::commitTextEditing() {
-    if (!m_textEditor)
+    if (!textEditor_)
         return;
-    const QString text = m_textEditor->toPlainText().trimmed();
-    const std::optional<YUpPoint> origin = m_editingOrigin;
-    const std::optional<QUuid> id = m_editingID;
-    const std::optional<CanvasToolStyle> style = m_editingStyle;
+    const QString text = textEditor_->toPlainText().trimmed();
+    const std::optional<YUpPoint> origin = editingOrigin_;
+    const std::optional<QUuid> id = editingID_;
+    const std::optional<CanvasToolStyle> style = editingStyle_;
     closeTextEditor();
     applyText(text, id, origin, style);
 }
@@ -212,7 +210,7 @@ void CanvasTextEditor::commitTextEditing() {
 void CanvasTextEditor::applyText(const QString& text, const std::optional<QUuid>& id,
                                  const std::optional<YUpPoint>& origin,
                                  const std::optional<CanvasToolStyle>& style) {
-    EditorDocument& document = m_canvas.document();
+    EditorDocument& document = canvas_.document();
     const QList<Annotation>& marks = document.annotations();
     const auto found =
         id ? std::ranges::find_if(marks, [&](const Annotation& mark) { return mark.id() == *id; })
@@ -234,36 +232,36 @@ void CanvasTextEditor::applyText(const QString& text, const std::optional<QUuid>
         }
         document.setAnnotations(changed);
         document.pushUndo(before);
-        m_canvas.update();
-        m_canvas.notifyDelegate();
+        canvas_.update();
+        canvas_.notifyDelegate();
         return;
     }
     if (text.isEmpty() || !origin)
         return;
     const EditorDocument::Snapshot before = document.makeSnapshot();
-    Annotation mark = m_canvas.makeAnnotation(Annotation::Kind::text, *origin, *origin);
+    Annotation mark = canvas_.makeAnnotation(Annotation::Kind::text, *origin, *origin);
     mark.setText(text);
     if (style) {
         mark.setColor(style->color);
         mark.setOpacity(style->opacity);
         mark.setFontSize(style->fontSize);
     }
-    mark.setTextOrientation(m_canvas.toolSettings().textOrientation);
-    mark.setTextMaxWidth(m_canvas.currentTextMaxWidth);
+    mark.setTextOrientation(canvas_.toolSettings().textOrientation);
+    mark.setTextMaxWidth(canvas_.currentTextMaxWidth);
     document.setAnnotations(before.annotations + QList<Annotation>{mark});
     document.pushUndo(before);
-    m_canvas.update();
-    m_canvas.notifyDelegate();
+    canvas_.update();
+    canvas_.notifyDelegate();
 }
 
 void CanvasTextEditor::closeTextEditor() {
-    if (m_clickMonitorInstalled) {
+    if (clickMonitorInstalled_) {
         qApp->removeEventFilter(this);
-        m_clickMonitorInstalled = false;
+        clickMonitorInstalled_ = false;
     }
     // Cleared before the box goes, so the focus it loses on the way commits nothing.
-    QPlainTextEdit* editor = m_textEditor;
-    m_textEditor = nullptr;
+    QPlainTextEdit* editor = textEditor_;
+    textEditor_ = nullptr;
     // A click on another widget finishes the typing there: the keyboard stays with that widget.
     const bool keepsKeyboard = editor && (editor->hasFocus() || !QApplication::focusWidget());
     if (editor) {
@@ -271,38 +269,38 @@ void CanvasTextEditor::closeTextEditor() {
         editor->hide();
         editor->deleteLater();
     }
-    if (QLabel* hint = m_hintLabel) {
-        m_hintLabel = nullptr;
+    if (QLabel* hint = hintLabel_) {
+        hintLabel_ = nullptr;
         hint->hide();
         hint->deleteLater();
     }
-    m_editingOrigin.reset();
-    m_editingID.reset();
-    m_editingTop.reset();
-    m_editingCenterY.reset();
-    m_editingStyle.reset();
+    editingOrigin_.reset();
+    editingID_.reset();
+    editingTop_.reset();
+    editingCenterY_.reset();
+    editingStyle_.reset();
     if (keepsKeyboard)
-        m_canvas.setFocus(Qt::OtherFocusReason);
-    m_canvas.update();
+        canvas_.setFocus(Qt::OtherFocusReason);
+    canvas_.update();
 }
 
 void CanvasTextEditor::restyleTextEditor() {
-    if (!m_textEditor)
+    if (!textEditor_)
         return;
     const double s = scale();
     if (editsStepLabel()) {
-        const auto& marks = m_canvas.document().annotations();
+        const auto& marks = canvas_.document().annotations();
         const auto step = std::ranges::find_if(
-            marks, [&](const Annotation& mark) { return mark.id() == *m_editingID; });
-        applyTextColor(m_canvas.palette().color(QPalette::Text));
-        m_textEditor->setFont(
+            marks, [&](const Annotation& mark) { return mark.id() == *editingID_; });
+        applyTextColor(canvas_.palette().color(QPalette::Text));
+        textEditor_->setFont(
             TextMetrics::systemFont(std::max(s * step->badgeSize() / 2, smallestFontSize)));
     } else {
-        const CanvasToolStyle style = m_canvas.currentToolStyle();
+        const CanvasToolStyle style = canvas_.currentToolStyle();
         applyTextColor(withAlpha(style.color, style.opacity));
-        m_textEditor->setFont(
+        textEditor_->setFont(
             TextMetrics::systemFont(std::max(s * style.fontSize, smallestFontSize)));
-        m_editingStyle = style;
+        editingStyle_ = style;
     }
     layoutTextEditor();
 }
@@ -321,18 +319,18 @@ bool CanvasTextEditor::handleKey(QEvent* event) {
 }
 
 bool CanvasTextEditor::handleTextEditorClick(QObject* receiver, QEvent* event) {
-    if (!m_textEditor || !receiver->isWidgetType())
+    if (!textEditor_ || !receiver->isWidgetType())
         return false;
     const auto* mouse = static_cast<QMouseEvent*>(event);
     auto* widget = static_cast<QWidget*>(receiver);
-    if (widget->window() != m_canvas.window())
+    if (widget->window() != canvas_.window())
         return false;
     // The canvas finishes the typing itself, after whoever watches it (the in-place editor's
     // handles) has had the press.
-    if (widget == &m_canvas)
+    if (widget == &canvas_)
         return false;
-    const QPoint local = m_canvas.mapFromGlobal(mouse->globalPosition()).toPoint();
-    if (!m_canvas.rect().contains(local) || m_textEditor->geometry().contains(local))
+    const QPoint local = canvas_.mapFromGlobal(mouse->globalPosition()).toPoint();
+    if (!canvas_.rect().contains(local) || textEditor_->geometry().contains(local))
         return false;
     // The click only finishes the typing; the next one acts with the tool. Other buttons
     // finish it too, as the focus has already left the box, but keep their own meaning.
@@ -347,13 +345,13 @@ bool CanvasTextEditor::eventFilter(QObject* watched, QEvent* event) {
         return handleTextEditorClick(watched, event);
     case QEvent::ShortcutOverride:
         // Esc and Ctrl+Return belong to the box, not to the window's shortcuts around it.
-        if (watched == m_textEditor && isEditorKey(static_cast<QKeyEvent*>(event)))
+        if (watched == textEditor_ && isEditorKey(static_cast<QKeyEvent*>(event)))
             event->accept();
         return false;
     case QEvent::KeyPress:
-        return watched == m_textEditor && handleKey(event);
+        return watched == textEditor_ && handleKey(event);
     case QEvent::FocusOut: {
-        if (watched != m_textEditor)
+        if (watched != textEditor_)
             return false;
         // The window going to the back, the box's own menu or an input method keeps the box.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
@@ -361,7 +359,7 @@ bool CanvasTextEditor::eventFilter(QObject* watched, QEvent* event) {
             return false;
         // A press on the canvas moves the focus before the press itself arrives; the press
         // then finishes the typing and is swallowed there.
-        if (reason == Qt::MouseFocusReason && QApplication::focusWidget() == &m_canvas)
+        if (reason == Qt::MouseFocusReason && QApplication::focusWidget() == &canvas_)
             return false;
         commitTextEditing();
         return false;

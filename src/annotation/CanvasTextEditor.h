@@ -25,11 +25,11 @@ public:
     explicit CanvasTextEditor(EditorCanvasView& canvas);
     ~CanvasTextEditor() override;
 
-    [[nodiscard]] bool isOpen() const { return m_textEditor != nullptr; }
-    [[nodiscard]] QPlainTextEdit* textEditor() const { return m_textEditor; }
-    [[nodiscard]] QLabel* hintLabel() const { return m_hintLabel; }
+    [[nodiscard]] bool isOpen() const { return textEditor_ != nullptr; }
+    [[nodiscard]] QPlainTextEdit* textEditor() const { return textEditor_; }
+    [[nodiscard]] QLabel* hintLabel() const { return hintLabel_; }
     // The identifier of the mark being edited; none for a new text.
-    [[nodiscard]] std::optional<QUuid> editingID() const { return m_editingID; }
+    [[nodiscard]] std::optional<QUuid> editingID() const { return editingID_; }
 
     // Opens on `mark` (a text or a step) when given, for a new text at `point` (display pixels)
     // otherwise; a box already open is finished first.
@@ -56,15 +56,15 @@ private:
                    const std::optional<YUpPoint>& origin,
                    const std::optional<CanvasToolStyle>& style);
 
-    EditorCanvasView& m_canvas;
-    QPointer<QPlainTextEdit> m_textEditor;
-    QPointer<QLabel> m_hintLabel;
-    std::optional<YUpPoint> m_editingOrigin;
-    std::optional<QUuid> m_editingID;
-    std::optional<double> m_editingTop;
-    std::optional<double> m_editingCenterY;
-    std::optional<CanvasToolStyle> m_editingStyle;
-    double m_editingMaxWidth = 320;
-    double m_boxLeft = 0;
-    bool m_clickMonitorInstalled = false;
+    EditorCanvasView& canvas_;
+    QPointer<QPlainTextEdit> textEditor_;
+    QPointer<QLabel> hintLabel_;
+    std::optional<YUpPoint> editingOrigin_;
+    std::optional<QUuid> editingID_;
+    std::optional<double> editingTop_;
+    std::optional<double> editingCenterY_;
+    std::optional<CanvasToolStyle> editingStyle_;
+    double editingMaxWidth_ = 320;
+    double boxLeft_ = 0;
+    bool clickMonitorInstalled_ = false;
 };

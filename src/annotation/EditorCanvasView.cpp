@@ -1,3 +1,5 @@
+// The canvas's state and commands: tools, styles, zoom, typing, the marks it adds and removes
+// and the pending crop. Its events and painting are in EditorCanvasEvents.cpp.
 #include "annotation/EditorCanvasView.h"
 
 #include "annotation/CanvasComposite.h"
@@ -6,49 +8,34 @@
 #include "annotation/CanvasTextEditor.h"
 #include "platform/ProcessMemory.h"
 
-#include <QCoreApplication>
-#include <QNativeGestureEvent>
-#include <QWheelEvent>
-
-#include <cmath>
-
 namespace {
 
 // Canvases alive in the process: when the last one goes, the heap gives its image buffers back.
 int liveCanvases = 0;
-
-// One wheel notch is 120 eighths of a degree; it zooms like ten steps of a touchpad's scroll.
-constexpr double zoomStepsPerNotch = 10;
-constexpr double zoomFactorPerStep = 1.012;
-// How far one wheel notch pans, in view points.
-constexpr double panPointsPerNotch = 48;
 
 } // namespace
 
 EditorCanvasView::EditorCanvasView(EditorDocument& document, UserDefaults& defaults,
                                    QWidget* parent)
     : QWidget(parent)
-    , m_document(document)
-    , m_defaults(defaults)
-    , m_pixmaps(std::make_unique<CanvasPixmaps>())
-    , m_composite(std::make_unique<CanvasComposite>())
-    , m_pointer(std::make_unique<CanvasPointerInteraction>(*this))
-    , m_textEditor(new CanvasTextEditor(*this)) {
+    , document_(document)
+    , styleStore_(defaults)
+    , transform_(document, [this] { return QSizeF(size()); })
+    , commands_(document)
+    , pixmaps_(std::make_unique<CanvasPixmaps>())
+    , composite_(std::make_unique<CanvasComposite>())
+    , pointer_(std::make_unique<CanvasPointerInteraction>(*this))
+    , textEditor_(new CanvasTextEditor(*this)) {
     ++liveCanvases;
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(false);
-    // Loading only reads: nothing is written back while the stored values come in.
-    CanvasStoredTools stored = loadCanvasTools(m_defaults);
-    m_styles = std::move(stored.styles);
-    m_settings = stored.settings;
-    m_isRestoringToolDefaults = false;
     updateCursor();
 }
 
 EditorCanvasView::~EditorCanvasView() {
     // Typing left open when the editor closes is dropped, before the box's focus can move.
-    m_textEditor->closeTextEditor();
+    textEditor_->closeTextEditor();
     // The document and the editor around the canvas go after it: give the memory back once
     // the event loop has finished closing them.
     if (--liveCanvases == 0)
@@ -58,25 +45,25 @@ EditorCanvasView::~EditorCanvasView() {
 // --- Tools and styles
 
 void EditorCanvasView::setTool(Tool tool) {
-    m_tool = tool;
+    tool_ = tool;
     toolDidChange();
 }
 
 void EditorCanvasView::toolDidChange() {
-    if (m_tool != Tool::select)
-        m_document.setSelectedID(std::nullopt);
-    if (m_tool != Tool::crop)
+    if (tool_ != Tool::select)
+        document_.setSelectedID(std::nullopt);
+    if (tool_ != Tool::crop)
         clearCropState();
     update();
 }
 
 void EditorCanvasView::setDelegate(EditorCanvasDelegate* delegate, QObject* lifetime) {
-    m_delegate = delegate;
-    m_delegateLifetime = lifetime;
+    delegate_ = delegate;
+    delegateLifetime_ = lifetime;
 }
 
 EditorCanvasDelegate* EditorCanvasView::delegate() const {
-    return m_delegateLifetime ? m_delegate : nullptr;
+    return delegateLifetime_ ? delegate_ : nullptr;
 }
 
 void EditorCanvasView::notifyDelegate() {
@@ -84,186 +71,144 @@ void EditorCanvasView::notifyDelegate() {
         target->canvasDidChange(*this);
 }
 
+void EditorCanvasView::commandDone(bool changed) {
+    if (!changed)
+        return;
+    update();
+    notifyDelegate();
+}
+
 std::optional<CanvasStyleKey> EditorCanvasView::currentStyleKey() const {
-    if (m_tool != Tool::select)
-        return styleKeyFor(m_tool);
-    const std::optional<Annotation> selected = m_document.selectedAnnotation();
+    if (tool_ != Tool::select)
+        return styleKeyFor(tool_);
+    const std::optional<Annotation> selected = document_.selectedAnnotation();
     return selected ? styleKeyFor(selected->kind()) : std::nullopt;
 }
 
 CanvasToolStyle EditorCanvasView::currentToolStyle() const {
-    const std::optional<StyleKey> key = currentStyleKey();
-    if (!key)
-        return {};
-    const auto found = m_styles.find(*key);
-    return found == m_styles.end() ? ToolStyle{} : found->second;
-}
-
-template <typename Value>
-void EditorCanvasView::setStyleField(Value ToolStyle::*field, const Value& value) {
-    const std::optional<StyleKey> key = currentStyleKey();
-    if (!key)
-        return;
-    ToolStyle style = currentToolStyle();
-    style.*field = value;
-    m_styles[*key] = style;
-    persistStyle(*key);
+    return styleStore_.style(currentStyleKey());
 }
 
 void EditorCanvasView::setStyleColor(const QColor& color) {
-    setStyleField(&ToolStyle::color, color);
+    styleStore_.setStyleField(currentStyleKey(), &ToolStyle::color, color);
 }
 void EditorCanvasView::setStyleLineWidth(double value) {
-    setStyleField(&ToolStyle::lineWidth, value);
+    styleStore_.setStyleField(currentStyleKey(), &ToolStyle::lineWidth, value);
 }
 void EditorCanvasView::setStyleOpacity(double value) {
-    setStyleField(&ToolStyle::opacity, value);
+    styleStore_.setStyleField(currentStyleKey(), &ToolStyle::opacity, value);
 }
 void EditorCanvasView::setStyleCornerRadius(double value) {
-    setStyleField(&ToolStyle::cornerRadius, value);
+    styleStore_.setStyleField(currentStyleKey(), &ToolStyle::cornerRadius, value);
 }
 void EditorCanvasView::setStyleFontSize(double value) {
-    setStyleField(&ToolStyle::fontSize, value);
+    styleStore_.setStyleField(currentStyleKey(), &ToolStyle::fontSize, value);
 }
 void EditorCanvasView::setStyleFillOpacity(double value) {
-    setStyleField(&ToolStyle::fillOpacity, value);
+    styleStore_.setStyleField(currentStyleKey(), &ToolStyle::fillOpacity, value);
 }
 void EditorCanvasView::setStyleBadgeSize(double value) {
-    setStyleField(&ToolStyle::badgeSize, value);
+    styleStore_.setStyleField(currentStyleKey(), &ToolStyle::badgeSize, value);
 }
 void EditorCanvasView::setStyleRegionShape(Annotation::RegionShape shape) {
-    setStyleField(&ToolStyle::regionShape, shape);
+    styleStore_.setStyleField(currentStyleKey(), &ToolStyle::regionShape, shape);
 }
-
 void EditorCanvasView::persistStyle(StyleKey key) {
-    const auto found = m_styles.find(key);
-    if (m_isRestoringToolDefaults || found == m_styles.end())
-        return;
-    storeToolStyle(m_defaults, key, found->second);
-}
-
-template <typename Value>
-void EditorCanvasView::setSetting(Value CanvasToolSettings::*field, const Value& value) {
-    m_settings.*field = value;
-    saveToolSettings();
+    styleStore_.persistStyle(key);
 }
 
 void EditorCanvasView::setCurrentEmoji(const QString& value) {
-    setSetting(&CanvasToolSettings::emoji, value);
+    styleStore_.setSetting(&CanvasToolSettings::emoji, value);
 }
 void EditorCanvasView::setCurrentEmojiSize(double value) {
-    setSetting(&CanvasToolSettings::emojiSize, value);
+    styleStore_.setSetting(&CanvasToolSettings::emojiSize, value);
 }
 void EditorCanvasView::setCurrentTextOrientation(Annotation::TextOrientation value) {
-    setSetting(&CanvasToolSettings::textOrientation, value);
+    styleStore_.setSetting(&CanvasToolSettings::textOrientation, value);
 }
 void EditorCanvasView::setCurrentDimOpacity(double value) {
-    setSetting(&CanvasToolSettings::dimOpacity, value);
+    styleStore_.setSetting(&CanvasToolSettings::dimOpacity, value);
 }
 void EditorCanvasView::setCurrentMosaicStyle(Annotation::MosaicStyle value) {
-    setSetting(&CanvasToolSettings::mosaicStyle, value);
+    styleStore_.setSetting(&CanvasToolSettings::mosaicStyle, value);
 }
 void EditorCanvasView::setCurrentMosaicIntensity(double value) {
-    setSetting(&CanvasToolSettings::mosaicIntensity, value);
+    styleStore_.setSetting(&CanvasToolSettings::mosaicIntensity, value);
 }
 void EditorCanvasView::setCurrentMosaicBrushWidth(double value) {
-    setSetting(&CanvasToolSettings::mosaicBrushWidth, value);
+    styleStore_.setSetting(&CanvasToolSettings::mosaicBrushWidth, value);
 }
 void EditorCanvasView::setCurrentWatermarkText(const QString& value) {
-    setSetting(&CanvasToolSettings::watermarkText, value);
+    styleStore_.setSetting(&CanvasToolSettings::watermarkText, value);
 }
 void EditorCanvasView::setCurrentWatermarkOpacity(double value) {
-    setSetting(&CanvasToolSettings::watermarkOpacity, value);
+    styleStore_.setSetting(&CanvasToolSettings::watermarkOpacity, value);
 }
 void EditorCanvasView::setCurrentWatermarkAngle(double value) {
-    setSetting(&CanvasToolSettings::watermarkAngle, value);
+    styleStore_.setSetting(&CanvasToolSettings::watermarkAngle, value);
 }
 void EditorCanvasView::setCurrentWatermarkSize(double value) {
-    setSetting(&CanvasToolSettings::watermarkSize, value);
+    styleStore_.setSetting(&CanvasToolSettings::watermarkSize, value);
 }
 void EditorCanvasView::setCurrentWatermarkColor(const QColor& value) {
-    setSetting(&CanvasToolSettings::watermarkColor, value);
+    styleStore_.setSetting(&CanvasToolSettings::watermarkColor, value);
 }
 void EditorCanvasView::setCurrentWatermarkTiled(bool value) {
-    setSetting(&CanvasToolSettings::watermarkTiled, value);
+    styleStore_.setSetting(&CanvasToolSettings::watermarkTiled, value);
 }
 void EditorCanvasView::setCurrentWatermarkStyle(Annotation::WatermarkStyle value) {
-    setSetting(&CanvasToolSettings::watermarkStyle, value);
+    styleStore_.setSetting(&CanvasToolSettings::watermarkStyle, value);
+}
+void EditorCanvasView::saveToolSettings() {
+    styleStore_.saveSettings();
 }
 
-void EditorCanvasView::saveToolSettings() {
-    if (!m_isRestoringToolDefaults)
-        storeToolSettings(m_defaults, m_settings);
+Annotation EditorCanvasView::makeAnnotation(Annotation::Kind kind, YUpPoint start,
+                                            YUpPoint end) const {
+    return styledAnnotation(kind, start, end, currentToolStyle(), toolSettings(),
+                            currentTextMaxWidth);
 }
 
 // --- Layout and zoom
 
-QSizeF EditorCanvasView::viewSize() const {
-    return QSizeF(size());
-}
-
-double EditorCanvasView::fitScale() const {
-    return canvasgeometry::fitScale(m_document.displaySize(), viewSize());
-}
-
 double EditorCanvasView::currentScale() const {
-    return m_hasInitialFit ? m_zoomScale : fitScale();
+    return transform_.currentScale();
 }
-
+double EditorCanvasView::fitScale() const {
+    return transform_.fitScale();
+}
 YUpRect EditorCanvasView::imageRect() const {
-    return canvasgeometry::imageRect(m_document.displaySize(), viewSize(), currentScale(),
-                                     m_panOffset);
+    return transform_.imageRect();
 }
-
 double EditorCanvasView::viewScale() const {
-    const double width = m_document.displaySize().width();
-    return width > 0 ? imageRect().width() / width : 1;
+    return transform_.viewScale();
 }
-
 YUpPoint EditorCanvasView::viewPointToDisplay(YUpPoint viewPoint) const {
-    return canvasgeometry::viewPointToDisplay(viewPoint, imageRect(), m_document.displaySize());
+    return transform_.viewPointToDisplay(viewPoint);
 }
-
 YUpPoint EditorCanvasView::displayPointToView(YUpPoint displayPoint) const {
-    return canvasgeometry::displayPointToView(displayPoint, imageRect(), m_document.displaySize());
+    return transform_.displayPointToView(displayPoint);
 }
-
 YUpPoint EditorCanvasView::widgetPointToDisplay(QPointF widgetPoint) const {
-    return viewPointToDisplay(canvasgeometry::widgetToView(widgetPoint, height()));
+    return transform_.widgetPointToDisplay(widgetPoint);
 }
-
 QPointF EditorCanvasView::displayPointToWidget(YUpPoint displayPoint) const {
-    return canvasgeometry::viewToWidget(displayPointToView(displayPoint), height());
+    return transform_.displayPointToWidget(displayPoint);
 }
-
 PanOffset EditorCanvasView::clampedPanOffset(PanOffset offset, double scale) const {
-    return canvasgeometry::clampedPanOffset(offset, scale, m_document.displaySize(), viewSize());
+    return transform_.clampedPanOffset(offset, scale);
 }
 
 void EditorCanvasView::setZoom(double scale, std::optional<YUpPoint> anchor) {
-    const YUpPoint anchorPoint = anchor.value_or(YUpPoint{width() / 2.0, height() / 2.0});
-    const YUpPoint displayAnchor = viewPointToDisplay(anchorPoint);
-    m_hasInitialFit = true;
-    if (!std::isfinite(scale))
+    if (!transform_.setZoom(scale, anchor))
         return;
-    const double clamped = canvasgeometry::clampedZoom(scale, fitScale());
-    if (std::abs(clamped - m_zoomScale) <= 0.0001)
-        return;
-    m_zoomScale = clamped;
-    const YUpPoint moved = displayPointToView(displayAnchor);
-    m_panOffset.width += anchorPoint.x - moved.x;
-    m_panOffset.height += anchorPoint.y - moved.y;
-    m_panOffset = clampedPanOffset(m_panOffset, m_zoomScale);
     update();
     notifyZoomChanged();
 }
 
 void EditorCanvasView::zoomToFit() {
-    if (width() <= 0 || height() <= 0)
+    if (!transform_.zoomToFit())
         return;
-    m_hasInitialFit = true;
-    m_zoomScale = fitScale();
-    m_panOffset = {};
     update();
     notifyZoomChanged();
 }
@@ -273,68 +218,168 @@ void EditorCanvasView::notifyZoomChanged() {
         onZoomChanged(canvasgeometry::zoomPercent(currentScale()));
 }
 
-void EditorCanvasView::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    if (m_hasInitialFit) {
-        const PanOffset clamped = clampedPanOffset(m_panOffset, m_zoomScale);
-        if (clamped != m_panOffset)
-            m_panOffset = clamped;
-    } else if (width() > 0 && height() > 0) {
-        m_hasInitialFit = true;
-        m_zoomScale = fitScale();
-        m_panOffset = {};
-        notifyZoomChanged();
-    }
-}
-
-void EditorCanvasView::wheelEvent(QWheelEvent* event) {
-    event->accept();
-    const bool touchpad = !event->pixelDelta().isNull();
-    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
-        // A touchpad's pixels zoom smoothly; a mouse notch zooms in one step of ten.
-        const double dy = touchpad ? event->pixelDelta().y()
-                                   : event->angleDelta().y() / 120.0 * zoomStepsPerNotch;
-        if (std::abs(dy) > 0.01)
-            setZoom(currentScale() * std::pow(zoomFactorPerStep, dy),
-                    canvasgeometry::widgetToView(event->position(), height()));
-        return;
-    }
-    if (!m_hasInitialFit)
-        return;
-    const QPointF delta = touchpad ? QPointF(event->pixelDelta())
-                                   : QPointF(event->angleDelta()) / 120.0 * panPointsPerNotch;
-    if (std::abs(delta.x()) <= 0.01 && std::abs(delta.y()) <= 0.01)
-        return;
-    // The picture follows the wheel as a scrolled page does: wheel up shows what lies above.
-    m_panOffset = clampedPanOffset({m_panOffset.width + delta.x(), m_panOffset.height - delta.y()},
-                                   m_zoomScale);
-    update();
-}
-
-bool EditorCanvasView::event(QEvent* event) {
-    if (event->type() == QEvent::NativeGesture) {
-        const auto* gesture = static_cast<QNativeGestureEvent*>(event);
-        if (gesture->gestureType() == Qt::ZoomNativeGesture) {
-            setZoom(currentScale() * (1 + gesture->value()),
-                    canvasgeometry::widgetToView(gesture->position(), height()));
-            return true;
-        }
-    }
-    return QWidget::event(event);
+void EditorCanvasView::setPanOffset(PanOffset offset) {
+    if (transform_.setPanOffset(offset))
+        update();
 }
 
 void EditorCanvasView::setSpaceDown(bool down) {
-    m_isSpaceDown = down;
+    isSpaceDown_ = down;
     updateCursor();
 }
 
 void EditorCanvasView::setPanning(bool panning) {
-    m_isPanning = panning;
+    isPanning_ = panning;
     updateCursor();
 }
 
 void EditorCanvasView::updateCursor() {
-    setCursor(m_isPanning     ? Qt::ClosedHandCursor
-              : m_isSpaceDown ? Qt::OpenHandCursor
-                              : Qt::ArrowCursor);
+    setCursor(isPanning_     ? Qt::ClosedHandCursor
+              : isSpaceDown_ ? Qt::OpenHandCursor
+                             : Qt::ArrowCursor);
+}
+
+// --- Typing
+
+void EditorCanvasView::beginTextEditing(const std::optional<Annotation>& mark, YUpPoint point) {
+    textEditor_->beginTextEditing(mark, point);
+}
+void EditorCanvasView::commitTextEditing() {
+    textEditor_->commitTextEditing();
+}
+void EditorCanvasView::closeTextEditor() {
+    textEditor_->closeTextEditor();
+}
+void EditorCanvasView::restyleTextEditor() {
+    textEditor_->restyleTextEditor();
+}
+bool EditorCanvasView::isTextEditing() const {
+    return textEditor_->isOpen();
+}
+QPlainTextEdit* EditorCanvasView::textEditor() const {
+    return textEditor_->textEditor();
+}
+QLabel* EditorCanvasView::textHintLabel() const {
+    return textEditor_->hintLabel();
+}
+
+// --- Commands
+
+bool EditorCanvasView::deleteSelection() {
+    if (tool_ != Tool::select || !commands_.deleteSelected())
+        return false;
+    commandDone(true);
+    return true;
+}
+
+void EditorCanvasView::restyleSelected(const std::function<void(Annotation&)>& change) {
+    // No delegate call: the options panel that asked refreshes itself.
+    if (tool_ == Tool::select && commands_.restyleSelected(change))
+        update();
+}
+
+void EditorCanvasView::setSelectedColor(const QColor& color) {
+    restyleSelected([&](Annotation& mark) { mark.setColor(color); });
+}
+void EditorCanvasView::setSelectedOpacity(double value) {
+    restyleSelected([&](Annotation& mark) { mark.setOpacity(value); });
+}
+void EditorCanvasView::setSelectedFillOpacity(double value) {
+    restyleSelected([&](Annotation& mark) { mark.setFillOpacity(value); });
+}
+void EditorCanvasView::setSelectedCornerRadius(double value) {
+    restyleSelected([&](Annotation& mark) { mark.setCornerRadius(value); });
+}
+void EditorCanvasView::setSelectedTextOrientation(Annotation::TextOrientation value) {
+    restyleSelected([&](Annotation& mark) { mark.setTextOrientation(value); });
+}
+void EditorCanvasView::setSelectedRegionShape(Annotation::RegionShape value) {
+    restyleSelected([&](Annotation& mark) { mark.setRegionShape(value); });
+}
+void EditorCanvasView::setSelectedMosaicStyle(Annotation::MosaicStyle value) {
+    restyleSelected([&](Annotation& mark) { mark.setMosaicStyle(value); });
+}
+void EditorCanvasView::setSelectedMosaicIntensity(double value) {
+    restyleSelected([&](Annotation& mark) { mark.setMosaicIntensity(value); });
+}
+void EditorCanvasView::setSelectedMosaicBrushWidth(double value) {
+    restyleSelected([&](Annotation& mark) { mark.setMosaicBrushWidth(value); });
+}
+void EditorCanvasView::setSelectedWatermarkSize(double value) {
+    restyleSelected([&](Annotation& mark) { mark.setFontSize(value); });
+}
+void EditorCanvasView::setSelectedWatermarkOpacity(double value) {
+    restyleSelected([&](Annotation& mark) { mark.setFillOpacity(value); });
+}
+void EditorCanvasView::setSelectedWatermarkAngle(double value) {
+    restyleSelected([&](Annotation& mark) { mark.setAngle(value); });
+}
+void EditorCanvasView::updateSelectedAnnotation(const std::function<void(Annotation&)>& change) {
+    restyleSelected(change);
+}
+
+void EditorCanvasView::moveSelectedLayer(int offset) {
+    if (commands_.moveSelectedLayer(offset))
+        update();
+}
+void EditorCanvasView::bringSelectedToFront() {
+    if (commands_.bringSelectedToFront())
+        update();
+}
+void EditorCanvasView::sendSelectedToBack() {
+    if (commands_.sendSelectedToBack())
+        update();
+}
+
+void EditorCanvasView::addWatermark(std::optional<YUpPoint> point) {
+    const std::optional<Annotation> watermark =
+        makeWatermark(toolSettings(), currentWatermarkMode, currentWatermarkImage, point,
+                      document_.displaySize());
+    commandDone(watermark && commands_.add(*watermark));
+}
+void EditorCanvasView::removeAllWatermarks() {
+    commandDone(commands_.removeAllWatermarks());
+}
+void EditorCanvasView::addPrivacyMosaics(const QList<YUpRect>& rects) {
+    commandDone(commands_.addPrivacyMosaics(rects));
+}
+void EditorCanvasView::removeAnnotations(const QList<QUuid>& ids) {
+    commandDone(commands_.removeAnnotations(ids));
+}
+
+QList<QUuid> EditorCanvasView::addTranslationOverlays(const QList<OCRTranslatedLine>& lines) {
+    const QList<QUuid> added = commands_.addTranslationOverlays(lines);
+    if (added.isEmpty())
+        return added;
+    setTool(Tool::select);
+    commandDone(true);
+    return added;
+}
+
+// --- The pending crop
+
+void EditorCanvasView::setPendingCrop(std::optional<YUpRect> rect) {
+    pendingCrop_ = rect;
+    update();
+}
+
+void EditorCanvasView::clearCropState() {
+    pendingCrop_.reset();
+}
+
+bool EditorCanvasView::commitPendingEdits() {
+    commitTextEditing();
+    if (!pendingCrop_)
+        return false;
+    applyPendingCrop();
+    return true;
+}
+
+void EditorCanvasView::applyPendingCrop() {
+    if (!pendingCrop_)
+        return;
+    document_.applyCrop(*pendingCrop_);
+    clearCropState();
+    zoomToFit();
+    commandDone(true);
 }

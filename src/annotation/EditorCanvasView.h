@@ -1,21 +1,27 @@
 // The interactive editing view: shows one document at a zoom and pan, keeps the tools' styles
 // and settings, and applies the editing commands of the editors, the options panel and other
-// subsystems. Every committed change reaches the delegate. Main thread only.
+// subsystems. Every committed change reaches the delegate. Main thread only. The styles live in
+// a CanvasStyleStore, the zoom and pan in a CanvasViewTransform and the document edits in
+// CanvasCommands; the view turns Qt's events into their calls and paints what they hold.
 //
 // The canvas's own view points are y-up like the document; Qt's y-down widget points meet them
 // only in canvasgeometry::widgetToView and viewToWidget.
 #pragma once
 
 #include "annotation/AnnotationRenderer.h"
+#include "annotation/CanvasCommands.h"
 #include "annotation/CanvasDrawState.h"
 #include "annotation/CanvasExportDrag.h"
 #include "annotation/CanvasGeometry.h"
 #include "annotation/CanvasHandle.h"
+#include "annotation/CanvasMarkFactory.h"
+#include "annotation/CanvasStyleStore.h"
 #include "annotation/CanvasToolStyle.h"
+#include "annotation/CanvasViewTransform.h"
 #include "annotation/EditorCanvasDelegate.h"
 #include "annotation/EditorCanvasTool.h"
 #include "annotation/EditorDocument.h"
-#include "ocr/OCRTranslatedLine.h"
+#include "annotation/OCRTranslatedLine.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -40,7 +46,7 @@ public:
     using Tool = EditorCanvasTool;
     using ToolStyle = CanvasToolStyle;
     using StyleKey = CanvasStyleKey;
-    enum class WatermarkMode { text, image };
+    using WatermarkMode = CanvasWatermarkMode;
     using Handle = CanvasHandle;
 
     // The document belongs to the editor and must outlive the canvas. The tools' styles and
@@ -49,12 +55,12 @@ public:
                               QWidget* parent = nullptr);
     ~EditorCanvasView() override;
 
-    [[nodiscard]] EditorDocument& document() const { return m_document; }
-    [[nodiscard]] AnnotationRenderer& renderer() { return m_renderer; }
+    [[nodiscard]] EditorDocument& document() const { return document_; }
+    [[nodiscard]] AnnotationRenderer& renderer() { return renderer_; }
 
     // --- Tools and styles
 
-    [[nodiscard]] Tool tool() const { return m_tool; }
+    [[nodiscard]] Tool tool() const { return tool_; }
     // Any tool but select clears the selection; any tool but crop drops the pending crop.
     void setTool(Tool tool);
 
@@ -63,8 +69,12 @@ public:
     void setDelegate(EditorCanvasDelegate* delegate, QObject* lifetime);
     [[nodiscard]] EditorCanvasDelegate* delegate() const;
 
-    [[nodiscard]] bool isRestoringToolDefaults() const { return m_isRestoringToolDefaults; }
-    [[nodiscard]] const std::map<StyleKey, ToolStyle>& styles() const { return m_styles; }
+    [[nodiscard]] bool isRestoringToolDefaults() const {
+        return styleStore_.isRestoringToolDefaults();
+    }
+    [[nodiscard]] const std::map<StyleKey, ToolStyle>& styles() const {
+        return styleStore_.styles();
+    }
     // The selected mark's style with the select tool, the tool's own otherwise.
     [[nodiscard]] std::optional<StyleKey> currentStyleKey() const;
     [[nodiscard]] ToolStyle currentToolStyle() const;
@@ -82,7 +92,7 @@ public:
     void persistStyle(StyleKey key);
 
     // The settings every tool shares; each setter saves them all.
-    [[nodiscard]] const CanvasToolSettings& toolSettings() const { return m_settings; }
+    [[nodiscard]] const CanvasToolSettings& toolSettings() const { return styleStore_.settings(); }
     void setCurrentEmoji(const QString& value);
     void setCurrentEmojiSize(double value);
     void setCurrentTextOrientation(Annotation::TextOrientation value);
@@ -107,9 +117,9 @@ public:
 
     // --- Layout and zoom
 
-    [[nodiscard]] bool hasInitialFit() const { return m_hasInitialFit; }
-    [[nodiscard]] double zoomScale() const { return m_zoomScale; }
-    [[nodiscard]] PanOffset panOffset() const { return m_panOffset; }
+    [[nodiscard]] bool hasInitialFit() const { return transform_.hasInitialFit(); }
+    [[nodiscard]] double zoomScale() const { return transform_.zoomScale(); }
+    [[nodiscard]] PanOffset panOffset() const { return transform_.panOffset(); }
     // The scale in force: the zoom once chosen, the fit until then.
     [[nodiscard]] double currentScale() const;
     [[nodiscard]] double fitScale() const;
@@ -128,15 +138,15 @@ public:
     // Called with the zoom in whole percent.
     std::function<void(int)> onZoomChanged;
 
-    [[nodiscard]] bool isSpaceDown() const { return m_isSpaceDown; }
-    [[nodiscard]] bool isPanning() const { return m_isPanning; }
+    [[nodiscard]] bool isSpaceDown() const { return isSpaceDown_; }
+    [[nodiscard]] bool isPanning() const { return isPanning_; }
     void setSpaceDown(bool down);
     void setPanning(bool panning);
     void setPanOffset(PanOffset offset);
 
     // --- Pointer, keys and typing
 
-    [[nodiscard]] CanvasPointerInteraction& pointer() { return *m_pointer; }
+    [[nodiscard]] CanvasPointerInteraction& pointer() { return *pointer_; }
     // The top-most mark under the display point (the later in the list wins), or none.
     [[nodiscard]] std::optional<Annotation> hitTestAnnotation(YUpPoint displayPoint) const;
     // The mark's grips in y-up view points.
@@ -161,7 +171,7 @@ public:
     bool deleteSelection();
 
     // Makes what an Alt-drag drags out; without one, Alt-drags do nothing.
-    void setExportDragMaker(CanvasExportDragMaker maker) { m_exportDragMaker = std::move(maker); }
+    void setExportDragMaker(CanvasExportDragMaker maker) { exportDragMaker_ = std::move(maker); }
     // Starts the drag-out under the view point (y-up); the gesture ends when the drag returns.
     void beginExportDrag(YUpPoint viewPoint);
     // Runs the system drag offering `actions`; tests put a stand-in here, as the real one waits
@@ -173,7 +183,7 @@ public:
     // A new mark styled from the current tool and the global settings.
     [[nodiscard]] Annotation makeAnnotation(Annotation::Kind kind, YUpPoint start,
                                             YUpPoint end) const;
-    [[nodiscard]] const CanvasDrawState& drawState() const { return m_drawState; }
+    [[nodiscard]] const CanvasDrawState& drawState() const { return drawState_; }
     // The gesture's mark changed: repaints only where the old and new previews lie.
     void setDrawState(const CanvasDrawState& state);
     [[nodiscard]] std::optional<Annotation> previewAnnotation() const;
@@ -212,7 +222,7 @@ public:
 
     // The crop rectangle being edited, in display pixels, apart from the document's own crop
     // until it is applied.
-    [[nodiscard]] std::optional<YUpRect> pendingCrop() const { return m_pendingCrop; }
+    [[nodiscard]] std::optional<YUpRect> pendingCrop() const { return pendingCrop_; }
     void setPendingCrop(std::optional<YUpRect> rect);
     void clearCropState();
     void applyPendingCrop();
@@ -236,26 +246,21 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    // Whether the press was used up in ending the text box being typed.
-    bool pressFinishesTyping(QMouseEvent* event);
     friend class CanvasPointerInteraction;
     friend class CanvasTextEditor;
 
+    // Whether the press was used up in ending the text box being typed.
+    bool pressFinishesTyping(QMouseEvent* event);
     void toolDidChange();
     // Space let go unseen (a dialog or another window took the keyboard) must not stay down.
     void releaseSpace();
     void notifyZoomChanged();
     void notifyDelegate();
+    // Redraws, and tells the delegate too when `changed`.
+    void commandDone(bool changed);
     void updateCursor();
-    [[nodiscard]] QSizeF viewSize() const;
-    // The selected mark's index, when the selection names one.
-    [[nodiscard]] std::optional<qsizetype> selectedIndex() const;
-    template <typename Value> void setStyleField(Value ToolStyle::*field, const Value& value);
-    template <typename Value> void setSetting(Value CanvasToolSettings::*field, const Value& value);
     // Runs `change` on the selected mark with the select tool; one undo step when it changed.
     void restyleSelected(const std::function<void(Annotation&)>& change);
-    // Puts the list in place with one undo step from `before`, redraws and tells the delegate.
-    void commitBatch(const EditorDocument::Snapshot& before, const QList<Annotation>& after);
     // The mark a drag is moving or reshaping, drawn above the others until the release.
     [[nodiscard]] std::optional<Annotation> liftedAnnotation() const;
     [[nodiscard]] QRect previewDamage(const std::optional<Annotation>& preview) const;
@@ -263,27 +268,22 @@ private:
     // nothing it depends on has changed.
     const QImage& compositeView();
     void paintSelection(QPainter& painter);
-    void paintCropOverlay(QPainter& painter, const YUpRect& crop);
 
-    EditorDocument& m_document;
-    UserDefaults& m_defaults;
-    AnnotationRenderer m_renderer;
-    Tool m_tool = Tool::rectangle;
-    EditorCanvasDelegate* m_delegate = nullptr;
-    QPointer<QObject> m_delegateLifetime;
-    bool m_isRestoringToolDefaults = true;
-    std::map<StyleKey, ToolStyle> m_styles;
-    CanvasToolSettings m_settings;
-    CanvasDrawState m_drawState;
-    bool m_hasInitialFit = false;
-    double m_zoomScale = 1;
-    PanOffset m_panOffset;
-    bool m_isSpaceDown = false;
-    bool m_isPanning = false;
-    std::optional<YUpRect> m_pendingCrop;
-    std::unique_ptr<CanvasPixmaps> m_pixmaps;
-    std::unique_ptr<CanvasComposite> m_composite;
-    std::unique_ptr<CanvasPointerInteraction> m_pointer;
-    CanvasTextEditor* m_textEditor = nullptr; // a child object
-    CanvasExportDragMaker m_exportDragMaker;
+    EditorDocument& document_;
+    AnnotationRenderer renderer_;
+    CanvasStyleStore styleStore_;
+    CanvasViewTransform transform_;
+    CanvasCommands commands_;
+    Tool tool_ = Tool::rectangle;
+    EditorCanvasDelegate* delegate_ = nullptr;
+    QPointer<QObject> delegateLifetime_;
+    CanvasDrawState drawState_;
+    bool isSpaceDown_ = false;
+    bool isPanning_ = false;
+    std::optional<YUpRect> pendingCrop_;
+    std::unique_ptr<CanvasPixmaps> pixmaps_;
+    std::unique_ptr<CanvasComposite> composite_;
+    std::unique_ptr<CanvasPointerInteraction> pointer_;
+    CanvasTextEditor* textEditor_ = nullptr; // a child object
+    CanvasExportDragMaker exportDragMaker_;
 };

@@ -15,22 +15,22 @@ bool isTooSmall(const YUpRect& rect) {
 } // namespace
 
 EditorDocument::EditorDocument(const QImage& originalImage)
-    : m_originalImage(originalImage)
-    , m_cropRect(YUpRect::fromOriginAndSize(0, 0, originalImage.width(), originalImage.height())) {}
+    : originalImage_(originalImage)
+    , cropRect_(YUpRect::fromOriginAndSize(0, 0, originalImage.width(), originalImage.height())) {}
 
 std::optional<Annotation> EditorDocument::selectedAnnotation() const {
-    if (!m_selectedID)
+    if (!selectedID_)
         return std::nullopt;
-    const auto found = std::find_if(
-        m_annotations.cbegin(), m_annotations.cend(),
-        [&](const Annotation& annotation) { return annotation.id() == *m_selectedID; });
-    if (found == m_annotations.cend())
+    const auto found =
+        std::find_if(annotations_.cbegin(), annotations_.cend(),
+                     [&](const Annotation& annotation) { return annotation.id() == *selectedID_; });
+    if (found == annotations_.cend())
         return std::nullopt;
     return *found;
 }
 
 QSizeF EditorDocument::displaySize() const {
-    return displaySizeFor(m_cropRect, m_rotation);
+    return displaySizeFor(cropRect_, rotation_);
 }
 
 YUpRect EditorDocument::displayBounds() const {
@@ -39,21 +39,21 @@ YUpRect EditorDocument::displayBounds() const {
 }
 
 QImage EditorDocument::displayImage() const {
-    if (m_cachedDisplayImage)
-        return *m_cachedDisplayImage;
+    if (cachedDisplayImage_)
+        return *cachedDisplayImage_;
     QImage image = makeDisplayImage();
     // A copy that failed for want of memory is tried again at the next use.
-    if (!image.isNull() || m_originalImage.isNull())
-        m_cachedDisplayImage = image;
+    if (!image.isNull() || originalImage_.isNull())
+        cachedDisplayImage_ = image;
     return image;
 }
 
 QImage EditorDocument::makeDisplayImage() const {
-    return ::makeDisplayImage(m_originalImage, m_cropRect, m_rotation);
+    return ::makeDisplayImage(originalImage_, cropRect_, rotation_);
 }
 
 YUpTransform EditorDocument::displayTransform() const {
-    return displayTransformFor(m_cropRect, m_rotation);
+    return displayTransformFor(cropRect_, rotation_);
 }
 
 bool EditorDocument::applyCrop(const YUpRect& displayRect) {
@@ -61,42 +61,42 @@ bool EditorDocument::applyCrop(const YUpRect& displayRect) {
     if (!inDisplay || isTooSmall(integral(*inDisplay)))
         return false;
     const YUpRect inSource = integral(displayTransform().inverted().mapRect(integral(*inDisplay)));
-    const std::optional<YUpRect> kept = intersection(inSource, m_cropRect);
+    const std::optional<YUpRect> kept = intersection(inSource, cropRect_);
     if (!kept || isTooSmall(integral(*kept)))
         return false;
     const YUpRect newCrop = integral(*kept);
     // Cropping to what is already kept changes nothing and so records nothing.
-    if (newCrop == m_cropRect)
+    if (newCrop == cropRect_)
         return false;
 
     const Snapshot before = makeSnapshot();
     const YUpPoint newOrigin = displayTransform().mapRect(newCrop).origin();
-    m_cropRect = newCrop;
+    cropRect_ = newCrop;
     carryAnnotations(YUpTransform::translation(-newOrigin.x, -newOrigin.y), displayBounds());
-    m_cachedDisplayImage.reset();
+    cachedDisplayImage_.reset();
     pushUndo(before);
     return true;
 }
 
 bool EditorDocument::setCropRect(const YUpRect& sourceRect, bool recordsUndo) {
-    if (m_rotation != 0)
+    if (rotation_ != 0)
         return false;
     const YUpRect imageBounds =
-        YUpRect::fromOriginAndSize(0, 0, m_originalImage.width(), m_originalImage.height());
+        YUpRect::fromOriginAndSize(0, 0, originalImage_.width(), originalImage_.height());
     const std::optional<YUpRect> inImage = intersection(sourceRect, imageBounds);
     if (!inImage)
         return false;
     const YUpRect newCrop = integral(*inImage);
-    if (isTooSmall(newCrop) || newCrop == m_cropRect)
+    if (isTooSmall(newCrop) || newCrop == cropRect_)
         return false;
 
     const std::optional<Snapshot> before =
         recordsUndo ? std::optional(makeSnapshot()) : std::nullopt;
     const YUpTransform shift =
-        YUpTransform::translation(m_cropRect.minX - newCrop.minX, m_cropRect.minY - newCrop.minY);
-    m_cropRect = newCrop;
+        YUpTransform::translation(cropRect_.minX - newCrop.minX, cropRect_.minY - newCrop.minY);
+    cropRect_ = newCrop;
     carryAnnotations(shift, displayBounds());
-    m_cachedDisplayImage.reset();
+    cachedDisplayImage_.reset();
     if (before)
         pushUndo(*before);
     return true;
@@ -105,62 +105,62 @@ bool EditorDocument::setCropRect(const YUpRect& sourceRect, bool recordsUndo) {
 void EditorDocument::rotate(bool clockwise) {
     const Snapshot before = makeSnapshot();
     const YUpTransform turn = clockwiseTurn(clockwise ? 90 : 270, displaySize());
-    for (Annotation& annotation : m_annotations)
+    for (Annotation& annotation : annotations_)
         annotation.transformGeometry(turn);
-    m_rotation = (m_rotation + (clockwise ? 90 : 270)) % 360;
-    m_cachedDisplayImage.reset();
+    rotation_ = (rotation_ + (clockwise ? 90 : 270)) % 360;
+    cachedDisplayImage_.reset();
     pushUndo(before);
 }
 
 void EditorDocument::renumberSteps() {
     qint64 counter = 1;
     // Read through const access so that steps already in order stay shared with snapshots.
-    for (qsizetype i = 0; i < m_annotations.size(); ++i) {
-        if (m_annotations.at(i).kind() != Annotation::Kind::step)
+    for (qsizetype i = 0; i < annotations_.size(); ++i) {
+        if (annotations_.at(i).kind() != Annotation::Kind::step)
             continue;
-        if (m_annotations.at(i).number() != counter)
-            m_annotations[i].setNumber(counter);
+        if (annotations_.at(i).number() != counter)
+            annotations_[i].setNumber(counter);
         ++counter;
     }
 }
 
 EditorDocument::Snapshot EditorDocument::makeSnapshot() const {
-    return {m_annotations, m_cropRect, m_rotation};
+    return {annotations_, cropRect_, rotation_};
 }
 
 void EditorDocument::pushUndo(const Snapshot& snapshot) {
-    m_undoStack.append(snapshot);
-    m_redoStack.clear();
+    undoStack_.append(snapshot);
+    redoStack_.clear();
 }
 
 void EditorDocument::undo() {
-    if (m_undoStack.isEmpty())
+    if (undoStack_.isEmpty())
         return;
-    const Snapshot target = m_undoStack.takeLast();
-    m_redoStack.append(makeSnapshot());
+    const Snapshot target = undoStack_.takeLast();
+    redoStack_.append(makeSnapshot());
     restore(target);
 }
 
 void EditorDocument::redo() {
-    if (m_redoStack.isEmpty())
+    if (redoStack_.isEmpty())
         return;
-    const Snapshot target = m_redoStack.takeLast();
-    m_undoStack.append(makeSnapshot());
+    const Snapshot target = redoStack_.takeLast();
+    undoStack_.append(makeSnapshot());
     restore(target);
 }
 
 void EditorDocument::restore(const Snapshot& snapshot) {
-    m_annotations = snapshot.annotations;
-    m_cropRect = snapshot.cropRect;
-    m_rotation = snapshot.rotation;
-    m_selectedID.reset();
-    m_cachedDisplayImage.reset();
+    annotations_ = snapshot.annotations;
+    cropRect_ = snapshot.cropRect;
+    rotation_ = snapshot.rotation;
+    selectedID_.reset();
+    cachedDisplayImage_.reset();
 }
 
 void EditorDocument::carryAnnotations(const YUpTransform& transform, const YUpRect& displayBounds) {
     // An unmoved annotation keeps sharing its data with the undo snapshots.
     if (transform != YUpTransform{}) {
-        for (Annotation& annotation : m_annotations)
+        for (Annotation& annotation : annotations_)
             annotation.transformGeometry(transform);
     }
     dropAnnotationsOutside(displayBounds);
@@ -168,10 +168,10 @@ void EditorDocument::carryAnnotations(const YUpTransform& transform, const YUpRe
 
 void EditorDocument::dropAnnotationsOutside(const YUpRect& displayBounds) {
     const YUpRect margin = grownBy(displayBounds, 1);
-    m_annotations.removeIf([&](const Annotation& annotation) {
+    annotations_.removeIf([&](const Annotation& annotation) {
         return annotation.kind() != Annotation::Kind::watermark &&
                !intersects(annotation.bounds(), margin);
     });
-    if (m_selectedID && !selectedAnnotation())
-        m_selectedID.reset();
+    if (selectedID_ && !selectedAnnotation())
+        selectedID_.reset();
 }

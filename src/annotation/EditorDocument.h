@@ -33,18 +33,18 @@ public:
     EditorDocument(const EditorDocument&) = delete;
     EditorDocument& operator=(const EditorDocument&) = delete;
 
-    [[nodiscard]] const QImage& originalImage() const { return m_originalImage; }
-    [[nodiscard]] YUpRect cropRect() const { return m_cropRect; }
+    [[nodiscard]] const QImage& originalImage() const { return originalImage_; }
+    [[nodiscard]] YUpRect cropRect() const { return cropRect_; }
     // The clockwise turn of the display in degrees: 0, 90, 180 or 270.
-    [[nodiscard]] int rotation() const { return m_rotation; }
+    [[nodiscard]] int rotation() const { return rotation_; }
 
     // In drawing order: the last lies on top.
-    [[nodiscard]] const QList<Annotation>& annotations() const { return m_annotations; }
+    [[nodiscard]] const QList<Annotation>& annotations() const { return annotations_; }
     // Replaces the list without recording undo; callers take a Snapshot first.
-    void setAnnotations(const QList<Annotation>& annotations) { m_annotations = annotations; }
+    void setAnnotations(const QList<Annotation>& annotations) { annotations_ = annotations; }
 
-    [[nodiscard]] std::optional<QUuid> selectedID() const { return m_selectedID; }
-    void setSelectedID(std::optional<QUuid> id) { m_selectedID = id; }
+    [[nodiscard]] std::optional<QUuid> selectedID() const { return selectedID_; }
+    void setSelectedID(std::optional<QUuid> id) { selectedID_ = id; }
     // The first annotation with the selected identifier, if any.
     [[nodiscard]] std::optional<Annotation> selectedAnnotation() const;
 
@@ -53,7 +53,7 @@ public:
     [[nodiscard]] YUpRect displayBounds() const;
     // The display image, built on the first read after a change of crop or rotation.
     [[nodiscard]] QImage displayImage() const;
-    [[nodiscard]] bool hasCachedDisplayImage() const { return m_cachedDisplayImage.has_value(); }
+    [[nodiscard]] bool hasCachedDisplayImage() const { return cachedDisplayImage_.has_value(); }
     [[nodiscard]] QImage makeDisplayImage() const;
     // Source pixels to display pixels for the current crop and rotation.
     [[nodiscard]] YUpTransform displayTransform() const;
@@ -77,10 +77,10 @@ public:
     // Puts the Snapshot's state in place and clears the selection and the display image.
     void restore(const Snapshot& snapshot);
 
-    [[nodiscard]] const QList<Snapshot>& undoStack() const { return m_undoStack; }
-    [[nodiscard]] const QList<Snapshot>& redoStack() const { return m_redoStack; }
-    [[nodiscard]] bool canUndo() const { return !m_undoStack.isEmpty(); }
-    [[nodiscard]] bool canRedo() const { return !m_redoStack.isEmpty(); }
+    [[nodiscard]] const QList<Snapshot>& undoStack() const { return undoStack_; }
+    [[nodiscard]] const QList<Snapshot>& redoStack() const { return redoStack_; }
+    [[nodiscard]] bool canUndo() const { return !undoStack_.isEmpty(); }
+    [[nodiscard]] bool canRedo() const { return !redoStack_.isEmpty(); }
 
 private:
     // Moves every annotation by `transform`, drops those whose bounds miss `displayBounds`
@@ -88,12 +88,12 @@ private:
     void carryAnnotations(const YUpTransform& transform, const YUpRect& displayBounds);
     void dropAnnotationsOutside(const YUpRect& displayBounds);
 
-    QImage m_originalImage;
-    YUpRect m_cropRect;
-    int m_rotation = 0;
-    QList<Annotation> m_annotations;
-    std::optional<QUuid> m_selectedID;
-    mutable std::optional<QImage> m_cachedDisplayImage;
-    QList<Snapshot> m_undoStack;
-    QList<Snapshot> m_redoStack;
+    QImage originalImage_;
+    YUpRect cropRect_;
+    int rotation_ = 0;
+    QList<Annotation> annotations_;
+    std::optional<QUuid> selectedID_;
+    mutable std::optional<QImage> cachedDisplayImage_;
+    QList<Snapshot> undoStack_;
+    QList<Snapshot> redoStack_;
 };

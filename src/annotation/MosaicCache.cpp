@@ -1,28 +1,28 @@
 #include "annotation/MosaicCache.h"
 
 std::optional<QImage> MosaicCache::find(const QString& key, const QImage& source) {
-    if (source.cacheKey() != m_sourceKey) {
+    if (source.cacheKey() != sourceKey_) {
         return std::nullopt;
     }
-    const auto found = m_images.constFind(key);
-    if (found == m_images.constEnd()) {
+    const auto found = images_.constFind(key);
+    if (found == images_.constEnd()) {
         return std::nullopt;
     }
-    m_order.removeOne(key);
-    m_order.append(key);
+    order_.removeOne(key);
+    order_.append(key);
     return found.value();
 }
 
 void MosaicCache::insert(const QString& key, const QImage& source, const QImage& filtered) {
-    if (source.cacheKey() != m_sourceKey) {
-        m_images.clear();
-        m_order.clear();
-        m_sourceKey = source.cacheKey();
+    if (source.cacheKey() != sourceKey_) {
+        images_.clear();
+        order_.clear();
+        sourceKey_ = source.cacheKey();
     }
-    m_order.removeOne(key);
-    m_order.append(key);
-    m_images.insert(key, filtered);
-    while (m_order.size() > limit) {
-        m_images.remove(m_order.takeFirst());
+    order_.removeOne(key);
+    order_.append(key);
+    images_.insert(key, filtered);
+    while (order_.size() > limit) {
+        images_.remove(order_.takeFirst());
     }
 }

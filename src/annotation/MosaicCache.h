@@ -22,10 +22,10 @@ public:
     void insert(const QString& key, const QImage& source, const QImage& filtered);
 
     // The keys held, least recently used first.
-    [[nodiscard]] const QStringList& keysByAge() const { return m_order; }
+    [[nodiscard]] const QStringList& keysByAge() const { return order_; }
 
 private:
-    qint64 m_sourceKey = 0;
-    QHash<QString, QImage> m_images;
-    QStringList m_order;
+    qint64 sourceKey_ = 0;
+    QHash<QString, QImage> images_;
+    QStringList order_;
 };

@@ -103,7 +103,7 @@ void AnnotationRenderer::drawMosaic(QPainter& painter, const Annotation& annotat
     // still being drawn changes on every redraw, and a mask finer than the screen is wasted.
     const double maskScale = std::min(k, 1.0);
     const QImage mask =
-        m_regionMasks.maskFor(annotation, brushWidthInDisplay(annotation, k), *box, maskScale);
+        regionMasks_.maskFor(annotation, brushWidthInDisplay(annotation, k), *box, maskScale);
     if (mask.isNull()) {
         return;
     }
@@ -111,9 +111,7 @@ void AnnotationRenderer::drawMosaic(QPainter& painter, const Annotation& annotat
     {
         QPainter cut(&patch);
         cut.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        cut.drawImage(
-            QPointF((box->minX - shown->minX) * maskScale, (shown->maxY - box->maxY) * maskScale),
-            mask);
+        cut.drawImage(toYDownIn(YUpPoint{box->minX, box->maxY}, *shown, maskScale), mask);
     }
     painter.drawImage(target.mapRect(*shown), patch);
 }

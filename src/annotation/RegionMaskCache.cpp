@@ -13,10 +13,7 @@ QImage makeMask(const QList<YUpPoint>& points, Annotation::RegionShape shape, do
     QImage mask(static_cast<int>(std::ceil(box.width() * scale)),
                 static_cast<int>(std::ceil(box.height() * scale)), QImage::Format_Alpha8);
     mask.fill(0);
-    // Display (x, y) lies at mask ((x - minX) * scale, (maxY - y) * scale).
-    const auto onMask = [&](YUpPoint point) {
-        return QPointF((point.x - box.minX) * scale, (box.maxY - point.y) * scale);
-    };
+    const auto onMask = [&](YUpPoint point) { return toYDownIn(point, box, scale); };
     QPainterPath path(onMask(points.front()));
     for (qsizetype i = 1; i < points.size(); ++i) {
         path.lineTo(onMask(points[i]));
@@ -47,24 +44,24 @@ qint64 RegionMaskCache::bytesOf(const Entry& entry) {
 
 QImage RegionMaskCache::maskFor(const Annotation& mosaic, double brushWidth, const YUpRect& box,
                                 double scale) {
-    for (qsizetype i = 0; i < m_entries.size(); ++i) {
-        const Entry& entry = m_entries[i];
+    for (qsizetype i = 0; i < entries_.size(); ++i) {
+        const Entry& entry = entries_[i];
         if (entry.id == mosaic.id() && entry.shape == mosaic.regionShape() &&
             entry.brushWidth == brushWidth && entry.box == box && entry.scale == scale &&
             entry.points == mosaic.points()) {
-            m_entries.move(i, m_entries.size() - 1);
-            return m_entries.constLast().mask;
+            entries_.move(i, entries_.size() - 1);
+            return entries_.constLast().mask;
         }
     }
     if (mosaic.points().isEmpty() || box.isEmpty() || !(scale > 0)) {
         return {};
     }
-    m_entries.append({mosaic.id(), mosaic.points(), mosaic.regionShape(), brushWidth, box, scale,
-                      makeMask(mosaic.points(), mosaic.regionShape(), brushWidth, box, scale)});
-    m_bytes += bytesOf(m_entries.constLast());
-    while (m_entries.size() > 1 && m_bytes > byteLimit) {
-        m_bytes -= bytesOf(m_entries.constFirst());
-        m_entries.removeFirst();
+    entries_.append({mosaic.id(), mosaic.points(), mosaic.regionShape(), brushWidth, box, scale,
+                     makeMask(mosaic.points(), mosaic.regionShape(), brushWidth, box, scale)});
+    bytes_ += bytesOf(entries_.constLast());
+    while (entries_.size() > 1 && bytes_ > byteLimit) {
+        bytes_ -= bytesOf(entries_.constFirst());
+        entries_.removeFirst();
     }
-    return m_entries.constLast().mask;
+    return entries_.constLast().mask;
 }

@@ -38,6 +38,6 @@ private:
 
     [[nodiscard]] static qint64 bytesOf(const Entry& entry);
 
-    QList<Entry> m_entries; // least recently used first
-    qint64 m_bytes = 0;
+    QList<Entry> entries_; // least recently used first
+    qint64 bytes_ = 0;
 };

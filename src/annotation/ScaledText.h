@@ -21,8 +21,8 @@ public:
                std::optional<double> wrapWidth = {});
 
     // The laid-out block in painter units.
-    [[nodiscard]] QSizeF size() const { return m_displaySize * m_scale; }
-    [[nodiscard]] QSizeF displaySize() const { return m_displaySize; }
+    [[nodiscard]] QSizeF size() const { return displaySize_ * scale_; }
+    [[nodiscard]] QSizeF displaySize() const { return displaySize_; }
 
     // Paints the block with its top-left corner at `topLeft` (painter coordinates).
     void draw(QPainter& painter, QPointF topLeft, const QColor& color) const;
@@ -32,9 +32,9 @@ public:
     void drawAt(QPainter& painter, const QList<QPointF>& topLefts, const QColor& color) const;
 
 private:
-    QList<QGlyphRun> m_glyphRuns;
-    QSizeF m_displaySize;
-    double m_scale;
+    QList<QGlyphRun> glyphRuns_;
+    QSizeF displaySize_;
+    double scale_;
 };
 
 // A font size in display pixels that comes out at least `floor` painter units at `scale`.

@@ -56,6 +56,8 @@ double distance(YUpPoint a, YUpPoint b) {
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
+} // namespace
+
 double distanceToSegment(YUpPoint from, YUpPoint to, YUpPoint point) {
     const double dx = to.x - from.x;
     const double dy = to.y - from.y;
@@ -66,7 +68,6 @@ double distanceToSegment(YUpPoint from, YUpPoint to, YUpPoint point) {
         std::clamp(((point.x - from.x) * dx + (point.y - from.y) * dy) / lengthSquared, 0.0, 1.0);
     return distance(point, {from.x + along * dx, from.y + along * dy});
 }
-} // namespace
 
 double distanceToPolyline(const QList<YUpPoint>& points, YUpPoint point) {
     if (points.isEmpty())
@@ -94,4 +95,8 @@ QPointF toYDown(YUpPoint point, double height) {
 
 YUpPoint toYUp(QPointF point, double height) {
     return {point.x(), height - point.y()};
+}
+
+QPointF toYDownIn(YUpPoint point, const YUpRect& frame, double scale) {
+    return {(point.x - frame.minX) * scale, (frame.maxY - point.y) * scale};
 }

@@ -55,6 +55,9 @@ struct YUpRect {
 // The smallest rectangle holding every point; the zero rectangle for no points.
 [[nodiscard]] YUpRect boundingRect(const QList<YUpPoint>& points);
 
+// The shortest distance from `point` to the segment from `from` to `to` (the point is last, as
+// in distanceToPolyline); a segment of no length is its one point.
+[[nodiscard]] double distanceToSegment(YUpPoint from, YUpPoint to, YUpPoint point);
 // The shortest distance from `point` to the polyline through `points` in order; the greatest
 // finite double for no points, so an empty stroke is never hit.
 [[nodiscard]] double distanceToPolyline(const QList<YUpPoint>& points, YUpPoint point);
@@ -67,3 +70,6 @@ struct YUpRect {
 [[nodiscard]] QPointF toYDown(YUpPoint point, double height);
 // Qt's y-down point inside a space `height` pixels high as a y-up point.
 [[nodiscard]] YUpPoint toYUp(QPointF point, double height);
+// The y-up point's place in a y-down picture of `frame` drawn at `scale` pixels per unit: the
+// frame's top-left corner is the picture's origin.
+[[nodiscard]] QPointF toYDownIn(YUpPoint point, const YUpRect& frame, double scale);

@@ -54,10 +54,12 @@ void addSample(Sample& sample, double red, double green, double blue) {
 // Pixels of the rectangle (bottom-left coordinates) as stored premultiplied components;
 // nearly transparent pixels are left out. Converts only the cropped part.
 std::optional<Sample> sampleRegion(const QImage& image, const YUpRect& rect) {
-    const double left = std::floor(rect.minX);
-    const double top = std::floor(image.height() - rect.maxY);
-    const double right = std::ceil(rect.maxX);
-    const double bottom = std::ceil(image.height() - rect.minY);
+    const QPointF topLeft = toYDown(YUpPoint{rect.minX, rect.maxY}, image.height());
+    const QPointF bottomRight = toYDown(YUpPoint{rect.maxX, rect.minY}, image.height());
+    const double left = std::floor(topLeft.x());
+    const double top = std::floor(topLeft.y());
+    const double right = std::ceil(bottomRight.x());
+    const double bottom = std::ceil(bottomRight.y());
     const QRect pixels = QRect(QPoint(int(std::max(left, -1.0)), int(std::max(top, -1.0))),
                                QPoint(int(std::min(right, double(image.width()) + 1)) - 1,
                                       int(std::min(bottom, double(image.height()) + 1)) - 1))

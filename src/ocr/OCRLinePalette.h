@@ -2,8 +2,8 @@
 // painted over the line in matching colours.
 #pragma once
 
+#include "annotation/RGBAColor.h"
 #include "ocr/OCRLine.h"
-#include "ocr/RGBAColor.h"
 
 #include <QImage>
 

@@ -25,6 +25,12 @@ private Q_SLOTS:
 
         QCOMPARE(toYDown(YUpPoint{5, 95}, height), QPointF(5, 5));
         QCOMPARE(toYUp(QPointF(5, 5), height), (YUpPoint{5, 95}));
+
+        // A frame away from the origin, at twice the scale: its top-left corner is (0, 0).
+        const YUpRect frame{100, 20, 140, 50};
+        QCOMPARE(toYDownIn(YUpPoint{100, 50}, frame, 2), QPointF(0, 0));
+        QCOMPARE(toYDownIn(YUpPoint{110, 45}, frame, 2), QPointF(20, 10));
+        QCOMPARE(toYDownIn(YUpPoint{140, 20}, frame, 2), QPointF(80, 60));
     }
 
     void rectangleOperations() {
@@ -41,6 +47,34 @@ private Q_SLOTS:
         QVERIFY(intersects(YUpRect{7, 30, 7, 30}, a));   // a point inside
         QCOMPARE(boundingRect({}), YUpRect{});
         QCOMPARE(boundingRect({{3, 9}, {-1, 4}, {2, 2}}), (YUpRect{-1, 2, 3, 9}));
+    }
+
+    // The point comes last: each row puts it where reading it as an end gives another answer.
+    void distanceToSegment_data() {
+        QTest::addColumn<YUpPoint>("from");
+        QTest::addColumn<YUpPoint>("to");
+        QTest::addColumn<YUpPoint>("point");
+        QTest::addColumn<double>("expected");
+
+        QTest::newRow("beside the middle")
+            << YUpPoint{0, 0} << YUpPoint{10, 0} << YUpPoint{5, 3} << 3.0;
+        QTest::newRow("past the end")
+            << YUpPoint{0, 0} << YUpPoint{10, 0} << YUpPoint{13, 4} << 5.0;
+        QTest::newRow("before the start")
+            << YUpPoint{0, 0} << YUpPoint{10, 0} << YUpPoint{-3, -4} << 5.0;
+        QTest::newRow("on the segment")
+            << YUpPoint{0, 0} << YUpPoint{10, 0} << YUpPoint{7, 0} << 0.0;
+        QTest::newRow("slanted, beside the middle")
+            << YUpPoint{0, 0} << YUpPoint{6, 8} << YUpPoint{7, 1} << 5.0;
+        QTest::newRow("no length") << YUpPoint{3, 4} << YUpPoint{3, 4} << YUpPoint{0, 0} << 5.0;
+    }
+
+    void distanceToSegment() {
+        QFETCH(YUpPoint, from);
+        QFETCH(YUpPoint, to);
+        QFETCH(YUpPoint, point);
+        QFETCH(double, expected);
+        QCOMPARE(::distanceToSegment(from, to, point), expected);
     }
 
     void distanceToPolyline_data() {

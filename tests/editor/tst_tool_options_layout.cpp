@@ -1,3 +1,4 @@
+#include "editor/options/OptionChoices.h"
 #include "editor/options/ToolOptionsLayout.h"
 
 #include <QTest>
@@ -148,6 +149,27 @@ private Q_SLOTS:
         QFETCH(std::optional<QRect>, screen);
         QFETCH(QPoint, origin);
         QCOMPARE(toolOptionsOrigin(panel, reference, screen), origin);
+    }
+
+    // A pill shows the segment its handler maps back to the same value.
+    void pillSegmentsRoundTrip() {
+        for (int index = 0; index < 4; ++index) {
+            const std::optional<Annotation::RegionShape> shape = regionShapeAt(index);
+            QVERIFY(shape);
+            QCOMPARE(regionShapeIndex(*shape, 4), index);
+        }
+        for (int index = 0; index < 3; ++index) {
+            const std::optional<Annotation::WatermarkStyle> style = tileStyleAt(index);
+            QVERIFY(style);
+            QCOMPARE(tileStyleIndex(*style), index);
+        }
+        QCOMPARE(regionShapeAt(-1), std::nullopt);
+        QCOMPARE(regionShapeAt(4), std::nullopt);
+        QCOMPARE(tileStyleAt(3), std::nullopt);
+        // The two-segment pill has no lasso or brush: those show as the rectangle.
+        QCOMPARE(regionShapeIndex(Annotation::RegionShape::lasso, 2), 0);
+        QCOMPARE(regionShapeIndex(Annotation::RegionShape::brush, 2), 0);
+        QCOMPARE(regionShapeIndex(Annotation::RegionShape::ellipse, 2), 1);
     }
 };
 

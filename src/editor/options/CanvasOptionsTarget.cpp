@@ -3,104 +3,104 @@
 #include "annotation/EditorCanvasView.h"
 
 CanvasOptionsTarget::CanvasOptionsTarget(EditorCanvasView& canvas)
-    : m_canvas(canvas) {}
+    : canvas_(canvas) {}
 
 EditorCanvasTool CanvasOptionsTarget::tool() const {
-    return m_canvas.tool();
+    return canvas_.tool();
 }
 std::optional<Annotation> CanvasOptionsTarget::selectedAnnotation() const {
-    return m_canvas.document().selectedAnnotation();
+    return canvas_.document().selectedAnnotation();
 }
 CanvasToolStyle CanvasOptionsTarget::currentToolStyle() const {
-    return m_canvas.currentToolStyle();
+    return canvas_.currentToolStyle();
 }
 CanvasToolSettings CanvasOptionsTarget::toolSettings() const {
-    return m_canvas.toolSettings();
+    return canvas_.toolSettings();
 }
 
 void CanvasOptionsTarget::setStyleColor(const QColor& color) {
-    m_canvas.setStyleColor(color);
+    canvas_.setStyleColor(color);
 }
 void CanvasOptionsTarget::setStyleLineWidth(double value) {
-    m_canvas.setStyleLineWidth(value);
+    canvas_.setStyleLineWidth(value);
 }
 void CanvasOptionsTarget::setStyleOpacity(double value) {
-    m_canvas.setStyleOpacity(value);
+    canvas_.setStyleOpacity(value);
 }
 void CanvasOptionsTarget::setStyleCornerRadius(double value) {
-    m_canvas.setStyleCornerRadius(value);
+    canvas_.setStyleCornerRadius(value);
 }
 void CanvasOptionsTarget::setStyleFontSize(double value) {
-    m_canvas.setStyleFontSize(value);
+    canvas_.setStyleFontSize(value);
 }
 void CanvasOptionsTarget::setStyleFillOpacity(double value) {
-    m_canvas.setStyleFillOpacity(value);
+    canvas_.setStyleFillOpacity(value);
 }
 void CanvasOptionsTarget::setStyleBadgeSize(double value) {
-    m_canvas.setStyleBadgeSize(value);
+    canvas_.setStyleBadgeSize(value);
 }
 void CanvasOptionsTarget::setStyleRegionShape(Annotation::RegionShape shape) {
-    m_canvas.setStyleRegionShape(shape);
+    canvas_.setStyleRegionShape(shape);
 }
 void CanvasOptionsTarget::setCurrentTextOrientation(Annotation::TextOrientation value) {
-    m_canvas.setCurrentTextOrientation(value);
+    canvas_.setCurrentTextOrientation(value);
 }
 void CanvasOptionsTarget::setCurrentMosaicStyle(Annotation::MosaicStyle value) {
-    m_canvas.setCurrentMosaicStyle(value);
+    canvas_.setCurrentMosaicStyle(value);
 }
 void CanvasOptionsTarget::setCurrentMosaicIntensity(double value) {
-    m_canvas.setCurrentMosaicIntensity(value);
+    canvas_.setCurrentMosaicIntensity(value);
 }
 void CanvasOptionsTarget::setCurrentMosaicBrushWidth(double value) {
-    m_canvas.setCurrentMosaicBrushWidth(value);
+    canvas_.setCurrentMosaicBrushWidth(value);
 }
 void CanvasOptionsTarget::setCurrentWatermarkText(const QString& value) {
-    m_canvas.setCurrentWatermarkText(value);
+    canvas_.setCurrentWatermarkText(value);
 }
 void CanvasOptionsTarget::setCurrentWatermarkTiled(bool value) {
-    m_canvas.setCurrentWatermarkTiled(value);
+    canvas_.setCurrentWatermarkTiled(value);
 }
 void CanvasOptionsTarget::setCurrentWatermarkStyle(Annotation::WatermarkStyle value) {
-    m_canvas.setCurrentWatermarkStyle(value);
+    canvas_.setCurrentWatermarkStyle(value);
 }
 void CanvasOptionsTarget::setSelectedColor(const QColor& color) {
-    m_canvas.setSelectedColor(color);
+    canvas_.setSelectedColor(color);
 }
 void CanvasOptionsTarget::setSelectedOpacity(double value) {
-    m_canvas.setSelectedOpacity(value);
+    canvas_.setSelectedOpacity(value);
 }
 void CanvasOptionsTarget::setSelectedFillOpacity(double value) {
-    m_canvas.setSelectedFillOpacity(value);
+    canvas_.setSelectedFillOpacity(value);
 }
 void CanvasOptionsTarget::setSelectedCornerRadius(double value) {
-    m_canvas.setSelectedCornerRadius(value);
+    canvas_.setSelectedCornerRadius(value);
 }
 void CanvasOptionsTarget::setSelectedTextOrientation(Annotation::TextOrientation value) {
-    m_canvas.setSelectedTextOrientation(value);
+    canvas_.setSelectedTextOrientation(value);
 }
 void CanvasOptionsTarget::setSelectedRegionShape(Annotation::RegionShape value) {
-    m_canvas.setSelectedRegionShape(value);
+    canvas_.setSelectedRegionShape(value);
 }
 void CanvasOptionsTarget::setSelectedMosaicStyle(Annotation::MosaicStyle value) {
-    m_canvas.setSelectedMosaicStyle(value);
+    canvas_.setSelectedMosaicStyle(value);
 }
 void CanvasOptionsTarget::setSelectedMosaicIntensity(double value) {
-    m_canvas.setSelectedMosaicIntensity(value);
+    canvas_.setSelectedMosaicIntensity(value);
 }
 void CanvasOptionsTarget::setSelectedMosaicBrushWidth(double value) {
-    m_canvas.setSelectedMosaicBrushWidth(value);
+    canvas_.setSelectedMosaicBrushWidth(value);
 }
 void CanvasOptionsTarget::setSelectedWatermarkOpacity(double value) {
-    m_canvas.setSelectedWatermarkOpacity(value);
+    canvas_.setSelectedWatermarkOpacity(value);
 }
 void CanvasOptionsTarget::setSelectedWatermarkAngle(double value) {
-    m_canvas.setSelectedWatermarkAngle(value);
+    canvas_.setSelectedWatermarkAngle(value);
 }
 void CanvasOptionsTarget::setSelectedWatermarkSize(double value) {
-    m_canvas.setSelectedWatermarkSize(value);
+    canvas_.setSelectedWatermarkSize(value);
 }
 void CanvasOptionsTarget::updateSelectedAnnotation(const std::function<void(Annotation&)>& change) {
-    m_canvas.updateSelectedAnnotation(change);
+    canvas_.updateSelectedAnnotation(change);
 }
 
 void CanvasOptionsTarget::restyleTextEditor() {

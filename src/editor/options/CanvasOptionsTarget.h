@@ -54,5 +54,5 @@ public:
     void restyleTextEditor() override;
 
 private:
-    EditorCanvasView& m_canvas;
+    EditorCanvasView& canvas_;
 };

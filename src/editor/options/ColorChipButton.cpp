@@ -15,30 +15,30 @@ ColorChipButton::ColorChipButton(QWidget* parent)
 
 ColorChipButton::~ColorChipButton() {
     // The grid is a separate window; it must not outlive the chip it reports to.
-    delete m_popover;
+    delete popover_;
 }
 
 void ColorChipButton::setColor(const QColor& color) {
-    m_color = color;
+    color_ = color;
     update();
 }
 
 void ColorChipButton::showPicker() {
-    delete m_popover;
+    delete popover_;
     auto* grid = new ColorGrid(this);
-    grid->current = m_color;
+    grid->current = color_;
     grid->onPick = [chip = QPointer<ColorChipButton>(this)](const QColor& picked) {
         if (!chip)
             return;
         chip->setColor(picked);
         if (chip->onColor)
             chip->onColor(picked);
-        if (chip && chip->m_popover)
-            chip->m_popover->hide();
+        if (chip && chip->popover_)
+            chip->popover_->hide();
     };
     // Under the chip, like a popover preferring the lower edge.
     grid->move(mapToGlobal(QPoint(width() / 2 - grid->width() / 2, height() + 4)));
-    m_popover = grid;
+    popover_ = grid;
     grid->show();
 }
 
@@ -48,6 +48,6 @@ void ColorChipButton::paintEvent(QPaintEvent*) {
     QColor border = palette().color(QPalette::WindowText);
     border.setAlphaF(0.25f);
     painter.setPen(QPen(border, 1));
-    painter.setBrush(m_color);
+    painter.setBrush(color_);
     painter.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
 }

@@ -22,9 +22,9 @@ public:
 
     std::function<void(const QColor&)> onColor;
 
-    [[nodiscard]] QColor color() const { return m_color; }
+    [[nodiscard]] QColor color() const { return color_; }
     void setColor(const QColor& color);
-    [[nodiscard]] ColorGrid* popover() const { return m_popover; }
+    [[nodiscard]] ColorGrid* popover() const { return popover_; }
     void showPicker();
 
     [[nodiscard]] QSize sizeHint() const override { return {chipSize, chipSize}; }
@@ -33,6 +33,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QColor m_color = QColor::fromRgbF(1, 0, 0, 1);
-    QPointer<ColorGrid> m_popover;
+    QColor color_ = QColor::fromRgbF(1, 0, 0, 1);
+    QPointer<ColorGrid> popover_;
 };

@@ -93,12 +93,12 @@ ColorGrid::ColorGrid(QWidget* parent)
         cell->setStyleSheet(cellStyle(custom ? QColor(Qt::transparent) : list[i], border));
         connect(cell, &QToolButton::clicked, this, [this, i] { colorClicked(i); });
         layout->addWidget(cell, i / columns, i % columns);
-        m_cells.append(cell);
+        cells_.append(cell);
     }
 }
 
 ColorGrid::~ColorGrid() {
-    QObject::disconnect(m_dialogLink);
+    QObject::disconnect(dialogLink_);
 }
 
 void ColorGrid::colorClicked(int index) {
@@ -114,12 +114,12 @@ void ColorGrid::colorClicked(int index) {
     // Like a platform colour panel, the dialog answers only the grid that opened it last.
     static QPointer<ColorGrid> following;
     if (following)
-        QObject::disconnect(following->m_dialogLink);
+        QObject::disconnect(following->dialogLink_);
     following = this;
     dialog.blockSignals(true);
     dialog.setCurrentColor(current);
     dialog.blockSignals(false);
-    m_dialogLink =
+    dialogLink_ =
         connect(&dialog, &QColorDialog::currentColorChanged, this, &ColorGrid::systemColorPicked);
     dialog.show();
     dialog.raise();

@@ -31,15 +31,15 @@ public:
     // The colour the custom-colour dialog opens with.
     QColor current = QColor::fromRgbF(1, 0.23f, 0.19f, 1);
 
-    [[nodiscard]] const QList<QToolButton*>& cells() const { return m_cells; }
+    [[nodiscard]] const QList<QToolButton*>& cells() const { return cells_; }
     // A preset index picks its colour; the last index opens the colour dialog; anything else
     // is ignored.
     void colorClicked(int index);
     void systemColorPicked(const QColor& color);
 
 private:
-    QList<QToolButton*> m_cells;
+    QList<QToolButton*> cells_;
     // This grid's own link to the shared dialog, cut when the grid goes so another grid's
     // link survives.
-    QMetaObject::Connection m_dialogLink;
+    QMetaObject::Connection dialogLink_;
 };

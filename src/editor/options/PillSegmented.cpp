@@ -21,7 +21,7 @@ QFont segmentFont() {
 
 PillSegmented::PillSegmented(const QStringList& labels, QWidget* parent)
     : QWidget(parent)
-    , m_labels(labels) {
+    , labels_(labels) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(2);
@@ -36,19 +36,19 @@ PillSegmented::PillSegmented(const QStringList& labels, QWidget* parent)
         button->setMinimumWidth(metrics.horizontalAdvance(labels[i]) + segmentPadding);
         connect(button, &QPushButton::clicked, this, [this, i] { clicked(i); });
         layout->addWidget(button, 0, Qt::AlignVCenter);
-        m_buttons.append(button);
+        buttons_.append(button);
     }
     refresh();
 }
 
 void PillSegmented::refresh() {
-    for (int i = 0; i < m_buttons.size(); ++i) {
-        const bool selected = i == m_selectedIndex;
-        m_buttons[i]->setProperty("selectedSegment", selected);
+    for (int i = 0; i < buttons_.size(); ++i) {
+        const bool selected = i == selectedIndex_;
+        buttons_[i]->setProperty("selectedSegment", selected);
         const QColor background = selected ? palette().color(QPalette::Highlight) : Qt::transparent;
         const QColor text =
             selected ? QColor(Qt::white) : palette().color(QPalette::PlaceholderText);
-        m_buttons[i]->setStyleSheet(
+        buttons_[i]->setStyleSheet(
             QStringLiteral("QPushButton { background: %1; color: %2; border: none;"
                            " border-radius: 5px; padding: 0 9px; }")
                 .arg(background.name(QColor::HexArgb), text.name(QColor::HexArgb)));
@@ -56,7 +56,7 @@ void PillSegmented::refresh() {
 }
 
 void PillSegmented::clicked(int index) {
-    m_selectedIndex = index;
+    selectedIndex_ = index;
     refresh();
     if (onSelect)
         onSelect(index);

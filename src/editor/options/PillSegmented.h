@@ -18,11 +18,11 @@ public:
 
     std::function<void(int)> onSelect;
 
-    [[nodiscard]] const QStringList& labels() const { return m_labels; }
-    [[nodiscard]] const QList<QPushButton*>& buttons() const { return m_buttons; }
-    [[nodiscard]] int selectedIndex() const { return m_selectedIndex; }
+    [[nodiscard]] const QStringList& labels() const { return labels_; }
+    [[nodiscard]] const QList<QPushButton*>& buttons() const { return buttons_; }
+    [[nodiscard]] int selectedIndex() const { return selectedIndex_; }
     // Takes effect at the next refresh.
-    void setSelectedIndex(int index) { m_selectedIndex = index; }
+    void setSelectedIndex(int index) { selectedIndex_ = index; }
     void refresh();
     void clicked(int index);
 
@@ -30,7 +30,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QStringList m_labels;
-    QList<QPushButton*> m_buttons;
-    int m_selectedIndex = 0;
+    QStringList labels_;
+    QList<QPushButton*> buttons_;
+    int selectedIndex_ = 0;
 };

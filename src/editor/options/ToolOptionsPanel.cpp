@@ -48,9 +48,9 @@ QPalette hudPalette(QPalette palette) {
 
 ToolOptionsPanel::ToolOptionsPanel(ToolOptionsTarget& target, Placement placement, QWidget* parent)
     : QWidget(parent)
-    , m_target(target)
-    , m_placement(placement) {
-    if (m_placement == Placement::toolWindow) {
+    , target_(target)
+    , placement_(placement) {
+    if (placement_ == Placement::toolWindow) {
         setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
         new RoundedWindowMask(*this, cornerRadius);
     }
@@ -58,9 +58,9 @@ ToolOptionsPanel::ToolOptionsPanel(ToolOptionsTarget& target, Placement placemen
     setAttribute(Qt::WA_ShowWithoutActivating);
     setPalette(hudPalette(palette()));
     setAutoFillBackground(false);
-    m_frameLayout = new QHBoxLayout(this);
-    m_frameLayout->setContentsMargins(sideInset, 0, sideInset, 0);
-    m_frameLayout->setSpacing(0);
+    frameLayout_ = new QHBoxLayout(this);
+    frameLayout_->setContentsMargins(sideInset, 0, sideInset, 0);
+    frameLayout_->setSpacing(0);
     resize(300, 42);
     QWidget::hide();
 }
@@ -76,12 +76,12 @@ void ToolOptionsPanel::show(EditorCanvasTool tool, const std::optional<Annotatio
         hide();
         return;
     }
-    m_currentKind = *kind;
-    if (m_parentWindow != parent)
+    currentKind_ = *kind;
+    if (parentWindow_ != parent)
         attach(parent);
-    m_anchor = anchor;
+    anchor_ = anchor;
     rebuild(*kind, selected);
-    const int width = m_row->sizeHint().width();
+    const int width = row_->sizeHint().width();
     if (width <= 0) {
         hide();
         return;
@@ -104,17 +104,17 @@ void ToolOptionsPanel::attach(QWidget* parent) {
         setParent(parent, flags);
     }
     parent->installEventFilter(this);
-    m_parentWindow = parent;
+    parentWindow_ = parent;
 }
 
 void ToolOptionsPanel::detach() {
-    if (m_parentWindow)
-        m_parentWindow->removeEventFilter(this);
-    m_parentWindow = nullptr;
+    if (parentWindow_)
+        parentWindow_->removeEventFilter(this);
+    parentWindow_ = nullptr;
 }
 
 bool ToolOptionsPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_parentWindow && m_placement == Placement::toolWindow) {
+    if (watched == parentWindow_ && placement_ == Placement::toolWindow) {
         switch (event->type()) {
         case QEvent::Move:
         case QEvent::Resize:
@@ -126,7 +126,7 @@ bool ToolOptionsPanel::eventFilter(QObject* watched, QEvent* event) {
             QWidget::hide();
             break;
         case QEvent::Show:
-            if (m_row) {
+            if (row_) {
                 reposition();
                 QWidget::show();
             }
@@ -139,15 +139,15 @@ bool ToolOptionsPanel::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ToolOptionsPanel::reposition() {
-    if (!m_parentWindow)
+    if (!parentWindow_)
         return;
-    QWidget* anchor = m_anchor ? m_anchor.data() : m_parentWindow.data();
+    QWidget* anchor = anchor_ ? anchor_.data() : parentWindow_.data();
     const ModernToolbar* toolbar = toolbarOf(anchor);
     QRect reference = toolbar ? globalRect(*toolbar) : QRect();
     if (reference.width() <= 0)
         reference = globalRect(*anchor);
     std::optional<QRect> screenFrame;
-    if (const QScreen* screen = m_parentWindow->screen())
+    if (const QScreen* screen = parentWindow_->screen())
         screenFrame = screen->geometry();
     else if (const QScreen* primary = QGuiApplication::primaryScreen())
         screenFrame = primary->geometry();
@@ -158,25 +158,25 @@ void ToolOptionsPanel::reposition() {
 void ToolOptionsPanel::rebuild(OptionsKind kind, const std::optional<Annotation>& selected) {
     // Text typed into the watermark field but not yet committed would go with the field.
     watermarkTextChanged();
-    ++m_generation;
-    m_colorChip = nullptr;
-    m_watermarkText = nullptr;
-    if (m_row) {
+    ++generation_;
+    colorChip_ = nullptr;
+    watermarkText_ = nullptr;
+    if (row_) {
         // A control may be rebuilding us from inside its own handler: let it return first.
-        m_row->hide();
-        m_frameLayout->removeWidget(m_row);
-        m_row->deleteLater();
+        row_->hide();
+        frameLayout_->removeWidget(row_);
+        row_->deleteLater();
     }
-    m_row = new QWidget(this);
-    m_rowLayout = new QHBoxLayout(m_row);
-    m_rowLayout->setContentsMargins(0, 0, 0, 0);
-    m_rowLayout->setSpacing(controlSpacing);
-    m_frameLayout->addWidget(m_row, 0, Qt::AlignVCenter);
+    row_ = new QWidget(this);
+    rowLayout_ = new QHBoxLayout(row_);
+    rowLayout_->setContentsMargins(0, 0, 0, 0);
+    rowLayout_->setSpacing(controlSpacing);
+    frameLayout_->addWidget(row_, 0, Qt::AlignVCenter);
 
-    addWidget(makeHeaderLabel(optionsTitle(kind), m_row));
-    addWidget(makeOptionsSeparator(m_row));
-    const CanvasToolStyle style = m_target.currentToolStyle();
-    const CanvasToolSettings settings = m_target.toolSettings();
+    addWidget(makeHeaderLabel(optionsTitle(kind), row_));
+    addWidget(makeOptionsSeparator(row_));
+    const CanvasToolStyle style = target_.currentToolStyle();
+    const CanvasToolSettings settings = target_.toolSettings();
     OptionsContext context;
     context.hasSelection = selected.has_value();
     context.selectedSingleWatermark =
@@ -187,18 +187,18 @@ void ToolOptionsPanel::rebuild(OptionsKind kind, const std::optional<Annotation>
     for (const OptionsSection section : optionsSections(kind, context))
         addSection(section, selected);
     // A widget added to a panel already on screen stays hidden until told otherwise.
-    m_row->show();
-    m_row->adjustSize();
+    row_->show();
+    row_->adjustSize();
 }
 
 void ToolOptionsPanel::addWidget(QWidget* widget) {
-    m_rowLayout->addWidget(widget, 0, Qt::AlignVCenter);
+    rowLayout_->addWidget(widget, 0, Qt::AlignVCenter);
 }
 
 std::optional<Annotation> ToolOptionsPanel::liveSelection() const {
-    if (m_target.tool() != EditorCanvasTool::select)
+    if (target_.tool() != EditorCanvasTool::select)
         return std::nullopt;
-    return m_target.selectedAnnotation();
+    return target_.selectedAnnotation();
 }
 
 void ToolOptionsPanel::changed() {

@@ -51,11 +51,11 @@ public:
     // Hides the panel and detaches it from its parent.
     void hide();
 
-    [[nodiscard]] OptionsKind currentKind() const { return m_currentKind; }
-    [[nodiscard]] QWidget* parentWindow() const { return m_parentWindow; }
-    [[nodiscard]] ColorChipButton* colorChip() const { return m_colorChip; }
+    [[nodiscard]] OptionsKind currentKind() const { return currentKind_; }
+    [[nodiscard]] QWidget* parentWindow() const { return parentWindow_; }
+    [[nodiscard]] ColorChipButton* colorChip() const { return colorChip_; }
     // The row holding the current layout's controls.
-    [[nodiscard]] QWidget* controls() const { return m_row; }
+    [[nodiscard]] QWidget* controls() const { return row_; }
 
     // What the controls do; the sliders pass their value.
     void sizeChanged(double value);
@@ -114,16 +114,16 @@ private:
     void addWidget(QWidget* widget);
     [[nodiscard]] std::function<void()> current(void (ToolOptionsPanel::*handler)());
 
-    ToolOptionsTarget& m_target;
-    Placement m_placement;
-    QPointer<QWidget> m_parentWindow;
-    QPointer<QWidget> m_anchor;
-    OptionsKind m_currentKind = OptionsKind::rectangle;
-    QPointer<ColorChipButton> m_colorChip;
-    QPointer<QLineEdit> m_watermarkText;
-    QHBoxLayout* m_frameLayout = nullptr;
-    QWidget* m_row = nullptr;
-    QHBoxLayout* m_rowLayout = nullptr;
+    ToolOptionsTarget& target_;
+    Placement placement_;
+    QPointer<QWidget> parentWindow_;
+    QPointer<QWidget> anchor_;
+    OptionsKind currentKind_ = OptionsKind::rectangle;
+    QPointer<ColorChipButton> colorChip_;
+    QPointer<QLineEdit> watermarkText_;
+    QHBoxLayout* frameLayout_ = nullptr;
+    QWidget* row_ = nullptr;
+    QHBoxLayout* rowLayout_ = nullptr;
     // Counts the rebuilds, so a control of a dropped layout that still reports is ignored.
-    int m_generation = 0;
+    int generation_ = 0;
 };

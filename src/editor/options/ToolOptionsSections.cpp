@@ -2,6 +2,8 @@
 // change into the current tool's style, the shared tool settings and, with a selection, the
 // selected mark, in that order of its own.
 #include "editor/options/ColorChipButton.h"
+#include "editor/options/OptionButtons.h"
+#include "editor/options/OptionChoices.h"
 #include "editor/options/OptionLabels.h"
 #include "editor/options/PillSegmented.h"
 #include "editor/options/ToolOptionsPanel.h"
@@ -13,71 +15,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
-using RegionShape = Annotation::RegionShape;
-
-constexpr int buttonHeight = 24;
-
-QFont buttonFont(int pixelSize, QFont::Weight weight) {
-    QFont font;
-    font.setPixelSize(pixelSize);
-    font.setWeight(weight);
-    return font;
-}
-
-// A rounded push button that reads on the dark panel.
-QPushButton* makeCommandButton(const QString& title, int pixelSize, QFont::Weight weight,
-                               QWidget* parent) {
-    auto* button = new QPushButton(title, parent);
-    button->setFont(buttonFont(pixelSize, weight));
-    button->setFixedHeight(buttonHeight);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setStyleSheet(QStringLiteral(
-        "QPushButton { background: rgba(255, 255, 255, 38); color: white; border: none;"
-        " border-radius: 6px; padding: 0 10px; }"
-        "QPushButton:hover { background: rgba(255, 255, 255, 56); }"
-        "QPushButton:pressed { background: rgba(255, 255, 255, 80); }"));
-    return button;
-}
-
-int regionShapeIndex(RegionShape shape, int segments) {
-    switch (shape) {
-    case RegionShape::rectangle:
-        return 0;
-    case RegionShape::ellipse:
-        return 1;
-    case RegionShape::lasso:
-        return segments > 2 ? 2 : 0;
-    case RegionShape::brush:
-        return segments > 2 ? 3 : 0;
-    }
-    return 0;
-}
-
-int tileStyleIndex(Annotation::WatermarkStyle style) {
-    switch (style) {
-    case Annotation::WatermarkStyle::grid:
-        return 2;
-    case Annotation::WatermarkStyle::horizontal:
-        return 1;
-    case Annotation::WatermarkStyle::diagonal:
-        return 0;
-    }
-    return 0;
-}
-
-} // namespace
-
 std::function<void()> ToolOptionsPanel::current(void (ToolOptionsPanel::*handler)()) {
-    return [panel = QPointer<ToolOptionsPanel>(this), generation = m_generation, handler] {
-        if (panel && panel->m_generation == generation)
+    return [panel = QPointer<ToolOptionsPanel>(this), generation = generation_, handler] {
+        if (panel && panel->generation_ == generation)
             (panel->*handler)();
     };
 }
 
 void ToolOptionsPanel::addLabel(const QString& text) {
-    addWidget(makeSectionLabel(text, m_row));
+    addWidget(makeSectionLabel(text, row_));
 }
 
 ValueSlider* ToolOptionsPanel::addSlider(const QString& label, double minimum, double maximum,
@@ -85,13 +31,13 @@ ValueSlider* ToolOptionsPanel::addSlider(const QString& label, double minimum, d
                                          void (ToolOptionsPanel::*handler)(double),
                                          std::function<QString(double)> formatter) {
     addLabel(label);
-    auto* slider = new ValueSlider(value, minimum, maximum, step, m_row);
+    auto* slider = new ValueSlider(value, minimum, maximum, step, row_);
     slider->valueFormatter = std::move(formatter);
-    slider->valueLabel = makeValueLabel(labelWidth, m_row);
+    slider->valueLabel = makeValueLabel(labelWidth, row_);
     slider->updateLabel();
-    slider->onValue = [panel = QPointer<ToolOptionsPanel>(this), generation = m_generation,
+    slider->onValue = [panel = QPointer<ToolOptionsPanel>(this), generation = generation_,
                        handler](double v) {
-        if (panel && panel->m_generation == generation)
+        if (panel && panel->generation_ == generation)
             (panel->*handler)(v);
     };
     addWidget(slider);
@@ -101,19 +47,19 @@ ValueSlider* ToolOptionsPanel::addSlider(const QString& label, double minimum, d
 
 void ToolOptionsPanel::addPill(const QStringList& labels, int selectedIndex,
                                void (ToolOptionsPanel::*handler)(int)) {
-    auto* pill = new PillSegmented(labels, m_row);
+    auto* pill = new PillSegmented(labels, row_);
     pill->setSelectedIndex(selectedIndex);
     pill->refresh();
-    pill->onSelect = [panel = QPointer<ToolOptionsPanel>(this), generation = m_generation,
+    pill->onSelect = [panel = QPointer<ToolOptionsPanel>(this), generation = generation_,
                       handler](int index) {
-        if (panel && panel->m_generation == generation)
+        if (panel && panel->generation_ == generation)
             (panel->*handler)(index);
     };
     addWidget(pill);
 }
 
 void ToolOptionsPanel::addCommandButton(const QString& title, void (ToolOptionsPanel::*handler)()) {
-    QPushButton* button = makeCommandButton(title, 11, QFont::Medium, m_row);
+    QPushButton* button = makeCommandButton(title, 11, QFont::Medium, row_);
     connect(button, &QPushButton::clicked, this, current(handler));
     addWidget(button);
 }
@@ -121,8 +67,8 @@ void ToolOptionsPanel::addCommandButton(const QString& title, void (ToolOptionsP
 void ToolOptionsPanel::addSection(OptionsSection section,
                                   const std::optional<Annotation>& selected) {
     using S = OptionsSection;
-    const CanvasToolStyle style = m_target.currentToolStyle();
-    const CanvasToolSettings settings = m_target.toolSettings();
+    const CanvasToolStyle style = target_.currentToolStyle();
+    const CanvasToolSettings settings = target_.toolSettings();
     const auto start = [&](auto field, auto fallback) {
         return selected ? ((*selected).*field)() : fallback;
     };
@@ -141,14 +87,14 @@ void ToolOptionsPanel::addSection(OptionsSection section,
         break;
     case S::color: {
         addLabel(tr("颜色"));
-        auto* chip = new ColorChipButton(m_row);
+        auto* chip = new ColorChipButton(row_);
         chip->setColor(start(&Annotation::color, style.color));
         chip->onColor = [panel = QPointer<ToolOptionsPanel>(this),
-                         generation = m_generation](const QColor& color) {
-            if (panel && panel->m_generation == generation)
+                         generation = generation_](const QColor& color) {
+            if (panel && panel->generation_ == generation)
                 panel->colorPicked(color);
         };
-        m_colorChip = chip;
+        colorChip_ = chip;
         addWidget(chip);
         break;
     }
@@ -205,7 +151,7 @@ void ToolOptionsPanel::addSection(OptionsSection section,
         break;
     case S::privacyCheck: {
         addCommandButton(tr("隐私打码"), &ToolOptionsPanel::triggerPrivacyCheck);
-        m_rowLayout->itemAt(m_rowLayout->count() - 1)
+        rowLayout_->itemAt(rowLayout_->count() - 1)
             ->widget()
             ->setToolTip(tr("自动识别人脸、姓名、手机号、邮箱、身份证等并打码"));
         break;
@@ -223,12 +169,12 @@ void ToolOptionsPanel::addSection(OptionsSection section,
                   &ToolOptionsPanel::selectedWatermarkSizeChanged);
         break;
     case S::watermarkText: {
-        auto* field = new QLineEdit(settings.watermarkText, m_row);
-        field->setFont(buttonFont(11, QFont::Normal));
+        auto* field = new QLineEdit(settings.watermarkText, row_);
+        field->setFont(optionsFont(11, QFont::Normal));
         field->setFixedWidth(130);
         connect(field, &QLineEdit::editingFinished, this,
                 current(&ToolOptionsPanel::watermarkTextChanged));
-        m_watermarkText = field;
+        watermarkText_ = field;
         addWidget(field);
         break;
     }
@@ -250,7 +196,7 @@ void ToolOptionsPanel::addSection(OptionsSection section,
         addCommandButton(tr("取消"), &ToolOptionsPanel::cancelCrop);
         break;
     case S::more: {
-        QPushButton* button = makeCommandButton(QStringLiteral("•••"), 10, QFont::DemiBold, m_row);
+        QPushButton* button = makeCommandButton(QStringLiteral("•••"), 10, QFont::DemiBold, row_);
         button->setToolTip(tr("更多"));
         button->setObjectName(QStringLiteral("moreButton"));
         connect(button, &QPushButton::clicked, this,
@@ -265,12 +211,12 @@ void ToolOptionsPanel::addSection(OptionsSection section,
 }
 
 void ToolOptionsPanel::sizeChanged(double value) {
-    OptionsKind kind = m_currentKind;
+    OptionsKind kind = currentKind_;
     const std::optional<Annotation> selection = liveSelection();
     if (selection)
         kind = optionsKindFor(selection->kind());
     if (selection) {
-        m_target.updateSelectedAnnotation([kind, value](Annotation& mark) {
+        target_.updateSelectedAnnotation([kind, value](Annotation& mark) {
             if (kind == OptionsKind::text)
                 mark.setFontSize(value);
             else if (kind == OptionsKind::step)
@@ -280,65 +226,63 @@ void ToolOptionsPanel::sizeChanged(double value) {
         });
     }
     if (kind == OptionsKind::step)
-        m_target.setStyleBadgeSize(value);
+        target_.setStyleBadgeSize(value);
     else if (kind == OptionsKind::text)
-        m_target.setStyleFontSize(value);
+        target_.setStyleFontSize(value);
     else
-        m_target.setStyleLineWidth(value);
-    m_target.restyleTextEditor();
+        target_.setStyleLineWidth(value);
+    target_.restyleTextEditor();
     changed();
 }
 
 void ToolOptionsPanel::colorPicked(const QColor& color) {
-    m_target.setStyleColor(color);
+    target_.setStyleColor(color);
     if (liveSelection())
-        m_target.setSelectedColor(color);
-    m_target.restyleTextEditor();
+        target_.setSelectedColor(color);
+    target_.restyleTextEditor();
     changed();
 }
 
 void ToolOptionsPanel::opacityChanged(double value) {
-    m_target.setStyleOpacity(value / 100);
+    target_.setStyleOpacity(value / 100);
     if (liveSelection())
-        m_target.setSelectedOpacity(value / 100);
-    m_target.restyleTextEditor();
+        target_.setSelectedOpacity(value / 100);
+    target_.restyleTextEditor();
     changed();
 }
 
 void ToolOptionsPanel::strokeOrFillSelected(int index) {
     const double fill = index == 1 ? 1 : 0;
-    m_target.setStyleFillOpacity(fill);
+    target_.setStyleFillOpacity(fill);
     if (liveSelection())
-        m_target.setSelectedFillOpacity(fill);
+        target_.setSelectedFillOpacity(fill);
     changed();
 }
 
 void ToolOptionsPanel::cornersSelected(int index) {
     const double radius = index == 1 ? 12 : 0;
-    m_target.setStyleCornerRadius(radius);
+    target_.setStyleCornerRadius(radius);
     if (liveSelection())
-        m_target.setSelectedCornerRadius(radius);
+        target_.setSelectedCornerRadius(radius);
     changed();
 }
 
 void ToolOptionsPanel::textOrientationSelected(int index) {
     const auto orientation = index == 0 ? Annotation::TextOrientation::horizontal
                                         : Annotation::TextOrientation::vertical;
-    m_target.setCurrentTextOrientation(orientation);
+    target_.setCurrentTextOrientation(orientation);
     if (liveSelection())
-        m_target.setSelectedTextOrientation(orientation);
+        target_.setSelectedTextOrientation(orientation);
     changed();
 }
 
 void ToolOptionsPanel::regionShapeSelected(int index) {
-    static constexpr std::array shapes{RegionShape::rectangle, RegionShape::ellipse,
-                                       RegionShape::lasso, RegionShape::brush};
-    if (index < 0 || index >= int(shapes.size()))
+    const std::optional<Annotation::RegionShape> shape = regionShapeAt(index);
+    if (!shape)
         return;
-    const RegionShape shape = shapes[std::size_t(index)];
-    m_target.setStyleRegionShape(shape);
+    target_.setStyleRegionShape(*shape);
     if (liveSelection())
-        m_target.setSelectedRegionShape(shape);
+        target_.setSelectedRegionShape(*shape);
     changed();
     // The brush-width slider comes or goes with the shape.
     if (onStructureChange)
@@ -348,60 +292,56 @@ void ToolOptionsPanel::regionShapeSelected(int index) {
 void ToolOptionsPanel::mosaicStyleSelected(int index) {
     const auto style =
         index == 0 ? Annotation::MosaicStyle::pixelate : Annotation::MosaicStyle::blur;
-    m_target.setCurrentMosaicStyle(style);
+    target_.setCurrentMosaicStyle(style);
     if (liveSelection())
-        m_target.setSelectedMosaicStyle(style);
+        target_.setSelectedMosaicStyle(style);
     changed();
 }
 
 void ToolOptionsPanel::mosaicIntensityChanged(double value) {
-    m_target.setCurrentMosaicIntensity(value);
+    target_.setCurrentMosaicIntensity(value);
     if (liveSelection())
-        m_target.setSelectedMosaicIntensity(value);
+        target_.setSelectedMosaicIntensity(value);
     changed();
 }
 
 void ToolOptionsPanel::mosaicBrushWidthChanged(double value) {
-    m_target.setCurrentMosaicBrushWidth(value);
+    target_.setCurrentMosaicBrushWidth(value);
     if (liveSelection())
-        m_target.setSelectedMosaicBrushWidth(value);
+        target_.setSelectedMosaicBrushWidth(value);
     changed();
 }
 
 void ToolOptionsPanel::watermarkTextChanged() {
-    if (!m_watermarkText)
+    if (!watermarkText_)
         return;
-    const QString text = m_watermarkText->text();
-    if (text != m_target.toolSettings().watermarkText)
-        m_target.setCurrentWatermarkText(text);
+    const QString text = watermarkText_->text();
+    if (text != target_.toolSettings().watermarkText)
+        target_.setCurrentWatermarkText(text);
 }
 
 void ToolOptionsPanel::watermarkTiledSelected(int index) {
-    m_target.setCurrentWatermarkTiled(index == 0);
+    target_.setCurrentWatermarkTiled(index == 0);
     // The tile-style group comes or goes with tiling.
     if (onStructureChange)
         onStructureChange();
 }
 
 void ToolOptionsPanel::watermarkTileStyleSelected(int index) {
-    static constexpr std::array styles{Annotation::WatermarkStyle::diagonal,
-                                       Annotation::WatermarkStyle::horizontal,
-                                       Annotation::WatermarkStyle::grid};
-    if (index < 0 || index >= int(styles.size()))
-        return;
-    m_target.setCurrentWatermarkStyle(styles[std::size_t(index)]);
+    if (const std::optional<Annotation::WatermarkStyle> style = tileStyleAt(index))
+        target_.setCurrentWatermarkStyle(*style);
 }
 
 // These change the one selected watermark; the shared watermark settings stay.
 void ToolOptionsPanel::selectedWatermarkOpacityChanged(double value) {
-    m_target.setSelectedWatermarkOpacity(value);
+    target_.setSelectedWatermarkOpacity(value);
     changed();
 }
 void ToolOptionsPanel::selectedWatermarkAngleChanged(double value) {
-    m_target.setSelectedWatermarkAngle(value);
+    target_.setSelectedWatermarkAngle(value);
     changed();
 }
 void ToolOptionsPanel::selectedWatermarkSizeChanged(double value) {
-    m_target.setSelectedWatermarkSize(value);
+    target_.setSelectedWatermarkSize(value);
     changed();
 }

@@ -27,9 +27,9 @@ public:
     std::function<QString(double)> valueFormatter;
     QLabel* valueLabel = nullptr;
 
-    [[nodiscard]] double doubleValue() const { return m_value; }
-    [[nodiscard]] double doubleMinimum() const { return minimum() * m_step; }
-    [[nodiscard]] double doubleMaximum() const { return maximum() * m_step; }
+    [[nodiscard]] double doubleValue() const { return value_; }
+    [[nodiscard]] double doubleMinimum() const { return minimum() * step_; }
+    [[nodiscard]] double doubleMaximum() const { return maximum() * step_; }
     // As though the user moved the handle to the step nearest `value`.
     void moveTo(double value);
     void updateLabel();
@@ -37,8 +37,8 @@ public:
 private:
     [[nodiscard]] int position(double value) const;
 
-    double m_step;
-    double m_value;
+    double step_;
+    double value_;
 };
 
 // The default display: rounded half away from zero ("3" for 2.5, "-3" for -2.5).

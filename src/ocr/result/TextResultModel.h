@@ -9,9 +9,9 @@
 // arrives for an older one changes nothing.
 #pragma once
 
+#include "annotation/OCRTranslatedLine.h"
 #include "app/TranslationEngine.h"
 #include "ocr/OCRLine.h"
-#include "ocr/OCRTranslatedLine.h"
 #include "ocr/translation/TranslationCancellation.h"
 #include "ocr/translation/TranslationLanguage.h"
 

@@ -2,7 +2,7 @@
 // place as a small box in the line's background colour carrying the translation.
 #pragma once
 
-#include "ocr/OCRTranslatedLine.h"
+#include "annotation/OCRTranslatedLine.h"
 
 #include <QImage>
 #include <QList>

@@ -5,9 +5,9 @@
 // moves the generation on, and an answer of an older generation is neither shown nor cached.
 #pragma once
 
+#include "annotation/OCRTranslatedLine.h"
 #include "app/TranslationEngine.h"
 #include "ocr/OCRLine.h"
-#include "ocr/OCRTranslatedLine.h"
 #include "ocr/sidebar/TranslationCache.h"
 #include "ocr/translation/TranslationLanguage.h"
 

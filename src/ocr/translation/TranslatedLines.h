@@ -1,8 +1,8 @@
 // Turning the per-line answers of a translation into the lines painted over the image.
 #pragma once
 
+#include "annotation/OCRTranslatedLine.h"
 #include "ocr/OCRLine.h"
-#include "ocr/OCRTranslatedLine.h"
 
 #include <QImage>
 #include <QList>

@@ -1,8 +1,8 @@
 // One translated line to be painted over the image in the place of the recognised line.
 #pragma once
 
+#include "annotation/RGBAColor.h"
 #include "annotation/YUpGeometry.h"
-#include "ocr/RGBAColor.h"
 
 #include <QString>
 

@@ -53,6 +53,16 @@ inline void setSetting(const char* key, const QVariant& value) {
     UserDefaults::shared().setValue(QString::fromLatin1(key), value);
 }
 
+// The preferences every test starts from: Done copies, a save neither copies nor changes the
+// format, the capture sound plays and a pin ends the editor.
+inline void useTestSettings() {
+    setSetting(settingkeys::primarySaveAction.name, QStringLiteral("clipboard"));
+    setSetting(settingkeys::alsoCopyOnSave.name, false);
+    setSetting(settingkeys::playCaptureSound.name, true);
+    setSetting(settingkeys::pinClosesEditor.name, true);
+    setSetting(settingkeys::saveFormat.name, QStringLiteral("png"));
+}
+
 struct EditorFixture {
     // A 800 × 600 point screen at (1000, 200) captured at 1600 × 1200 pixels.
     static inline const QRectF screen{1000, 200, 800, 600};

@@ -37,13 +37,7 @@ class InlineEditorTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() {
-        setSetting(settingkeys::primarySaveAction.name, QStringLiteral("clipboard"));
-        setSetting(settingkeys::alsoCopyOnSave.name, false);
-        setSetting(settingkeys::playCaptureSound.name, true);
-        setSetting(settingkeys::pinClosesEditor.name, true);
-        setSetting(settingkeys::saveFormat.name, QStringLiteral("png"));
-    }
+    void init() { useTestSettings(); }
 
     void opensOverTheSelectionOnTheScreenshotsPixels() {
         EditorFixture f;

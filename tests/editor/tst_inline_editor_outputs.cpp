@@ -23,13 +23,7 @@ class InlineEditorOutputsTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() {
-        setSetting(settingkeys::primarySaveAction.name, QStringLiteral("clipboard"));
-        setSetting(settingkeys::alsoCopyOnSave.name, false);
-        setSetting(settingkeys::playCaptureSound.name, true);
-        setSetting(settingkeys::pinClosesEditor.name, true);
-        setSetting(settingkeys::saveFormat.name, QStringLiteral("png"));
-    }
+    void init() { useTestSettings(); }
 
     void copyAddsOneCaptureAndCloses() {
         EditorFixture f;

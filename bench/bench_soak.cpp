@@ -138,8 +138,12 @@ int serverWindows() {
 }
 
 // Waits until the program shows more (or, with fewer, no more) windows than before; a step
-// that finds neither is counted, so a run that lost its way says so.
+// that finds neither is counted and named, so a run that lost its way says so.
 int stalls = 0;
+void stalled(const char* what) {
+    ++stalls;
+    std::fprintf(stderr, "soak: waited in vain for %s\n", what);
+}
 void waitForShown(qint64 pid, int before, bool more) {
     if (!waitFor(
             [&] {
@@ -147,7 +151,7 @@ void waitForShown(qint64 pid, int before, bool more) {
                 return more ? now > before : now <= before;
             },
             15'000))
-        ++stalls;
+        stalled(more ? "a window to show" : "the windows to close");
 }
 
 // An area chosen and copied, as the hot key, a drag and Return do. Taking the clipboard first
@@ -167,7 +171,7 @@ void areaCopy(qint64 pid, int round) {
     xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
     xdotool({QStringLiteral("key"), QStringLiteral("Return")});
     if (!waitFor([&] { return !clipboard->ownsClipboard(); }, 10'000))
-        ++stalls;
+        stalled("the copy to reach the clipboard");
     waitForShown(pid, before, false);
 }
 
@@ -377,6 +381,13 @@ int main(int argc, char* argv[]) {
         int(QDir(historyFolder).entryList({QStringLiteral("*.png")}, QDir::Files).size());
     std::printf("\nhistory: %d entries listed, %d PNG files, limit %d\n", listed, files,
                 historyLimit(environment.value(QStringLiteral("XDG_CONFIG_HOME"))));
+    // Pins stay in the library after their windows close, up to the library's own limit.
+    QFile pins(environment.value(QStringLiteral("XDG_DATA_HOME")) +
+               QStringLiteral("/vistrel/PinLibrary/manifest.json"));
+    std::printf("pin library: %d pins kept\n",
+                pins.open(QIODevice::ReadOnly)
+                    ? int(QJsonDocument::fromJson(pins.readAll()).array().size())
+                    : 0);
     std::printf("steps that waited in vain: %d; %.0f s in all\n", stalls,
                 double(clock.elapsed()) / 1000);
 

@@ -92,8 +92,13 @@ void xdotool(const QStringList& arguments) {
     QProcess::execute(QStringLiteral("xdotool"), arguments);
 }
 
+// The handing-over process's own words ("已开始区域截图。") would bury the figures.
 void handOver(const QStringList& arguments) {
-    QProcess::execute(program, arguments);
+    QProcess process;
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(program, arguments);
+    process.waitForFinished(30'000);
 }
 
 double residentMb(qint64 pid) {
@@ -140,9 +145,10 @@ int serverWindows() {
 // Waits until the program shows more (or, with fewer, no more) windows than before; a step
 // that finds neither is counted and named, so a run that lost its way says so.
 int stalls = 0;
+const char* currentStep = "";
 void stalled(const char* what) {
     ++stalls;
-    std::fprintf(stderr, "soak: waited in vain for %s\n", what);
+    std::fprintf(stderr, "soak: %s waited in vain for %s\n", currentStep, what);
 }
 void waitForShown(qint64 pid, int before, bool more) {
     if (!waitFor(
@@ -154,9 +160,33 @@ void waitForShown(qint64 pid, int before, bool more) {
         stalled(more ? "a window to show" : "the windows to close");
 }
 
+// Escape for the program's window shown last, given the keyboard first: a window opened from
+// outside need not have it.
+void closeShownWindow(qint64 pid) {
+    const QStringList shown = output(QStringLiteral("xdotool"),
+                                     {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                      QStringLiteral("--pid"), QString::number(pid)})
+                                  .split(u'\n', Qt::SkipEmptyParts);
+    if (!shown.isEmpty())
+        xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), shown.last()});
+    xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+}
+
+// Escape again while the window stays: a key sent while it was still taking the keyboard can
+// be lost.
+void closeUntilGone(qint64 pid, int before) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        closeShownWindow(pid);
+        if (waitFor([&] { return programWindows(pid, true) <= before; }, 5000))
+            return;
+    }
+    stalled("the windows to close");
+}
+
 // An area chosen and copied, as the hot key, a drag and Return do. Taking the clipboard first
 // lets the copy be seen arriving.
 void areaCopy(qint64 pid, int round) {
+    currentStep = "an area copy";
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setText(QStringLiteral("soak %1").arg(round));
     waitFor([&] { return clipboard->ownsClipboard(); }, 2000);
@@ -178,30 +208,24 @@ void areaCopy(qint64 pid, int round) {
 // The clipboard's image in the editor, then closed; with pin, pinned from the editor (which
 // closes the editor) and the pin closed.
 void editorRound(qint64 pid, bool pin) {
+    currentStep = pin ? "a pin" : "an editor";
     const int before = programWindows(pid, true);
     handOver({QStringLiteral("annotate-clipboard")});
     waitForShown(pid, before, true);
     if (pin) {
         xdotool({QStringLiteral("key"), QStringLiteral("alt+p")});
-        // The pin takes the editor's place; it is given the keyboard before Escape closes it.
+        // The pin takes the editor's place.
         waitFor([] { return false; }, 400);
-        const QStringList shown = output(QStringLiteral("xdotool"),
-                                         {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                          QStringLiteral("--pid"), QString::number(pid)})
-                                      .split(u'\n', Qt::SkipEmptyParts);
-        if (!shown.isEmpty())
-            xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), shown.last()});
     }
-    xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
-    waitForShown(pid, before, false);
+    closeUntilGone(pid, before);
 }
 
 void recognition(qint64 pid, const QString& image) {
+    currentStep = "a recognition";
     const int before = programWindows(pid, true);
     handOver({QStringLiteral("ocr"), image});
     waitForShown(pid, before, true);
-    xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
-    waitForShown(pid, before, false);
+    closeUntilGone(pid, before);
 }
 
 QString textImage(const QString& folder) {

@@ -362,6 +362,9 @@ int main(int argc, char* argv[]) {
     QElapsedTimer clock;
     clock.start();
     const auto sample = [&](int operations) {
+        // A moment for the last operation's buffers and worker threads to be given back, so
+        // the figures show what stays rather than what is in flight.
+        waitFor([] { return false; }, 1000);
         samples.append({operations, residentMb(pid), openDescriptors(pid),
                         programWindows(pid, false), serverWindows()});
         const Sample& s = samples.last();

@@ -5,6 +5,8 @@
 // Goals: --version ≤ 35 ms, a handed-over command ≤ 40 ms; idle ≤ 35 MB; 30 s after any job
 // idle + 20 MB, plus the kept overlay window after a capture (one screen, dropped after five
 // minutes without a capture).
+#include "support/ProcessFigures.h"
+
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -41,17 +43,6 @@ double medianStartMs(const QString& executable, const QStringList& arguments, in
     }
     std::sort(times.begin(), times.end());
     return times.at(times.size() / 2);
-}
-
-double residentMb(qint64 pid) {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    }
-    return -1;
 }
 
 // The shared libraries the process has mapped, by file name.

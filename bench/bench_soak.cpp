@@ -9,6 +9,8 @@
 // windows gained); the history holds exactly its limit.
 // Options: --captures=N --editors=N --pins=N --recognitions=N --sample-every=N, or --quick
 // for a short run (100, 20, 10, 5).
+#include "support/ProcessFigures.h"
+
 #include <QClipboard>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -99,17 +101,6 @@ void handOver(const QStringList& arguments) {
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(program, arguments);
     process.waitForFinished(30'000);
-}
-
-double residentMb(qint64 pid) {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    }
-    return -1;
 }
 
 int openDescriptors(qint64 pid) {

@@ -1,0 +1,7 @@
+// What /proc says of another running process, for benchmarks that watch the real program.
+#pragma once
+
+#include <QtGlobal>
+
+// Its resident memory in MB; -1 when it cannot be read.
+[[nodiscard]] double residentMb(qint64 pid);

@@ -102,6 +102,8 @@ QString CaptureHistoryStore::pathOf(const QString& fileName) const {
 void CaptureHistoryStore::load() {
     entries_.clear();
     if (usable_) {
+        // Every file in the folder is the store's own.
+        removeUnfinishedWrites(directory_, [](const QString&) { return true; });
         QFile file(manifestPath());
         if (file.open(QIODevice::ReadOnly)) {
             // One byte past the limit tells an oversized file without reading all of it.

@@ -80,6 +80,9 @@ std::optional<PinLibraryStore::Entry> PinLibraryStore::entry(const QUuid& id) co
 
 void PinLibraryStore::load() {
     entries_.clear();
+    // Both folders hold only the library's own files.
+    for (const QString& folder : {rootDirectory_, imagesDirectory()})
+        removeUnfinishedWrites(folder, [](const QString&) { return true; });
     QFile file(manifestPath());
     if (!file.exists())
         return;

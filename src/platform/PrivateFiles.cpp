@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -75,7 +76,32 @@ std::optional<QString> checkPrivateFolder(const QString& path) {
     return std::nullopt;
 }
 
+void removeUnfinishedWrites(const QString& folder,
+                            const std::function<bool(const QString& name)>& isStoreFile) {
+    static const QRegularExpression unfinished(QStringLiteral("^(.+)\\.[A-Za-z0-9]{6}$"));
+    constexpr qint64 untouchedSeconds = 60;
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const QDir dir(folder);
+    const QStringList names =
+        dir.entryList({QStringLiteral("*.??????")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        const QRegularExpressionMatch match = unfinished.match(name);
+        if (!match.hasMatch() || !isStoreFile(match.captured(1)))
+            continue;
+        const QByteArray native = QFile::encodeName(dir.filePath(name));
+        struct stat info {};
+        if (::lstat(native.constData(), &info) != 0 || !S_ISREG(info.st_mode) ||
+            info.st_uid != currentUserId() || now - info.st_mtim.tv_sec < untouchedSeconds)
+            continue;
+        ::unlink(native.constData());
+    }
+}
+
 std::optional<QString> writePrivateFile(const QString& path, const QByteArray& data) {
+    const QFileInfo target(path);
+    removeUnfinishedWrites(target.absolutePath(), [name = target.fileName()](const QString& base) {
+        return base == name;
+    });
     struct stat info {};
     if (::lstat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode))
         return Texts::tr("“%1”不是普通文件，没有写入。").arg(QFileInfo(path).fileName());

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // Creates the folder and every missing parent with mode 0700, then checks it with
@@ -22,6 +23,14 @@
 // Writes the file atomically with mode 0600; returns the reason when it fails. A symbolic
 // link or anything but a plain file in the file's place is refused, never written through.
 [[nodiscard]] std::optional<QString> writePrivateFile(const QString& path, const QByteArray& data);
+
+// Removes what writes killed part way left in the folder: the "<name>.XXXXXX" file QSaveFile
+// writes before renaming it over <name>, which stays behind on a file system without unnamed
+// temporary files. Only plain files of ours, untouched for a minute, whose <name> the store says
+// is one of its own go, so another process's write in progress is left alone. writePrivateFile
+// does this for the file it writes.
+void removeUnfinishedWrites(const QString& folder,
+                            const std::function<bool(const QString& name)>& isStoreFile);
 
 // Creates (or empties) the file with mode 0600 for another library to write, so it is never
 // readable by others, whatever the umask; the reason when it cannot.

@@ -1,6 +1,8 @@
 // Each store written in a loop by another program, killed with SIGKILL at varied points of
 // the writes: afterwards the store loads, nothing it lists is missing or cut short, and no
-// half-written file is left under a name the store uses.
+// half-written file is left under a name the store uses. A temporary file a killed write leaves
+// beside its target (where the file system has no unnamed ones) is cleared by the store's next
+// start, unless it is fresh enough to be another process's write in progress.
 #include "app/AppSettings.h"
 #include "app/SettingsJson.h"
 #include "app/UserDefaults.h"
@@ -64,7 +66,7 @@ int killWriterAfter(const QString& kind, const QString& folder, int writes) {
     return reported;
 }
 
-// QSaveFile's temporary files, should one ever be given a name: "<name>.<6 letters>".
+// QSaveFile's temporary files: "<name>.<6 letters>"; their paths.
 QStringList leftoverTemporaryFiles(const QString& folder) {
     static const QRegularExpression temporary(QStringLiteral("\\.[A-Za-z0-9]{6}$"));
     QStringList found;
@@ -73,9 +75,45 @@ QStringList leftoverTemporaryFiles(const QString& folder) {
         const QString path = files.next();
         const QString name = QFileInfo(path).fileName();
         if (temporary.match(name).hasMatch() && !name.endsWith(u".json"))
-            found.append(name);
+            found.append(path);
     }
     return found;
+}
+
+// The files the writer of this kind keeps in the folder.
+QStringList storeFiles(const QString& folder, const QString& kind) {
+    if (kind == u"settings" || kind == u"save")
+        return {QDir(folder).filePath(kind == u"save" ? QStringLiteral("saved.png")
+                                                      : QStringLiteral("settings.json"))};
+    QStringList found;
+    QDirIterator files(QDir(folder).filePath(kind), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext())
+        found.append(files.next());
+    return found;
+}
+
+// Makes the file look an hour old, as one left by a crash long before.
+bool ageByAnHour(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite) &&
+           file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                            QFileDevice::FileModificationTime);
+}
+
+// Plants a temporary file beside every file of the store, as a write killed part way leaves on
+// a file system without unnamed temporary files: written an hour ago, or just now.
+QStringList plantUnfinishedWrites(const QStringList& files, const QString& suffix, bool stale) {
+    QStringList planted;
+    for (const QString& path : files) {
+        QFile file(path + suffix);
+        if (!file.open(QIODevice::WriteOnly) || file.write("half") != 4)
+            return {};
+        file.close();
+        if (stale && !ageByAnHour(file.fileName()))
+            return {};
+        planted.append(file.fileName());
+    }
+    return planted;
 }
 
 } // namespace
@@ -97,14 +135,33 @@ private Q_SLOTS:
         const QTemporaryDir folder;
         QVERIFY(folder.isValid());
         int total = 0;
+        QStringList stale;
+        QStringList fresh;
         for (int kill = 0; kill < kKills; ++kill) {
             const int reported = killWriterAfter(kind, folder.path(), 1 + kill % 5);
             QVERIFY2(reported >= 1 + kill % 5, qPrintable(QStringLiteral("kill %1").arg(kill)));
             total += reported;
             const QString round = QStringLiteral("kill %1 of %2").arg(kill).arg(kind);
-            QVERIFY2(leftoverTemporaryFiles(folder.path()).isEmpty(),
-                     qPrintable(round + QStringLiteral(": ") +
-                                leftoverTemporaryFiles(folder.path()).join(u' ')));
+            const QStringList leftover = leftoverTemporaryFiles(folder.path());
+            for (const QString& path : std::as_const(stale))
+                QVERIFY2(!leftover.contains(path), qPrintable(round + QStringLiteral(": ") + path));
+            for (const QString& path : std::as_const(fresh))
+                QVERIFY2(leftover.contains(path), qPrintable(round + QStringLiteral(": ") + path));
+            for (const QString& path : std::as_const(fresh))
+                QFile::remove(path);
+            // What this kill left stands for an earlier crash from now on; planted files show the
+            // clearing on file systems where a killed write leaves nothing behind.
+            stale = leftover;
+            for (const QString& path : std::as_const(stale))
+                QVERIFY(ageByAnHour(path));
+            fresh.clear();
+            if (kill == 0) {
+                QStringList files = storeFiles(folder.path(), kind);
+                files.removeIf([&](const QString& path) { return leftover.contains(path); });
+                stale += plantUnfinishedWrites(files, QStringLiteral(".Ab12Cd"), true);
+                fresh = plantUnfinishedWrites(files, QStringLiteral(".Ef34Gh"), false);
+                QVERIFY(!stale.isEmpty() && !fresh.isEmpty());
+            }
             if (kind == u"settings")
                 checkSettings(folder.path(), reported, round);
             else if (kind == u"history")

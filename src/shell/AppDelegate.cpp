@@ -40,13 +40,15 @@ AppDelegate* AppDelegate::shared() {
 void AppDelegate::applicationDidFinishLaunching() {
     sharedDelegate() = this;
     capture_ = controllers_.makeCapture();
+    // Queued before the tray icon can announce the program, so any request that reaches the
+    // program after it has appeared is handled with the keys already taken.
+    QMetaObject::invokeMethod(this, &AppDelegate::registerHotKeys, Qt::QueuedConnection);
     menuBar_ = controllers_.makeMenuBar(*capture_);
     disconnect(hotKeyObserver_);
     hotKeyObserver_ = notifications_.observe(
         QString::fromLatin1(notifications::hotKeySettingsChanged), this, [this](const QVariant&) {
             QMetaObject::invokeMethod(this, &AppDelegate::registerHotKeys, Qt::QueuedConnection);
         });
-    QMetaObject::invokeMethod(this, &AppDelegate::registerHotKeys, Qt::QueuedConnection);
 }
 
 void AppDelegate::applicationWillTerminate() {

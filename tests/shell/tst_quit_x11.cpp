@@ -2,11 +2,13 @@
 // through a stop signal from the session. It then lets go of the bus name and of its global
 // keys, so the next start becomes the one program (and can take the keys) instead of handing
 // over to nobody.
+#include "shell/BusNames.h"
 #include "support/FakeTrayHost.h"
 #include "support/KeyboardGrabProbe.h"
 #include "support/ProgramBusName.h"
 
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
@@ -28,6 +30,18 @@ constexpr int startTimeout = 30'000;
 // The default area-capture key, Ctrl+Alt+A, as the server sees it without lock keys.
 bool areaCaptureKeyHeldByAnother() {
     return keyGrabbedByAnotherClient(XK_a, XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1);
+}
+
+// Answers once the running program has handled everything queued before the call, its first
+// key registration among them: probing a key takes it for a moment, so a probe made while the
+// program is still taking its keys would make the program's own grab fail.
+bool programHandledItsStart() {
+    const QDBusMessage call =
+        QDBusMessage::createMethodCall(bus::serviceName, bus::objectPath, bus::interfaceName,
+                                       QStringLiteral("RunIntent"))
+        << QString();
+    return QDBusConnection::sessionBus().call(call, QDBus::Block, startTimeout).type() ==
+           QDBusMessage::ErrorMessage;
 }
 
 // The visible windows of the process with this exact title.
@@ -153,7 +167,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(tray_.items().size() > iconsBefore, startTimeout);
         const QString icon = tray_.items().constLast();
         // The keys are the program's while it runs.
-        QTRY_VERIFY_WITH_TIMEOUT(areaCaptureKeyHeldByAnother(), startTimeout);
+        QVERIFY(programHandledItsStart());
+        QVERIFY(areaCaptureKeyHeldByAnother());
 
         std::unique_ptr<ClipboardImage> clipboard;
         QStringList editor;

@@ -1,5 +1,5 @@
-// Numbered step badges and their label plates.
-#include "annotation/AnnotationRenderer.h"
+#include "annotation/StepDrawing.h"
+
 #include "annotation/PaintingHelpers.h"
 #include "annotation/ScaledText.h"
 
@@ -40,8 +40,7 @@ void drawStepLabel(QPainter& painter, const Annotation& annotation, double badge
 
 } // namespace
 
-void AnnotationRenderer::drawStep(QPainter& painter, const Annotation& annotation,
-                                  const RenderTarget& target) {
+void paintStepBadge(QPainter& painter, const Annotation& annotation, const RenderTarget& target) {
     const QRectF badge = target.mapRect(annotation.bounds());
     const double badgeScale = badge.width() / std::max(annotation.badgeSize(), 1.0);
     QPainterPath disc;

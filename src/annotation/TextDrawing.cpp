@@ -1,5 +1,5 @@
-// Type on the image: text annotations (horizontal and vertical) and emoji.
-#include "annotation/AnnotationRenderer.h"
+#include "annotation/TextDrawing.h"
+
 #include "annotation/PaintingHelpers.h"
 #include "annotation/ScaledText.h"
 #include "annotation/VerticalText.h"
@@ -51,8 +51,7 @@ void drawTextBackground(QPainter& painter, const Annotation& annotation, const Q
 
 } // namespace
 
-void AnnotationRenderer::drawText(QPainter& painter, const Annotation& annotation,
-                                  const RenderTarget& target) {
+void paintText(QPainter& painter, const Annotation& annotation, const RenderTarget& target) {
     // Nothing to read, nothing drawn: not even a plate or an explicit background.
     if (annotation.text().isEmpty()) {
         return;
@@ -75,8 +74,7 @@ void AnnotationRenderer::drawText(QPainter& painter, const Annotation& annotatio
     text.draw(painter, topLeft, color);
 }
 
-void AnnotationRenderer::drawEmoji(QPainter& painter, const Annotation& annotation,
-                                   const RenderTarget& target) {
+void paintEmoji(QPainter& painter, const Annotation& annotation, const RenderTarget& target) {
     const double k = target.scale();
     QFont font = TextMetrics::systemFont(displayFontSize(annotation.fontSize(), 1, k));
     // The whole text in the colour font, whatever its clusters: a smiling face that would

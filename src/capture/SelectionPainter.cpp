@@ -32,7 +32,7 @@ void drawBorder(QPainter& painter, const QRectF& r, qreal width) {
 }
 
 void drawHandles(QPainter& painter, const QRectF& selection) {
-    const qreal half = selection_metrics::handleDiameter / 2;
+    const qreal half = selectionHandleDiameter / 2;
     painter.setPen(QPen(selectionAccentColor(), borderWidth));
     painter.setBrush(Qt::white);
     for (const SelectionHandle handle : allSelectionHandles) {

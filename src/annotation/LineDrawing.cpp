@@ -10,7 +10,7 @@
 namespace {
 
 QPen roundPen(const Annotation& annotation, const RenderTarget& target) {
-    QPen pen(colorAtAlpha(annotation.color(), annotation.opacity()),
+    QPen pen(withAlpha(annotation.color(), annotation.opacity()),
              scaledWidth(annotation.lineWidth(), target.scale()));
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
@@ -42,7 +42,7 @@ void paintArrow(QPainter& painter, const Annotation& annotation, const RenderTar
     head.lineTo(side1);
     head.lineTo(side2);
     head.closeSubpath();
-    painter.fillPath(head, colorAtAlpha(annotation.color(), annotation.opacity()));
+    painter.fillPath(head, withAlpha(annotation.color(), annotation.opacity()));
 }
 
 void paintFreehand(QPainter& painter, const Annotation& annotation, const RenderTarget& target) {

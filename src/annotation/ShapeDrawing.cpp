@@ -12,9 +12,9 @@ void fillAndStroke(QPainter& painter, const QPainterPath& path, const Annotation
                    const RenderTarget& target) {
     const double alpha = std::clamp(annotation.opacity(), 0.0, 1.0);
     if (annotation.fillOpacity() > 0) {
-        painter.fillPath(path, colorAtAlpha(annotation.color(), annotation.fillOpacity() * alpha));
+        painter.fillPath(path, withAlpha(annotation.color(), annotation.fillOpacity() * alpha));
     }
-    QPen pen(colorAtAlpha(annotation.color(), alpha),
+    QPen pen(withAlpha(annotation.color(), alpha),
              scaledWidth(annotation.lineWidth(), target.scale()));
     pen.setJoinStyle(Qt::MiterJoin);
     painter.strokePath(path, pen);
@@ -50,7 +50,7 @@ void paintHighlight(QPainter& painter, const Annotation& annotation, const Rende
         path.addRect(box);
     }
     painter.fillPath(
-        path, colorAtAlpha(annotation.color(), annotation.opacity() * annotation.fillOpacity()));
+        path, withAlpha(annotation.color(), annotation.opacity() * annotation.fillOpacity()));
 }
 
 void paintSpotlight(QPainter& painter, const Annotation& annotation, const RenderTarget& target) {
@@ -65,6 +65,6 @@ void paintSpotlight(QPainter& painter, const Annotation& annotation, const Rende
     }
     painter.save();
     painter.setClipRect(target.rect, Qt::IntersectClip);
-    painter.fillPath(veil, colorAtAlpha(Qt::black, annotation.dimOpacity()));
+    painter.fillPath(veil, withAlpha(Qt::black, annotation.dimOpacity()));
     painter.restore();
 }

@@ -34,7 +34,7 @@ void drawTextBackground(QPainter& painter, const Annotation& annotation, const Q
     const std::optional<QColor> explicitColor = annotation.textBackgroundColor();
     if (explicitRect && explicitColor) {
         painter.fillRect(target.mapRect(*explicitRect),
-                         colorAtAlpha(*explicitColor, annotation.opacity()));
+                         withAlpha(*explicitColor, annotation.opacity()));
         return;
     }
     if (annotation.textBackgroundOpacity() <= 0) {
@@ -46,7 +46,7 @@ void drawTextBackground(QPainter& painter, const Annotation& annotation, const Q
     QPainterPath path;
     path.addRoundedRect(plate, radius, radius);
     painter.fillPath(
-        path, colorAtAlpha(Qt::black, annotation.opacity() * annotation.textBackgroundOpacity()));
+        path, withAlpha(Qt::black, annotation.opacity() * annotation.textBackgroundOpacity()));
 }
 
 } // namespace
@@ -59,7 +59,7 @@ void paintText(QPainter& painter, const Annotation& annotation, const RenderTarg
     const double k = target.scale();
     const double fontSize = displayFontSize(annotation.fontSize(), 1, k);
     const QFont font = TextMetrics::systemFont(fontSize, QFont::Normal);
-    const QColor color = colorAtAlpha(annotation.color(), annotation.opacity());
+    const QColor color = withAlpha(annotation.color(), annotation.opacity());
     const QPointF topLeft = target.map(annotation.start());
     if (annotation.textOrientation() == Annotation::TextOrientation::vertical) {
         drawVerticalText(painter, annotation, font, fontSize, topLeft, k, color);

@@ -102,7 +102,7 @@ void paintSingleWatermark(QPainter& painter, const Annotation& annotation,
     const QSizeF size = text.size();
     enterWatermarkFrame(painter, target, target.map(annotation.start()), annotation.angle());
     text.draw(painter, QPointF(-size.width() / 2, -size.height() / 2),
-              colorAtAlpha(annotation.color(), watermarkAlpha(annotation)));
+              withAlpha(annotation.color(), watermarkAlpha(annotation)));
     painter.restore();
 }
 
@@ -144,7 +144,7 @@ void paintWatermark(QPainter& painter, const Annotation& annotation, const Rende
     const double k = target.scale();
     const ScaledText text(annotation.text(), watermarkFont(annotation, k), k);
     const QSizeF size = text.size();
-    const QColor color = colorAtAlpha(annotation.color(), watermarkAlpha(annotation));
+    const QColor color = withAlpha(annotation.color(), watermarkAlpha(annotation));
     const PatternGrid grid{std::hypot(target.rect.width(), target.rect.height()),
                            std::max(80 * k + size.width(), 60.0),
                            std::max(60 * k + size.height(), 40.0),

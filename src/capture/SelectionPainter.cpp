@@ -1,5 +1,7 @@
 #include "capture/SelectionPainter.h"
 
+#include "app/hud/ColorWithAlpha.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -14,11 +16,6 @@ constexpr qreal crosshairWidth = 0.5;
 constexpr qreal labelAlpha = 0.78;
 constexpr qreal labelRadius = 5;
 constexpr qreal labelPaddingX = 6;
-
-QColor withAlpha(QColor color, qreal alpha) {
-    color.setAlphaF(static_cast<float>(alpha));
-    return color;
-}
 
 // Four straight bands centred on the edges: a stroked path of a screen-sized rectangle costs
 // a rasterised outline on every paint, the bands are plain fills.

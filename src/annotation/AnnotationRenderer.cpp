@@ -1,6 +1,10 @@
 #include "annotation/AnnotationRenderer.h"
 
-#include "annotation/MosaicFilter.h"
+#include "annotation/LineDrawing.h"
+#include "annotation/ShapeDrawing.h"
+#include "annotation/StepDrawing.h"
+#include "annotation/TextDrawing.h"
+#include "annotation/WatermarkDrawing.h"
 
 void AnnotationRenderer::draw(QPainter& painter, const Annotation& annotation, const QImage& source,
                               const RenderTarget& target) {
@@ -11,29 +15,29 @@ void AnnotationRenderer::draw(QPainter& painter, const Annotation& annotation, c
                            QPainter::SmoothPixmapTransform);
     switch (annotation.kind()) {
     case Annotation::Kind::rectangle:
-        return drawRectangle(painter, annotation, target);
+        return paintRectangle(painter, annotation, target);
     case Annotation::Kind::ellipse:
-        return drawEllipse(painter, annotation, target);
+        return paintEllipse(painter, annotation, target);
     case Annotation::Kind::line:
-        return drawLine(painter, annotation, target);
+        return paintLine(painter, annotation, target);
     case Annotation::Kind::arrow:
-        return drawArrow(painter, annotation, target);
+        return paintArrow(painter, annotation, target);
     case Annotation::Kind::freehand:
-        return drawFreehand(painter, annotation, target);
+        return paintFreehand(painter, annotation, target);
     case Annotation::Kind::text:
-        return drawText(painter, annotation, target);
+        return paintText(painter, annotation, target);
     case Annotation::Kind::emoji:
-        return drawEmoji(painter, annotation, target);
+        return paintEmoji(painter, annotation, target);
     case Annotation::Kind::highlight:
-        return drawHighlight(painter, annotation, target);
+        return paintHighlight(painter, annotation, target);
     case Annotation::Kind::spotlight:
-        return drawSpotlight(painter, annotation, target);
+        return paintSpotlight(painter, annotation, target);
     case Annotation::Kind::mosaic:
-        return drawMosaic(painter, annotation, source, target);
+        return mosaics_.paint(painter, annotation, source, target);
     case Annotation::Kind::step:
-        return drawStep(painter, annotation, target);
+        return paintStepBadge(painter, annotation, target);
     case Annotation::Kind::watermark:
-        return drawWatermark(painter, annotation, target);
+        return paintWatermark(painter, annotation, target);
     }
 }
 
@@ -45,35 +49,6 @@ void AnnotationRenderer::drawAll(QPainter& painter, const QList<Annotation>& ann
         draw(painter, annotation, source, target);
     }
     painter.restore();
-}
-
-std::optional<QString> AnnotationRenderer::mosaicCacheKey(const Annotation& mosaic) {
-    const std::optional<int> strength = roundedMosaicStrength(mosaic.mosaicIntensity());
-    if (!strength) {
-        return std::nullopt;
-    }
-    return QStringLiteral("%1-%2").arg(toRaw(mosaic.mosaicStyle())).arg(*strength);
-}
-
-std::optional<QImage> AnnotationRenderer::filteredImage(const Annotation& mosaic,
-                                                        const QImage& source) {
-    const std::optional<QString> key = mosaicCacheKey(mosaic);
-    if (!key) {
-        return std::nullopt;
-    }
-    if (std::optional<QImage> cached = mosaicCache_.find(*key, source)) {
-        return cached;
-    }
-    // The filter runs at the rounded strength the key holds, so one key always stands for
-    // the same pixels whichever mosaic filled the entry.
-    const int strength = *roundedMosaicStrength(mosaic.mosaicIntensity());
-    std::optional<QImage> filtered = mosaic.mosaicStyle() == Annotation::MosaicStyle::blur
-                                         ? blurImage(source, strength)
-                                         : pixellateImage(source, strength);
-    if (filtered) {
-        mosaicCache_.insert(*key, source, *filtered);
-    }
-    return filtered;
 }
 
 QImage flattenAnnotations(const QImage& displayImage, const QList<Annotation>& annotations) {

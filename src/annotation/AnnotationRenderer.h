@@ -3,8 +3,7 @@
 #pragma once
 
 #include "annotation/Annotation.h"
-#include "annotation/MosaicCache.h"
-#include "annotation/RegionMaskCache.h"
+#include "annotation/MosaicPainter.h"
 #include "annotation/RenderTarget.h"
 
 #include <QImage>
@@ -27,50 +26,21 @@ public:
     void drawAll(QPainter& painter, const QList<Annotation>& annotations, const QImage& source,
                  const RenderTarget& target);
 
-    // A copy of `source` pixellated or blurred as the mosaic says, from the cache when it
-    // holds one made from this very source; nothing when filtering fails (then nothing is
-    // cached and the next call tries again).
+    // The mosaics' filtered copies and their cache, as MosaicPainter keeps them for this
+    // renderer.
     [[nodiscard]] std::optional<QImage> filteredImage(const Annotation& mosaic,
-                                                      const QImage& source);
+                                                      const QImage& source) {
+        return mosaics_.filteredImage(mosaic, source);
+    }
 
-    [[nodiscard]] const MosaicCache& mosaicCache() const { return mosaicCache_; }
+    [[nodiscard]] const MosaicCache& mosaicCache() const { return mosaics_.cache(); }
 
-    // The cache key of a mosaic: the style's name, a hyphen and the rounded strength
-    // ("pixelate-14", "blur-8"); nothing for a strength that is not a finite number.
-    [[nodiscard]] static std::optional<QString> mosaicCacheKey(const Annotation& mosaic);
+    [[nodiscard]] static std::optional<QString> mosaicCacheKey(const Annotation& mosaic) {
+        return MosaicPainter::cacheKey(mosaic);
+    }
 
 private:
-    static void drawRectangle(QPainter& painter, const Annotation& annotation,
-                              const RenderTarget& target);
-    static void drawEllipse(QPainter& painter, const Annotation& annotation,
-                            const RenderTarget& target);
-    static void drawHighlight(QPainter& painter, const Annotation& annotation,
-                              const RenderTarget& target);
-    static void drawSpotlight(QPainter& painter, const Annotation& annotation,
-                              const RenderTarget& target);
-    static void drawLine(QPainter& painter, const Annotation& annotation,
-                         const RenderTarget& target);
-    static void drawArrow(QPainter& painter, const Annotation& annotation,
-                          const RenderTarget& target);
-    static void drawFreehand(QPainter& painter, const Annotation& annotation,
-                             const RenderTarget& target);
-    static void drawEmoji(QPainter& painter, const Annotation& annotation,
-                          const RenderTarget& target);
-    static void drawText(QPainter& painter, const Annotation& annotation,
-                         const RenderTarget& target);
-    static void drawStep(QPainter& painter, const Annotation& annotation,
-                         const RenderTarget& target);
-    static void drawWatermark(QPainter& painter, const Annotation& annotation,
-                              const RenderTarget& target);
-    static void drawSingleWatermark(QPainter& painter, const Annotation& annotation,
-                                    const RenderTarget& target);
-    static void drawTiledWatermarkImage(QPainter& painter, const Annotation& annotation,
-                                        const QImage& image, const RenderTarget& target);
-    void drawMosaic(QPainter& painter, const Annotation& annotation, const QImage& source,
-                    const RenderTarget& target);
-
-    MosaicCache mosaicCache_;
-    RegionMaskCache regionMasks_;
+    MosaicPainter mosaics_;
 };
 
 // The display image with every annotation burnt in, drawn by a renderer of its own (its

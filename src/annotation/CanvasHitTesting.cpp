@@ -14,10 +14,6 @@ bool contains(const YUpRect& rect, YUpPoint point) {
            point.y <= rect.maxY;
 }
 
-double distance(YUpPoint a, YUpPoint b) {
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
-
 bool hitsWatermark(const Annotation& mark, YUpPoint point, double tolerance) {
     if (mark.watermarkTiled())
         return false;

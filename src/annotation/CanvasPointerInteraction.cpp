@@ -200,7 +200,7 @@ void CanvasPointerInteraction::drag(const Input& input) {
     }
     if (exportDragStart_) {
         const YUpPoint from = *exportDragStart_;
-        if (std::hypot(view.x - from.x, view.y - from.y) >= exportDragThreshold) {
+        if (distance(view, from) >= exportDragThreshold) {
             exportDragStart_.reset();
             canvas_.beginExportDrag(view);
         }
@@ -216,7 +216,7 @@ void CanvasPointerInteraction::drag(const Input& input) {
             // Points closer than a pixel add nothing a stroke could show.
             if (!state.freehandPoints.isEmpty()) {
                 const YUpPoint last = state.freehandPoints.back();
-                if (std::hypot(display.x - last.x, display.y - last.y) < 1)
+                if (distance(display, last) < 1)
                     return;
             }
             state.freehandPoints.append(display);

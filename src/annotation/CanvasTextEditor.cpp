@@ -2,6 +2,7 @@
 
 #include "annotation/EditorCanvasView.h"
 #include "annotation/TextMetrics.h"
+#include "app/hud/ColorWithAlpha.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -30,11 +31,6 @@ QString colorCss(const QColor& color) {
         .arg(color.green())
         .arg(color.blue())
         .arg(color.alphaF());
-}
-
-QColor withAlpha(QColor color, double alpha) {
-    color.setAlphaF(static_cast<float>(std::clamp(alpha, 0.0, 1.0)));
-    return color;
 }
 
 bool isCommitKey(const QKeyEvent* key) {

@@ -1,5 +1,5 @@
-// Strokes: lines, arrows and freehand paths.
-#include "annotation/AnnotationRenderer.h"
+#include "annotation/LineDrawing.h"
+
 #include "annotation/PaintingHelpers.h"
 
 #include <QPainterPath>
@@ -10,7 +10,7 @@
 namespace {
 
 QPen roundPen(const Annotation& annotation, const RenderTarget& target) {
-    QPen pen(colorAtAlpha(annotation.color(), annotation.opacity()),
+    QPen pen(withAlpha(annotation.color(), annotation.opacity()),
              scaledWidth(annotation.lineWidth(), target.scale()));
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
@@ -19,15 +19,13 @@ QPen roundPen(const Annotation& annotation, const RenderTarget& target) {
 
 } // namespace
 
-void AnnotationRenderer::drawLine(QPainter& painter, const Annotation& annotation,
-                                  const RenderTarget& target) {
+void paintLine(QPainter& painter, const Annotation& annotation, const RenderTarget& target) {
     painter.setPen(roundPen(annotation, target));
     painter.drawLine(target.map(annotation.start()), target.map(annotation.end()));
 }
 
-void AnnotationRenderer::drawArrow(QPainter& painter, const Annotation& annotation,
-                                   const RenderTarget& target) {
-    drawLine(painter, annotation, target);
+void paintArrow(QPainter& painter, const Annotation& annotation, const RenderTarget& target) {
+    paintLine(painter, annotation, target);
     const QPointF tail = target.map(annotation.start());
     const QPointF tip = target.map(annotation.end());
     // The head is symmetric about the shaft, so working on the painter's mirrored axes gives
@@ -44,11 +42,10 @@ void AnnotationRenderer::drawArrow(QPainter& painter, const Annotation& annotati
     head.lineTo(side1);
     head.lineTo(side2);
     head.closeSubpath();
-    painter.fillPath(head, colorAtAlpha(annotation.color(), annotation.opacity()));
+    painter.fillPath(head, withAlpha(annotation.color(), annotation.opacity()));
 }
 
-void AnnotationRenderer::drawFreehand(QPainter& painter, const Annotation& annotation,
-                                      const RenderTarget& target) {
+void paintFreehand(QPainter& painter, const Annotation& annotation, const RenderTarget& target) {
     const QList<YUpPoint>& points = annotation.points();
     if (points.isEmpty()) {
         return;

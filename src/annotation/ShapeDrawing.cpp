@@ -1,5 +1,5 @@
-// Boxes: rectangles, ellipses, highlights and the spotlight's veil.
-#include "annotation/AnnotationRenderer.h"
+#include "annotation/ShapeDrawing.h"
+
 #include "annotation/PaintingHelpers.h"
 
 #include <QPainterPath>
@@ -12,9 +12,9 @@ void fillAndStroke(QPainter& painter, const QPainterPath& path, const Annotation
                    const RenderTarget& target) {
     const double alpha = std::clamp(annotation.opacity(), 0.0, 1.0);
     if (annotation.fillOpacity() > 0) {
-        painter.fillPath(path, colorAtAlpha(annotation.color(), annotation.fillOpacity() * alpha));
+        painter.fillPath(path, withAlpha(annotation.color(), annotation.fillOpacity() * alpha));
     }
-    QPen pen(colorAtAlpha(annotation.color(), alpha),
+    QPen pen(withAlpha(annotation.color(), alpha),
              scaledWidth(annotation.lineWidth(), target.scale()));
     pen.setJoinStyle(Qt::MiterJoin);
     painter.strokePath(path, pen);
@@ -22,8 +22,7 @@ void fillAndStroke(QPainter& painter, const QPainterPath& path, const Annotation
 
 } // namespace
 
-void AnnotationRenderer::drawRectangle(QPainter& painter, const Annotation& annotation,
-                                       const RenderTarget& target) {
+void paintRectangle(QPainter& painter, const Annotation& annotation, const RenderTarget& target) {
     const QRectF box = target.mapRect(annotation.bounds());
     QPainterPath path;
     if (annotation.cornerRadius() > 0) {
@@ -36,15 +35,13 @@ void AnnotationRenderer::drawRectangle(QPainter& painter, const Annotation& anno
     fillAndStroke(painter, path, annotation, target);
 }
 
-void AnnotationRenderer::drawEllipse(QPainter& painter, const Annotation& annotation,
-                                     const RenderTarget& target) {
+void paintEllipse(QPainter& painter, const Annotation& annotation, const RenderTarget& target) {
     QPainterPath path;
     path.addEllipse(target.mapRect(annotation.bounds()));
     fillAndStroke(painter, path, annotation, target);
 }
 
-void AnnotationRenderer::drawHighlight(QPainter& painter, const Annotation& annotation,
-                                       const RenderTarget& target) {
+void paintHighlight(QPainter& painter, const Annotation& annotation, const RenderTarget& target) {
     const QRectF box = target.mapRect(annotation.bounds());
     QPainterPath path;
     if (annotation.regionShape() == Annotation::RegionShape::ellipse) {
@@ -53,11 +50,10 @@ void AnnotationRenderer::drawHighlight(QPainter& painter, const Annotation& anno
         path.addRect(box);
     }
     painter.fillPath(
-        path, colorAtAlpha(annotation.color(), annotation.opacity() * annotation.fillOpacity()));
+        path, withAlpha(annotation.color(), annotation.opacity() * annotation.fillOpacity()));
 }
 
-void AnnotationRenderer::drawSpotlight(QPainter& painter, const Annotation& annotation,
-                                       const RenderTarget& target) {
+void paintSpotlight(QPainter& painter, const Annotation& annotation, const RenderTarget& target) {
     const QRectF hole = target.mapRect(annotation.bounds());
     QPainterPath veil;
     veil.setFillRule(Qt::OddEvenFill);
@@ -69,6 +65,6 @@ void AnnotationRenderer::drawSpotlight(QPainter& painter, const Annotation& anno
     }
     painter.save();
     painter.setClipRect(target.rect, Qt::IntersectClip);
-    painter.fillPath(veil, colorAtAlpha(Qt::black, annotation.dimOpacity()));
+    painter.fillPath(veil, withAlpha(Qt::black, annotation.dimOpacity()));
     painter.restore();
 }

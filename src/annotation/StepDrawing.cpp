@@ -1,5 +1,5 @@
-// Numbered step badges and their label plates.
-#include "annotation/AnnotationRenderer.h"
+#include "annotation/StepDrawing.h"
+
 #include "annotation/PaintingHelpers.h"
 #include "annotation/ScaledText.h"
 
@@ -30,27 +30,26 @@ void drawStepLabel(QPainter& painter, const Annotation& annotation, double badge
     const double alpha = std::clamp(annotation.opacity(), 0.0, 1.0);
     QPainterPath capsule;
     capsule.addRoundedRect(plate, plate.height() / 2, plate.height() / 2);
-    painter.fillPath(capsule, colorAtAlpha(Qt::black, 0.62 * alpha));
+    painter.fillPath(capsule, withAlpha(Qt::black, 0.62 * alpha));
     // The plate was sized for a font of at least 9 display pixels; the label is drawn with at
     // least 9 painter units, so it stays legible when zoomed out.
     const QFont font = TextMetrics::systemFont(
         displayFontSize(0.5 * annotation.badgeSize(), 9, badgeScale), QFont::Medium);
-    drawCentred(painter, label, font, badgeScale, plate.center(), colorAtAlpha(Qt::white, alpha));
+    drawCentred(painter, label, font, badgeScale, plate.center(), withAlpha(Qt::white, alpha));
 }
 
 } // namespace
 
-void AnnotationRenderer::drawStep(QPainter& painter, const Annotation& annotation,
-                                  const RenderTarget& target) {
+void paintStepBadge(QPainter& painter, const Annotation& annotation, const RenderTarget& target) {
     const QRectF badge = target.mapRect(annotation.bounds());
     const double badgeScale = badge.width() / std::max(annotation.badgeSize(), 1.0);
     QPainterPath disc;
     disc.addEllipse(badge);
-    painter.fillPath(disc, colorAtAlpha(annotation.color(), annotation.opacity()));
+    painter.fillPath(disc, withAlpha(annotation.color(), annotation.opacity()));
 
     QPainterPath ring;
     ring.addEllipse(badge.adjusted(badgeScale, badgeScale, -badgeScale, -badgeScale));
-    painter.strokePath(ring, QPen(colorAtAlpha(Qt::white, 0.9), std::max(2 * badgeScale, 1.0)));
+    painter.strokePath(ring, QPen(withAlpha(Qt::white, 0.9), std::max(2 * badgeScale, 1.0)));
 
     if (badgeScale <= 0) {
         // A badge without size shows no number; its label still follows the image's scale.

@@ -1,5 +1,5 @@
-// Type on the image: text annotations (horizontal and vertical) and emoji.
-#include "annotation/AnnotationRenderer.h"
+#include "annotation/TextDrawing.h"
+
 #include "annotation/PaintingHelpers.h"
 #include "annotation/ScaledText.h"
 #include "annotation/VerticalText.h"
@@ -34,7 +34,7 @@ void drawTextBackground(QPainter& painter, const Annotation& annotation, const Q
     const std::optional<QColor> explicitColor = annotation.textBackgroundColor();
     if (explicitRect && explicitColor) {
         painter.fillRect(target.mapRect(*explicitRect),
-                         colorAtAlpha(*explicitColor, annotation.opacity()));
+                         withAlpha(*explicitColor, annotation.opacity()));
         return;
     }
     if (annotation.textBackgroundOpacity() <= 0) {
@@ -46,13 +46,12 @@ void drawTextBackground(QPainter& painter, const Annotation& annotation, const Q
     QPainterPath path;
     path.addRoundedRect(plate, radius, radius);
     painter.fillPath(
-        path, colorAtAlpha(Qt::black, annotation.opacity() * annotation.textBackgroundOpacity()));
+        path, withAlpha(Qt::black, annotation.opacity() * annotation.textBackgroundOpacity()));
 }
 
 } // namespace
 
-void AnnotationRenderer::drawText(QPainter& painter, const Annotation& annotation,
-                                  const RenderTarget& target) {
+void paintText(QPainter& painter, const Annotation& annotation, const RenderTarget& target) {
     // Nothing to read, nothing drawn: not even a plate or an explicit background.
     if (annotation.text().isEmpty()) {
         return;
@@ -60,7 +59,7 @@ void AnnotationRenderer::drawText(QPainter& painter, const Annotation& annotatio
     const double k = target.scale();
     const double fontSize = displayFontSize(annotation.fontSize(), 1, k);
     const QFont font = TextMetrics::systemFont(fontSize, QFont::Normal);
-    const QColor color = colorAtAlpha(annotation.color(), annotation.opacity());
+    const QColor color = withAlpha(annotation.color(), annotation.opacity());
     const QPointF topLeft = target.map(annotation.start());
     if (annotation.textOrientation() == Annotation::TextOrientation::vertical) {
         drawVerticalText(painter, annotation, font, fontSize, topLeft, k, color);
@@ -75,8 +74,7 @@ void AnnotationRenderer::drawText(QPainter& painter, const Annotation& annotatio
     text.draw(painter, topLeft, color);
 }
 
-void AnnotationRenderer::drawEmoji(QPainter& painter, const Annotation& annotation,
-                                   const RenderTarget& target) {
+void paintEmoji(QPainter& painter, const Annotation& annotation, const RenderTarget& target) {
     const double k = target.scale();
     QFont font = TextMetrics::systemFont(displayFontSize(annotation.fontSize(), 1, k));
     // The whole text in the colour font, whatever its clusters: a smiling face that would

@@ -1,5 +1,5 @@
-// Watermarks: one text or image, or a pattern of them over the whole image.
-#include "annotation/AnnotationRenderer.h"
+#include "annotation/WatermarkDrawing.h"
+
 #include "annotation/PaintingHelpers.h"
 #include "annotation/ScaledText.h"
 
@@ -82,39 +82,32 @@ QRectF tileAt(double x, double yUp, QSizeF size) {
     return {QPointF(x, -yUp - size.height()), size};
 }
 
-} // namespace
-
-void AnnotationRenderer::drawWatermark(QPainter& painter, const Annotation& annotation,
-                                       const RenderTarget& target) {
-    if (!annotation.watermarkTiled()) {
-        return drawSingleWatermark(painter, annotation, target);
-    }
-    if (!annotation.watermarkImage().isNull()) {
-        return drawTiledWatermarkImage(painter, annotation, annotation.watermarkImage(), target);
+void paintSingleWatermark(QPainter& painter, const Annotation& annotation,
+                          const RenderTarget& target) {
+    const double k = target.scale();
+    const QImage& image = annotation.watermarkImage();
+    if (!image.isNull()) {
+        const double width = std::max(3 * annotation.fontSize() * k, 24.0);
+        const double height = image.height() * width / std::max(image.width(), 1);
+        enterWatermarkFrame(painter, target, target.map(annotation.start()), annotation.angle());
+        painter.setOpacity(watermarkAlpha(annotation));
+        painter.drawImage(QRectF(-width / 2, -height / 2, width, height), image);
+        painter.restore();
+        return;
     }
     if (annotation.text().isEmpty()) {
         return;
     }
-    const double k = target.scale();
     const ScaledText text(annotation.text(), watermarkFont(annotation, k), k);
     const QSizeF size = text.size();
-    const QColor color = colorAtAlpha(annotation.color(), watermarkAlpha(annotation));
-    const PatternGrid grid{std::hypot(target.rect.width(), target.rect.height()),
-                           std::max(80 * k + size.width(), 60.0),
-                           std::max(60 * k + size.height(), 40.0),
-                           annotation.watermarkStyle() == Annotation::WatermarkStyle::grid};
-    const double turn = patternTurn(annotation);
-    const QRectF visible = visiblePainterRect(painter) & target.rect;
-    enterWatermarkFrame(painter, target, target.rect.center(), turn);
-    QList<QPointF> cells;
-    forEachCell(grid, target, visible, turn, size,
-                [&](double x, double y) { cells.append(tileAt(x, y, size).topLeft()); });
-    text.drawAt(painter, cells, color);
+    enterWatermarkFrame(painter, target, target.map(annotation.start()), annotation.angle());
+    text.draw(painter, QPointF(-size.width() / 2, -size.height() / 2),
+              withAlpha(annotation.color(), watermarkAlpha(annotation)));
     painter.restore();
 }
 
-void AnnotationRenderer::drawTiledWatermarkImage(QPainter& painter, const Annotation& annotation,
-                                                 const QImage& image, const RenderTarget& target) {
+void paintTiledWatermarkImage(QPainter& painter, const Annotation& annotation, const QImage& image,
+                              const RenderTarget& target) {
     if (image.width() <= 0 || image.height() <= 0) {
         return;
     }
@@ -136,26 +129,32 @@ void AnnotationRenderer::drawTiledWatermarkImage(QPainter& painter, const Annota
     painter.restore();
 }
 
-void AnnotationRenderer::drawSingleWatermark(QPainter& painter, const Annotation& annotation,
-                                             const RenderTarget& target) {
-    const double k = target.scale();
-    const QImage& image = annotation.watermarkImage();
-    if (!image.isNull()) {
-        const double width = std::max(3 * annotation.fontSize() * k, 24.0);
-        const double height = image.height() * width / std::max(image.width(), 1);
-        enterWatermarkFrame(painter, target, target.map(annotation.start()), annotation.angle());
-        painter.setOpacity(watermarkAlpha(annotation));
-        painter.drawImage(QRectF(-width / 2, -height / 2, width, height), image);
-        painter.restore();
-        return;
+} // namespace
+
+void paintWatermark(QPainter& painter, const Annotation& annotation, const RenderTarget& target) {
+    if (!annotation.watermarkTiled()) {
+        return paintSingleWatermark(painter, annotation, target);
+    }
+    if (!annotation.watermarkImage().isNull()) {
+        return paintTiledWatermarkImage(painter, annotation, annotation.watermarkImage(), target);
     }
     if (annotation.text().isEmpty()) {
         return;
     }
+    const double k = target.scale();
     const ScaledText text(annotation.text(), watermarkFont(annotation, k), k);
     const QSizeF size = text.size();
-    enterWatermarkFrame(painter, target, target.map(annotation.start()), annotation.angle());
-    text.draw(painter, QPointF(-size.width() / 2, -size.height() / 2),
-              colorAtAlpha(annotation.color(), watermarkAlpha(annotation)));
+    const QColor color = withAlpha(annotation.color(), watermarkAlpha(annotation));
+    const PatternGrid grid{std::hypot(target.rect.width(), target.rect.height()),
+                           std::max(80 * k + size.width(), 60.0),
+                           std::max(60 * k + size.height(), 40.0),
+                           annotation.watermarkStyle() == Annotation::WatermarkStyle::grid};
+    const double turn = patternTurn(annotation);
+    const QRectF visible = visiblePainterRect(painter) & target.rect;
+    enterWatermarkFrame(painter, target, target.rect.center(), turn);
+    QList<QPointF> cells;
+    forEachCell(grid, target, visible, turn, size,
+                [&](double x, double y) { cells.append(tileAt(x, y, size).topLeft()); });
+    text.drawAt(painter, cells, color);
     painter.restore();
 }

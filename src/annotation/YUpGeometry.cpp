@@ -51,12 +51,9 @@ YUpRect boundingRect(const QList<YUpPoint>& points) {
     return bounds;
 }
 
-namespace {
 double distance(YUpPoint a, YUpPoint b) {
     return std::hypot(a.x - b.x, a.y - b.y);
 }
-
-} // namespace
 
 double distanceToSegment(YUpPoint from, YUpPoint to, YUpPoint point) {
     const double dx = to.x - from.x;

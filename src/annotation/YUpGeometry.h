@@ -55,6 +55,8 @@ struct YUpRect {
 // The smallest rectangle holding every point; the zero rectangle for no points.
 [[nodiscard]] YUpRect boundingRect(const QList<YUpPoint>& points);
 
+// The straight-line distance between two points.
+[[nodiscard]] double distance(YUpPoint a, YUpPoint b);
 // The shortest distance from `point` to the segment from `from` to `to` (the point is last, as
 // in distanceToPolyline); a segment of no length is its one point.
 [[nodiscard]] double distanceToSegment(YUpPoint from, YUpPoint to, YUpPoint point);

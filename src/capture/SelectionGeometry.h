@@ -15,7 +15,6 @@
 #include <optional>
 
 namespace selection_metrics {
-inline constexpr qreal handleDiameter = 10;
 // The smallest selection a resize leaves.
 inline constexpr qreal minimumResizeSide = 8;
 // A free rectangle smaller than this in either direction is a click, not a selection: the

@@ -1,5 +1,7 @@
 #include "capture/SelectionPainter.h"
 
+#include "app/hud/ColorWithAlpha.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -15,11 +17,6 @@ constexpr qreal labelAlpha = 0.78;
 constexpr qreal labelRadius = 5;
 constexpr qreal labelPaddingX = 6;
 
-QColor withAlpha(QColor color, qreal alpha) {
-    color.setAlphaF(static_cast<float>(alpha));
-    return color;
-}
-
 // Four straight bands centred on the edges: a stroked path of a screen-sized rectangle costs
 // a rasterised outline on every paint, the bands are plain fills.
 void drawBorder(QPainter& painter, const QRectF& r, qreal width) {
@@ -32,7 +29,7 @@ void drawBorder(QPainter& painter, const QRectF& r, qreal width) {
 }
 
 void drawHandles(QPainter& painter, const QRectF& selection) {
-    const qreal half = selection_metrics::handleDiameter / 2;
+    const qreal half = selectionHandleDiameter / 2;
     painter.setPen(QPen(selectionAccentColor(), borderWidth));
     painter.setBrush(Qt::white);
     for (const SelectionHandle handle : allSelectionHandles) {

@@ -75,7 +75,7 @@ QRegion SelectionScene::decorationRegion(const QRectF& bounds) const {
     if (hover)
         region += outward(*hover, strokeMargin);
     if (handles) {
-        const qreal half = selection_metrics::handleDiameter / 2;
+        const qreal half = selectionHandleDiameter / 2;
         for (const SelectionHandle handle : allSelectionHandles) {
             const QPointF p = handlePoint(handle, *handles);
             region += outward(QRectF(p.x() - half, p.y() - half, 2 * half, 2 * half), handleMargin);

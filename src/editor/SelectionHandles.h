@@ -18,6 +18,8 @@ inline constexpr std::array allSelectionHandles{
     SelectionHandle::bottomLeft, SelectionHandle::left,
 };
 
+// Each handle is drawn as a circle this wide.
+inline constexpr qreal selectionHandleDiameter = 10;
 // How far from a handle's point a press still takes the handle (inclusive).
 inline constexpr qreal selectionHandleReach = 10;
 

@@ -1,11 +1,9 @@
 #include "pins/PinWindowController.h"
 
 #include "app/AppSettings.h"
-#include "app/FileNames.h"
 #include "app/NotificationCenter.h"
-#include "app/SaveDirectories.h"
-#include "app/SettingKeys.h"
 #include "editor/ImageEncoding.h"
+#include "editor/ImageSaveFlow.h"
 #include "pins/PinGeometry.h"
 #include "pins/PinImageView.h"
 #include "pins/PinWindow.h"
@@ -196,33 +194,35 @@ void PinWindowController::showErrorAlert(const PinStoreError& error) {
 }
 
 void PinWindowController::presentSavePanel(const QImage& image) {
-    PinServices& pins = services();
-    AppSettings& settings = pins.settings();
-    const SaveFormat format = settings.saveFormat();
-    const QString folder = resolveSaveDirectory(
-        settings.defaults(), QString::fromLatin1(settingkeys::saveDirectoryBookmark));
-    const QString proposed =
-        folder + u'/' + makeFileName(settings, toRaw(format), QDateTime::currentDateTime());
-    const auto path = pins.askSavePath(format, proposed);
-    if (!path || path->isEmpty())
-        return;
+    ImageSaveFlow flow;
+    // Pins float above other windows, and the dialog above pins: nothing has to leave first.
+    flow.askPath = [](SaveFormat format, const QString& proposed,
+                      std::function<void(std::optional<QString>)> chosen) {
+        chosen(services().askSavePath(format, proposed));
+    };
     // Encoding a large pin (HEIC, a 4K screenshot) takes seconds: off the interface thread, as
     // the editor saves.
-    const double quality = settings.imageQuality();
-    QtConcurrent::run([image, format, quality, target = *path] {
-        return writeEncodedImage(image, format, quality, target);
-    }).then(QCoreApplication::instance(), [image](const std::optional<QString>& problem) {
+    flow.write = [image, quality = services().settings().imageQuality()](
+                     const QString& path, SaveFormat format,
+                     std::function<void(const WrittenImage&)> written) {
+        QtConcurrent::run([image, format, quality, path] {
+            return writeEncodedImage(image, format, quality, path);
+        })
+            .then(QCoreApplication::instance(),
+                  [image, written = std::move(written)](const std::optional<QString>& problem) {
+                      written({problem, image, {}});
+                  });
+    };
+    flow.showFailure = [](const QString& reason) { services().showSaveFailure(reason); };
+    flow.saved = [](const WrittenImage& written) {
         PinServices& finished = services();
-        if (problem) {
-            finished.showSaveFailure(*problem);
-            return;
-        }
         AppSettings& current = finished.settings();
         if (current.alsoCopyOnSave())
-            finished.copyImage(image);
+            finished.copyImage(written.image);
         if (current.playCaptureSound())
             finished.playSaveSound();
-    });
+    };
+    flow.run(services().settings(), QDateTime::currentDateTime());
 }
 
 PinFailure PinWindowController::replaceImage(const QImage& image) {

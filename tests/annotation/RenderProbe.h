@@ -23,6 +23,18 @@ inline QImage drawnAtFullSize(const QImage& image, const QList<Annotation>& anno
     return flattenAnnotations(image, annotations);
 }
 
+// The annotations drawn at `zoom` into a canvas of the zoomed image's size.
+inline QImage drawnAtZoom(const QList<Annotation>& annotations, QSize imageSize, double zoom,
+                          QColor background = Qt::white) {
+    QImage canvas(imageSize * zoom, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(background);
+    QPainter painter(&canvas);
+    AnnotationRenderer().drawAll(painter, annotations,
+                                 blankImage(imageSize.width(), imageSize.height()),
+                                 {QRectF(canvas.rect()), QSizeF(imageSize)});
+    return canvas;
+}
+
 // The smallest rectangle (y down) holding every pixel that differs from `background`.
 inline QRect inkBounds(const QImage& image, QRgb background = qRgb(255, 255, 255)) {
     QRect bounds;

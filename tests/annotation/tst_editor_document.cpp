@@ -20,6 +20,7 @@ using Operation = std::function<void(EditorDocument&)>;
 Q_DECLARE_METATYPE(Operation)
 
 namespace {
+
 constexpr int sourceWidth = 40;
 constexpr int sourceHeight = 30;
 
@@ -64,6 +65,7 @@ YUpPoint plateCentre(const Annotation& text) {
     const YUpRect plate = text.textBackgroundRect().value_or(YUpRect{});
     return {plate.midX(), plate.midY()};
 }
+
 } // namespace
 
 class EditorDocumentTest : public QObject {
@@ -223,6 +225,7 @@ private Q_SLOTS:
             QVERIFY(d.setCropRect(YUpRect{0, 0, 100, 100}, true));
         });
     }
+
     void cropDropsWhatItLeavesOutside() {
         QFETCH(Operation, crop);
         EditorDocument document(QImage(1000, 600, QImage::Format_RGB32));
@@ -271,27 +274,6 @@ private Q_SLOTS:
         QCOMPARE(document.annotations().constFirst().id(), huge.id());
     }
 
-    // Undo twice, redo once: one step is left to redo, and the state is the one undone first.
-    void undoTwiceRedoOnce() {
-        EditorDocument document(QImage(1000, 600, QImage::Format_RGB32));
-        document.setAnnotations({Annotation(Kind::rectangle, {10, 10}, {200, 200})});
-        document.rotate(true);
-        QVERIFY(document.applyCrop(YUpRect{0, 700, 300, 1000}));
-        const EditorDocument::Snapshot afterTurn = document.undoStack().constLast();
-
-        document.undo();
-        document.undo();
-        QCOMPARE(document.rotation(), 0);
-        document.redo();
-        QCOMPARE(document.redoStack().size(), qsizetype(1));
-        QCOMPARE(document.undoStack().size(), qsizetype(1));
-        QCOMPARE(document.rotation(), afterTurn.rotation);
-        QCOMPARE(document.cropRect(), afterTurn.cropRect);
-        QCOMPARE(document.annotations().constFirst().start(),
-                 afterTurn.annotations.constFirst().start());
-        QCOMPARE(document.displaySize(), QSizeF(600, 1000));
-    }
-
     void marginKeepsTouchingAnnotations() {
         EditorDocument document(QImage(1000, 600, QImage::Format_RGB32));
         Annotation touching(Kind::line, {50, 100.5}, {80, 100.5});
@@ -300,123 +282,6 @@ private Q_SLOTS:
         QVERIFY(document.applyCrop(YUpRect{0, 0, 100, 100}));
         QCOMPARE(document.annotations().size(), qsizetype(1));
         QCOMPARE(document.annotations()[0].id(), touching.id());
-    }
-
-    void undoRule_data() {
-        QTest::addColumn<Operation>("operation");
-        QTest::addColumn<int>("undoGrowth");
-        QTest::addColumn<int>("redoAfter");
-
-        // Every row starts with one undo and one redo step.
-        QTest::newRow("crop") << Operation([](EditorDocument& d) {
-            QVERIFY(d.applyCrop(YUpRect{10, 10, 500, 500}));
-        }) << 1 << 0;
-        QTest::newRow("crop to the whole display") << Operation([](EditorDocument& d) {
-            QVERIFY(!d.applyCrop(YUpRect{-50, -50, 2000, 2000}));
-        }) << 0 << 1;
-        QTest::newRow("crop 7 pixels wide") << Operation([](EditorDocument& d) {
-            QVERIFY(!d.applyCrop(YUpRect{10, 10, 17, 110}));
-        }) << 0 << 1;
-        QTest::newRow("crop outside the display") << Operation([](EditorDocument& d) {
-            QVERIFY(!d.applyCrop(YUpRect{1100, 10, 1200, 110}));
-        }) << 0 << 1;
-        QTest::newRow("crop with an edge that is not a number") << Operation([](EditorDocument& d) {
-            QVERIFY(!d.applyCrop(YUpRect{qQNaN(), 10, 500, 500}));
-            QCOMPARE(d.cropRect(), (YUpRect{0, 0, 1000, 600}));
-        }) << 0 << 1;
-        QTest::newRow("set crop with an edge that is not a number")
-            << Operation([](EditorDocument& d) {
-                   QVERIFY(!d.setCropRect(YUpRect{0, 0, 500, qQNaN()}, true));
-                   QCOMPARE(d.cropRect(), (YUpRect{0, 0, 1000, 600}));
-               })
-            << 0 << 1;
-        QTest::newRow("set crop with undo") << Operation([](EditorDocument& d) {
-            QVERIFY(d.setCropRect(YUpRect{0, 0, 500, 500}, true));
-        }) << 1 << 0;
-        QTest::newRow("set crop without undo") << Operation([](EditorDocument& d) {
-            QVERIFY(d.setCropRect(YUpRect{0, 0, 500, 500}, false));
-        }) << 0 << 1;
-        QTest::newRow("set crop to the same rectangle") << Operation([](EditorDocument& d) {
-            QVERIFY(!d.setCropRect(YUpRect{0, 0, 1000, 600}, true));
-        }) << 0 << 1;
-        QTest::newRow("set crop on a turned document") << Operation([](EditorDocument& d) {
-            d.rotate(true);
-            QVERIFY(!d.setCropRect(YUpRect{0, 0, 500, 500}, true));
-        }) << 1 << 0;
-        QTest::newRow("turn clockwise")
-            << Operation([](EditorDocument& d) { d.rotate(true); }) << 1 << 0;
-        QTest::newRow("turn back")
-            << Operation([](EditorDocument& d) { d.rotate(false); }) << 1 << 0;
-        QTest::newRow("renumber steps")
-            << Operation([](EditorDocument& d) { d.renumberSteps(); }) << 0 << 1;
-        QTest::newRow("select") << Operation([](EditorDocument& d) {
-            d.setSelectedID(d.annotations().constFirst().id());
-        }) << 0 << 1;
-        QTest::newRow("recorded change") << Operation([](EditorDocument& d) {
-            const EditorDocument::Snapshot before = d.makeSnapshot();
-            d.setAnnotations({});
-            d.pushUndo(before);
-        }) << 1 << 0;
-        QTest::newRow("undo past the start") << Operation([](EditorDocument& d) {
-            d.undo();
-            d.undo();
-        }) << -1 << 2;
-        QTest::newRow("redo past the end") << Operation([](EditorDocument& d) {
-            d.redo();
-            d.redo();
-        }) << 1 << 0;
-    }
-
-    void undoRule() {
-        QFETCH(Operation, operation);
-        QFETCH(int, undoGrowth);
-        QFETCH(int, redoAfter);
-        EditorDocument document(QImage(1000, 600, QImage::Format_RGB32));
-        Annotation step(Kind::step, {100, 100}, {});
-        for (const qint64 number : {1, 2}) {
-            const EditorDocument::Snapshot before = document.makeSnapshot();
-            step.setNumber(number);
-            document.setAnnotations(QList<Annotation>(document.annotations()) << step);
-            document.pushUndo(before);
-        }
-        document.undo();
-        QCOMPARE(document.undoStack().size(), qsizetype(1));
-        QCOMPARE(document.redoStack().size(), qsizetype(1));
-
-        operation(document);
-        QCOMPARE(document.undoStack().size(), qsizetype(1 + undoGrowth));
-        QCOMPARE(document.redoStack().size(), qsizetype(redoAfter));
-    }
-
-    void undoAndRedoRestoreWholeStates() {
-        EditorDocument document(QImage(1000, 600, QImage::Format_RGB32));
-        document.setAnnotations({Annotation(Kind::rectangle, {10, 10}, {200, 200})});
-        document.rotate(true);
-        QVERIFY(document.applyCrop(YUpRect{0, 700, 300, 1000}));
-        QCOMPARE(document.annotations().size(), qsizetype(1));
-        const EditorDocument::Snapshot cropped = document.makeSnapshot();
-        document.setSelectedID(document.annotations().constFirst().id());
-        (void)document.displayImage();
-
-        document.undo();
-        QCOMPARE(document.rotation(), 90);
-        QCOMPARE(document.cropRect(), (YUpRect{0, 0, 1000, 600}));
-        QVERIFY(!document.selectedID());
-        QVERIFY(!document.hasCachedDisplayImage());
-
-        document.redo();
-        QCOMPARE(document.cropRect(), cropped.cropRect);
-        QCOMPARE(document.rotation(), cropped.rotation);
-        QCOMPARE(document.annotations().constFirst().start(),
-                 cropped.annotations.constFirst().start());
-        QCOMPARE(document.redoStack().size(), qsizetype(0));
-
-        document.undo();
-        document.undo();
-        QCOMPARE(document.rotation(), 0);
-        QCOMPARE(document.annotations().constFirst().start(), (YUpPoint{10, 10}));
-        document.undo(); // nothing left: changes nothing
-        QCOMPARE(document.redoStack().size(), qsizetype(2));
     }
 
     // Annotation changes keep the display image; crop, turn, undo and redo rebuild it.
@@ -452,25 +317,6 @@ private Q_SLOTS:
         const auto noMemory = [](const QImage&, const QRect&) { return QImage(); };
         QVERIFY(makeDisplayImage(source, YUpRect{2, 2, 8, 8}, rotation, noMemory).isNull());
         QVERIFY(!makeDisplayImage(source, YUpRect{2, 2, 8, 8}, rotation).isNull());
-    }
-
-    // Snapshots share their lists with the document until something changes.
-    void snapshotsShareUnchangedData() {
-        EditorDocument document(QImage(100, 100, QImage::Format_RGB32));
-        QList<Annotation> marks;
-        for (int i = 0; i < 100; ++i)
-            marks.append(Annotation(Kind::step, {50, 50}, {}));
-        document.setAnnotations(marks);
-        const EditorDocument::Snapshot snapshot = document.makeSnapshot();
-        document.pushUndo(snapshot);
-        document.renumberSteps();
-        QVERIFY(document.annotations().constData() != snapshot.annotations.constData());
-        document.pushUndo(document.makeSnapshot());
-        QCOMPARE(document.undoStack().constLast().annotations.constData(),
-                 document.annotations().constData());
-        document.renumberSteps(); // already in order: nothing detaches
-        QCOMPARE(document.undoStack().constLast().annotations.constData(),
-                 document.annotations().constData());
     }
 };
 

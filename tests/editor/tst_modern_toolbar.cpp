@@ -1,16 +1,11 @@
 #include "editor/toolbar/ModernToolbar.h"
 
-#include "app/AppSettings.h"
+#include "ToolbarSettingsFixture.h"
 #include "editor/toolbar/ModernToolButton.h"
-#include "editor/toolbar/ToolbarColors.h"
-#include "editor/toolbar/ToolbarShadow.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QTemporaryDir>
+#include <QLayout>
 #include <QTest>
-
-#include <memory>
 
 Q_DECLARE_METATYPE(ModernToolbarMode)
 Q_DECLARE_METATYPE(EditorCanvasTool)
@@ -75,26 +70,6 @@ QString layoutString(const ModernToolbar& toolbar) {
     return text;
 }
 
-// The toolbar preferences from a settings file written for the test.
-class SettingsFixture {
-public:
-    explicit SettingsFixture(const QByteArray& json) {
-        const QString path = dir_.filePath(QStringLiteral("settings.json"));
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size())
-            qFatal("cannot write the settings file");
-        file.close();
-        defaults_ = std::make_unique<UserDefaults>(path);
-        settings_ = std::make_unique<AppSettings>(*defaults_);
-    }
-    [[nodiscard]] const AppSettings& settings() const { return *settings_; }
-
-private:
-    QTemporaryDir dir_;
-    std::unique_ptr<UserDefaults> defaults_;
-    std::unique_ptr<AppSettings> settings_;
-};
-
 const QString defaultCapture = QStringLiteral(
     "select|rectangle,ellipse,line,arrow|freehand,text,emoji|highlight,spotlight,mosaic,step|"
     "ocr,translate|saveLocal,pin,undo:off,redo:off,cancel,check");
@@ -152,12 +127,13 @@ private Q_SLOTS:
                 R"(,"screenshotToolbarSeparators":[]})")
             << ModernToolbarMode::standaloneEditor << editorLayout;
     }
+
     void layoutFromSettings() {
         QFETCH(QByteArray, json);
         QFETCH(ModernToolbarMode, mode);
         QFETCH(QString, expected);
 
-        const SettingsFixture fixture(json);
+        const ToolbarSettingsFixture fixture(json);
         const ModernToolbar toolbar(mode, fixture.settings());
         QCOMPARE(layoutString(toolbar), expected);
         QCOMPARE(toolbar.selectedTool(), EditorCanvasTool::select);
@@ -165,8 +141,8 @@ private Q_SLOTS:
     }
 
     void everythingHiddenLeavesOnlyTheInsets() {
-        const SettingsFixture fixture(QByteArray(R"({"screenshotToolbarHiddenItems":)") +
-                                      allHidden + "}");
+        const ToolbarSettingsFixture fixture(QByteArray(R"({"screenshotToolbarHiddenItems":)") +
+                                             allHidden + "}");
         ModernToolbar toolbar(ModernToolbarMode::inlineEditor, fixture.settings());
         QCOMPARE(toolbar.sizeHint(), QSize(16, 10));
         // The owners call these whatever the layout holds.
@@ -177,7 +153,7 @@ private Q_SLOTS:
     }
 
     void spacing() {
-        const SettingsFixture fixture("{}");
+        const ToolbarSettingsFixture fixture("{}");
         ModernToolbar toolbar(ModernToolbarMode::capture, fixture.settings());
         toolbar.resize(toolbar.sizeHint());
         toolbar.layout()->activate();
@@ -205,10 +181,11 @@ private Q_SLOTS:
         QTest::newRow("highlight is item 8, tool 7") << 8 << EditorCanvasTool::highlight;
         QTest::newRow("step") << 11 << EditorCanvasTool::step;
     }
+
     void clickReportsTheItemsTool() {
         QFETCH(int, position);
         QFETCH(EditorCanvasTool, expected);
-        const SettingsFixture fixture(R"({"screenshotToolbarSeparators":[]})");
+        const ToolbarSettingsFixture fixture(R"({"screenshotToolbarSeparators":[]})");
         ModernToolbar toolbar(ModernToolbarMode::capture, fixture.settings());
         QList<EditorCanvasTool> reported;
         toolbar.onTool = [&](EditorCanvasTool tool) { reported.append(tool); };
@@ -228,7 +205,7 @@ private Q_SLOTS:
     }
 
     void actionAndZoomClicks() {
-        const SettingsFixture fixture("{}");
+        const ToolbarSettingsFixture fixture("{}");
         ModernToolbar toolbar(ModernToolbarMode::standaloneEditor, fixture.settings());
         QList<ModernToolbarAction> actions;
         QList<ModernToolbarZoomCommand> zooms;
@@ -271,10 +248,11 @@ private Q_SLOTS:
         QTest::newRow("zoom 3") << "zoom" << 3;
         QTest::newRow("zoom -1") << "zoom" << -1;
     }
+
     void tagsThatNameNothingReportNothing() {
         QFETCH(QString, kind);
         QFETCH(int, tag);
-        const SettingsFixture fixture("{}");
+        const ToolbarSettingsFixture fixture("{}");
         ModernToolbar toolbar(ModernToolbarMode::standaloneEditor, fixture.settings());
         toolbar.selectTool(EditorCanvasTool::crop);
         int calls = 0;
@@ -310,12 +288,13 @@ private Q_SLOTS:
         QTest::newRow("emoji shown")
             << ModernToolbarMode::inlineEditor << none << EditorCanvasTool::emoji << true;
     }
+
     void toolButtonLookup() {
         QFETCH(ModernToolbarMode, mode);
         QFETCH(QByteArray, json);
         QFETCH(EditorCanvasTool, tool);
         QFETCH(bool, present);
-        const SettingsFixture fixture(json);
+        const ToolbarSettingsFixture fixture(json);
         ModernToolbar toolbar(mode, fixture.settings());
         ModernToolButton* button = toolbar.toolButton(tool);
         QCOMPARE(button != nullptr, present);
@@ -324,7 +303,7 @@ private Q_SLOTS:
     }
 
     void undoAndRedoFollowTheOwner() {
-        const SettingsFixture fixture("{}");
+        const ToolbarSettingsFixture fixture("{}");
         ModernToolbar toolbar(ModernToolbarMode::capture, fixture.settings());
         ModernToolButton* undo = toolbar.actionButtons().at(ModernToolbarAction::undo);
         ModernToolButton* redo = toolbar.actionButtons().at(ModernToolbarAction::redo);
@@ -337,132 +316,6 @@ private Q_SLOTS:
         toolbar.setUndoEnabled(false);
         QVERIFY(!undo->isEnabled());
         QVERIFY(redo->isEnabled());
-    }
-
-    void titlesAreTooltipsAndAccessibleNames_data() {
-        QTest::addColumn<int>("position"); // among the editor window's buttons
-        QTest::addColumn<QString>("title");
-        QTest::newRow("select")
-            << 0
-            << "选择标注（绘制时按住 Ctrl 点击也可选中；按住 Ctrl+Shift 拖动可把图片拖到其他程序）";
-        QTest::newRow("rectangle") << 1 << "矩形";
-        QTest::newRow("emoji") << 7 << "表情";
-        QTest::newRow("watermark") << 12 << "水印";
-        QTest::newRow("crop") << 13 << "裁剪";
-        QTest::newRow("translate") << 15 << "识别并翻译";
-        QTest::newRow("fit") << 18 << "适应窗口";
-        QTest::newRow("rotate left") << 19 << "向左旋转 90°";
-        QTest::newRow("pin") << 22 << "Pin 到屏幕";
-        QTest::newRow("check") << 26 << "完成";
-    }
-    void titlesAreTooltipsAndAccessibleNames() {
-        QFETCH(int, position);
-        QFETCH(QString, title);
-        const SettingsFixture fixture("{}");
-        ModernToolbar toolbar(ModernToolbarMode::standaloneEditor, fixture.settings());
-        QList<ModernToolButton*> buttons;
-        for (int i = 0; i < toolbar.layout()->count(); ++i)
-            if (auto* button =
-                    qobject_cast<ModernToolButton*>(toolbar.layout()->itemAt(i)->widget()))
-                buttons.append(button);
-        QCOMPARE(buttons.size(), 27);
-        QCOMPARE(buttons.at(position)->toolTip(), title);
-        QCOMPARE(buttons.at(position)->accessibleName(), title);
-    }
-
-    void cancelAndCheckAreTinted() {
-        const SettingsFixture fixture("{}");
-        ModernToolbar toolbar(ModernToolbarMode::capture, fixture.settings());
-        for (const auto& [action, button] : toolbar.actionButtons()) {
-            const std::optional<ToolbarTint> expected =
-                action == ModernToolbarAction::cancel  ? std::optional(ToolbarTint::red)
-                : action == ModernToolbarAction::check ? std::optional(ToolbarTint::green)
-                                                       : std::nullopt;
-            QCOMPARE(button->baseTint(), expected);
-        }
-        for (const auto& [tool, button] : toolbar.toolButtons())
-            QCOMPARE(button->baseTint(), std::nullopt);
-    }
-
-    // Switching between light and dark recolours every button and the zoom label without
-    // any click.
-    void paletteChangeRecolours() {
-        const SettingsFixture fixture("{}");
-        QWidget window;
-        QPalette light;
-        light.setColor(QPalette::Window, QColor(236, 236, 236));
-        light.setColor(QPalette::WindowText, QColor(20, 20, 20));
-        light.setColor(QPalette::Highlight, QColor(0, 100, 220));
-        window.setPalette(light);
-        auto* toolbar =
-            new ModernToolbar(ModernToolbarMode::standaloneEditor, fixture.settings(), &window);
-        ModernToolButton* line = toolbar->toolButton(EditorCanvasTool::line);
-        ModernToolButton* cancel = toolbar->actionButtons().at(ModernToolbarAction::cancel);
-        QCOMPARE(line->look().tint, secondaryLabelColor(light));
-        const QColor lightRed = cancel->look().tint;
-
-        QPalette dark = light;
-        dark.setColor(QPalette::Window, QColor(40, 40, 40));
-        dark.setColor(QPalette::WindowText, QColor(235, 235, 235));
-        dark.setColor(QPalette::Highlight, QColor(10, 132, 255));
-        window.setPalette(dark);
-
-        QCOMPARE(line->look().tint, secondaryLabelColor(dark));
-        QCOMPARE(toolbar->toolButton(EditorCanvasTool::select)->look().background,
-                 QColor(10, 132, 255));
-        QVERIFY(cancel->look().tint != lightRed);
-        QCOMPARE(toolbar->zoomLabel()->palette().color(QPalette::WindowText),
-                 secondaryLabelColor(dark));
-    }
-
-    // The shadow stands beside the toolbar in its parent, just under it, wherever the owner
-    // moves it, and goes with it.
-    void shadowFollowsTheToolbar() {
-        const SettingsFixture fixture("{}");
-        QWidget surface;
-        surface.resize(1000, 300);
-        auto* other = new QWidget(&surface);
-        auto* toolbar = new ModernToolbar(ModernToolbarMode::capture, fixture.settings(), &surface);
-        const auto shadows = [&surface] {
-            return surface.findChildren<ToolbarShadow*>(Qt::FindDirectChildrenOnly);
-        };
-        QCOMPARE(shadows().size(), 1);
-        ToolbarShadow* shadow = shadows().first();
-        surface.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&surface));
-
-        toolbar->setGeometry(QRect(QPoint(50, 100), toolbar->sizeHint()));
-        const int reach = ToolbarShadow::reach;
-        QCOMPARE(shadow->geometry(),
-                 toolbar->geometry().adjusted(-reach, -reach + 2, reach, reach + 2));
-        QVERIFY(shadow->isVisible());
-        other->raise();
-        toolbar->raise();
-        const QObjectList stacking = surface.children();
-        QCOMPARE(stacking.indexOf(shadow) + 1, stacking.indexOf(toolbar));
-
-        QImage image(surface.size(), QImage::Format_ARGB32);
-        image.fill(Qt::white);
-        surface.render(&image, {}, {}, QWidget::DrawChildren);
-        const int below = toolbar->geometry().bottom() + 4;
-        QVERIFY(qGray(image.pixel(toolbar->geometry().center().x(), below)) < 250);
-        QCOMPARE(image.pixel(toolbar->geometry().center().x(), below + reach + 2),
-                 qRgb(255, 255, 255));
-
-        toolbar->hide();
-        QVERIFY(!shadow->isVisible());
-        toolbar->show();
-        QVERIFY(shadow->isVisible());
-
-        auto* holder = new QWidget(&surface);
-        toolbar->setParent(holder);
-        QVERIFY(shadows().isEmpty());
-        QCOMPARE(holder->findChildren<ToolbarShadow*>(Qt::FindDirectChildrenOnly).size(), 1);
-        delete toolbar;
-        QVERIFY(holder->findChildren<ToolbarShadow*>().isEmpty());
-
-        const ModernToolbar topLevel(ModernToolbarMode::capture, fixture.settings());
-        QVERIFY(topLevel.findChildren<ToolbarShadow*>().isEmpty());
     }
 };
 

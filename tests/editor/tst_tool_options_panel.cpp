@@ -1,5 +1,5 @@
+#include "OptionsPanelFixture.h"
 #include "OptionsPanelProbe.h"
-#include "RecordingOptionsTarget.h"
 #include "annotation/CanvasFixture.h"
 #include "editor/options/CanvasOptionsTarget.h"
 #include "editor/toolbar/ModernToolButton.h"
@@ -13,45 +13,10 @@
 
 Q_DECLARE_METATYPE(EditorCanvasTool)
 
-namespace {
-
 using T = EditorCanvasTool;
 using K = Annotation::Kind;
 
-// A window holding a toolbar at the top, as the editor window does.
-struct EditorWindowFixture {
-    EditorWindowFixture() {
-        window.setGeometry(20, 100, 700, 500);
-        toolbar = new ModernToolbar(ModernToolbarMode::standaloneEditor, &window);
-        toolbar->move(10, 20);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-    }
-    QWidget window;
-    ModernToolbar* toolbar = nullptr;
-};
-
-// A panel on a recording target whose callbacks write into the same log as the target.
-struct PanelFixture : EditorWindowFixture {
-    PanelFixture()
-        : panel(target, ToolOptionsPanel::Placement::toolWindow, &window) {
-        panel.onChange = [this] { target.calls.append(QStringLiteral("onChange")); };
-        panel.onStructureChange = [this] {
-            target.calls.append(QStringLiteral("onStructureChange"));
-        };
-        panel.onAction = [this](ToolOptionsAction action) {
-            target.calls.append(QStringLiteral("onAction(%1)").arg(toRaw(action)));
-        };
-    }
-    // Shows the panel as an owner does: the selection only with the select tool.
-    void show(T tool, std::optional<Annotation> selected = std::nullopt) {
-        target.currentTool = tool;
-        target.selection = selected;
-        panel.show(tool, tool == T::select ? selected : std::nullopt, toolbar, &window);
-    }
-    RecordingOptionsTarget target;
-    ToolOptionsPanel panel;
-};
+namespace {
 
 Annotation mark(K kind) {
     return Annotation(kind, {10, 10}, {60, 40});
@@ -138,6 +103,7 @@ private Q_SLOTS:
         QTest::newRow("clear watermarks")
             << T::watermark << -1 << "button:清除" << QStringList{"onAction(8)"};
     }
+
     void writesThroughInOrder() {
         QFETCH(EditorCanvasTool, tool);
         QFETCH(int, selectedKind);
@@ -230,6 +196,7 @@ private Q_SLOTS:
         QTest::newRow("slider") << "slider:大小=9";
         QTest::newRow("pill") << "pill:填充";
     }
+
     void ownerRebuildsFromInsideAControl() {
         QFETCH(QString, step);
         PanelFixture fixture;
@@ -278,6 +245,7 @@ private Q_SLOTS:
         QTest::newRow("add") << "button:添加"
                              << QStringList{"setCurrentWatermarkText(机密)", "onAction(7)"};
     }
+
     void typedWatermarkTextIsCommitted() {
         QFETCH(QString, step);
         QFETCH(QStringList, calls);
@@ -301,6 +269,7 @@ private Q_SLOTS:
         QTest::newRow("editor window, drawing tool") << true << false << false;
         QTest::newRow("in-place editor, selection") << false << true << false;
     }
+
     void moreMenuOnlyWithASelection() {
         QFETCH(bool, showsMoreMenu);
         QFETCH(bool, selected);
@@ -334,77 +303,6 @@ private Q_SLOTS:
         QCOMPARE(fixture.target.calls.size(), 5);
     }
 
-    void placedBelowTheToolbarAndFollowsItsWindow() {
-        PanelFixture fixture;
-        fixture.show(T::rectangle);
-        const QRect toolbar(fixture.toolbar->mapToGlobal(QPoint(0, 0)), fixture.toolbar->size());
-        QCOMPARE(fixture.panel.height(), ToolOptionsPanel::panelHeight);
-        QCOMPARE(fixture.panel.pos(), QPoint(toolbar.left(), toolbar.bottom() + 1 + 6));
-        QCOMPARE(fixture.panel.parentWindow(), &fixture.window);
-
-        fixture.window.move(fixture.window.pos() + QPoint(30, 40));
-        QTRY_COMPARE(fixture.panel.pos(), QPoint(toolbar.left() + 30, toolbar.bottom() + 47));
-        fixture.window.hide();
-        QVERIFY(!fixture.panel.isVisible());
-        fixture.window.show();
-        QVERIFY(fixture.panel.isVisible());
-    }
-
-    void everyLayoutKeepsTheHeight() {
-        PanelFixture fixture;
-        for (const T tool : {T::rectangle, T::text, T::mosaic, T::watermark, T::crop}) {
-            fixture.show(tool);
-            QCOMPARE(fixture.panel.height(), ToolOptionsPanel::panelHeight);
-            QVERIFY(fixture.panel.width() > fixture.panel.controls()->sizeHint().width());
-        }
-    }
-
-    void noOptionsDetachesAndALaterShowReattaches() {
-        PanelFixture fixture;
-        fixture.show(T::line);
-        fixture.show(T::select);
-        QVERIFY(!fixture.panel.isVisible());
-        QVERIFY(!fixture.panel.parentWindow());
-        QCOMPARE(fixture.panel.currentKind(), OptionsKind::line);
-        fixture.show(T::emoji);
-        QVERIFY(!fixture.panel.isVisible());
-        fixture.show(T::step);
-        QVERIFY(fixture.panel.isVisible());
-        QCOMPARE(fixture.panel.parentWindow(), &fixture.window);
-        QCOMPARE(panelTexts(fixture.panel).value(0), QString("序号"));
-    }
-
-    void anotherParentTakesThePanel() {
-        // Declared first: the panel now belongs to it, so it must go last.
-        EditorWindowFixture other;
-        other.window.move(60, 200);
-        PanelFixture fixture;
-        fixture.show(T::rectangle);
-        fixture.panel.show(T::ellipse, std::nullopt, other.toolbar, &other.window);
-        QCOMPARE(fixture.panel.parentWindow(), &other.window);
-        QCOMPARE(fixture.panel.parentWidget(), &other.window);
-        const QPoint placed = fixture.panel.pos();
-        fixture.window.move(fixture.window.pos() + QPoint(50, 50));
-        QCoreApplication::processEvents();
-        QCOMPARE(fixture.panel.pos(), placed);
-        fixture.window.hide();
-        QVERIFY(fixture.panel.isVisible());
-    }
-
-    // In the in-place editor the panel lives inside the capture window.
-    void childPanelIsPlacedInItsWindowsCoordinates() {
-        EditorWindowFixture capture;
-        RecordingOptionsTarget target;
-        ToolOptionsPanel panel(target, ToolOptionsPanel::Placement::childWidget, &capture.window);
-        panel.showsMoreMenu = false;
-        panel.show(T::rectangle, std::nullopt, capture.toolbar->toolButton(T::rectangle),
-                   &capture.window);
-        QVERIFY(!panel.isWindow());
-        QVERIFY(panel.isVisible());
-        const QRect toolbar = capture.toolbar->geometry();
-        QCOMPARE(panel.pos(), QPoint(toolbar.left(), toolbar.bottom() + 1 + 6));
-    }
-
     // Against the real canvas: each value a slider reports is one undo step.
     void sliderDragMakesOneUndoStepPerValue() {
         CanvasFixture canvasFixture;
@@ -415,7 +313,7 @@ private Q_SLOTS:
         canvas.setTool(T::select);
         canvasFixture.document.setSelectedID(emoji.id());
         CanvasOptionsTarget target(canvas);
-        EditorWindowFixture window;
+        ToolbarWindowFixture window;
         ToolOptionsPanel panel(target, ToolOptionsPanel::Placement::toolWindow, &window.window);
         int changes = 0;
         panel.onChange = [&] { ++changes; };

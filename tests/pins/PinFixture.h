@@ -35,6 +35,7 @@ struct PinFixture {
     bool copySucceeds = true;
     std::optional<QString> savePath;
     std::optional<SaveFormat> askedFormat;
+    QString proposedPath;
 
     PinFixture() {
         PinServices& services = PinWindowController::services();
@@ -45,8 +46,9 @@ struct PinFixture {
         };
         services.openLibrary = [this] { ++libraryOpened; };
         services.showErrorAlert = [this](const PinStoreError& error) { alerts.append(error); };
-        services.askSavePath = [this](SaveFormat format, const QString&) {
+        services.askSavePath = [this](SaveFormat format, const QString& proposed) {
             askedFormat = format;
+            proposedPath = proposed;
             return savePath;
         };
         services.showSaveFailure = [this](const QString& reason) { saveFailures.append(reason); };

@@ -1,28 +1,8 @@
-#include "app/NotificationCenter.h"
-#include "pins/PinLibraryStore.h"
-#include "support/TestFiles.h"
-#include "support/TestImages.h"
+#include "PinStoreFixture.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QTemporaryDir>
-#include <QTest>
-
-#include <sys/stat.h>
 
 namespace {
-
-QStringList filesIn(const QString& folder) {
-    return QDir(folder).entryList(QDir::Files, QDir::Name);
-}
-
-QJsonArray manifestArray(const QString& path) {
-    return QJsonDocument::fromJson(readAll(path)).array();
-}
 
 QJsonObject record(const QString& id, const QString& fileName, double lastAccessedMs = 2000) {
     return {{QStringLiteral("id"), id},
@@ -37,64 +17,13 @@ QJsonObject record(const QString& id, const QString& fileName, double lastAccess
 const QString validId = QStringLiteral("11111111-2222-3333-4444-555555555555");
 const QString otherId = QStringLiteral("AAAAAAAA-BBBB-CCCC-DDDD-EEEEEEEEEEEE");
 
-// A clock that moves one second on at every reading, so every change has its own time.
-struct SteppingClock {
-    QDateTime now = QDateTime(QDate(2026, 1, 1), QTime(9, 0), Qt::UTC);
-    QDateTime operator()() { return now = now.addSecs(1); }
-};
-
 } // namespace
 
-class PinLibraryStoreTest : public QObject {
+class PinLibraryStoreTest : public PinStoreFixture {
     Q_OBJECT
 
-private:
-    std::unique_ptr<QTemporaryDir> home_;
-    QString root_;
-    NotificationCenter center_;
-    int posts_ = 0;
-    std::shared_ptr<SteppingClock> clock_;
-
-    std::unique_ptr<PinLibraryStore> makeStore() {
-        return std::make_unique<PinLibraryStore>(
-            root_, [clock = clock_] { return (*clock)(); }, &center_);
-    }
-    QString imagesDir() const { return root_ + QStringLiteral("/Images"); }
-    QString manifest() const { return root_ + QStringLiteral("/manifest.json"); }
-    void seedImages(const QStringList& names) {
-        QDir().mkpath(imagesDir());
-        for (const QString& folder : {root_, imagesDir()})
-            ::chmod(QFile::encodeName(folder).constData(), 0700);
-        for (const QString& name : names)
-            filledImage(4, 3).save(imagesDir() + u'/' + name, "PNG");
-    }
-    // A folder where the manifest should be: every manifest write now fails, as on a full or
-    // read-only disk, whatever user the tests run as.
-    void breakManifestWrites() {
-        QFile::remove(manifest());
-        QVERIFY(QDir().mkpath(manifest()));
-    }
-    QList<QUuid> addPins(PinLibraryStore& store, int count) {
-        QList<QUuid> ids;
-        for (int i = 0; i < count; ++i) {
-            const auto added = store.add(filledImage(10 + i, 8), 1.0);
-            if (!added.hasValue())
-                return {};
-            ids.append(added.value().id);
-        }
-        return ids;
-    }
-
 private Q_SLOTS:
-    void init() {
-        home_ = std::make_unique<QTemporaryDir>();
-        root_ = home_->path() + QStringLiteral("/data/vistrel/PinLibrary");
-        clock_ = std::make_shared<SteppingClock>();
-        posts_ = 0;
-        center_.disconnect(this);
-        center_.observe(QString::fromLatin1(notifications::pinLibraryListDidChange), this,
-                        [this](const QVariant&) { ++posts_; });
-    }
+    void init() { resetStore(); }
 
     void creatingTheStoreWritesNothing() {
         auto store = makeStore();
@@ -136,6 +65,7 @@ private Q_SLOTS:
         QTest::newRow("retina") << 2.0 << 2.0;
         QTest::newRow("not a number") << qQNaN() << 1.0;
     }
+
     void addClampsTheScale() {
         QFETCH(double, given);
         QFETCH(double, stored);
@@ -189,6 +119,7 @@ private Q_SLOTS:
         QJsonObject badUuid = record(QStringLiteral("not-a-uuid"), "bad.png");
         QTest::newRow("bad identifier") << badUuid;
     }
+
     void loadRefusesBadRecordsOneByOne() {
         QFETCH(QJsonObject, bad);
         seedImages({"ok.png", "bad.png", "x.jpg", "X.PNG"});
@@ -262,6 +193,7 @@ private Q_SLOTS:
         QTest::newRow("an object") << QByteArray("{\"pins\": []}");
         QTest::newRow("not JSON") << QByteArray("\x89PNG garbage");
     }
+
     void unparseableManifestIsSetAsideBeforeAnyWrite() {
         QFETCH(QByteArray, content);
         seedImages({"ok.png"});
@@ -283,6 +215,7 @@ private Q_SLOTS:
         QTest::newRow("prune") << "prune";
         QTest::newRow("remove") << "remove";
     }
+
     void failedManifestWriteRollsBack() {
         QFETCH(QString, operation);
         auto store = makeStore();
@@ -315,77 +248,6 @@ private Q_SLOTS:
             QCOMPARE(readAll(imagesDir() + u'/' + filesBefore[i]), bytesBefore[i]);
         QCOMPARE(store->thumbnail(ids.first())->image, thumbnailBefore->image);
         QCOMPARE(posts_, 0);
-    }
-
-    void pruneRemovesTheLeastRecentlyUsedClosedPins_data() {
-        QTest::addColumn<int>("pins");
-        QTest::addColumn<int>("limit");
-        QTest::addColumn<QList<int>>("open"); // indexes in the order the pins were added
-        QTest::addColumn<QList<int>>("removed");
-        QTest::newRow("twelve closed, limit ten") << 12 << 10 << QList<int>{} << QList<int>{0, 1};
-        QTest::newRow("old open pins stay") << 13 << 8 << QList<int>{0, 1, 2} << QList<int>{3, 4};
-        QTest::newRow("limit zero") << 4 << 0 << QList<int>{2} << QList<int>{0, 1, 3};
-        QTest::newRow("negative limit") << 3 << -5 << QList<int>{} << QList<int>{0, 1, 2};
-        QTest::newRow("at the limit") << 5 << 5 << QList<int>{} << QList<int>{};
-        QTest::newRow("open pins over the limit")
-            << 4 << 1 << QList<int>{0, 1, 2, 3} << QList<int>{};
-    }
-    void pruneRemovesTheLeastRecentlyUsedClosedPins() {
-        QFETCH(int, pins);
-        QFETCH(int, limit);
-        QFETCH(QList<int>, open);
-        QFETCH(QList<int>, removed);
-        auto store = makeStore();
-        const QList<QUuid> ids = addPins(*store, pins);
-        QCOMPARE(ids.size(), pins);
-        QSet<QUuid> openIds;
-        for (int index : open)
-            openIds.insert(ids[index]);
-        QList<PinLibraryEntry> expected = store->entries();
-        QSet<QString> goneFiles;
-        for (int index : removed) {
-            goneFiles.insert(store->entry(ids[index])->fileName);
-            expected.removeIf([&](const PinLibraryEntry& e) { return e.id == ids[index]; });
-        }
-        const QByteArray manifestBefore = readAll(manifest());
-        posts_ = 0;
-
-        QVERIFY(!store->prune(limit, openIds));
-
-        QCOMPARE(store->entries(), expected);
-        QCOMPARE(posts_, removed.isEmpty() ? 0 : 1);
-        if (removed.isEmpty())
-            QCOMPARE(readAll(manifest()), manifestBefore);
-        QCOMPARE(manifestArray(manifest()).size(), expected.size());
-        for (const QString& file : goneFiles)
-            QVERIFY(!QFileInfo::exists(imagesDir() + u'/' + file));
-        QCOMPARE(filesIn(imagesDir()).size(), expected.size());
-    }
-
-    void pruneGoesByLastUseNotByCreation() {
-        auto store = makeStore();
-        const QList<QUuid> ids = addPins(*store, 3);
-        QVERIFY(store->image(ids[0]).hasValue()); // the oldest pin is now the most recently used
-        QVERIFY(!store->prune(1, {}));
-        QCOMPARE(store->entries().size(), 1);
-        QCOMPARE(store->entries().first().id, ids[0]);
-    }
-
-    void readingTheImageMovesThePinToTheFrontSilently() {
-        auto store = makeStore();
-        const QList<QUuid> ids = addPins(*store, 3);
-        posts_ = 0;
-        const auto image = store->image(ids[0]);
-        QVERIFY(image.hasValue());
-        QCOMPARE(image.value().size(), QSize(10, 8));
-        QCOMPARE(store->entries().first().id, ids[0]);
-        QCOMPARE(makeStore()->entries().first().id, ids[0]);
-        QCOMPARE(posts_, 0);
-
-        // When the order cannot be saved the image is still given and the order stays.
-        breakManifestWrites();
-        QVERIFY(store->image(ids[1]).hasValue());
-        QCOMPARE(store->entries().first().id, ids[0]);
     }
 
     void imageErrors() {
@@ -457,21 +319,6 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(imagesDir() + u'/' + file));
         QVERIFY(!store->thumbnail(ids[0]));
         QCOMPARE(makeStore()->entries().size(), 1);
-    }
-
-    void equalUseTimesKeepTheirOrder() {
-        QList<PinLibraryEntry> entries(4);
-        const QDateTime same = QDateTime::fromMSecsSinceEpoch(5000, Qt::UTC);
-        for (int i = 0; i < 4; ++i) {
-            entries[i].id = QUuid::createUuid();
-            entries[i].lastAccessedAt = i == 2 ? same.addSecs(1) : same;
-        }
-        const QList<PinLibraryEntry> original = entries;
-        sortByLastAccess(entries);
-        QCOMPARE(entries[0].id, original[2].id);
-        QCOMPARE(entries[1].id, original[0].id);
-        QCOMPARE(entries[2].id, original[1].id);
-        QCOMPARE(entries[3].id, original[3].id);
     }
 };
 

@@ -127,24 +127,41 @@ private Q_SLOTS:
 
     void saveWritesTheChosenFormat_data() {
         QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
         QTest::addColumn<bool>("alsoCopy");
-        QTest::newRow("png, sound") << "png" << false;
-        QTest::newRow("jpg, also copied") << "jpg" << true;
+        QTest::newRow("png, sound") << "png"
+                                    << "out.png"
+                                    << "out.png" << false;
+        QTest::newRow("jpg, also copied") << "jpg"
+                                          << "out.jpg"
+                                          << "out.jpg" << true;
+        QTest::newRow("typed without extension") << "png"
+                                                 << "out"
+                                                 << "out.png" << false;
+        QTest::newRow("typed another format's extension") << "jpg"
+                                                          << "out.png"
+                                                          << "out.png.jpg" << false;
     }
     void saveWritesTheChosenFormat() {
         QFETCH(QString, format);
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
         QFETCH(bool, alsoCopy);
         f_->defaults.setValue(QStringLiteral("saveFormat"), format);
         f_->defaults.setValue(QStringLiteral("alsoCopyOnSave"), alsoCopy);
-        f_->savePath = f_->home.path() + "/out." + format;
+        f_->savePath = f_->home.path() + "/" + typed;
         PinWindowController::presentSavePanel(PinFixture::image(40, 30, Qt::yellow));
         QCOMPARE(toRaw(*f_->askedFormat), format);
+        QVERIFY2(f_->proposedPath.endsWith("." + format), qPrintable(f_->proposedPath));
         // Encoded and written off the interface thread: the save finishes after the call.
         QCOMPARE(f_->sounds, 0);
         QTRY_COMPARE(f_->sounds, 1);
-        QImageReader reader(*f_->savePath);
+        const QString path = f_->home.path() + "/" + written;
+        QImageReader reader(path);
         QCOMPARE(QString::fromLatin1(reader.format()).replace("jpeg", "jpg"), format);
         QCOMPARE(reader.size(), QSize(40, 30));
+        QCOMPARE(QDir(f_->home.path()).entryList({"out*"}, QDir::Files), QStringList{written});
         QCOMPARE(f_->copied.size(), alsoCopy ? 1 : 0);
         QCOMPARE(f_->sounds, 1);
         QVERIFY(f_->saveFailures.isEmpty());
@@ -165,6 +182,8 @@ private Q_SLOTS:
         f_->savePath = f_->home.path() + "/missing-folder/out.png";
         PinWindowController::presentSavePanel(PinFixture::image(4, 4));
         QTRY_COMPARE(f_->saveFailures.size(), 2);
+        QVERIFY2(f_->saveFailures.last().contains("文件或文件夹不存在"),
+                 qPrintable(f_->saveFailures.last()));
         QCOMPARE(f_->sounds, 0);
     }
 };

@@ -1,6 +1,7 @@
 #include "editor/emoji/EmojiButtons.h"
 
 #include "annotation/TextMetrics.h"
+#include "app/hud/ColorWithAlpha.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -16,11 +17,6 @@ struct Texts {
 constexpr double cellRadius = 7;
 constexpr double chipRadius = 7;
 constexpr double pageButtonRadius = 6;
-
-QColor withAlpha(QColor color, double alpha) {
-    color.setAlphaF(static_cast<float>(alpha));
-    return color;
-}
 
 // The palette's text colour at a low alpha reads as a tint on light and dark backgrounds alike.
 QColor hoverTint(const QWidget& widget, double alpha) {

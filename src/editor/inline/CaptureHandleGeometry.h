@@ -13,8 +13,7 @@
 
 namespace capturehandles {
 
-// Each handle is drawn as a circle this wide, centred this far inside the selection's border.
-inline constexpr double diameter = 10;
+// Each handle's centre lies this far inside the selection's border.
 inline constexpr double inset = 5;
 // No drag makes the selection narrower or lower than this.
 inline constexpr double minimumSide = 40;

@@ -143,7 +143,7 @@ void CaptureHandlesView::paintEvent(QPaintEvent*) {
 
     painter.setPen(QPen(accent, 1.5));
     painter.setBrush(Qt::white);
-    const double radius = capturehandles::diameter / 2;
+    const double radius = selectionHandleDiameter / 2;
     for (SelectionHandle handle : allSelectionHandles)
         painter.drawEllipse(capturehandles::center(handle, QRectF(rect())), radius, radius);
 }

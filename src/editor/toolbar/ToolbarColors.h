@@ -2,6 +2,7 @@
 // palettes (and a switch between them) recolour it.
 #pragma once
 
+#include "app/hud/ColorWithAlpha.h"
 #include "editor/toolbar/ToolbarItems.h"
 
 #include <QColor>
@@ -19,5 +20,3 @@
 [[nodiscard]] QColor toolbarBackgroundColor(const QPalette& palette);
 [[nodiscard]] QColor toolbarBorderColor(const QPalette& palette);
 [[nodiscard]] QColor toolbarSeparatorColor(const QPalette& palette);
-
-[[nodiscard]] QColor withAlpha(QColor color, qreal alpha);

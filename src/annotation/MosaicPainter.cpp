@@ -1,5 +1,6 @@
-// Mosaic regions: the filtered copy of the whole image, shown only inside the region.
-#include "annotation/AnnotationRenderer.h"
+#include "annotation/MosaicPainter.h"
+
+#include "annotation/MosaicFilter.h"
 #include "annotation/PaintingHelpers.h"
 
 #include <QPainterPath>
@@ -53,8 +54,8 @@ QImage filteredPart(const QImage& filtered, const YUpRect& part, const RenderTar
 
 } // namespace
 
-void AnnotationRenderer::drawMosaic(QPainter& painter, const Annotation& annotation,
-                                    const QImage& source, const RenderTarget& target) {
+void MosaicPainter::paint(QPainter& painter, const Annotation& annotation, const QImage& source,
+                          const RenderTarget& target) {
     if (isDrawnAlongPoints(annotation) && annotation.points().isEmpty()) {
         return;
     }
@@ -114,4 +115,32 @@ void AnnotationRenderer::drawMosaic(QPainter& painter, const Annotation& annotat
         cut.drawImage(toYDownIn(YUpPoint{box->minX, box->maxY}, *shown, maskScale), mask);
     }
     painter.drawImage(target.mapRect(*shown), patch);
+}
+
+std::optional<QString> MosaicPainter::cacheKey(const Annotation& mosaic) {
+    const std::optional<int> strength = roundedMosaicStrength(mosaic.mosaicIntensity());
+    if (!strength) {
+        return std::nullopt;
+    }
+    return QStringLiteral("%1-%2").arg(toRaw(mosaic.mosaicStyle())).arg(*strength);
+}
+
+std::optional<QImage> MosaicPainter::filteredImage(const Annotation& mosaic, const QImage& source) {
+    const std::optional<QString> key = cacheKey(mosaic);
+    if (!key) {
+        return std::nullopt;
+    }
+    if (std::optional<QImage> cached = filteredCopies_.find(*key, source)) {
+        return cached;
+    }
+    // The filter runs at the rounded strength the key holds, so one key always stands for
+    // the same pixels whichever mosaic filled the entry.
+    const int strength = *roundedMosaicStrength(mosaic.mosaicIntensity());
+    std::optional<QImage> filtered = mosaic.mosaicStyle() == Annotation::MosaicStyle::blur
+                                         ? blurImage(source, strength)
+                                         : pixellateImage(source, strength);
+    if (filtered) {
+        filteredCopies_.insert(*key, source, *filtered);
+    }
+    return filtered;
 }

@@ -6,14 +6,6 @@
 
 namespace {
 
-Annotation step(YUpPoint centre, const QString& label) {
-    Annotation badge(Annotation::Kind::step, centre, centre);
-    badge.setText(label);
-    badge.setColor(Qt::blue);
-    badge.setNumber(12);
-    return badge;
-}
-
 Annotation watermark(const QString& text, bool tiled) {
     Annotation mark(Annotation::Kind::watermark, {100, 50}, {100, 50});
     mark.setText(text);
@@ -22,10 +14,6 @@ Annotation watermark(const QString& text, bool tiled) {
     mark.setWatermarkTiled(tiled);
     return mark;
 }
-
-bool isPlate(QRgb pixel) {
-    return qGray(pixel) < 110 && qGray(pixel) > 80;
-} // 0.62 black
 
 // Ink of the given colour family in a y-down column range.
 int darkRowsIn(const QImage& image, int left, int right) {
@@ -75,55 +63,14 @@ int darkestGrey(const QImage& image) {
     return darkest;
 }
 
-// The annotations drawn at `zoom` into a canvas of the zoomed image's size.
-QImage drawnAtZoom(const QList<Annotation>& annotations, QSize imageSize, double zoom,
-                   QColor background = Qt::white) {
-    QImage canvas(imageSize * zoom, QImage::Format_ARGB32_Premultiplied);
-    canvas.fill(background);
-    QPainter painter(&canvas);
-    AnnotationRenderer().drawAll(painter, annotations,
-                                 blankImage(imageSize.width(), imageSize.height()),
-                                 {QRectF(canvas.rect()), QSizeF(imageSize)});
-    return canvas;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Annotation::WatermarkStyle)
 
-class BadgeWatermarkRenderingTest : public QObject {
+class WatermarkRenderingTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    // A badge of 32 centred at (40, 40): blue disc, white ring just inside its edge, white
-    // number in the middle; the label plate to its right.
-    void stepBadgeAndLabel() {
-        const QImage drawn = drawnAtFullSize(blankImage(200, 80), {step({40, 40}, "Login")});
-        QCOMPARE(pixelYUp(drawn, 40 - 10, 40 + 8), qRgb(0, 0, 255));
-        QVERIFY(qBlue(pixelYUp(drawn, 40, 40 + 14)) > 200 && qRed(pixelYUp(drawn, 40, 54)) > 150);
-        QCOMPARE(pixelYUp(drawn, 40 + 20, 40 + 20), qRgb(255, 255, 255));
-        bool whiteNumber = false;
-        for (int x = 34; x < 46; ++x) {
-            whiteNumber |= pixelYUp(drawn, x, 40) == qRgb(255, 255, 255);
-        }
-        QVERIFY(whiteNumber);
-        // Gap max(0.2 x 32, 4) = 6.4 right of the badge's edge at 56: the plate from x 62.4.
-        QVERIFY(isPlate(pixelYUp(drawn, 66, 40)));
-        QCOMPARE(pixelYUp(drawn, 60, 40), qRgb(255, 255, 255));
-    }
-
-    void stepLabelMovesLeftAtRightEdge() {
-        const QImage drawn = drawnAtFullSize(blankImage(200, 80), {step({180, 40}, "Login")});
-        // The plate's upper margin, above the label's glyphs, left of the badge.
-        QVERIFY(isPlate(pixelYUp(drawn, 130, 52)));
-        QVERIFY(inkBounds(drawn).right() < 197);
-    }
-
-    void blankLabelDrawsNoPlate() {
-        const QImage drawn = drawnAtFullSize(blankImage(200, 80), {step({40, 40}, " \n\t ")});
-        QVERIFY(inkBounds(drawn).right() <= 56); // the badge's right edge
-    }
-
     // Angle is counter-clockwise in y-up terms: a line of text turned by +30 degrees rises to
     // the right, so its right end sits on a higher QImage row (smaller index).
     void singleWatermarkTurnsCounterClockwise_data() {
@@ -132,6 +79,7 @@ private Q_SLOTS:
         QTest::newRow("+30") << 30.0 << true;
         QTest::newRow("-30") << -30.0 << false;
     }
+
     void singleWatermarkTurnsCounterClockwise() {
         QFETCH(double, angle);
         QFETCH(bool, risesToTheRight);
@@ -172,6 +120,7 @@ private Q_SLOTS:
         QTest::newRow("horizontal -30") << Annotation::WatermarkStyle::horizontal << -30.0 << 0.0;
         QTest::newRow("grid +30") << Annotation::WatermarkStyle::grid << 30.0 << 0.0;
     }
+
     void tiledPatternTurn() {
         QFETCH(Annotation::WatermarkStyle, style);
         QFETCH(double, angle);
@@ -205,6 +154,7 @@ private Q_SLOTS:
         QTest::newRow("single, half of half") << false << 0.5 << 0.5;
         QTest::newRow("single, fill 0") << false << 1.0 << 0.0;
     }
+
     void textWatermarkOpacity() {
         QFETCH(bool, tiled);
         QFETCH(double, opacity);
@@ -266,28 +216,6 @@ private Q_SLOTS:
         }
     }
 
-    // Below zoom 1 a small badge's label is drawn at the floor of 9 painter pixels, even
-    // where that outgrows the plate measured for it (the plate is black on black here, the
-    // label white).
-    void stepLabelFontFloorBelowZoomOne() {
-        Annotation badge = step({20, 100}, QStringLiteral("HH"));
-        badge.setBadgeSize(10);
-        badge.setColor(Qt::black);
-        const QImage drawn = drawnAtZoom({badge}, {200, 200}, 0.5, Qt::black);
-        // Right of the badge (painter x 7.5..12.5), the label's capitals stand alone.
-        QRect label;
-        for (int y = 0; y < drawn.height(); ++y) {
-            for (int x = 14; x < drawn.width(); ++x) {
-                if (qGray(drawn.pixel(x, y)) > 128) {
-                    label |= QRect(x, y, 1, 1);
-                }
-            }
-        }
-        // Capitals of a 9-pixel font stand about 6.5 high; of the unfloored 2.5, about 2.
-        QVERIFY2(label.height() >= 5 && label.height() <= 8,
-                 qPrintable(QString::number(label.height())));
-    }
-
     // A zoomed canvas that shows part of the image draws that part of the pattern exactly
     // as a full drawing would, whether the view is the device or the painter's clip.
     void zoomedPatternSeenThroughAView_data() {
@@ -298,6 +226,7 @@ private Q_SLOTS:
         QTest::newRow("image, small device") << true << false;
         QTest::newRow("image, clipped painter") << true << true;
     }
+
     void zoomedPatternSeenThroughAView() {
         QFETCH(bool, image);
         QFETCH(bool, byClip);
@@ -341,6 +270,7 @@ private Q_SLOTS:
         QTest::newRow("horizontal") << Annotation::WatermarkStyle::horizontal;
         QTest::newRow("grid") << Annotation::WatermarkStyle::grid;
     }
+
     void tiledTextCoversImageOnly() {
         QFETCH(Annotation::WatermarkStyle, style);
         Annotation mark = watermark(QStringLiteral("Vistrel"), true);
@@ -424,5 +354,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(BadgeWatermarkRenderingTest)
-#include "tst_badge_watermark_rendering.moc"
+QTEST_MAIN(WatermarkRenderingTest)
+#include "tst_watermark_rendering.moc"

@@ -106,9 +106,11 @@ public:
         close(window);
     }
 
+    // The result window shows once the text is read: the first time, with the engine still to
+    // load on a busy machine, that can take a while.
     void recognition(const QString& image) {
         step_ = "a recognition";
-        close(open({QStringLiteral("ocr"), image}));
+        close(open({QStringLiteral("ocr"), image}, 60'000));
     }
 
 private:
@@ -122,16 +124,17 @@ private:
     }
 
     // The window the command opens.
-    std::optional<xcb_window_t> open(const QStringList& command) {
+    std::optional<xcb_window_t> open(const QStringList& command, int timeoutMs = 15'000) {
         const QList<xcb_window_t> before = windows_.shownOf(program_.pid());
         program_.handOver(command);
         return shownAfter(
-            before, [] { return true; }, "a window to show");
+            before, [] { return true; }, "a window to show", timeoutMs);
     }
 
     // A shown window that was not among before, once also holds.
     std::optional<xcb_window_t> shownAfter(const QList<xcb_window_t>& before,
-                                           const std::function<bool()>& also, const char* what) {
+                                           const std::function<bool()>& also, const char* what,
+                                           int timeoutMs = 15'000) {
         std::optional<xcb_window_t> found;
         waitFor(
             [&] {
@@ -141,7 +144,7 @@ private:
                 }
                 return found && also();
             },
-            15'000);
+            timeoutMs);
         if (!found || !also()) {
             stalled(what);
             return std::nullopt;

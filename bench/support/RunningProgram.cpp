@@ -20,13 +20,18 @@ RunningProgram::~RunningProgram() {
 }
 
 bool RunningProgram::start() {
-    process_.start(executable_, {});
-    return waitFor(
-        [] {
-            return QDBusConnection::sessionBus().interface()->isServiceRegistered(
-                QStringLiteral("com.norvexa.vistrel"));
-        },
-        30'000);
+    // A tool to run the program under, e.g. VISTREL_BENCH_WRAPPER="heaptrack -o /tmp/soak" to
+    // see what a long run keeps; the figures then are the tool's.
+    QStringList command = QProcess::splitCommand(qEnvironmentVariable("VISTREL_BENCH_WRAPPER"));
+    command.append(executable_);
+    process_.start(command.takeFirst(), command);
+    QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
+    const QString name = QStringLiteral("com.norvexa.vistrel");
+    if (!waitFor([&] { return bus->isServiceRegistered(name).value(); }, 120'000))
+        return false;
+    // The process that answers, which a wrapping tool is not.
+    pid_ = bus->servicePid(name).value();
+    return true;
 }
 
 void RunningProgram::handOver(const QStringList& arguments) const {

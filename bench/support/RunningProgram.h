@@ -15,10 +15,11 @@ public:
     RunningProgram(const RunningProgram&) = delete;
     RunningProgram& operator=(const RunningProgram&) = delete;
 
-    // Starts it and waits until it answers on the bus; false when it did not in 30 s.
+    // Starts it and waits until it answers on the bus; false when it did not in two minutes
+    // (under a wrapping tool on a busy machine, starting is slow).
     bool start();
     [[nodiscard]] bool isRunning() const { return process_.state() == QProcess::Running; }
-    [[nodiscard]] qint64 pid() const { return process_.processId(); }
+    [[nodiscard]] qint64 pid() const { return pid_; }
     // The program's command line run as a second process, which passes the command on.
     void handOver(const QStringList& arguments) const;
 
@@ -30,4 +31,5 @@ private:
     QTemporaryDir home_;
     QProcessEnvironment environment_;
     QProcess process_;
+    qint64 pid_ = 0;
 };

@@ -17,25 +17,24 @@
 #include "capture/SelectionView.h"
 #include "editor/window/EditorWindowController.h"
 #include "platform/ProcessMemory.h"
+#include "support/ProgramDriving.h"
 #include "support/RealisticScreenshot.h"
 #include "support/ServerProbe.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QPainter>
 #include <QProcess>
 #include <QRasterWindow>
 #include <QScreen>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -56,16 +55,9 @@ private:
     QImage picture_;
 };
 
-// Sleeps in the event loop between looks, woken each millisecond: a loop that only polled
-// would take a core from the program and the X server it measures.
-template <typename Done> bool waitFor(Done done, int timeoutMs = 10'000) {
-    QElapsedTimer waited;
-    waited.start();
-    QTimer wake;
-    wake.start(1);
-    while (!done() && waited.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return done();
+// Looks each millisecond: the times measured are a few tens of them.
+bool waitClosely(const std::function<bool()>& done, int timeoutMs = 10'000) {
+    return waitFor(done, timeoutMs, 1);
 }
 
 // A white square on the desktop picture, away from the pointer and the screen's centre: white
@@ -146,7 +138,7 @@ struct Flow {
     // The next round starts on a quiet desktop, as a user's next hot key does.
     bool waitForDesktop() {
         probe.watchPatch(marker(), isDesktop);
-        return waitFor([&] { return probe.seenAt().has_value(); });
+        return waitClosely([&] { return probe.seenAt().has_value(); });
     }
 
     // Opens the overlay; the time until the server shows it.
@@ -154,7 +146,7 @@ struct Flow {
         probe.watchPatch(marker(), isVeiled);
         started = Clock::now();
         controller->startSelectionCapture();
-        if (!waitFor([&] { return probe.seenAt().has_value(); }))
+        if (!waitClosely([&] { return probe.seenAt().has_value(); }))
             return std::nullopt;
         return millisecondsSince(started, *probe.seenAt());
     }
@@ -165,7 +157,7 @@ struct Flow {
     void closeOverlay() {
         if (controller->selectionOverlay())
             controller->selectionOverlay()->view()->onAction(SelectionAction::cancel());
-        waitFor([&] { return controller->selectionOverlay() == nullptr; });
+        waitClosely([&] { return controller->selectionOverlay() == nullptr; });
         waitForDesktop();
     }
 
@@ -201,7 +193,7 @@ void BM_FirstOverlayAfterStart(benchmark::State& state) {
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(QCoreApplication::applicationFilePath(),
                     {QString::fromLatin1(firstOverlayOption)});
-        if (!waitFor([&] { return child.state() == QProcess::NotRunning; }, 60'000)) {
+        if (!waitClosely([&] { return child.state() == QProcess::NotRunning; }, 60'000)) {
             child.kill();
             state.SkipWithError("the new process did not finish");
             return;
@@ -224,7 +216,7 @@ void BM_FullScreenToEditorOnScreen(benchmark::State& state) {
         flow->probe.watchPatch(checkerProbe(flow->screen().geometry().size()), isCovered);
         flow->started = Clock::now();
         flow->controller->captureFullScreen();
-        if (!waitFor([] { return flow->probe.seenAt().has_value(); })) {
+        if (!waitClosely([] { return flow->probe.seenAt().has_value(); })) {
             state.SkipWithError("no editor reached the screen");
             return;
         }
@@ -248,18 +240,18 @@ void BM_CopyFullScreenSelectionToClipboardOwner(benchmark::State& state) {
         flow->historyAt.reset();
         // The last round's copy is let go of, so the server shows the new one taking it.
         QGuiApplication::clipboard()->clear();
-        waitFor([] { return !flow->probe.clipboardHasOwner(); });
+        waitClosely([] { return !flow->probe.clipboardHasOwner(); });
         flow->probe.watchClipboardOwned();
         state.ResumeTiming();
         const auto started = Clock::now();
         flow->choose(SelectionAction::Kind::check);
-        if (!waitFor([] { return flow->probe.seenAt().has_value(); })) {
+        if (!waitClosely([] { return flow->probe.seenAt().has_value(); })) {
             state.SkipWithError("the clipboard was not taken");
             return;
         }
         state.SetIterationTime(millisecondsSince(started, *flow->probe.seenAt()) / 1e3);
         state.PauseTiming();
-        waitFor([] { return flow->historyAt.has_value(); });
+        waitClosely([] { return flow->historyAt.has_value(); });
         flow->closeOverlay();
         state.ResumeTiming();
     }
@@ -276,7 +268,7 @@ void BM_SaveFullScreenSelectionAsPng(benchmark::State& state) {
         state.ResumeTiming();
         const auto started = Clock::now();
         flow->choose(SelectionAction::Kind::saveLocal);
-        if (!waitFor([] { return flow->historyAt.has_value(); })) {
+        if (!waitClosely([] { return flow->historyAt.has_value(); })) {
             state.SkipWithError("no history entry was written");
             return;
         }
@@ -329,7 +321,7 @@ int firstOverlayAfterStart() {
     Flow first;
     // What the program does once it has launched.
     first.controller->warmUp();
-    waitFor([] { return false; }, 1000);
+    waitClosely([] { return false; }, 1000);
     const auto milliseconds = first.openOverlay();
     if (!milliseconds)
         return 1;
@@ -352,9 +344,7 @@ int main(int argc, char** argv) {
     }
     // The preferences' defaults, a private history and clipboard copies out of the user's way.
     const QTemporaryDir home;
-    for (const char* variable :
-         {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR", "XDG_CACHE_HOME"})
-        qputenv(variable, QFile::encodeName(home.path() + u'/' + QString::fromLatin1(variable)));
+    usePrivateFolders(home.path());
     QApplication application(argc, argv);
     // The pointer away from the marker; the overlay's crosshair and labels follow it.
     QCursor::setPos(40, 40);

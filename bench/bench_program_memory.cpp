@@ -6,19 +6,14 @@
 // idle + 20 MB, plus the kept overlay window after a capture (one screen, dropped after five
 // minutes without a capture).
 #include "support/ProcessFigures.h"
+#include "support/ProgramDriving.h"
+#include "support/RunningProgram.h"
 
-#include <QCoreApplication>
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFont>
 #include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <algorithm>
@@ -27,7 +22,6 @@
 
 namespace {
 
-const QString program = QStringLiteral(VISTREL_BINARY);
 const QString bareProgram = QStringLiteral(BARE_QT_PROGRAM);
 constexpr int settleSeconds = 30;
 
@@ -77,68 +71,46 @@ void pause(int ms) {
     QThread::msleep(ms);
 }
 
-bool run(const QString& tool, const QStringList& arguments) {
-    return QProcess::execute(tool, arguments) == 0;
-}
-
-void xdotool(const QStringList& arguments) {
-    run(QStringLiteral("xdotool"), arguments);
-}
-
-void handOver(const QStringList& arguments) {
-    run(program, arguments);
-}
-
 // An area of the screen chosen and copied, as the hot key and a drag do.
-void areaCopy() {
-    handOver({QStringLiteral("capture-area")});
+void areaCopy(const RunningProgram& program) {
+    program.handOver({QStringLiteral("capture-area")});
     pause(1500);
-    xdotool({QStringLiteral("mousemove"), QStringLiteral("300"), QStringLiteral("300")});
-    xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
-    xdotool({QStringLiteral("mousemove"), QStringLiteral("1200"), QStringLiteral("900")});
-    xdotool({QStringLiteral("mousemove"), QStringLiteral("2400"), QStringLiteral("1600")});
-    xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+    dragPointer({300, 300}, {2400, 1600});
     pause(300);
     xdotool({QStringLiteral("key"), QStringLiteral("Return")});
     pause(1500);
 }
 
 // The whole screen in the editor, then the editor closed.
-void editorOpenAndClose() {
-    handOver({QStringLiteral("capture-fullscreen")});
+void editorOpenAndClose(const RunningProgram& program) {
+    program.handOver({QStringLiteral("capture-fullscreen")});
     pause(3000);
     xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
     pause(1500);
 }
 
 QString textImage(const QString& folder) {
-    QImage image(1600, 900, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setFont(QFont(QStringLiteral("Noto Sans CJK SC"), 22));
+    QStringList lines;
     for (int line = 0; line < 16; ++line)
-        painter.drawText(40, 50 + line * 52,
-                         QStringLiteral("Line %1: the quick brown fox 识别文字的速度与内存 %2")
-                             .arg(line)
-                             .arg(line * 37));
-    painter.end();
-    const QString path = QDir(folder).filePath(QStringLiteral("text.png"));
-    image.save(path);
-    return path;
+        lines.append(QStringLiteral("Line %1: the quick brown fox 识别文字的速度与内存 %2")
+                         .arg(line)
+                         .arg(line * 37));
+    return writeTextImage(QDir(folder).filePath(QStringLiteral("text.png")), {1600, 900}, 22,
+                          lines);
 }
 
 // An image's text recognised into a result window, which is then closed.
-void recognition(const QString& image) {
-    handOver({QStringLiteral("ocr"), image});
+void recognition(const RunningProgram& program, const QString& image) {
+    program.handOver({QStringLiteral("ocr"), image});
     pause(10'000);
     xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
     pause(1000);
 }
 
-void recording() {
-    handOver({QStringLiteral("start-recording")});
+void recording(const RunningProgram& program) {
+    program.handOver({QStringLiteral("start-recording")});
     pause(10'000);
-    handOver({QStringLiteral("stop-recording")});
+    program.handOver({QStringLiteral("stop-recording")});
     pause(5000);
 }
 
@@ -152,39 +124,23 @@ struct Row {
 
 int main(int argc, char* argv[]) {
     QGuiApplication application(argc, argv);
-    const QTemporaryDir home;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* variable :
-         {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
-        const QString path = home.path() + u'/' + QString::fromLatin1(variable);
-        QDir().mkpath(path);
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv(variable, QFile::encodeName(path));
-        environment.insert(QString::fromLatin1(variable), path);
-    }
-
+    RunningProgram program(QStringLiteral(VISTREL_BINARY));
     std::printf("start-up, median of 15 (ms)\n");
     std::printf("  bare Qt program --version   %7.1f\n",
                 medianStartMs(bareProgram, {QStringLiteral("--version")}));
     std::printf("  bare Qt program, with bus   %7.1f\n",
                 medianStartMs(bareProgram, {QStringLiteral("start")}));
     std::printf("  vistrel --version           %7.1f\n",
-                medianStartMs(program, {QStringLiteral("--version")}));
+                medianStartMs(QStringLiteral(VISTREL_BINARY), {QStringLiteral("--version")}));
 
-    QProcess running;
-    running.setProcessEnvironment(environment);
-    running.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    running.start(program, {});
-    QElapsedTimer waited;
-    waited.start();
-    while (!QDBusConnection::sessionBus().interface()->isServiceRegistered(
-               QStringLiteral("com.norvexa.vistrel")) &&
-           waited.elapsed() < 30'000)
-        pause(20);
-    const qint64 pid = running.processId();
+    if (!program.start()) {
+        std::fprintf(stderr, "the program did not take its bus name\n");
+        return 1;
+    }
+    const qint64 pid = program.pid();
     std::printf("  vistrel settings (handed)   %7.1f\n", [&] {
         // A command whose window the next one raises again: handed over without new work.
-        return medianStartMs(program, {QStringLiteral("settings")});
+        return medianStartMs(QStringLiteral(VISTREL_BINARY), {QStringLiteral("settings")});
     }());
 
     pause(5000);
@@ -203,22 +159,19 @@ int main(int argc, char* argv[]) {
         std::printf("  %-34s %8.1f %8.1f\n", job, rows.last().after, rows.last().settled);
         std::fflush(stdout);
     };
-    measure("3 area copies at 3840 x 2160", [] {
+    measure("3 area copies at 3840 x 2160", [&] {
         for (int i = 0; i < 3; ++i)
-            areaCopy();
+            areaCopy(program);
     });
-    measure("editor opened and closed, 2x", [] {
-        editorOpenAndClose();
-        editorOpenAndClose();
+    measure("editor opened and closed, 2x", [&] {
+        editorOpenAndClose(program);
+        editorOpenAndClose(program);
     });
-    const QString image = textImage(home.path());
+    const QString image = textImage(program.home());
     measure("2 text recognitions", [&] {
-        recognition(image);
-        recognition(image);
+        recognition(program, image);
+        recognition(program, image);
     });
-    measure("one 10 s screen recording", [] { recording(); });
-
-    running.terminate();
-    running.waitForFinished(10'000);
+    measure("one 10 s screen recording", [&] { recording(program); });
     return 0;
 }

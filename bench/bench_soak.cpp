@@ -10,32 +10,26 @@
 // Options: --captures=N --editors=N --pins=N --recognitions=N --sample-every=N, or --quick
 // for a short run (100, 20, 10, 5).
 #include "support/ProcessFigures.h"
+#include "support/ProgramDriving.h"
+#include "support/RunningProgram.h"
+#include "support/ServerWindows.h"
 
 #include <QClipboard>
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFont>
 #include <QGuiApplication>
-#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QPainter>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <QThread>
-#include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <optional>
 
 namespace {
 
-const QString program = QStringLiteral(VISTREL_BINARY);
 constexpr int defaultHistoryLimit = 10;
 
 struct Counts {
@@ -48,10 +42,8 @@ struct Counts {
 
 Counts countsFrom(const QStringList& arguments) {
     Counts counts;
-    for (const QString& argument : arguments) {
-        if (argument == u"--quick")
-            counts = {100, 20, 10, 5, 10};
-    }
+    if (arguments.contains(u"--quick"))
+        counts = {100, 20, 10, 5, 10};
     const auto option = [&](const char* name, int& value) {
         const QString prefix = QStringLiteral("--%1=").arg(QLatin1String(name));
         for (const QString& argument : arguments) {
@@ -71,167 +63,124 @@ Counts countsFrom(const QStringList& arguments) {
     return counts;
 }
 
-// Sleeps in the event loop between looks, so the clipboard's ownership news arrives and the
-// program and the X server keep the cores.
-bool waitFor(const std::function<bool()>& done, int timeoutMs) {
-    QElapsedTimer waited;
-    waited.start();
-    QTimer wake;
-    wake.start(40);
-    while (!done() && waited.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 40);
-    return done();
-}
+// One user at the keyboard: each step opens a window, does its work in it and closes it,
+// watching that very window, so a passing notice (the copy's toast) neither counts as the
+// awaited window nor holds up its closing. A step that waited in vain is counted and named, so
+// a run that lost its way says so.
+class User {
+public:
+    User(RunningProgram& program, ServerWindows& windows)
+        : program_(program)
+        , windows_(windows) {}
 
-QString output(const QString& tool, const QStringList& arguments) {
-    QProcess process;
-    process.start(tool, arguments);
-    process.waitForFinished(10'000);
-    return QString::fromLocal8Bit(process.readAllStandardOutput());
-}
+    [[nodiscard]] int stalls() const { return stalls_; }
 
-void xdotool(const QStringList& arguments) {
-    QProcess::execute(QStringLiteral("xdotool"), arguments);
-}
-
-// The handing-over process's own words ("已开始区域截图。") would bury the figures.
-void handOver(const QStringList& arguments) {
-    QProcess process;
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(program, arguments);
-    process.waitForFinished(30'000);
-}
-
-int openDescriptors(qint64 pid) {
-    return int(QDir(QStringLiteral("/proc/%1/fd").arg(pid))
-                   .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
-                   .size());
-}
-
-// The program's top-level windows, by the process id they carry; only the shown ones when
-// visibleOnly.
-int programWindows(qint64 pid, bool visibleOnly) {
-    QStringList arguments{QStringLiteral("search")};
-    if (visibleOnly)
-        arguments << QStringLiteral("--onlyvisible");
-    arguments << QStringLiteral("--pid") << QString::number(pid);
-    return int(
-        output(QStringLiteral("xdotool"), arguments).split(u'\n', Qt::SkipEmptyParts).size());
-}
-
-// Every window the X server holds: what a program leaks there shows up here too, child
-// windows included, which the search by process id cannot see.
-int serverWindows() {
-    int windows = 0;
-    const QString tree =
-        output(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
-    for (const QStringView line : QStringView(tree).split(u'\n')) {
-        if (line.trimmed().startsWith(u"0x"))
-            ++windows;
+    // An area chosen and copied, as the hot key, a drag and Return do. Taking the clipboard
+    // first lets the copy be seen arriving.
+    void areaCopy(int round) {
+        step_ = "an area copy";
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->setText(QStringLiteral("soak %1").arg(round));
+        waitFor([&] { return clipboard->ownsClipboard(); }, 2000);
+        const std::optional<xcb_window_t> overlay = open({QStringLiteral("capture-area")});
+        const int offset = (round % 7) * 20;
+        dragPointer({200 + offset, 200}, {900 + offset, 640});
+        xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+        if (!waitFor([&] { return !clipboard->ownsClipboard(); }, 10'000))
+            stalled("the copy to reach the clipboard");
+        if (overlay && !waitFor([&] { return !isShown(*overlay); }, 15'000))
+            stalled("the overlay to close");
     }
-    return windows;
-}
 
-// Waits until the program shows more (or, with fewer, no more) windows than before; a step
-// that finds neither is counted and named, so a run that lost its way says so.
-int stalls = 0;
-const char* currentStep = "";
-void stalled(const char* what) {
-    ++stalls;
-    std::fprintf(stderr, "soak: %s waited in vain for %s\n", currentStep, what);
-}
-void waitForShown(qint64 pid, int before, bool more) {
-    if (!waitFor(
+    // The clipboard's image in the editor, then closed; with pin, pinned from the editor
+    // (which closes the editor) and the pin closed.
+    void editorRound(bool pin) {
+        step_ = pin ? "a pin" : "an editor";
+        std::optional<xcb_window_t> window = open({QStringLiteral("annotate-clipboard")});
+        if (window && pin) {
+            const QList<xcb_window_t> before = windows_.shownOf(program_.pid());
+            xdotool({QStringLiteral("key"), QStringLiteral("alt+p")});
+            window = shownAfter(
+                before, [&] { return !isShown(*window); }, "the pin to show");
+        }
+        close(window);
+    }
+
+    // The result window shows once the text is read: the first time, with the engine still to
+    // load on a busy machine, that can take a while.
+    void recognition(const QString& image) {
+        step_ = "a recognition";
+        close(open({QStringLiteral("ocr"), image}, 60'000));
+    }
+
+private:
+    void stalled(const char* what) {
+        ++stalls_;
+        std::fprintf(stderr, "soak: %s waited in vain for %s\n", step_, what);
+    }
+
+    [[nodiscard]] bool isShown(xcb_window_t window) {
+        return windows_.shownOf(program_.pid()).contains(window);
+    }
+
+    // The window the command opens.
+    std::optional<xcb_window_t> open(const QStringList& command, int timeoutMs = 15'000) {
+        const QList<xcb_window_t> before = windows_.shownOf(program_.pid());
+        program_.handOver(command);
+        return shownAfter(
+            before, [] { return true; }, "a window to show", timeoutMs);
+    }
+
+    // A shown window that was not among before, once also holds.
+    std::optional<xcb_window_t> shownAfter(const QList<xcb_window_t>& before,
+                                           const std::function<bool()>& also, const char* what,
+                                           int timeoutMs = 15'000) {
+        std::optional<xcb_window_t> found;
+        waitFor(
             [&] {
-                const int now = programWindows(pid, true);
-                return more ? now > before : now <= before;
+                for (const xcb_window_t window : windows_.shownOf(program_.pid())) {
+                    if (!before.contains(window))
+                        found = window;
+                }
+                return found && also();
             },
-            15'000))
-        stalled(more ? "a window to show" : "the windows to close");
-}
+            timeoutMs);
+        if (!found || !also()) {
+            stalled(what);
+            return std::nullopt;
+        }
+        return found;
+    }
 
-// Escape for the program's window shown last, given the keyboard first: a window opened from
-// outside need not have it.
-void closeShownWindow(qint64 pid) {
-    const QStringList shown = output(QStringLiteral("xdotool"),
-                                     {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                      QStringLiteral("--pid"), QString::number(pid)})
-                                  .split(u'\n', Qt::SkipEmptyParts);
-    if (!shown.isEmpty())
-        xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), shown.last()});
-    xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
-}
-
-// Escape again while the window stays: a key sent while it was still taking the keyboard can
-// be lost.
-void closeUntilGone(qint64 pid, int before) {
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        closeShownWindow(pid);
-        if (waitFor([&] { return programWindows(pid, true) <= before; }, 5000))
+    // Escape for the window, given the keyboard first (a window opened from outside need not
+    // have it), and again while it stays: a key sent while it was still taking the keyboard can
+    // be lost.
+    void close(const std::optional<xcb_window_t>& window) {
+        if (!window)
             return;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"),
+                     QString::number(*window)});
+            xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+            if (waitFor([&] { return !isShown(*window); }, 5000))
+                return;
+        }
+        stalled("its window to close");
     }
-    stalled("the windows to close");
-}
 
-// An area chosen and copied, as the hot key, a drag and Return do. Taking the clipboard first
-// lets the copy be seen arriving.
-void areaCopy(qint64 pid, int round) {
-    currentStep = "an area copy";
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->setText(QStringLiteral("soak %1").arg(round));
-    waitFor([&] { return clipboard->ownsClipboard(); }, 2000);
-    const int before = programWindows(pid, true);
-    handOver({QStringLiteral("capture-area")});
-    waitForShown(pid, before, true);
-    const int offset = (round % 7) * 20;
-    xdotool({QStringLiteral("mousemove"), QString::number(200 + offset), QString::number(200)});
-    xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
-    xdotool({QStringLiteral("mousemove"), QString::number(500 + offset), QString::number(420)});
-    xdotool({QStringLiteral("mousemove"), QString::number(900 + offset), QString::number(640)});
-    xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
-    xdotool({QStringLiteral("key"), QStringLiteral("Return")});
-    if (!waitFor([&] { return !clipboard->ownsClipboard(); }, 10'000))
-        stalled("the copy to reach the clipboard");
-    waitForShown(pid, before, false);
-}
-
-// The clipboard's image in the editor, then closed; with pin, pinned from the editor (which
-// closes the editor) and the pin closed.
-void editorRound(qint64 pid, bool pin) {
-    currentStep = pin ? "a pin" : "an editor";
-    const int before = programWindows(pid, true);
-    handOver({QStringLiteral("annotate-clipboard")});
-    waitForShown(pid, before, true);
-    if (pin) {
-        xdotool({QStringLiteral("key"), QStringLiteral("alt+p")});
-        // The pin takes the editor's place.
-        waitFor([] { return false; }, 400);
-    }
-    closeUntilGone(pid, before);
-}
-
-void recognition(qint64 pid, const QString& image) {
-    currentStep = "a recognition";
-    const int before = programWindows(pid, true);
-    handOver({QStringLiteral("ocr"), image});
-    waitForShown(pid, before, true);
-    closeUntilGone(pid, before);
-}
+    RunningProgram& program_;
+    ServerWindows& windows_;
+    const char* step_ = "";
+    int stalls_ = 0;
+};
 
 QString textImage(const QString& folder) {
-    QImage image(1000, 400, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setFont(QFont(QStringLiteral("Noto Sans CJK SC"), 20));
+    QStringList lines;
     for (int line = 0; line < 6; ++line)
-        painter.drawText(
-            30, 50 + line * 56,
+        lines.append(
             QStringLiteral("Soak line %1: 长时间运行的内存与句柄 %2").arg(line).arg(line * 41));
-    painter.end();
-    const QString path = QDir(folder).filePath(QStringLiteral("soak-text.png"));
-    image.save(path);
-    return path;
+    return writeTextImage(QDir(folder).filePath(QStringLiteral("soak-text.png")), {1000, 400}, 20,
+                          lines);
 }
 
 struct Sample {
@@ -271,78 +220,47 @@ int historyLimit(const QString& configHome) {
     return defaultHistoryLimit;
 }
 
+// The records a manifest lists; -1 when it cannot be read.
+int listedIn(const QString& manifestPath) {
+    QFile manifest(manifestPath);
+    return manifest.open(QIODevice::ReadOnly)
+               ? int(QJsonDocument::fromJson(manifest.readAll()).array().size())
+               : -1;
+}
+
+// The kinds of work interleaved, each at an even pace through the run, so each sample covers a
+// mix as long use would.
+QList<int> interleaved(const QList<int>& counts) {
+    QList<int> done(counts.size(), 0);
+    QList<int> order;
+    for (;;) {
+        int next = -1;
+        for (int kind = 0; kind < counts.size(); ++kind) {
+            if (done[kind] < counts[kind] &&
+                (next < 0 || double(done[kind]) / counts[kind] < double(done[next]) / counts[next]))
+                next = kind;
+        }
+        if (next < 0)
+            return order;
+        order.append(next);
+        ++done[next];
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     QGuiApplication application(argc, argv);
     const Counts counts = countsFrom(QCoreApplication::arguments());
-    const QTemporaryDir home;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* variable :
-         {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
-        const QString path = home.path() + u'/' + QString::fromLatin1(variable);
-        QDir().mkpath(path);
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv(variable, QFile::encodeName(path));
-        environment.insert(QString::fromLatin1(variable), path);
-    }
-
-    QProcess running;
-    running.setProcessEnvironment(environment);
-    running.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    running.start(program, {});
-    if (!waitFor(
-            [] {
-                return QDBusConnection::sessionBus().interface()->isServiceRegistered(
-                    QStringLiteral("com.norvexa.vistrel"));
-            },
-            30'000)) {
+    RunningProgram program(QStringLiteral(VISTREL_BINARY));
+    ServerWindows windows;
+    if (!windows.isConnected() || !program.start()) {
         std::fprintf(stderr, "the program did not take its bus name\n");
         return 1;
     }
-    const qint64 pid = running.processId();
-    const QString image = textImage(home.path());
-
-    // The kinds of work interleaved, so each sample covers a mix as long use would.
-    QList<std::function<void(int)>> work;
-    const int total = counts.captures + counts.editors + counts.pins + counts.recognitions;
-    const auto spread = [&](int count, const std::function<void(int)>& step) {
-        for (int i = 0; i < count; ++i)
-            work.append(step);
-    };
-    spread(counts.captures, [&](int round) { areaCopy(pid, round); });
-    // Editors and pins open the clipboard image, so the first operation is always a capture.
-    spread(counts.editors, [&](int) { editorRound(pid, false); });
-    spread(counts.pins, [&](int) { editorRound(pid, true); });
-    spread(counts.recognitions, [&](int) { recognition(pid, image); });
-    QList<std::function<void(int)>> ordered;
-    ordered.reserve(work.size());
-    {
-        // Bresenham-like interleave: each kind at an even pace through the run.
-        const QList<int> kinds{counts.captures, counts.editors, counts.pins, counts.recognitions};
-        QList<int> done(kinds.size(), 0);
-        int offset = 0;
-        QList<int> starts;
-        for (int kind : kinds) {
-            starts.append(offset);
-            offset += kind;
-        }
-        for (int step = 0; step < total; ++step) {
-            int best = -1;
-            double bestShare = 2;
-            for (int kind = 0; kind < kinds.size(); ++kind) {
-                if (done[kind] == kinds[kind])
-                    continue;
-                const double share = double(done[kind]) / kinds[kind];
-                if (share < bestShare) {
-                    bestShare = share;
-                    best = kind;
-                }
-            }
-            ordered.append(work.at(starts[best] + done[best]));
-            ++done[best];
-        }
-    }
+    const qint64 pid = program.pid();
+    const QString image = textImage(program.home());
+    User user(program, windows);
 
     std::printf("soak: %d area copies, %d editors, %d pins, %d recognitions; sample every %d\n",
                 counts.captures, counts.editors, counts.pins, counts.recognitions,
@@ -355,21 +273,37 @@ int main(int argc, char* argv[]) {
     const auto sample = [&](int operations) {
         // A moment for the last operation's buffers and worker threads to be given back, so
         // the figures show what stays rather than what is in flight.
-        waitFor([] { return false; }, 1000);
-        samples.append({operations, residentMb(pid), openDescriptors(pid),
-                        programWindows(pid, false), serverWindows()});
+        settle(1000);
+        samples.append({operations, residentMb(pid), openDescriptors(pid), windows.countOf(pid),
+                        windows.count()});
         const Sample& s = samples.last();
         std::printf("%10d %10.1f %6d %10d %10d %8.0f\n", s.operations, s.residentMb, s.descriptors,
                     s.programWindows, s.serverWindows, double(clock.elapsed()) / 1000);
         std::fflush(stdout);
     };
-    areaCopy(pid, 0);
+    // Editors and pins open the clipboard's image, so a capture comes first.
+    user.areaCopy(0);
     sample(0);
-    for (int step = 0; step < ordered.size(); ++step) {
-        ordered.at(step)(step);
-        if ((step + 1) % counts.sampleEvery == 0 || step + 1 == ordered.size())
+    const QList<int> order =
+        interleaved({counts.captures, counts.editors, counts.pins, counts.recognitions});
+    for (int step = 0; step < order.size(); ++step) {
+        switch (order[step]) {
+        case 0:
+            user.areaCopy(step);
+            break;
+        case 1:
+            user.editorRound(false);
+            break;
+        case 2:
+            user.editorRound(true);
+            break;
+        default:
+            user.recognition(image);
+            break;
+        }
+        if ((step + 1) % counts.sampleEvery == 0 || step + 1 == order.size())
             sample(step + 1);
-        if (running.state() != QProcess::Running) {
+        if (!program.isRunning()) {
             std::printf("the program ended after %d operations\n", step + 1);
             return 1;
         }
@@ -388,28 +322,18 @@ int main(int argc, char* argv[]) {
     slopes("program windows", [](const Sample& s) { return double(s.programWindows); });
     slopes("X server windows", [](const Sample& s) { return double(s.serverWindows); });
 
-    const QString historyFolder = environment.value(QStringLiteral("XDG_DATA_HOME")) +
-                                  QStringLiteral("/vistrel/CaptureHistory");
-    waitFor([] { return false; }, 1000); // the last capture's file is written on a worker thread
-    QFile manifest(historyFolder + QStringLiteral("/manifest.json"));
-    const int listed = manifest.open(QIODevice::ReadOnly)
-                           ? int(QJsonDocument::fromJson(manifest.readAll()).array().size())
-                           : -1;
-    const int files =
-        int(QDir(historyFolder).entryList({QStringLiteral("*.png")}, QDir::Files).size());
-    std::printf("\nhistory: %d entries listed, %d PNG files, limit %d\n", listed, files,
-                historyLimit(environment.value(QStringLiteral("XDG_CONFIG_HOME"))));
+    const QString data = program.folder("XDG_DATA_HOME") + QStringLiteral("/vistrel");
+    settle(1000); // the last capture's file is written on a worker thread
+    std::printf("\nhistory: %d entries listed, %d PNG files, limit %d\n",
+                listedIn(data + QStringLiteral("/CaptureHistory/manifest.json")),
+                int(QDir(data + QStringLiteral("/CaptureHistory"))
+                        .entryList({QStringLiteral("*.png")}, QDir::Files)
+                        .size()),
+                historyLimit(program.folder("XDG_CONFIG_HOME")));
     // Pins stay in the library after their windows close, up to the library's own limit.
-    QFile pins(environment.value(QStringLiteral("XDG_DATA_HOME")) +
-               QStringLiteral("/vistrel/PinLibrary/manifest.json"));
     std::printf("pin library: %d pins kept\n",
-                pins.open(QIODevice::ReadOnly)
-                    ? int(QJsonDocument::fromJson(pins.readAll()).array().size())
-                    : 0);
-    std::printf("steps that waited in vain: %d; %.0f s in all\n", stalls,
+                std::max(0, listedIn(data + QStringLiteral("/PinLibrary/manifest.json"))));
+    std::printf("steps that waited in vain: %d; %.0f s in all\n", user.stalls(),
                 double(clock.elapsed()) / 1000);
-
-    running.terminate();
-    running.waitForFinished(10'000);
     return 0;
 }

@@ -1,17 +1,8 @@
 #include "support/ServerProbe.h"
 
-#include <cstdlib>
+#include "support/XcbReply.h"
+
 #include <cstring>
-#include <memory>
-
-namespace {
-
-struct FreeReply {
-    void operator()(void* reply) const { std::free(reply); }
-};
-template <typename T> using Reply = std::unique_ptr<T, FreeReply>;
-
-} // namespace
 
 ServerProbe::ServerProbe() {
     connection_ = xcb_connect(nullptr, nullptr);
@@ -26,7 +17,7 @@ ServerProbe::ServerProbe() {
     xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window_, root_, -10, -10, 1, 1, 0,
                       XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
     const char name[] = "CLIPBOARD";
-    const Reply<xcb_intern_atom_reply_t> atom(xcb_intern_atom_reply(
+    const XcbReply<xcb_intern_atom_reply_t> atom(xcb_intern_atom_reply(
         connection_, xcb_intern_atom(connection_, 0, std::strlen(name), name), nullptr));
     if (atom)
         clipboard_ = atom->atom;
@@ -40,7 +31,7 @@ ServerProbe::~ServerProbe() {
 }
 
 QImage ServerProbe::patch(const QRect& area) const {
-    const Reply<xcb_get_image_reply_t> reply(xcb_get_image_reply(
+    const XcbReply<xcb_get_image_reply_t> reply(xcb_get_image_reply(
         connection_,
         xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, root_, int16_t(area.x()),
                       int16_t(area.y()), uint16_t(area.width()), uint16_t(area.height()), ~0u),
@@ -61,7 +52,7 @@ void ServerProbe::watchClipboardOwned() {
 }
 
 xcb_window_t ServerProbe::clipboardOwner() const {
-    const Reply<xcb_get_selection_owner_reply_t> reply(xcb_get_selection_owner_reply(
+    const XcbReply<xcb_get_selection_owner_reply_t> reply(xcb_get_selection_owner_reply(
         connection_, xcb_get_selection_owner(connection_, clipboard_), nullptr));
     return reply ? reply->owner : xcb_window_t(XCB_WINDOW_NONE);
 }

@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <QThread>
 #include <QWindow>
 
 #include <xcb/xcb.h>
@@ -256,19 +257,19 @@ private Q_SLOTS:
         window.requestActivate();
         QVERIFY(QTest::qWaitForWindowActive(&window));
 
+        // Qt tells a repeat by the press already queued behind its release. Handled as they
+        // come in, a press still on its way on a busy machine would go unseen; with this thread
+        // held for as long as the key is, every pair has been read before the first is handled,
+        // so nothing here depends on the machine's load.
         QVERIFY(xdotool({"keydown", "x"}));
-        QTest::qWait(1500);
+        // Longer than the server's auto-repeat delay, so repeats do arrive.
+        QThread::msleep(2000);
         QVERIFY(xdotool({"keyup", "x"}));
         QTRY_VERIFY(window.plainReleases >= 1);
         QVERIFY2(window.pressRepeats.size() >= 3, "the server sent no repeats");
         QCOMPARE(window.pressRepeats.first(), false);
-        // Qt pairs a release with the press after it as it reads them; on a busy machine the
-        // press may come in a later read and one pair be missed. Most are found.
-        const auto repeats = window.pressRepeats.count(true);
-        QVERIFY2(repeats > 0 && repeats >= (window.pressRepeats.size() - 1) / 2,
-                 qPrintable(QStringLiteral("%1 of %2 presses marked as repeats")
-                                .arg(repeats)
-                                .arg(window.pressRepeats.size())));
+        QCOMPARE(window.pressRepeats.count(true), window.pressRepeats.size() - 1);
+        QCOMPARE(window.plainReleases, 1);
     }
 
     // Opening a popup grabs and lets go of the keyboard; the release of a hot key held

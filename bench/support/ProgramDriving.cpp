@@ -1,0 +1,83 @@
+#include "support/ProgramDriving.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QTimer>
+
+bool waitFor(const std::function<bool()>& done, int timeoutMs, int wakeMs) {
+    QElapsedTimer waited;
+    waited.start();
+    QTimer wake;
+    wake.start(wakeMs);
+    while (!done() && waited.elapsed() < timeoutMs)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return done();
+}
+
+void settle(int ms) {
+    waitFor([] { return false; }, ms);
+}
+
+QString toolOutput(const QString& tool, const QStringList& arguments) {
+    QProcess process;
+    process.start(tool, arguments);
+    process.waitForFinished(30'000);
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+bool runQuietly(const QString& tool, const QStringList& arguments) {
+    QProcess process;
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(tool, arguments);
+    return process.waitForFinished(30'000) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
+}
+
+bool xdotool(const QStringList& arguments) {
+    return runQuietly(QStringLiteral("xdotool"), arguments);
+}
+
+void dragPointer(QPoint from, QPoint to) {
+    const auto moveTo = [](QPoint point) {
+        xdotool(
+            {QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y())});
+    };
+    moveTo(from);
+    xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+    moveTo((from + to) / 2);
+    moveTo(to);
+    xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+}
+
+QProcessEnvironment usePrivateFolders(const QString& root) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* variable :
+         {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
+        const QString path = root + u'/' + QString::fromLatin1(variable);
+        QDir().mkpath(path);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv(variable, QFile::encodeName(path));
+        environment.insert(QString::fromLatin1(variable), path);
+    }
+    return environment;
+}
+
+QString writeTextImage(const QString& path, QSize size, int pointSize, const QStringList& lines) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(QFont(QStringLiteral("Noto Sans CJK SC"), pointSize));
+    const int lineHeight = pointSize * 5 / 2;
+    for (qsizetype line = 0; line < lines.size(); ++line)
+        painter.drawText(pointSize * 2, int(2 * lineHeight + line * lineHeight), lines[line]);
+    painter.end();
+    image.save(path);
+    return path;
+}

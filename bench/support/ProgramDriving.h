@@ -1,0 +1,33 @@
+// Driving processes from a benchmark as a user's commands, keys and pointer would, and waiting
+// for what follows without taking the cores from the program and the X server being measured.
+#pragma once
+
+#include <QPoint>
+#include <QProcessEnvironment>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// Sleeps in the event loop between looks, woken every wakeMs, so news from the X server and the
+// bus keeps arriving meanwhile; true when done held in time.
+bool waitFor(const std::function<bool()>& done, int timeoutMs = 10'000, int wakeMs = 40);
+// Runs the event loop for ms, for what the last step left in flight to settle.
+void settle(int ms);
+
+// What the tool printed; empty when it could not run.
+[[nodiscard]] QString toolOutput(const QString& tool, const QStringList& arguments);
+// Runs the tool, its words kept out of the benchmark's figures; true when it exited with 0.
+bool runQuietly(const QString& tool, const QStringList& arguments);
+bool xdotool(const QStringList& arguments);
+// A drag with the left button held, passing through the middle as a hand would.
+void dragPointer(QPoint from, QPoint to);
+
+// Points the XDG folders of this process at fresh folders (0700) under root and returns an
+// environment that gives a child process the same, so no user preferences or history are read
+// or touched.
+QProcessEnvironment usePrivateFolders(const QString& root);
+
+// A PNG of the given lines of text, black on white, written to path; its path.
+QString writeTextImage(const QString& path, QSize size, int pointSize, const QStringList& lines);

@@ -1,0 +1,35 @@
+// The built program started for a benchmark with folders of its own, then handed commands from
+// outside as a user's command line, hot keys and tray menu would. Ended when this goes.
+#pragma once
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+class RunningProgram {
+public:
+    explicit RunningProgram(QString executable);
+    ~RunningProgram();
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
+
+    // Starts it and waits until it answers on the bus; false when it did not in two minutes
+    // (under a wrapping tool on a busy machine, starting is slow).
+    bool start();
+    [[nodiscard]] bool isRunning() const { return process_.state() == QProcess::Running; }
+    [[nodiscard]] qint64 pid() const { return pid_; }
+    // The program's command line run as a second process, which passes the command on.
+    void handOver(const QStringList& arguments) const;
+
+    [[nodiscard]] QString home() const { return home_.path(); }
+    [[nodiscard]] QString folder(const char* xdgVariable) const;
+
+private:
+    QString executable_;
+    QTemporaryDir home_;
+    QProcessEnvironment environment_;
+    QProcess process_;
+    qint64 pid_ = 0;
+};

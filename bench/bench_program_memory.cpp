@@ -59,7 +59,8 @@ QString engineLibrariesIn(const QStringList& libraries) {
     QStringList engines;
     for (const char* engine :
          {"libtesseract", "liblept", "libcld2", "libopencv_objdetect", "libphonenumber",
-          "libprotobuf", "libheif", "libde265", "libvistrel-"}) {
+          "libprotobuf", "libheif", "libde265", "libavcodec", "libavformat", "libswscale",
+          "libx264", "libx265", "libvistrel-"}) {
         for (const QString& library : libraries)
             if (library.startsWith(QLatin1String(engine)))
                 engines.append(library);

@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QString>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -80,10 +81,15 @@ public:
     }
 };
 
+// How long the memory shared with the display server for screen images (32 MB for a 4K
+// screen) is kept after the last grab, so the next capture finds it ready; then it goes.
+inline constexpr std::chrono::milliseconds kScreenBufferKeptFor = std::chrono::minutes(5);
+
 struct ScreenSourceOptions {
     // False reads every image with the plain request even when the server offers shared
     // memory (X11 MIT-SHM); the result is the same, only slower.
     bool useSharedMemory = true;
+    std::chrono::milliseconds keepBufferFor = kScreenBufferKeptFor;
 };
 
 // The X11 source when an X server answers on $DISPLAY, else one that has no displays or

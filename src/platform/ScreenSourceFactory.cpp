@@ -25,6 +25,7 @@ public:
 std::shared_ptr<ScreenSource> createScreenSource(ScreenSourceOptions options) {
     X11ScreenSource::Options x11;
     x11.useSharedMemory = options.useSharedMemory;
+    x11.keepSegmentFor = options.keepBufferFor;
     if (auto source = X11ScreenSource::connect(x11))
         return source;
     return std::make_shared<UnavailableScreenSource>();

@@ -1,7 +1,6 @@
 #include "recording/AudioRecorder.h"
 
-#include "recording/AacFileEncoder.h"
-#include "recording/MP3Encoder.h"
+#include "recording/RecordingEngine.h"
 #include "recording/RecordingLog.h"
 #include "recording/WavFile.h"
 
@@ -89,13 +88,10 @@ SoundRecording::Finished AudioRecorder::stop() {
             return {wav, RecorderError{RecorderError::Kind::noFile}.description()};
         return {{}, RecorderError{RecorderError::Kind::noFile}.description()};
     }
-    std::optional<QString> failure;
-    if (format_ == RecordingAudioFormat::mp3) {
-        if (const auto error = MP3Encoder::encode(wav, outputPath_, mp3BitRateKbps))
-            failure = error->description();
-    } else {
-        failure = encodeM4a(wav, outputPath_);
-    }
+    const std::optional<QString> failure =
+        format_ == RecordingAudioFormat::mp3
+            ? RecordingEngine::encodeMp3(wav, outputPath_, mp3BitRateKbps)
+            : RecordingEngine::encodeM4a(wav, outputPath_);
     if (failure) {
         qCWarning(lcRecording) << "sound conversion failed; keeping the WAV";
         return {wav, failure};

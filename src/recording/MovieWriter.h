@@ -7,6 +7,7 @@
 
 #include "app/SettingsEnums.h"
 #include "recording/FfmpegHandles.h"
+#include "recording/MovieOutput.h"
 #include "recording/SoundMixer.h"
 
 #include <QImage>
@@ -16,7 +17,7 @@
 #include <memory>
 #include <optional>
 
-class MovieWriter {
+class MovieWriter : public MovieOutput {
 public:
     struct Settings {
         QString path;
@@ -27,29 +28,21 @@ public:
         const char* hevcEncoder = "libx265";
     };
 
-    // Creates the file and writes its header; null with the reason in `error`.
+    // Creates the file and writes its header; null with the reason in `error`. The recorders
+    // open their movies through RecordingEngine::openMovie, which loads this code first.
     [[nodiscard]] static std::unique_ptr<MovieWriter> open(const Settings& settings,
                                                            QString* error);
-    ~MovieWriter();
+    ~MovieWriter() override;
     MovieWriter(const MovieWriter&) = delete;
     MovieWriter& operator=(const MovieWriter&) = delete;
 
-    // Times are nanoseconds from the movie's start. A frame of another size is scaled to the
-    // movie's. False once writing has failed (see error()).
-    bool writeFrame(const QImage& frame, std::int64_t timeNs);
-    bool writeSound(const SoundBlock& block, std::int64_t timeNs);
-
-    // Drains the encoders and writes the trailer; false when any step failed. A movie whose
-    // writing failed keeps what was written up to the failure (see keptFile()).
-    [[nodiscard]] bool finish();
-    // After a failed finish: the file that holds the fragments written before the failure, or
-    // empty when nothing playable was written.
-    [[nodiscard]] QString keptFile() const { return keptFile_; }
-    // Stops without a trailer and deletes the file.
-    void cancel();
-
-    [[nodiscard]] QString error() const { return error_; }
-    [[nodiscard]] RecordingCodec codec() const { return codec_; }
+    bool writeFrame(const QImage& frame, std::int64_t timeNs) override;
+    bool writeSound(const SoundBlock& block, std::int64_t timeNs) override;
+    [[nodiscard]] bool finish() override;
+    [[nodiscard]] QString keptFile() const override { return keptFile_; }
+    void cancel() override;
+    [[nodiscard]] QString error() const override { return error_; }
+    [[nodiscard]] RecordingCodec codec() const override { return codec_; }
 
 private:
     MovieWriter() = default;

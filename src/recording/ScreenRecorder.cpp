@@ -1,8 +1,8 @@
 #include "recording/ScreenRecorder.h"
 
 #include "recording/FrameCaptureLoop.h"
-#include "recording/MovieWriter.h"
 #include "recording/PauseTimeline.h"
+#include "recording/RecordingEngine.h"
 #include "recording/RecordingGeometry.h"
 #include "recording/RecordingLog.h"
 #include "recording/SampleQueue.h"
@@ -83,7 +83,7 @@ std::optional<RecorderError> ScreenRecorder::start(const StartRequest& request) 
     }
 
     QString writerError;
-    writer_ = MovieWriter::open(
+    writer_ = RecordingEngine::openMovie(
         {outputPath_, container_, codec_, size, soundCapture_ != nullptr, sources_.hevcEncoder},
         &writerError);
     if (!writer_) {

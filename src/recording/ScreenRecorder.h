@@ -28,7 +28,7 @@
 #include <variant>
 
 class FrameCaptureLoop;
-class MovieWriter;
+class MovieOutput;
 class SampleQueue;
 class SoundMixer;
 class PauseTimeline;
@@ -103,7 +103,7 @@ private:
     std::atomic<Status> status_ = Status::created;
     RecordingCodec codecInUse_;
     std::unique_ptr<SampleQueue> queue_;
-    std::unique_ptr<MovieWriter> writer_;
+    std::unique_ptr<MovieOutput> writer_;
     std::unique_ptr<PauseTimeline> timeline_;
     std::unique_ptr<FrameCaptureLoop> capture_;
     std::mutex mixerMutex_;

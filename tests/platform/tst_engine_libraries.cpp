@@ -1,5 +1,5 @@
-// This test is built like the program: the privacy check's and the image encoders' engines are
-// not linked in but loaded from their libraries on first use.
+// This test is built like the program: the privacy check's, the image encoders' and the
+// recorder's engines are not linked in but loaded from their libraries on first use.
 #include "capture/ScreenCaptureService.h"
 #include "editor/HeifCodec.h"
 #include "editor/ImageEncoding.h"
@@ -7,8 +7,11 @@
 #include "privacy/FaceDetection.h"
 #include "privacy/PhoneNumberDetection.h"
 #include "privacy/PrivacyScanner.h"
+#include "recording/RecordingEngine.h"
+#include "recording/WavFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
@@ -17,15 +20,18 @@
 
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 namespace {
 
 // Run as a child with the build's engine folder: uses every engine and prints what it got.
 constexpr const char* useArgument = "--use-engines";
 
-// The engines' own libraries, as the loader maps them.
-const QList<QByteArray> engineLibraries{"libheif.so", "libwebp.so", "libopencv_objdetect.so",
-                                        "libphonenumber.so"};
+// The engines' own libraries, as the loader maps them. (LAME is left out: the sound server's
+// client library brings it through libsndfile.)
+const QList<QByteArray> engineLibraries{
+    "libheif.so",        "libwebp.so",    "libopencv_objdetect.so",
+    "libphonenumber.so", "libavcodec.so", "libswscale.so"};
 
 QStringList mappedEngineLibraries() {
     QFile maps(QStringLiteral("/proc/self/maps"));
@@ -43,6 +49,24 @@ QImage sample() {
     QImage image(96, 64, QImage::Format_RGB32);
     image.fill(QColor(30, 120, 200));
     return image;
+}
+
+// A tenth of a second of a quiet tone: what a sound recording leaves for the encoders.
+QString writeSoundRecording(const QString& folder) {
+    const QString path = folder + QStringLiteral("/sound.wav");
+    QString error;
+    const auto wav = WavWriter::create(path, 48000, 1, &error);
+    if (!wav)
+        return {};
+    const std::vector<float> samples(4800, 0.25F);
+    return wav->write(samples.data(), qint64(samples.size())) && wav->close() ? path : QString();
+}
+
+MovieWriter::Settings movieIn(const QString& folder) {
+    MovieWriter::Settings settings;
+    settings.path = folder + QStringLiteral("/movie.mp4");
+    settings.size = QSize(96, 64);
+    return settings;
 }
 
 int useEngines() {
@@ -63,6 +87,15 @@ int useEngines() {
     const auto phones = PrivacyScanner::detectPhoneNumbers(QStringLiteral("电话 13812345678"));
     if (phones.size() == 1)
         std::printf("phone %s\n", qPrintable(phones.first().value));
+    const QTemporaryDir folder;
+    const auto movie = RecordingEngine::openMovie(movieIn(folder.path()), &error);
+    if (movie && movie->writeFrame(sample(), 0) && movie->finish() &&
+        QFileInfo(movieIn(folder.path()).path).size() > 0)
+        std::printf("movie\n");
+    const QString wav = writeSoundRecording(folder.path());
+    if (!RecordingEngine::encodeMp3(wav, folder.filePath(QStringLiteral("sound.mp3")), 128) &&
+        !RecordingEngine::encodeM4a(wav, folder.filePath(QStringLiteral("sound.m4a"))))
+        std::printf("sound\n");
     std::printf("mapped after: %s\n", qPrintable(mappedEngineLibraries().join(u' ')));
     return 0;
 }
@@ -113,6 +146,31 @@ private Q_SLOTS:
                 }};
             return PrivacyScanner::scan(sample(), linesOnly).textError;
         }) << QStringLiteral("libphonenumber8");
+        // A screen recording cannot start; a sound recording keeps its WAV, unconverted.
+        QTest::newRow("movie") << std::function<QString()>([] {
+            const QTemporaryDir folder;
+            QString error;
+            if (RecordingEngine::openMovie(movieIn(folder.path()), &error))
+                return QStringLiteral("opened");
+            return QFile::exists(movieIn(folder.path()).path) ? QStringLiteral("file left") : error;
+        }) << QStringLiteral("libavcodec59");
+        const auto soundFailure = [](bool mp3) {
+            return [mp3] {
+                const QTemporaryDir folder;
+                const QString wav = writeSoundRecording(folder.path());
+                const QString output = folder.filePath(QStringLiteral("sound"));
+                const std::optional<QString> failure =
+                    mp3 ? RecordingEngine::encodeMp3(wav, output, 128)
+                        : RecordingEngine::encodeM4a(wav, output);
+                if (!QFile::exists(wav) || QFile::exists(output))
+                    return QStringLiteral("recording lost or output left");
+                return failure.value_or(QStringLiteral("converted"));
+            };
+        };
+        QTest::newRow("mp3") << std::function<QString()>(soundFailure(true))
+                             << QStringLiteral("libmp3lame0");
+        QTest::newRow("m4a") << std::function<QString()>(soundFailure(false))
+                             << QStringLiteral("libavformat59");
     }
 
     void missingEngineLibraryFailsOnlyItsJob() {
@@ -148,8 +206,11 @@ private Q_SLOTS:
         QVERIFY2(lines.contains(QStringLiteral("webp")), qPrintable(output));
         QVERIFY2(lines.contains(QStringLiteral("faces 0")), qPrintable(output));
         QVERIFY2(lines.contains(QStringLiteral("phone 13812345678")), qPrintable(output));
+        QVERIFY2(lines.contains(QStringLiteral("movie")), qPrintable(output));
+        QVERIFY2(lines.contains(QStringLiteral("sound")), qPrintable(output));
         QVERIFY2(lines.contains(QStringLiteral("mapped after: libheif.so libwebp.so "
-                                               "libopencv_objdetect.so libphonenumber.so")),
+                                               "libopencv_objdetect.so libphonenumber.so "
+                                               "libavcodec.so libswscale.so")),
                  qPrintable(output));
     }
 };

@@ -2,6 +2,7 @@
 #include "platform/x11/X11ScreenSource.h"
 #include "support/ForeignWindow.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QRasterWindow>
 #include <QScopeGuard>
@@ -23,6 +24,26 @@ bool hasDisplay(const QList<DisplayInfo>& displays, const QString& name, const Q
     return std::any_of(displays.begin(), displays.end(), [&](const DisplayInfo& display) {
         return display.name == name && display.geometry == geometry;
     });
+}
+
+// How many shared memory segments of `bytes` (rounded up to whole pages) this process has
+// mapped: the X server writes screen images into such a segment.
+int mappedSharedSegments(qint64 bytes) {
+    constexpr qint64 page = 4096;
+    const qint64 mapped = (bytes + page - 1) / page * page;
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return -1;
+    int count = 0;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        if (!line.contains("/SYSV"))
+            continue;
+        const QList<QByteArray> range = line.left(line.indexOf(' ')).split('-');
+        if (range.size() == 2 &&
+            range[1].toLongLong(nullptr, 16) - range[0].toLongLong(nullptr, 16) == mapped)
+            ++count;
+    }
+    return count;
 }
 
 } // namespace
@@ -131,6 +152,31 @@ private Q_SLOTS:
         QCOMPARE(QColor(reused.pixel(10, 10)), QColor(255, 0, 0));
         QCOMPARE(attempts->load(), 1);
         QCOMPARE(refusals->load(), 1);
+    }
+
+    // The segment the server writes into is given back once no grab has come for the kept
+    // time, and made again by the next grab, which sees the screen as ever.
+    void givesTheSharedSegmentBackWhenIdle() {
+        ScreenSourceOptions options;
+        options.keepBufferFor = std::chrono::milliseconds(200);
+        const auto source = createScreenSource(options);
+        const auto plain = createScreenSource({false});
+        ForeignWindow window(QStringLiteral("quadrants"), QRect(1200, 300, 400, 300),
+                             QStringLiteral("frameless"));
+        QVERIFY(window.id());
+        QTRY_VERIFY(findWindow(*plain, window.id()).has_value());
+        // An odd size, so that no other segment of this process has it.
+        const QRect area(1201, 301, 397, 293);
+        const qint64 bytes = qint64(area.width()) * area.height() * 4;
+        QCOMPARE(mappedSharedSegments(bytes), 0);
+
+        for (int round = 0; round < 2; ++round) {
+            // Under load the check may come after the kept time: grab again until it does not.
+            QImage grabbed;
+            QTRY_VERIFY((grabbed = source->grab(area).image, mappedSharedSegments(bytes) == 1));
+            QCOMPARE(grabbed, plain->grab(area).image);
+            QTRY_COMPARE_WITH_TIMEOUT(mappedSharedSegments(bytes), 0, 10'000);
+        }
     }
 
     void cutsTheAreaToTheScreen_data() {

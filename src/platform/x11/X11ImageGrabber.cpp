@@ -55,13 +55,14 @@ void freeReply(void* reply) {
 } // namespace
 
 X11ImageGrabber::X11ImageGrabber(xcb_connection_t* connection, const xcb_screen_t* screen,
-                                 bool useSharedMemory, X11SharedImageBuffer::SegmentAttacher attach)
+                                 bool useSharedMemory, X11SharedImageBuffer::SegmentAttacher attach,
+                                 std::chrono::milliseconds keepSegmentFor)
     : connection_(connection)
     , screen_(screen)
     , supportedFormat_(isRgb32(connection, screen)) {
     if (useSharedMemory && X11SharedImageBuffer::isAvailable(connection))
-        sharedBuffer_ =
-            std::make_unique<X11SharedImageBuffer>(connection, screen->root, std::move(attach));
+        sharedBuffer_ = std::make_unique<X11SharedImageBuffer>(connection, screen->root,
+                                                               std::move(attach), keepSegmentFor);
 }
 
 ScreenGrab X11ImageGrabber::grab(const QRect& area) const {

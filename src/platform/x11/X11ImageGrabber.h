@@ -15,7 +15,8 @@ public:
     // useSharedMemory false forces the plain request even when MIT-SHM is there.
     X11ImageGrabber(
         xcb_connection_t* connection, const xcb_screen_t* screen, bool useSharedMemory,
-        X11SharedImageBuffer::SegmentAttacher attach = &X11SharedImageBuffer::attachSegment);
+        X11SharedImageBuffer::SegmentAttacher attach = &X11SharedImageBuffer::attachSegment,
+        std::chrono::milliseconds keepSegmentFor = kScreenBufferKeptFor);
 
     [[nodiscard]] ScreenGrab grab(const QRect& area) const;
     // See ScreenSource::grabInto.

@@ -29,7 +29,8 @@ X11ScreenSource::X11ScreenSource(XcbConnection connection, const xcb_screen_t* s
     , screen_(screen)
     , atoms_(X11Atoms::intern(connection_.get()))
     , grabber_(std::make_unique<X11ImageGrabber>(connection_.get(), screen_,
-                                                 options.useSharedMemory, options.attachSegment))
+                                                 options.useSharedMemory, options.attachSegment,
+                                                 options.keepSegmentFor))
     , ownPid_(::getpid()) {}
 
 QList<DisplayInfo> X11ScreenSource::displays() const {

@@ -13,6 +13,7 @@ public:
         QByteArray display;          // empty: $DISPLAY
         bool useSharedMemory = true; // false: always the plain GetImage request
         X11SharedImageBuffer::SegmentAttacher attachSegment = &X11SharedImageBuffer::attachSegment;
+        std::chrono::milliseconds keepSegmentFor = kScreenBufferKeptFor;
     };
 
     // Null when no X server answers.

@@ -43,13 +43,23 @@ private:
 };
 
 X11SharedImageBuffer::X11SharedImageBuffer(xcb_connection_t* connection, xcb_window_t root,
-                                           SegmentAttacher attach)
+                                           SegmentAttacher attach,
+                                           std::chrono::milliseconds keptFor)
     : connection_(connection)
     , root_(root)
-    , attach_(std::move(attach)) {}
+    , attach_(std::move(attach))
+    , keptFor_(keptFor)
+    , releaseCountdown_(std::make_unique<IdleCountdown>(keptFor, [this] { releaseWhenIdle(); })) {}
 
 X11SharedImageBuffer::~X11SharedImageBuffer() {
+    releaseCountdown_.reset();
     release();
+}
+
+void X11SharedImageBuffer::releaseWhenIdle() {
+    const std::lock_guard lock(mutex_);
+    if (std::chrono::steady_clock::now() - lastGrab_ >= keptFor_)
+        release();
 }
 
 bool X11SharedImageBuffer::isAvailable(xcb_connection_t* connection) {
@@ -107,6 +117,8 @@ bool X11SharedImageBuffer::grabInto(const QRect& area, QImage& image) {
     const qsizetype stride = qsizetype(area.width()) * 4;
     if (!reserve(std::size_t(stride) * std::size_t(area.height())))
         return false;
+    lastGrab_ = std::chrono::steady_clock::now();
+    releaseCountdown_->restart();
     const auto reply =
         xcbReply(xcb_shm_get_image_reply, connection_,
                  xcb_shm_get_image(connection_, root_, int16_t(area.x()), int16_t(area.y()),

@@ -1,8 +1,12 @@
 // A MIT-SHM segment that the X server writes screen images into, kept attached between
 // captures. A fresh segment per capture would cost a page fault for every 4 KiB on both sides
 // (the server's write and our read), which for a 4K screen took ten times as long as the
-// copy itself; a kept segment is faulted in once.
+// copy itself; a kept segment is faulted in once. It is given back once no grab has come for
+// a while (32 MB at 4K is more than the rest of an idle program), and made again by the next.
 #pragma once
+
+#include "platform/IdleCountdown.h"
+#include "platform/ScreenSource.h"
 
 #include <QImage>
 #include <QRect>
@@ -10,6 +14,7 @@
 #include <xcb/shm.h>
 #include <xcb/xcb.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -24,8 +29,10 @@ public:
     [[nodiscard]] static bool attachSegment(xcb_connection_t* connection,
                                             xcb_shm_seg_t serverSegment, uint32_t shmid);
 
+    // The segment goes `keptFor` after the last grab.
     X11SharedImageBuffer(xcb_connection_t* connection, xcb_window_t root,
-                         SegmentAttacher attach = &attachSegment);
+                         SegmentAttacher attach = &attachSegment,
+                         std::chrono::milliseconds keptFor = kScreenBufferKeptFor);
     ~X11SharedImageBuffer();
     X11SharedImageBuffer(const X11SharedImageBuffer&) = delete;
     X11SharedImageBuffer& operator=(const X11SharedImageBuffer&) = delete;
@@ -47,6 +54,8 @@ private:
 
     [[nodiscard]] bool reserve(std::size_t size);
     void release();
+    // Called by the countdown: releases unless a grab came meanwhile.
+    void releaseWhenIdle();
 
     xcb_connection_t* connection_;
     xcb_window_t root_;
@@ -56,4 +65,8 @@ private:
     std::unique_ptr<Segment> segment_;
     xcb_shm_seg_t serverSegment_ = 0;
     std::size_t capacity_ = 0;
+    const std::chrono::milliseconds keptFor_;
+    std::chrono::steady_clock::time_point lastGrab_;
+    // Reset first when this goes, so that it never races the teardown.
+    std::unique_ptr<IdleCountdown> releaseCountdown_;
 };

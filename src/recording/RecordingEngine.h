@@ -1,0 +1,39 @@
+// The engine library of the recorder: FFmpeg's encoders and muxers, and LAME. Loaded when a
+// recording is first encoded and kept; what it hands over is all the program calls of them.
+#pragma once
+
+#include "recording/MovieWriter.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+struct RecordingEngineLibrary {
+    // MovieWriter::open.
+    std::unique_ptr<MovieOutput> (*openMovie)(const MovieWriter::Settings& settings,
+                                              QString* error);
+    // MP3Encoder::encode and encodeM4a: the reason of a failure in the user's words.
+    std::optional<QString> (*encodeMp3)(const QString& input, const QString& output,
+                                        int bitrateKbps);
+    std::optional<QString> (*encodeM4a)(const QString& input, const QString& output);
+};
+
+// The file name of the engine library in the program's library folder.
+inline constexpr const char* kRecordingEngineLibraryFile = "libvistrel-recording-engine.so";
+
+// The loaded library, or null with an error in the user's words naming the packages to install.
+// The first call loads it; later calls give the same answer. Safe from any thread.
+[[nodiscard]] const RecordingEngineLibrary* recordingEngineLibrary(QString* error);
+
+// What the recorders call: the engine's code, loaded first. Each failure, a missing engine
+// library included, comes back in the user's words.
+namespace RecordingEngine {
+
+[[nodiscard]] std::unique_ptr<MovieOutput> openMovie(const MovieWriter::Settings& settings,
+                                                     QString* error);
+[[nodiscard]] std::optional<QString> encodeMp3(const QString& input, const QString& output,
+                                               int bitrateKbps);
+[[nodiscard]] std::optional<QString> encodeM4a(const QString& input, const QString& output);
+
+} // namespace RecordingEngine

@@ -3,8 +3,10 @@
 #include "ocr/OCRService.h"
 #include "support/CharacterErrors.h"
 #include "support/OffscreenBenchmarkMain.h"
+#include "support/ProcessFigures.h"
 #include "support/TextScreens.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -13,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -28,6 +31,8 @@ QList<TextScreen>& screens() {
 OCRResult recognize(const QImage& image) {
     QFuture<OCRResult> future = OCRService::recognizeText(image);
     future.waitForFinished();
+    // The program gives a recognition's free memory back at its event loop's next turn.
+    QCoreApplication::processEvents();
     return future.result();
 }
 
@@ -67,13 +72,6 @@ CommandLineRun runCommandLine(const QImage& image, const QTemporaryDir& folder) 
             cpuSeconds(RUSAGE_CHILDREN) - cpuBefore, true};
 }
 
-// Peak resident memory of this process so far, in MB.
-double peakResidentMB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024;
-}
-
 double loadAverage() {
     double load = 0;
     return getloadavg(&load, 1) == 1 ? load : -1;
@@ -97,27 +95,40 @@ void dumpReadings(const TextScreen& screen, const QString& ours, const QString& 
     write(QStringLiteral(".cli.txt"), theirs);
 }
 
+// The process's peak resident memory while `work` runs, above what it held before the first
+// recognition: what one recognition adds to a program, its screens aside.
+template <typename Work> double peakAddedMb(double before, Work work) {
+    const qint64 self = QCoreApplication::applicationPid();
+    resetPeakResident(self);
+    work();
+    return peakResidentMb(self) - before;
+}
+
 void compareAccuracy() {
     QTemporaryDir folder;
-    recognize(screens().first().image); // load the engines outside the measurements
+    const double before = residentMb(QCoreApplication::applicationPid());
+    // The engines load outside the timed recognitions, but their memory counts.
+    const double firstPeak = peakAddedMb(before, [] { recognize(screens().first().image); });
     CharacterErrors ours{}, theirs{};
-    double ourSeconds = 0, theirSeconds = 0, ourCpu = 0, theirCpu = 0;
-    std::printf("%-34s %6s %6s %6s %6s %6s | %7s %7s %7s %7s %7s\n", "screen", "cer", "free",
-                "found", "sec", "cpu", "cli-cer", "cli-fr", "cli-fnd", "cli-sec", "cli-cpu");
+    double ourSeconds = 0, theirSeconds = 0, ourCpu = 0, theirCpu = 0, largestPeak = firstPeak;
+    std::printf("%-34s %6s %6s %6s %6s %6s %5s | %7s %7s %7s %7s %7s\n", "screen", "cer", "free",
+                "found", "sec", "cpu", "MB", "cli-cer", "cli-fr", "cli-fnd", "cli-sec", "cli-cpu");
     for (const TextScreen& screen : screens()) {
         QElapsedTimer timer;
         timer.start();
         const double cpuBefore = cpuSeconds(RUSAGE_SELF);
-        const OCRResult result = recognize(screen.image);
+        OCRResult result;
+        const double peak = peakAddedMb(before, [&] { result = recognize(screen.image); });
         const double seconds = timer.nsecsElapsed() / 1e9;
         const double cpu = cpuSeconds(RUSAGE_SELF) - cpuBefore;
+        largestPeak = std::max(largestPeak, peak);
         const CharacterErrors mine = measureCharacterErrors(screen.truth, result.text);
         const CommandLineRun cli = runCommandLine(screen.image, folder);
         const CharacterErrors other = measureCharacterErrors(screen.truth, cli.text);
         dumpReadings(screen, result.text, cli.text);
-        std::printf("%-34s %6.3f %6.3f %6.3f %6.2f %6.2f | %7.3f %7.3f %7.3f %7.2f %7.2f%s\n",
+        std::printf("%-34s %6.3f %6.3f %6.3f %6.2f %6.2f %5.0f | %7.3f %7.3f %7.3f %7.2f %7.2f%s\n",
                     qPrintable(screen.name), mine.inOrder, mine.orderFree, mine.found, seconds, cpu,
-                    other.inOrder, other.orderFree, other.found, cli.seconds, cli.cpu,
+                    peak, other.inOrder, other.orderFree, other.found, cli.seconds, cli.cpu,
                     cli.ran ? "" : "  (tesseract command line missing)");
         ours = {ours.inOrder + mine.inOrder, ours.orderFree + mine.orderFree,
                 ours.found + mine.found};
@@ -129,12 +140,14 @@ void compareAccuracy() {
         theirCpu += cli.cpu;
     }
     const double n = double(screens().size());
-    std::printf("%-34s %6.3f %6.3f %6.3f %6.2f %6.2f | %7.3f %7.3f %7.3f %7.2f %7.2f\n", "mean",
+    std::printf("%-34s %6.3f %6.3f %6.3f %6.2f %6.2f %5s | %7.3f %7.3f %7.3f %7.2f %7.2f\n", "mean",
                 ours.inOrder / n, ours.orderFree / n, ours.found / n, ourSeconds / n, ourCpu / n,
-                theirs.inOrder / n, theirs.orderFree / n, theirs.found / n, theirSeconds / n,
+                "", theirs.inOrder / n, theirs.orderFree / n, theirs.found / n, theirSeconds / n,
                 theirCpu / n);
-    std::printf("load average %.2f while measuring; peak resident memory %.0f MB\n\n",
-                loadAverage(), peakResidentMB());
+    std::printf("load average %.2f while measuring; MB: peak resident memory added by the "
+                "recognition above the %.0f MB before the first one; the first (engines loading) "
+                "%.0f MB, the largest %.0f MB\n\n",
+                loadAverage(), before, firstPeak, largestPeak);
     std::fflush(stdout);
 }
 

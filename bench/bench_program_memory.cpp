@@ -1,7 +1,8 @@
 // The real program as users meet it, under the X11 session: how fast `vistrel --version` and
 // a command handed to the running program start, beside a bare Qt Widgets program built in the
 // same run; and the running program's resident memory (VmRSS) when idle, after each kind of
-// job, and 30 s after it, when what a job took should have been given back.
+// job, its peak during the job (VmHWM), and 30 s after it, when what a job took should have
+// been given back.
 // Goals: --version ≤ 35 ms, a handed-over command ≤ 40 ms; idle ≤ 35 MB; 30 s after any job
 // idle + 20 MB, plus the kept overlay window after a capture (one screen, dropped after five
 // minutes without a capture).
@@ -118,6 +119,7 @@ void recording(const RunningProgram& program) {
 struct Row {
     const char* job;
     double after;
+    double peak;
     double settled;
 };
 
@@ -150,14 +152,17 @@ int main(int argc, char* argv[]) {
     std::printf("\nshared libraries mapped when idle: %lld; engine libraries among them: %s\n",
                 qlonglong(libraries.size()), qPrintable(engineLibrariesIn(libraries)));
     std::printf("\nresident memory (MB); idle 5 s after start: %.1f\n", idle);
-    std::printf("  %-34s %8s %8s\n", "after", "at once", "30 s on");
+    std::printf("  %-34s %8s %8s %8s\n", "after", "at once", "peak", "30 s on");
     QList<Row> rows;
     const auto measure = [&](const char* job, const std::function<void()>& work) {
+        resetPeakResident(pid);
         work();
         const double after = residentMb(pid);
+        const double peak = peakResidentMb(pid);
         pause(settleSeconds * 1000);
-        rows.append({job, after, residentMb(pid)});
-        std::printf("  %-34s %8.1f %8.1f\n", job, rows.last().after, rows.last().settled);
+        rows.append({job, after, peak, residentMb(pid)});
+        std::printf("  %-34s %8.1f %8.1f %8.1f\n", job, rows.last().after, rows.last().peak,
+                    rows.last().settled);
         std::fflush(stdout);
     };
     measure("3 area copies at 3840 x 2160", [&] {

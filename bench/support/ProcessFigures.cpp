@@ -5,15 +5,34 @@
 #include <QFile>
 #include <QString>
 
-double residentMb(qint64 pid) {
+namespace {
+
+// A field of /proc/<pid>/status given in kB, in MB; -1 when it cannot be read.
+double statusMb(qint64 pid, const QByteArray& field) {
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ').first().toDouble() / 1024.0;
     }
     return -1;
+}
+
+} // namespace
+
+double residentMb(qint64 pid) {
+    return statusMb(pid, "VmRSS:");
+}
+
+double peakResidentMb(qint64 pid) {
+    return statusMb(pid, "VmHWM:");
+}
+
+void resetPeakResident(qint64 pid) {
+    QFile clear(QStringLiteral("/proc/%1/clear_refs").arg(pid));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
 }
 
 int openDescriptors(qint64 pid) {

@@ -1,4 +1,5 @@
-// What /proc says of another running process, for benchmarks that watch the real program.
+// What /proc says of a running process, for benchmarks that watch the real program or their
+// own process.
 #pragma once
 
 #include <QtGlobal>
@@ -7,3 +8,8 @@
 [[nodiscard]] double residentMb(qint64 pid);
 // How many files, sockets and pipes it holds open.
 [[nodiscard]] int openDescriptors(qint64 pid);
+// Its peak resident memory in MB since it started or since resetPeakResident; -1 likewise.
+[[nodiscard]] double peakResidentMb(qint64 pid);
+// Starts its peak resident memory afresh from what it holds now (for this process, or one
+// this process may trace).
+void resetPeakResident(qint64 pid);

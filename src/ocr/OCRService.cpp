@@ -1,5 +1,6 @@
 #include "ocr/OCRService.h"
 
+#include "ocr/EngineStore.h"
 #include "ocr/OCREngineLibrary.h"
 #include "ocr/OCRError.h"
 #include "ocr/OCRLayout.h"
@@ -13,9 +14,11 @@
 #include "ocr/TextRegions.h"
 #include "platform/ProcessMemory.h"
 
+#include <QCoreApplication>
 #include <QPromise>
 #include <QThread>
 #include <QThreadPool>
+#include <QTimer>
 #include <QtConcurrent>
 
 #include <algorithm>
@@ -26,11 +29,58 @@
 namespace OCRService {
 namespace {
 
-// The engines live on the threads of their own pool, one each, loaded on first use. A thread
-// idle for `kEngineIdleRelease` ends, and its engines go with it: they hold hundreds of
-// megabytes that an idle program should not. At exit the pool joins its threads, which frees
-// their engines.
+using Model = TesseractEngine::Models;
+
+std::atomic<qint64> idleReleaseMs{kEngineIdleRelease.count()};
+
+// What one engine holds once it has read a screen, measured with Tesseract 5.3's models: the
+// mixed engine carries both models and Tesseract's per-character tables for each.
+constexpr std::array<int, 2> kEngineMegabytes{62, 47}; // EnglishFirst, Chinese
+
+// Engines loaded at once stay within this, so that one recognition of a screen keeps the
+// program near a quarter of a gigabyte: one engine a thread (two models each) took 640 MB.
+constexpr int kEngineBudgetMegabytes = 160;
+
+// Once no engine was borrowed for the idle period, they are all unloaded and their memory
+// given back: they hold far more than an idle program should. Timed on the main thread, whose
+// event loop runs as long as the program does.
+void unloadWhenIdle(std::uint64_t borrowings);
+
+EngineStore& engineStore() {
+    static EngineStore store(
+        [](QString* error, Model model) -> std::unique_ptr<OCREngine> {
+            const OCREngineLibrary* library = ocrEngineLibrary(error);
+            return library ? library->createEngine(error, model) : nullptr;
+        },
+        kEngineMegabytes, kEngineBudgetMegabytes);
+    static const bool configured = [] {
+        store.setIdleHandler(&unloadWhenIdle);
+        return true;
+    }();
+    Q_UNUSED(configured);
+    return store;
+}
+
+void unloadWhenIdle(std::uint64_t borrowings) {
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application)
+        return;
+    QMetaObject::invokeMethod(
+        application,
+        [borrowings] {
+            QTimer::singleShot(std::chrono::milliseconds(idleReleaseMs.load()),
+                               QCoreApplication::instance(), [borrowings] {
+                                   if (engineStore().unloadIdle(borrowings))
+                                       releaseFreeMemoryLater();
+                               });
+        },
+        Qt::QueuedConnection);
+}
+
+// The threads that read blocks, each borrowing an engine for every engine call. The store is
+// made first, so it outlives the pool, which joins its threads at exit.
 QThreadPool& enginePool() {
+    engineStore();
     static QThreadPool pool;
     static const bool configured = [] {
         pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 1, kDefaultEngineThreads));
@@ -39,46 +89,6 @@ QThreadPool& enginePool() {
     }();
     Q_UNUSED(configured);
     return pool;
-}
-
-using Model = TesseractEngine::Models;
-
-// The engines of one pool thread; the memory they held goes back to the system when the
-// thread ends.
-std::atomic<int> loadedEngines{0};
-
-struct ThreadEngines {
-    std::array<std::unique_ptr<OCREngine>, 2> engines;
-    ~ThreadEngines() {
-        const bool held = engines[0] || engines[1];
-        for (std::unique_ptr<OCREngine>& engine : engines) {
-            if (engine)
-                --loadedEngines;
-            engine.reset();
-        }
-        if (held)
-            releaseFreeMemoryLater();
-    }
-};
-
-// Both engines of a thread are loaded together, on its first block: most screens hold both
-// scripts, and loading the second engine in the middle of a recognition would hold it up.
-OCREngine& threadEngine(Model model) {
-    thread_local ThreadEngines loaded;
-    std::array<std::unique_ptr<OCREngine>, 2>& engines = loaded.engines;
-    for (const Model each : {Model::EnglishFirst, Model::Chinese}) {
-        std::unique_ptr<OCREngine>& engine = engines[size_t(each)];
-        if (engine)
-            continue;
-        QString failure;
-        const OCREngineLibrary* library = ocrEngineLibrary(&failure);
-        if (library)
-            engine = library->createEngine(&failure, each);
-        if (!engine)
-            throw OCRError(failure);
-        ++loadedEngines;
-    }
-    return *engines[size_t(model)];
 }
 
 // Line numbers of different blocks must differ: merging never crosses lines.
@@ -148,7 +158,9 @@ QList<QList<RecognisedWord>> readWords(const PreparedBlocks& blocks, const QList
                                        Model model, const std::function<bool()>& isCancelled) {
     const RegionStack stack = stackBlocks(blocks, indexes);
     QList<QList<RecognisedWord>> perRegion(stack.regions.size());
-    for (RecognisedWord& word : threadEngine(model).recognize(stack.image, isCancelled)) {
+    const QList<RecognisedWord> read =
+        engineStore().borrow(model).engine().recognize(stack.image, isCancelled);
+    for (RecognisedWord word : read) {
         const int region = stack.regionAt(word.rect);
         if (region < 0)
             continue;
@@ -164,7 +176,9 @@ QList<QList<RecognisedLine>> readLines(const PreparedBlocks& blocks, const QList
                                        Model model) {
     const RegionStack stack = stackBlocks(blocks, indexes);
     QList<QList<RecognisedLine>> perRegion(stack.regions.size());
-    for (RecognisedLine& line : threadEngine(model).recognizeLines(stack.image)) {
+    const QList<RecognisedLine> read =
+        engineStore().borrow(model).engine().recognizeLines(stack.image);
+    for (RecognisedLine line : read) {
         const int region = stack.regionAt(line.rect);
         if (region < 0)
             continue;
@@ -295,11 +309,12 @@ void setEngineThreads(int count) {
 }
 
 void setEngineIdleRelease(std::chrono::milliseconds idle) {
-    enginePool().setExpiryTimeout(int(std::max<qint64>(idle.count(), 1)));
+    idleReleaseMs = std::max<qint64>(idle.count(), 1);
+    enginePool().setExpiryTimeout(int(idleReleaseMs));
 }
 
 int loadedEngineCount() {
-    return loadedEngines;
+    return engineStore().loadedCount();
 }
 
 QFuture<OCRResult> recognizeText(const QImage& image) {

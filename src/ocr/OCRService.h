@@ -22,18 +22,18 @@ namespace OCRService {
 // Throws OCRError when the engine cannot start.
 [[nodiscard]] QList<RecognisedLine> recognizeLines(const QImage& image);
 
-// How many engine threads read blocks at once, each with models of its own; by default one per
-// core, up to kDefaultEngineThreads. The recognised text is the same whatever the count.
+// How many threads read blocks at once; by default one per core, up to kDefaultEngineThreads.
+// They borrow engines from one store whose engines stay within a memory budget, so threads may
+// wait for an engine. The recognised text is the same whatever the count.
 void setEngineThreads(int count);
 inline constexpr int kDefaultEngineThreads = 4;
 
-// How long an engine thread may wait for work before it ends and its engines are released,
-// their memory given back: kEngineIdleRelease unless set. It holds for engine threads started
-// after the call.
+// How long the engines may stay unused before they are all released, their memory given back:
+// kEngineIdleRelease unless set. The release is timed on the main thread's event loop.
 void setEngineIdleRelease(std::chrono::milliseconds idle);
 inline constexpr std::chrono::milliseconds kEngineIdleRelease{30'000};
 
-// How many engines are loaded now, over all engine threads.
+// How many engines are loaded now, in use or idle.
 [[nodiscard]] int loadedEngineCount();
 
 // Images are enlarged or reduced for the engine so that neither side passes this.

@@ -1,5 +1,5 @@
 // One Tesseract engine, loaded once with its models and our own words, and reused for every
-// image its thread recognises. Not thread-safe: one per thread.
+// image it is given. Not thread-safe: used by one thread at a time.
 #pragma once
 
 #include "ocr/OCREngine.h"

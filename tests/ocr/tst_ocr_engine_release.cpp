@@ -1,4 +1,4 @@
-// Recognition engines are released once their threads are idle for the release period; the
+// Recognition engines are released once they are idle for the release period; the
 // period is set short here, so the test waits for the release, not for 30 s.
 #include "ocr/OCRService.h"
 
@@ -28,7 +28,7 @@ class OcrEngineReleaseTest : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        // Before the first recognition: the period holds for threads started after it is set.
+        // Set before any recognition, so every release below follows the short period.
         OCRService::setEngineIdleRelease(200ms);
         QCOMPARE(OCRService::loadedEngineCount(), 0);
     }

@@ -1,0 +1,126 @@
+#include "ocr/EngineStore.h"
+
+#include "ocr/OCRError.h"
+
+#include <algorithm>
+#include <utility>
+
+EngineStore::EngineStore(Factory factory, std::array<int, 2> megabytes, int budget)
+    : factory_(std::move(factory))
+    , megabytes_(megabytes)
+    , budget_(budget) {}
+
+EngineStore::~EngineStore() = default;
+
+EngineStore::Lease::Lease(EngineStore* store, Model model, std::unique_ptr<OCREngine> engine)
+    : store_(store)
+    , model_(model)
+    , engine_(std::move(engine)) {}
+
+EngineStore::Lease::Lease(Lease&& other) noexcept
+    : store_(other.store_)
+    , model_(other.model_)
+    , engine_(std::move(other.engine_)) {}
+
+EngineStore::Lease::~Lease() {
+    if (engine_)
+        store_->giveBack(model_, std::move(engine_));
+}
+
+EngineStore::Lease EngineStore::borrow(Model model) {
+    std::unique_lock lock(mutex_);
+    ++borrowings_;
+    // Engines unloaded to make room; they are destroyed outside the lock.
+    std::vector<Idle> unloaded;
+    for (;;) {
+        const auto idle = std::find_if(idle_.begin(), idle_.end(),
+                                       [model](const Idle& each) { return each.model == model; });
+        if (idle != idle_.end()) {
+            std::unique_ptr<OCREngine> engine = std::move(idle->engine);
+            idle_.erase(idle);
+            ++borrowed_;
+            return Lease(this, model, std::move(engine));
+        }
+        // A model with no engine at all would wait for ever: idle engines of the others make
+        // room. A model with engines waits for one of them instead, since loading takes
+        // seconds.
+        const bool absent = loaded_[size_t(model)] == 0;
+        while (absent && !idle_.empty() && heldMegabytes() + cost(model) > budget_) {
+            --loaded_[size_t(idle_.back().model)];
+            unloaded.push_back(std::move(idle_.back()));
+            idle_.pop_back();
+        }
+        if (heldMegabytes() + cost(model) <= budget_ || heldMegabytes() == 0)
+            break;
+        returned_.wait(lock);
+    }
+    ++loaded_[size_t(model)];
+    ++borrowed_;
+    lock.unlock();
+    unloaded.clear();
+
+    QString failure;
+    std::unique_ptr<OCREngine> engine = factory_(&failure, model);
+    if (!engine) {
+        lock.lock();
+        --loaded_[size_t(model)];
+        --borrowed_;
+        lock.unlock();
+        returned_.notify_all();
+        throw OCRError(failure);
+    }
+    return Lease(this, model, std::move(engine));
+}
+
+void EngineStore::giveBack(Model model, std::unique_ptr<OCREngine> engine) {
+    IdleHandler onIdle;
+    std::uint64_t borrowings = 0;
+    {
+        const std::lock_guard lock(mutex_);
+        idle_.push_back({model, std::move(engine)});
+        if (--borrowed_ == 0)
+            onIdle = onIdle_;
+        borrowings = borrowings_;
+    }
+    returned_.notify_all();
+    if (onIdle)
+        onIdle(borrowings);
+}
+
+bool EngineStore::unloadIdle(std::uint64_t idleSince) {
+    std::vector<Idle> unloaded;
+    {
+        const std::lock_guard lock(mutex_);
+        if (borrowings_ != idleSince || borrowed_ > 0)
+            return false;
+        unloaded = std::move(idle_);
+        idle_.clear();
+        for (const Idle& each : unloaded)
+            --loaded_[size_t(each.model)];
+    }
+    return !unloaded.empty();
+}
+
+std::uint64_t EngineStore::borrowings() const {
+    const std::lock_guard lock(mutex_);
+    return borrowings_;
+}
+
+int EngineStore::loadedCount() const {
+    const std::lock_guard lock(mutex_);
+    return loaded_[0] + loaded_[1];
+}
+
+int EngineStore::loadedMegabytes() const {
+    const std::lock_guard lock(mutex_);
+    return heldMegabytes();
+}
+
+int EngineStore::heldMegabytes() const {
+    return loaded_[0] * megabytes_[0] + loaded_[1] * megabytes_[1];
+}
+
+void EngineStore::setIdleHandler(IdleHandler handler) {
+    const std::lock_guard lock(mutex_);
+    onIdle_ = std::move(handler);
+}

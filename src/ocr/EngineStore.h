@@ -1,0 +1,92 @@
+// The loaded recognition engines of the process, shared by the threads that read blocks. Each
+// engine holds tens of megabytes, so how many are loaded is bounded by a memory budget rather
+// than by the number of threads: a thread borrows an engine of the model its block needs, and
+// waits for one when the budget is spent.
+#pragma once
+
+#include "ocr/OCREngine.h"
+#include "ocr/TesseractEngine.h"
+
+#include <QString>
+
+#include <array>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+class EngineStore {
+public:
+    using Model = TesseractEngine::Models;
+    // A new engine of a model, or null with the reason in `error`.
+    using Factory = std::function<std::unique_ptr<OCREngine>(QString* error, Model model)>;
+    // Called with the store's lock released when the last borrowed engine comes back, with
+    // the count of borrowings then, for unloadIdle.
+    using IdleHandler = std::function<void(std::uint64_t borrowings)>;
+
+    // `megabytes` is what one engine of each model holds, indexed by the model; `budget` bounds
+    // their sum. An engine of any one model is always allowed, however small the budget.
+    EngineStore(Factory factory, std::array<int, 2> megabytes, int budget);
+    ~EngineStore();
+    EngineStore(const EngineStore&) = delete;
+    EngineStore& operator=(const EngineStore&) = delete;
+
+    // A borrowed engine, given back when the lease ends. Use from one thread at a time.
+    class Lease {
+    public:
+        Lease(Lease&& other) noexcept;
+        Lease& operator=(Lease&&) = delete;
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+        ~Lease();
+        [[nodiscard]] OCREngine& engine() const { return *engine_; }
+
+    private:
+        friend class EngineStore;
+        Lease(EngineStore* store, Model model, std::unique_ptr<OCREngine> engine);
+        EngineStore* store_;
+        Model model_;
+        std::unique_ptr<OCREngine> engine_;
+    };
+
+    // An engine of `model`: an idle one, else a new one while the budget allows, else a new one
+    // in place of idle engines of other models when none of `model` is loaded, else the next
+    // of `model` given back. Blocks until then. Throws OCRError when the engine cannot start.
+    // A thread holds one lease at a time: a second could wait for the first forever.
+    [[nodiscard]] Lease borrow(Model model);
+
+    // Unloads the idle engines when none was borrowed since `idleSince`; true when any went.
+    bool unloadIdle(std::uint64_t idleSince);
+    // Counts the borrowings so far: unloadIdle's mark.
+    [[nodiscard]] std::uint64_t borrowings() const;
+    // Engines loaded now, idle or borrowed.
+    [[nodiscard]] int loadedCount() const;
+    // Megabytes the loaded engines hold by the estimate given.
+    [[nodiscard]] int loadedMegabytes() const;
+
+    void setIdleHandler(IdleHandler handler);
+
+private:
+    void giveBack(Model model, std::unique_ptr<OCREngine> engine);
+    [[nodiscard]] int cost(Model model) const { return megabytes_[size_t(model)]; }
+    [[nodiscard]] int heldMegabytes() const; // with the lock held
+
+    Factory factory_;
+    std::array<int, 2> megabytes_;
+    int budget_;
+    IdleHandler onIdle_;
+
+    mutable std::mutex mutex_;
+    std::condition_variable returned_;
+    struct Idle {
+        Model model;
+        std::unique_ptr<OCREngine> engine;
+    };
+    std::vector<Idle> idle_;
+    std::array<int, 2> loaded_{}; // by model, idle or borrowed
+    int borrowed_ = 0;
+    int loading_ = 0; // megabytes of engines being made
+    std::uint64_t borrowings_ = 0;
+};

@@ -1,0 +1,160 @@
+// The store of recognition engines: engines are reused, their sum stays within the memory
+// budget however many threads borrow at once, a model never starves, and a failed engine
+// leaves the budget as it was. Fake engines stand in for Tesseract, which takes seconds to load.
+#include "ocr/EngineStore.h"
+#include "ocr/OCRError.h"
+
+#include <QFuture>
+#include <QTest>
+#include <QThreadPool>
+#include <QtConcurrent>
+
+#include <atomic>
+#include <numeric>
+#include <optional>
+
+using Model = EngineStore::Model;
+
+namespace {
+
+class FakeEngine : public OCREngine {
+public:
+    QList<RecognisedWord> recognize(const QImage&, const std::function<bool()>&) override {
+        return {};
+    }
+    QList<RecognisedLine> recognizeLines(const QImage&) override { return {}; }
+};
+
+// Costs of the mixed and the Chinese engine in the fixtures' megabytes.
+constexpr std::array<int, 2> kCosts{60, 40};
+
+struct Counted {
+    std::atomic<int> made{0};
+    EngineStore::Factory factory() {
+        return [this](QString*, Model) {
+            ++made;
+            return std::make_unique<FakeEngine>();
+        };
+    }
+};
+
+} // namespace
+
+class EngineStoreTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void anEngineGivenBackIsLentAgain() {
+        Counted counted;
+        EngineStore store(counted.factory(), kCosts, 100);
+        OCREngine* first = nullptr;
+        {
+            const EngineStore::Lease lease = store.borrow(Model::Chinese);
+            first = &lease.engine();
+        }
+        const EngineStore::Lease again = store.borrow(Model::Chinese);
+        QCOMPARE(&again.engine(), first);
+        QCOMPARE(counted.made.load(), 1);
+        QCOMPARE(store.loadedCount(), 1);
+    }
+
+    // Idle engines of the other model are unloaded when a model has none and no room; a model
+    // with an engine waits for it instead of loading another, since loading takes seconds.
+    void aModelWithoutEnginesTakesTheRoomOfIdleOnes() {
+        Counted counted;
+        EngineStore store(counted.factory(), kCosts, 90);
+        { const EngineStore::Lease mixed = store.borrow(Model::EnglishFirst); }
+        const EngineStore::Lease chinese = store.borrow(Model::Chinese);
+        QCOMPARE(store.loadedCount(), 1);
+        QCOMPARE(store.loadedMegabytes(), 40);
+        QCOMPARE(counted.made.load(), 2);
+    }
+
+    void aModelWithAnEngineWaitsForIt() {
+        Counted counted;
+        EngineStore store(counted.factory(), kCosts, 100);
+        std::optional<EngineStore::Lease> held(store.borrow(Model::EnglishFirst));
+        QThreadPool pool;
+        QFuture<OCREngine*> waiting = QtConcurrent::run(
+            &pool, [&store] { return &store.borrow(Model::EnglishFirst).engine(); });
+        // The count rises in the same locked step that decides to wait or to load.
+        QTRY_COMPARE(store.borrowings(), std::uint64_t(2));
+        QCOMPARE(store.loadedCount(), 1);
+        QVERIFY(!waiting.isFinished());
+        OCREngine* engine = &held->engine();
+        held.reset();
+        QCOMPARE(waiting.result(), engine);
+        QCOMPARE(counted.made.load(), 1);
+    }
+
+    // Many threads borrowing both models in turn: the loaded engines never pass the budget,
+    // and every borrowing is served.
+    void manyThreadsStayWithinTheBudget_data() {
+        QTest::addColumn<int>("budget");
+        QTest::newRow("room for two of the larger") << 120;
+        QTest::newRow("room for one of each") << 100;
+        QTest::newRow("room for one engine only") << 60;
+        QTest::newRow("less than one engine") << 10;
+    }
+
+    void manyThreadsStayWithinTheBudget() {
+        QFETCH(int, budget);
+        std::atomic<int> loadedMost{0};
+        EngineStore* watched = nullptr;
+        EngineStore store([&](QString*, Model) { return std::make_unique<FakeEngine>(); }, kCosts,
+                          budget);
+        watched = &store;
+        QThreadPool pool;
+        pool.setMaxThreadCount(8);
+        QList<int> jobs(400);
+        std::iota(jobs.begin(), jobs.end(), 0);
+        QtConcurrent::blockingMap(&pool, jobs, [&](int job) {
+            const EngineStore::Lease lease =
+                watched->borrow(job % 3 == 0 ? Model::Chinese : Model::EnglishFirst);
+            int most = loadedMost.load();
+            const int now = watched->loadedMegabytes();
+            while (now > most && !loadedMost.compare_exchange_weak(most, now)) {
+            }
+        });
+        QVERIFY(loadedMost.load() <= std::max(budget, kCosts[0]));
+        QCOMPARE(store.borrowings(), std::uint64_t(jobs.size()));
+    }
+
+    void anEngineThatCannotStartLeavesTheBudgetAsItWas() {
+        EngineStore store(
+            [](QString* error, Model) -> std::unique_ptr<OCREngine> {
+                *error = QStringLiteral("缺少识别数据");
+                return nullptr;
+            },
+            kCosts, 100);
+        try {
+            (void)store.borrow(Model::Chinese);
+            QFAIL("an engine that cannot start must throw");
+        } catch (const OCRError& error) {
+            QCOMPARE(error.message(), QStringLiteral("缺少识别数据"));
+        }
+        QCOMPARE(store.loadedCount(), 0);
+        QCOMPARE(store.loadedMegabytes(), 0);
+    }
+
+    // The idle handler hears of the last engine given back; unloading then drops every idle
+    // engine, but not when an engine was borrowed since.
+    void idleEnginesAreUnloadedUnlessBorrowedSince() {
+        Counted counted;
+        EngineStore store(counted.factory(), kCosts, 200);
+        std::optional<std::uint64_t> idleMark;
+        store.setIdleHandler([&](std::uint64_t borrowings) { idleMark = borrowings; });
+        { const EngineStore::Lease lease = store.borrow(Model::Chinese); }
+        QVERIFY(idleMark.has_value());
+        const std::uint64_t staleMark = *idleMark;
+        { const EngineStore::Lease lease = store.borrow(Model::EnglishFirst); }
+        QVERIFY(!store.unloadIdle(staleMark));
+        QCOMPARE(store.loadedCount(), 2);
+        QVERIFY(store.unloadIdle(*idleMark));
+        QCOMPARE(store.loadedCount(), 0);
+        QCOMPARE(store.loadedMegabytes(), 0);
+    }
+};
+
+QTEST_MAIN(EngineStoreTest)
+#include "tst_engine_store.moc"

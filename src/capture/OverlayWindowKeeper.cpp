@@ -1,5 +1,6 @@
 #include "capture/OverlayWindowKeeper.h"
 
+#include "capture/SelectionPainter.h"
 #include "platform/ProcessMemory.h"
 
 #include <QPaintEvent>
@@ -61,6 +62,9 @@ void OverlayWindowKeeper::warm(QScreen& screen, QImage picture) {
     // Taken by a capture meanwhile, or already up: nothing to warm.
     if (!kept_ || kept_->isVisible() || picture.isNull())
         return;
+    // The overlay's first paint composes its veiled and clear pictures in fresh memory; composed
+    // once here and let go, they leave blocks of that size in the heap for it.
+    SelectionPainter(picture, QSizeF(screen.geometry().size())).prepare(screen.devicePixelRatio());
     picture.setDevicePixelRatio(screen.devicePixelRatio());
     auto* shown = new WarmingPicture(std::move(picture), [this] { stopWarming(); });
     warmingPicture_ = shown;

@@ -7,7 +7,9 @@
 //   - full screen to the editor: the editor window on screen;
 //   - a copy of a full-screen selection: from Return to the clipboard owned by the program;
 //     budget 120 ms;
-//   - a full-screen selection saved as PNG, to its history entry written (inside the program).
+//   - a full-screen selection saved as PNG, to its history entry written (inside the program);
+//   - the overlay of the real program, freshly started: from the command handed over on the
+//     session bus to the veiled picture on screen, each round in a new program; budget 50 ms.
 // --screen=WxH runs on a monitor of that size at the top left (xrandr --setmonitor), e.g.
 // --screen=1920x1080; the default is the whole session screen.
 // VISTREL_BENCH_TRACE=1 prints when each screenshot was asked for and ready.
@@ -24,6 +26,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QPainter>
 #include <QProcess>
 #include <QRasterWindow>
@@ -211,6 +219,45 @@ void BM_FirstOverlayAfterStart(benchmark::State& state) {
     }
 }
 
+// The program as the user starts it: launched, left alone a second, then asked for an area
+// capture as its hot key asks; the time runs from the request to the veiled picture on screen.
+void BM_FirstOverlayOfProgram(benchmark::State& state) {
+    const QString busName = QStringLiteral("com.norvexa.vistrel");
+    const auto registered = [&] {
+        return QDBusConnection::sessionBus().interface()->isServiceRegistered(busName).value();
+    };
+    for (auto _ : state) {
+        QProcess program;
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program.start(QStringLiteral(VISTREL_BINARY), {});
+        if (!waitFor(registered, 30'000)) {
+            program.kill();
+            program.waitForFinished();
+            state.SkipWithError("the program did not take its bus name");
+            return;
+        }
+        waitFor([] { return false; }, 1000);
+        flow->probe.watchPatch(flow->marker(), isVeiled);
+        flow->started = Clock::now();
+        QDBusConnection::sessionBus().asyncCall(
+            QDBusMessage::createMethodCall(busName, QStringLiteral("/com/norvexa/vistrel"), busName,
+                                           QStringLiteral("RunCommandLine"))
+            << QStringList{QStringLiteral("capture-area")});
+        const bool shown = waitFor([] { return flow->probe.seenAt().has_value(); });
+        program.terminate();
+        waitFor([&] { return program.state() == QProcess::NotRunning; });
+        if (!shown) {
+            state.SkipWithError("the program's overlay did not reach the screen");
+            return;
+        }
+        state.SetIterationTime(millisecondsSince(flow->started, *flow->probe.seenAt()) / 1e3);
+        state.PauseTiming();
+        waitFor([&] { return !registered(); });
+        flow->waitForDesktop();
+        state.ResumeTiming();
+    }
+}
+
 void BM_FullScreenToEditorOnScreen(benchmark::State& state) {
     for (auto _ : state) {
         flow->probe.watchPatch(checkerProbe(flow->screen().geometry().size()), isCovered);
@@ -280,6 +327,7 @@ void BM_SaveFullScreenSelectionAsPng(benchmark::State& state) {
 }
 
 BENCHMARK(BM_FirstOverlayAfterStart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_FirstOverlayOfProgram)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 BENCHMARK(BM_HotKeyToOverlayOnScreen)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()

@@ -49,14 +49,23 @@ QScreen* pointerScreen() {
     return screens.isEmpty() ? nullptr : screens.constFirst();
 }
 
-void warmUpFirstCapture(OverlayWindowKeeper& windows) {
-    // A screenshot of the pointer's screen, thrown away: it opens the screen connection and
-    // maps its shared buffer at that size on a worker thread of the pool.
-    if (QScreen* screen = pointerScreen())
-        (void)screenshots().captureScreen(*screen);
-    windows.prepare();
+void warmUpFirstCapture(const std::shared_ptr<OverlayWindowKeeper>& windows) {
+    windows->prepare();
     // The font database is read on the first text measured.
     (void)QFontMetricsF(selectionLabelFont()).height();
+    // A screenshot of the pointer's screen opens the screen connection and maps its shared
+    // buffer at that size on a worker thread of the pool; the overlay window then shows it
+    // once, unseen, so its own buffer is ready as well.
+    QScreen* screen = pointerScreen();
+    if (!screen)
+        return;
+    whenFinished(screenshots().captureScreen(*screen), qApp,
+                 [keeper = std::weak_ptr(windows),
+                  screen = QPointer(screen)](const CaptureResult<QImage>& shot) {
+                     const std::shared_ptr<OverlayWindowKeeper> windows = keeper.lock();
+                     if (windows && screen && shot.hasValue())
+                         windows->warm(*screen, shot.value());
+                 });
 }
 
 std::optional<QString> askWithDialog(SaveFormat format, const QString& proposedPath) {
@@ -102,7 +111,7 @@ CaptureServices CaptureServices::system() {
     services.makeOverlay = [windows] {
         return std::make_unique<SelectionOverlayController>(screenshots(), windows);
     };
-    services.warmUp = [windows] { warmUpFirstCapture(*windows); };
+    services.warmUp = [windows] { warmUpFirstCapture(windows); };
     services.makeCountdown = [] { return std::make_unique<DelayCountdownController>(); };
     services.showAlert = [](QWidget* parent, const QString& title, const QString& text) {
         runWarningAlert(title, text, parent);

@@ -11,15 +11,21 @@ OverlayWindow::OverlayWindow()
     setWindowTitle(QStringLiteral("Vistrel"));
 }
 
-void OverlayWindow::cover(QScreen& screen) {
+void OverlayWindow::cover(QScreen& screen, Manner manner) {
     // The native window must know its screen before it is mapped, or a window manager may
     // place the full-screen window on the screen of the pointer's last click instead.
     create();
     windowHandle()->setScreen(&screen);
     setGeometry(screen.geometry());
+    // On the native window, which is kept from one showing to the next: the widget's own
+    // flags would make it anew, and with it the buffer worth keeping.
+    const bool unseen = manner == Manner::unseen;
+    setAttribute(Qt::WA_ShowWithoutActivating, unseen);
+    windowHandle()->setFlag(Qt::WindowDoesNotAcceptFocus, unseen);
     showFullScreen();
     raise();
-    activateWindow();
+    if (!unseen)
+        activateWindow();
 }
 
 void OverlayWindow::setBackdrop(QWidget* backdrop) {

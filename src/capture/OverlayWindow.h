@@ -14,8 +14,12 @@ class OverlayWindow : public QWidget {
 public:
     OverlayWindow();
 
+    // For a capture the window takes the keyboard focus; unseen, it leaves the focus where
+    // it is.
+    enum class Manner { capture, unseen };
+
     // Shows the window over exactly this screen, above everything else on it.
-    void cover(QScreen& screen);
+    void cover(QScreen& screen, Manner manner = Manner::capture);
 
     // The child that fills the whole window at every size (the selection view).
     void setBackdrop(QWidget* backdrop);

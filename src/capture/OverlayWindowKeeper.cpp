@@ -1,6 +1,44 @@
 #include "capture/OverlayWindowKeeper.h"
 
+#include "capture/SelectionPainter.h"
 #include "platform/ProcessMemory.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include <functional>
+#include <utility>
+
+namespace {
+
+// A window manager that never maps the window must not leave it shown.
+constexpr int warmingTimeoutMs = 5000;
+
+// The screen's own picture, so nothing on screen changes while the window is up.
+class WarmingPicture : public QWidget {
+public:
+    WarmingPicture(QImage picture, std::function<void()> painted)
+        : picture_(std::move(picture))
+        , painted_(std::move(painted)) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter(this).drawImage(rect(), picture_);
+        // The frame goes to the X server as soon as this returns, ahead of the hiding.
+        if (painted_)
+            QTimer::singleShot(0, this, std::exchange(painted_, nullptr));
+    }
+
+private:
+    QImage picture_;
+    std::function<void()> painted_;
+};
+
+} // namespace
 
 OverlayWindowKeeper::OverlayWindowKeeper(std::chrono::milliseconds lifetime) {
     expiry_.setSingleShot(true);
@@ -20,8 +58,33 @@ void OverlayWindowKeeper::prepare() {
     (void)kept_->winId();
 }
 
+void OverlayWindowKeeper::warm(QScreen& screen, QImage picture) {
+    // Taken by a capture meanwhile, or already up: nothing to warm.
+    if (!kept_ || kept_->isVisible() || picture.isNull())
+        return;
+    // The overlay's first paint composes its veiled and clear pictures in fresh memory; composed
+    // once here and let go, they leave blocks of that size in the heap for it.
+    SelectionPainter(picture, QSizeF(screen.geometry().size())).prepare(screen.devicePixelRatio());
+    picture.setDevicePixelRatio(screen.devicePixelRatio());
+    auto* shown = new WarmingPicture(std::move(picture), [this] { stopWarming(); });
+    warmingPicture_ = shown;
+    kept_->setBackdrop(shown);
+    kept_->cover(screen, OverlayWindow::Manner::unseen);
+    QTimer::singleShot(warmingTimeoutMs, shown, [this] { stopWarming(); });
+}
+
+void OverlayWindowKeeper::stopWarming() {
+    if (!warmingPicture_)
+        return;
+    warmingPicture_->deleteLater();
+    warmingPicture_.clear();
+    if (kept_)
+        kept_->hide();
+}
+
 OverlayWindow* OverlayWindowKeeper::take() {
     expiry_.stop();
+    stopWarming();
     OverlayWindow* window = kept_.data();
     kept_.clear();
     if (!window)
@@ -50,6 +113,7 @@ void OverlayWindowKeeper::giveBack(OverlayWindow* window) {
 
 void OverlayWindowKeeper::release() {
     expiry_.stop();
+    stopWarming();
     if (kept_)
         kept_->deleteLater();
     kept_.clear();

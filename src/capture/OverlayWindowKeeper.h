@@ -7,6 +7,7 @@
 
 #include "capture/OverlayWindow.h"
 
+#include <QImage>
 #include <QPointer>
 #include <QTimer>
 
@@ -25,6 +26,13 @@ public:
     // Makes the window the first capture will take, with its native window, so the first
     // hot key after start does not pay for it.
     void prepare();
+    // Shows the kept window once over the screen, painted with the screen's own picture and
+    // without taking the focus, and hides it again as soon as its frame is on its way. A
+    // window's first frame otherwise pays for its fresh buffer page by page twice, in our
+    // process and in the X server that reads it, which on a loaded machine held the first
+    // capture's overlay back by up to two seconds. A capture taken meanwhile takes the window;
+    // once taken, there is nothing to warm.
+    void warm(QScreen& screen, QImage picture);
     // The kept window, cleared of what the last capture put in it, or a new one.
     [[nodiscard]] OverlayWindow* take();
     // Hides the window and keeps it. Its children (the selection view, an in-place editor)
@@ -35,6 +43,9 @@ public:
     void release();
 
 private:
+    void stopWarming();
+
     QPointer<OverlayWindow> kept_;
+    QPointer<QWidget> warmingPicture_;
     QTimer expiry_;
 };

@@ -1,5 +1,6 @@
 #include "platform/AutostartEntry.h"
 #include "platform/PrivateFiles.h"
+#include "platform/SystemErrorText.h"
 
 #include <QDir>
 #include <QFile>
@@ -74,7 +75,7 @@ std::optional<QString> installAutostartEntry(const AutostartEntry& entry) {
     std::error_code error;
     std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), error);
     if (error)
-        return QString::fromLocal8Bit(error.message());
+        return systemErrorText(error.value());
     return writePrivateFile(path, autostartEntryContents(entry));
 }
 
@@ -82,5 +83,5 @@ std::optional<QString> removeAutostartEntry(const QString& fileName) {
     QFile file(autostartEntryPath(fileName));
     if (!file.exists() || file.remove())
         return std::nullopt;
-    return file.errorString();
+    return fileErrorText(file.errorString());
 }

@@ -1,6 +1,7 @@
 #include "recording/RecordingStart.h"
 
 #include "platform/PrivateFiles.h"
+#include "platform/SystemErrorText.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -107,7 +108,7 @@ std::optional<QString> makeRecordingFolder(const QString& root, QString* problem
     // QTemporaryDir makes the folder 0700 under a name no other recording can have.
     QTemporaryDir folder(QDir(root).filePath(QStringLiteral("recording-XXXXXX")));
     if (!folder.isValid()) {
-        *problem = folder.errorString();
+        *problem = fileErrorText(folder.errorString());
         return std::nullopt;
     }
     folder.setAutoRemove(false);

@@ -1,5 +1,7 @@
 #include "recording/WavFile.h"
 
+#include "platform/SystemErrorText.h"
+
 #include <QtEndian>
 
 #include <algorithm>
@@ -39,7 +41,7 @@ std::unique_ptr<WavReader> WavReader::open(const QString& path, QString* error) 
     auto reader = std::unique_ptr<WavReader>(new WavReader);
     reader->file_.setFileName(path);
     if (!reader->file_.open(QIODevice::ReadOnly)) {
-        *error = reader->file_.errorString();
+        *error = fileErrorText(reader->file_.errorString());
         return nullptr;
     }
     QFile& file = reader->file_;
@@ -131,7 +133,7 @@ std::unique_ptr<WavWriter> WavWriter::create(const QString& path, int sampleRate
     if (!writer->file_.open(QIODevice::WriteOnly | QIODevice::Truncate,
                             QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
         writer->file_.write(header(sampleRate, channels, 0)) != headerBytes) {
-        *error = writer->file_.errorString();
+        *error = fileErrorText(writer->file_.errorString());
         return nullptr;
     }
     return writer;

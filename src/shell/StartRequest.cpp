@@ -1,6 +1,7 @@
 #include "shell/StartRequest.h"
 
 #include "ocr/services/HandedImage.h"
+#include "platform/SystemErrorText.h"
 #include "shell/BusNames.h"
 
 #include <QCoreApplication>
@@ -64,7 +65,7 @@ std::variant<QByteArray, QString> readImageArgument(const QString& file) {
     const bool opened = standardInput ? input.open(stdin, QIODevice::ReadOnly)
                                       : (input.setFileName(file), input.open(QIODevice::ReadOnly));
     if (!opened)
-        return Texts::tr("无法读取 %1：%2").arg(file, input.errorString());
+        return Texts::tr("无法读取 %1：%2").arg(file, fileErrorText(input.errorString()));
     // A pipe gives its bytes a chunk at a time: read until the end, and one byte more than
     // allowed tells a file that is too large from one that just fits.
     QByteArray bytes;

@@ -1,11 +1,13 @@
 #include "CaptureFixture.h"
 #include "capture/OverlayWindow.h"
+#include "capture/OverlayWindowKeeper.h"
 #include "capture/ScreenCaptureService.h"
 #include "capture/SelectionOverlayController.h"
 #include "support/ForeignWindow.h"
 #include "support/KeyboardGrabProbe.h"
 #include "support/SelectionFixture.h"
 
+#include <QBackingStore>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
@@ -64,6 +66,12 @@ QImage flatImage(const QSize& size, QColor color) {
     return image;
 }
 
+quint32 activeWindow() {
+    return toolOutput(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")})
+        .trimmed()
+        .toUInt();
+}
+
 bool near(QColor a, QColor b) {
     return qAbs(a.red() - b.red()) <= 3 && qAbs(a.green() - b.green()) <= 3 &&
            qAbs(a.blue() - b.blue()) <= 3;
@@ -100,6 +108,58 @@ private Q_SLOTS:
         QVERIFY(near(covered({3190, 1014}), QColor(0, 110, 0)));
         QVERIFY(!near(covered({1900, 10}), QColor(0, 110, 0)));
         QVERIFY(!near(covered({2500, 1100}), QColor(0, 110, 0)));
+    }
+
+    // At start-up the kept window is shown once, unseen, so the first capture finds its
+    // buffer made at the screen's size; the user's window keeps the focus throughout.
+    void warmingShowsTheKeptWindowOnceWithoutTakingTheFocus() {
+        QScreen* screen = screenNamed(QStringLiteral("vistrel-right"));
+        QVERIFY(screen);
+        const ForeignWindow user(QStringLiteral("vistrel-user"), QRect(2000, 100, 400, 300));
+        QVERIFY(user.id() != 0);
+        QVERIFY(xdotool({QStringLiteral("windowactivate"), QString::number(user.id())}));
+        QTRY_COMPARE(activeWindow(), user.id());
+
+        OverlayWindowKeeper windows;
+        windows.prepare();
+        OverlayWindow* kept = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            kept = kept ? kept : qobject_cast<OverlayWindow*>(widget);
+        QVERIFY(kept);
+        QList<QWindow*> focused;
+        const QObject focusWatch;
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, &focusWatch,
+                [&](QWindow* window) { focused.append(window); });
+
+        windows.warm(*screen, flatImage(QSize(1280, 1024), QColor(0, 200, 0)));
+        QVERIFY(kept->isVisible());
+        QTRY_VERIFY(!kept->isVisible());
+        QCOMPARE(kept->backingStore()->size(), QSize(1280, 1024));
+        QVERIFY(!focused.contains(kept->windowHandle()));
+        QCOMPARE(activeWindow(), user.id());
+
+        // The capture that takes it gets it with the focus, as every capture does.
+        QCOMPARE(windows.take(), kept);
+        kept->cover(*screen);
+        QVERIFY(QTest::qWaitForWindowActive(kept));
+        windows.giveBack(kept);
+    }
+
+    // A hot key pressed while the window is still up for warming: the capture takes the
+    // window with nothing of the warming left in it.
+    void captureDuringWarmingTakesACleanWindow() {
+        QScreen* screen = screenNamed(QStringLiteral("vistrel-right"));
+        QVERIFY(screen);
+        OverlayWindowKeeper windows;
+        windows.prepare();
+        windows.warm(*screen, flatImage(QSize(1280, 1024), QColor(0, 200, 0)));
+        OverlayWindow* window = windows.take();
+        QVERIFY(window->children().isEmpty());
+        QVERIFY(!window->isVisible());
+        // Taken: a late warm-up picture has nothing to show.
+        windows.warm(*screen, flatImage(QSize(1280, 1024), QColor(0, 200, 0)));
+        QVERIFY(!window->isVisible());
+        delete window;
     }
 
     void keyboardIsGivenBackAfterEveryWayOut_data() {

@@ -6,6 +6,7 @@
 #include "recording/RecordingGeometry.h"
 #include "recording/RecordingLog.h"
 #include "recording/SampleQueue.h"
+#include "recording/SoundDrain.h"
 #include "recording/SoundMixer.h"
 
 #include <QCoreApplication>
@@ -27,12 +28,6 @@ std::size_t frameQueueCapacity(QSize size) {
 }
 constexpr std::int64_t soundBlockNs =
     std::int64_t(SoundMixer::blockFrames) * 1'000'000'000 / SoundMixer::sampleRate;
-
-std::int64_t steadyNowNs() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
 
 RecorderError failure(RecorderError::Kind kind, QString message = {}) {
     return {kind, std::move(message), {}};
@@ -72,6 +67,8 @@ std::optional<RecorderError> ScreenRecorder::start(const StartRequest& request) 
     timeline_ = std::make_unique<PauseTimeline>();
     mixer_ = std::make_unique<SoundMixer>(
         std::array<bool, SoundMixer::sourceCount>{request.systemAudio, request.microphone});
+    soundArrivals_ = std::make_unique<recording::SoundArrivals>(
+        std::array<bool, 2>{request.systemAudio, request.microphone});
     if ((request.systemAudio || request.microphone) && sources_.startSound) {
         QString soundError;
         soundCapture_ = sources_.startSound(
@@ -104,9 +101,8 @@ std::optional<RecorderError> ScreenRecorder::start(const StartRequest& request) 
 void ScreenRecorder::handleSound(const SoundChunk& chunk) {
     const int source = chunk.source == SoundSourceKind::systemSound ? 0 : 1;
     const std::lock_guard lock(mixerMutex_);
-    const std::int64_t framesBeforeEnd =
-        (soundEndNs_ - chunk.captureTimeNs) / (1'000'000'000 / soundSampleRate);
-    const int frames = int(std::clamp<std::int64_t>(framesBeforeEnd, 0, chunk.frames));
+    soundArrivals_->note(chunk);
+    const int frames = recording::framesCapturedBefore(chunk, soundEndNs_);
     for (SoundBlock& block :
          mixer_->add(source, chunk.samples, frames, chunk.captureTimeNs, chunk.followsOn))
         queue_->pushSound(std::move(block));
@@ -169,16 +165,16 @@ void ScreenRecorder::reportError(const RecorderError& error) {
 }
 
 void ScreenRecorder::tearDown() {
-    const std::int64_t stopNs = steadyNowNs();
+    const std::int64_t stopNs = recording::steadyNowNs();
     if (capture_)
         capture_->stop();
     if (soundCapture_ && mixer_) {
-        // The sound server hands over the last moments before the stop a little later; without
-        // this wait they would be silence at the end of the movie.
+        // The sound server hands over the last moments before the stop later, up to its
+        // hold-back; without this wait they would be missing at the end of the movie.
         std::unique_lock lock(mixerMutex_);
         soundEndNs_ = stopNs;
-        soundArrived_.wait_for(lock, std::chrono::seconds(1),
-                               [&] { return mixer_->hasReached(stopNs); });
+        soundArrived_.wait_for(lock, recording::lastSoundWait(*soundCapture_),
+                               [&] { return soundArrivals_->reached(stopNs); });
     }
     soundCapture_.reset();
     if (queue_) {

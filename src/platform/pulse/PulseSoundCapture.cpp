@@ -160,6 +160,7 @@ void PulseSoundCapture::read(Stream& stream) {
         if (timed)
             ageNs = std::int64_t(latency) * 1000;
         const std::int64_t estimateNs = steadyNowNs() - ageNs;
+        noteHeldBack(stream);
         // Samples follow on from the ones before: the server's clock is the sample count. The
         // estimate from the latency jitters on a busy machine and swings while a device
         // settles, which would place chunks over or apart from each other; it is taken again
@@ -190,6 +191,21 @@ void PulseSoundCapture::read(Stream& stream) {
         }
         pa_stream_drop(stream.handle);
     }
+}
+
+void PulseSoundCapture::noteHeldBack(const Stream& stream) {
+    // The source's configured latency is how much it gathers before handing any of it on; the
+    // stream's fragment waits on top of it.
+    const pa_timing_info* timing = pa_stream_get_timing_info(stream.handle);
+    if (!timing)
+        return;
+    std::int64_t heldNs = std::int64_t(timing->configured_source_usec) * 1000;
+    if (const pa_buffer_attr* attributes = pa_stream_get_buffer_attr(stream.handle))
+        heldNs += std::int64_t(pa_bytes_to_usec(attributes->fragsize,
+                                                pa_stream_get_sample_spec(stream.handle))) *
+                  1000;
+    if (heldNs > heldBackNs_)
+        heldBackNs_ = heldNs;
 }
 
 void PulseSoundCapture::shutDown() {

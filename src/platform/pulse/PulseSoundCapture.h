@@ -8,6 +8,7 @@
 #include <pulse/stream.h>
 #include <pulse/thread-mainloop.h>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -19,6 +20,7 @@ public:
     [[nodiscard]] static std::unique_ptr<PulseSoundCapture>
     start(const Request& request, ChunkHandler handler, QString* error);
     ~PulseSoundCapture() override;
+    [[nodiscard]] std::int64_t heldBackNs() const override { return heldBackNs_; }
 
 private:
     struct Stream {
@@ -47,9 +49,11 @@ private:
     static void streamReadable(pa_stream* stream, size_t bytes, void* streamRecord);
     static void streamOverflowed(pa_stream* stream, void* streamRecord);
     void read(Stream& stream);
+    void noteHeldBack(const Stream& stream);
 
     ChunkHandler handler_;
     pa_threaded_mainloop* loop_ = nullptr;
     pa_context* context_ = nullptr;
     std::vector<std::unique_ptr<Stream>> streams_;
+    std::atomic<std::int64_t> heldBackNs_ = 0;
 };

@@ -142,7 +142,30 @@ void PulseSoundCapture::streamOverflowed(pa_stream*, void* streamRecord) {
     static_cast<Stream*>(streamRecord)->overflowed = true;
 }
 
+void PulseSoundCapture::timingUpdated(pa_stream*, int, void* streamRecord) {
+    // Failed or not, the chunks waiting are read now: untimed, they are placed as best known.
+    auto* stream = static_cast<Stream*>(streamRecord);
+    stream->timingFresh = true;
+    stream->owner->read(*stream);
+}
+
+bool PulseSoundCapture::readyToPlace(Stream& stream) {
+    if (stream.nextCaptureNs || stream.timingFresh)
+        return true;
+    if (!stream.timingAsked) {
+        stream.timingAsked = true;
+        // The server answers after the data it sent before: its reading covers the chunks.
+        pa_operation* update = pa_stream_update_timing_info(stream.handle, timingUpdated, &stream);
+        if (!update)
+            return stream.timingFresh = true;
+        pa_operation_unref(update);
+    }
+    return false;
+}
+
 void PulseSoundCapture::read(Stream& stream) {
+    if (!readyToPlace(stream))
+        return;
     for (;;) {
         const void* data = nullptr;
         size_t bytes = 0;

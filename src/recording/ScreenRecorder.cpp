@@ -17,10 +17,11 @@
 
 namespace {
 
-// Frames waiting for the encoder: enough to ride out a hiccup, bounded in bytes so that a 4K
-// recording whose encoder falls behind does not hold hundreds of megabytes of frames.
+// Frames waiting for the encoder: enough to ride out a hiccup (the encoder takes each frame at
+// once and works on it in slices), bounded in bytes so that a recording whose encoder falls
+// behind does not hold a hundred megabytes of frames: four at 1080p, two at 4K.
 constexpr std::size_t queuedFrameLimit = 6;
-constexpr qint64 queuedFrameBytes = 100 * 1024 * 1024;
+constexpr qint64 queuedFrameBytes = 40 * 1024 * 1024;
 
 std::size_t frameQueueCapacity(QSize size) {
     const qint64 frameBytes = std::max<qint64>(1, qint64(size.width()) * size.height() * 4);

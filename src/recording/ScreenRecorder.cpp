@@ -1,5 +1,6 @@
 #include "recording/ScreenRecorder.h"
 
+#include "platform/ProcessMemory.h"
 #include "recording/FrameCaptureLoop.h"
 #include "recording/MovieWriter.h"
 #include "recording/PauseTimeline.h"
@@ -49,7 +50,10 @@ ScreenRecorder::ScreenRecorder(QString outputPath, RecordingCodec codec,
     , codecInUse_(codec) {}
 
 ScreenRecorder::~ScreenRecorder() {
-    tearDown();
+    freeGivingMemoryBack([this] {
+        tearDown();
+        writer_.reset();
+    });
 }
 
 std::optional<RecorderError> ScreenRecorder::start(const StartRequest& request) {
@@ -214,7 +218,8 @@ std::variant<QString, RecorderError> ScreenRecorder::stop() {
         const std::lock_guard lock(errorMutex_);
         result = lastError_.value_or(failure(RecorderError::Kind::noFrames));
     }
-    writer_.reset();
+    // The encoder's frames were made on the worker thread, in a heap of its own.
+    freeGivingMemoryBack([this] { writer_.reset(); });
     status_ = Status::finished;
     return result;
 }

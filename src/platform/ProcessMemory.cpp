@@ -47,6 +47,14 @@ void releaseFreeMemory() {
     useHugePagesForLargeBuffers();
 }
 
+void freeGivingMemoryBack(const std::function<void()>& release) {
+    // The threshold is the whole process's: blocks freed elsewhere meanwhile are handed back
+    // too, which costs their next use some page faults and nothing else.
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+    release();
+    mallopt(M_TRIM_THRESHOLD, largestHeapBlock);
+}
+
 void releaseFreeMemoryLater() {
     static std::atomic<bool> queued = false;
     if (!QCoreApplication::instance() || queued.exchange(true))

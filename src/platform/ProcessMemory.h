@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include <cstddef>
+#include <functional>
 
 // Keeps freed image-sized blocks in the heap for the next capture, mosaic or copy to reuse.
 // Call once, first thing in main, before any large buffer is allocated.
@@ -32,6 +33,12 @@ inline constexpr std::size_t kHugePageHeapReserveBytes = 256 * 1024 * 1024;
 // next large buffers; call when a job ends (the last capture or editor window closed, a pin
 // closed, a recognition or a recording done), so an idle program stays small.
 void releaseFreeMemory();
+
+// Runs `release`, which frees what worker threads allocated (an encoder's frames), so that
+// their heaps hand the freed memory back to the system as it is freed. A worker thread's heap
+// otherwise keeps its free top for good: large blocks stay in the heaps (see
+// keepLargeBuffersInHeap) and releaseFreeMemory trims only the main thread's.
+void freeGivingMemoryBack(const std::function<void()>& release);
 
 // releaseFreeMemory on the main thread at its event loop's next turn, once the windows and
 // objects a job just closed (deleteLater) are gone; calls before that turn make one release.

@@ -35,6 +35,11 @@ public:
     };
 
     virtual ~SoundCapture() = default; // stops both streams; no chunk arrives after it
+
+    // How long the sound server keeps captured sound before handing it over, the longest of
+    // the streams (a device's buffer; some servers hand a source over in bursts of seconds).
+    // A stop waits about this long for what was captured before it.
+    [[nodiscard]] virtual std::int64_t heldBackNs() const { return 0; }
 };
 
 // Null with the reason in `error` when there is no sound server or a stream cannot start.

@@ -2,11 +2,14 @@
 
 #include "recording/RecordingEngine.h"
 #include "recording/RecordingLog.h"
+#include "recording/SoundDrain.h"
 #include "recording/WavFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace {
 constexpr int mp3BitRateKbps = 192;
@@ -48,6 +51,7 @@ std::optional<QString> AudioRecorder::start() {
         wav_ = WavWriter::create(pcmPath(), soundSampleRate, 1, &why);
         if (!wav_)
             return why;
+        soundStartNs_ = recording::steadyNowNs();
     }
     capture_ = startSound_(
         {.systemSound = false, .microphone = true},
@@ -66,19 +70,51 @@ void AudioRecorder::write(const SoundChunk& chunk) {
     const std::lock_guard lock(mutex_);
     if (!wav_ || chunk.frames <= 0)
         return;
-    mono_.resize(size_t(chunk.frames));
-    for (int i = 0; i < chunk.frames; ++i)
-        mono_[size_t(i)] = (chunk.samples[2 * i] + chunk.samples[2 * i + 1]) * 0.5f;
-    wav_->write(mono_.data(), chunk.frames);
+    arrivals_.note(chunk);
+    soundArrived_.notify_all();
+    const int from = recording::framesCapturedBefore(chunk, soundStartNs_);
+    const int to = recording::framesCapturedBefore(chunk, soundEndNs_);
+    if (to <= from)
+        return;
+    const std::int64_t fromNs =
+        chunk.captureTimeNs + std::int64_t(from) * 1'000'000'000 / soundSampleRate;
+    writeBlocks(mixer_.add(1, chunk.samples + std::ptrdiff_t(from) * soundChannels, to - from,
+                           fromNs, chunk.followsOn));
+}
+
+void AudioRecorder::writeBlocks(const std::vector<SoundBlock>& blocks) {
+    for (const SoundBlock& block : blocks) {
+        // The last block is padded past the stop.
+        const int frames =
+            recording::framesCapturedBefore({SoundSourceKind::microphone, block.samples.data(),
+                                             SoundMixer::blockFrames, block.captureTimeNs},
+                                            soundEndNs_);
+        mono_.resize(std::size_t(frames));
+        for (int i = 0; i < frames; ++i)
+            mono_[std::size_t(i)] =
+                (block.samples[std::size_t(2 * i)] + block.samples[std::size_t(2 * i + 1)]) * 0.5f;
+        if (frames > 0)
+            wav_->write(mono_.data(), frames);
+    }
 }
 
 SoundRecording::Finished AudioRecorder::stop() {
     if (!capture_)
         return {{}, RecorderError{RecorderError::Kind::noFile}.description()};
+    {
+        // The server hands over the last words later, up to its hold-back.
+        std::unique_lock lock(mutex_);
+        const std::int64_t stopNs = recording::steadyNowNs();
+        soundEndNs_ = stopNs;
+        soundArrived_.wait_for(lock, recording::lastSoundWait(*capture_),
+                               [&] { return arrivals_.reached(stopNs); });
+    }
     capture_.reset();
     bool written = false;
     {
         const std::lock_guard lock(mutex_);
+        if (wav_)
+            writeBlocks(mixer_.flush(soundEndNs_));
         written = wav_ && wav_->close();
         wav_.reset();
     }

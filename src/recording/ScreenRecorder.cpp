@@ -1,11 +1,13 @@
 #include "recording/ScreenRecorder.h"
 
+#include "platform/ProcessMemory.h"
 #include "recording/FrameCaptureLoop.h"
 #include "recording/PauseTimeline.h"
 #include "recording/RecordingEngine.h"
 #include "recording/RecordingGeometry.h"
 #include "recording/RecordingLog.h"
 #include "recording/SampleQueue.h"
+#include "recording/SoundDrain.h"
 #include "recording/SoundMixer.h"
 
 #include <QCoreApplication>
@@ -16,10 +18,11 @@
 
 namespace {
 
-// Frames waiting for the encoder: enough to ride out a hiccup, bounded in bytes so that a 4K
-// recording whose encoder falls behind does not hold hundreds of megabytes of frames.
+// Frames waiting for the encoder: enough to ride out a hiccup (the encoder takes each frame at
+// once and works on it in slices), bounded in bytes so that a recording whose encoder falls
+// behind does not hold a hundred megabytes of frames: four at 1080p, two at 4K.
 constexpr std::size_t queuedFrameLimit = 6;
-constexpr qint64 queuedFrameBytes = 100 * 1024 * 1024;
+constexpr qint64 queuedFrameBytes = 40 * 1024 * 1024;
 
 std::size_t frameQueueCapacity(QSize size) {
     const qint64 frameBytes = std::max<qint64>(1, qint64(size.width()) * size.height() * 4);
@@ -27,12 +30,6 @@ std::size_t frameQueueCapacity(QSize size) {
 }
 constexpr std::int64_t soundBlockNs =
     std::int64_t(SoundMixer::blockFrames) * 1'000'000'000 / SoundMixer::sampleRate;
-
-std::int64_t steadyNowNs() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
 
 RecorderError failure(RecorderError::Kind kind, QString message = {}) {
     return {kind, std::move(message), {}};
@@ -53,7 +50,10 @@ ScreenRecorder::ScreenRecorder(QString outputPath, RecordingCodec codec,
     , codecInUse_(codec) {}
 
 ScreenRecorder::~ScreenRecorder() {
-    tearDown();
+    freeGivingMemoryBack([this] {
+        tearDown();
+        writer_.reset();
+    });
 }
 
 std::optional<RecorderError> ScreenRecorder::start(const StartRequest& request) {
@@ -72,6 +72,8 @@ std::optional<RecorderError> ScreenRecorder::start(const StartRequest& request) 
     timeline_ = std::make_unique<PauseTimeline>();
     mixer_ = std::make_unique<SoundMixer>(
         std::array<bool, SoundMixer::sourceCount>{request.systemAudio, request.microphone});
+    soundArrivals_ = std::make_unique<recording::SoundArrivals>(
+        std::array<bool, 2>{request.systemAudio, request.microphone});
     if ((request.systemAudio || request.microphone) && sources_.startSound) {
         QString soundError;
         soundCapture_ = sources_.startSound(
@@ -104,9 +106,8 @@ std::optional<RecorderError> ScreenRecorder::start(const StartRequest& request) 
 void ScreenRecorder::handleSound(const SoundChunk& chunk) {
     const int source = chunk.source == SoundSourceKind::systemSound ? 0 : 1;
     const std::lock_guard lock(mixerMutex_);
-    const std::int64_t framesBeforeEnd =
-        (soundEndNs_ - chunk.captureTimeNs) / (1'000'000'000 / soundSampleRate);
-    const int frames = int(std::clamp<std::int64_t>(framesBeforeEnd, 0, chunk.frames));
+    soundArrivals_->note(chunk);
+    const int frames = recording::framesCapturedBefore(chunk, soundEndNs_);
     for (SoundBlock& block :
          mixer_->add(source, chunk.samples, frames, chunk.captureTimeNs, chunk.followsOn))
         queue_->pushSound(std::move(block));
@@ -169,16 +170,16 @@ void ScreenRecorder::reportError(const RecorderError& error) {
 }
 
 void ScreenRecorder::tearDown() {
-    const std::int64_t stopNs = steadyNowNs();
+    const std::int64_t stopNs = recording::steadyNowNs();
     if (capture_)
         capture_->stop();
     if (soundCapture_ && mixer_) {
-        // The sound server hands over the last moments before the stop a little later; without
-        // this wait they would be silence at the end of the movie.
+        // The sound server hands over the last moments before the stop later, up to its
+        // hold-back; without this wait they would be missing at the end of the movie.
         std::unique_lock lock(mixerMutex_);
         soundEndNs_ = stopNs;
-        soundArrived_.wait_for(lock, std::chrono::seconds(1),
-                               [&] { return mixer_->hasReached(stopNs); });
+        soundArrived_.wait_for(lock, recording::lastSoundWait(*soundCapture_),
+                               [&] { return soundArrivals_->reached(stopNs); });
     }
     soundCapture_.reset();
     if (queue_) {
@@ -217,7 +218,8 @@ std::variant<QString, RecorderError> ScreenRecorder::stop() {
         const std::lock_guard lock(errorMutex_);
         result = lastError_.value_or(failure(RecorderError::Kind::noFrames));
     }
-    writer_.reset();
+    // The encoder's frames were made on the worker thread, in a heap of its own.
+    freeGivingMemoryBack([this] { writer_.reset(); });
     status_ = Status::finished;
     return result;
 }

@@ -32,6 +32,9 @@ class MovieOutput;
 class SampleQueue;
 class SoundMixer;
 class PauseTimeline;
+namespace recording {
+class SoundArrivals;
+}
 
 class ScreenRecorder {
 public:
@@ -112,6 +115,7 @@ private:
     // are waited for.
     std::int64_t soundEndNs_ = std::numeric_limits<std::int64_t>::max();
     std::unique_ptr<SoundMixer> mixer_;
+    std::unique_ptr<recording::SoundArrivals> soundArrivals_;
     std::unique_ptr<SoundCapture> soundCapture_;
     std::unique_ptr<std::thread> worker_;
     std::atomic<quint64> writtenFrames_ = 0;

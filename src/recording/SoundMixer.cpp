@@ -82,17 +82,6 @@ void SoundMixer::emitUpTo(std::int64_t end, std::vector<SoundBlock>& out) {
                    pending_.begin() + std::ptrdiff_t(std::min(consumed, pending_.size())));
 }
 
-bool SoundMixer::hasReached(std::int64_t endNs) const {
-    if (!originNs_)
-        return false;
-    const std::int64_t end = frameIndex(endNs);
-    for (std::size_t source = 0; source < sourceEnd_.size(); ++source) {
-        if (expected_[source] && sourceEnd_[source].value_or(0) < end)
-            return false;
-    }
-    return true;
-}
-
 std::vector<SoundBlock> SoundMixer::flush(std::int64_t endNs) {
     std::vector<SoundBlock> out;
     if (!originNs_)

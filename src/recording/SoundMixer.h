@@ -38,9 +38,6 @@ public:
     // time stamp says; others are placed by their stamps.
     [[nodiscard]] std::vector<SoundBlock> add(int source, const float* samples, int frames,
                                               std::int64_t captureTimeNs, bool followsOn = false);
-    // Whether every source that delivers has delivered its sound up to `endNs`: at the stop, a
-    // source whose server still holds the last moments is worth a short wait.
-    [[nodiscard]] bool hasReached(std::int64_t endNs) const;
     // Everything still held that was captured before `endNs` (the recording's end: a source
     // whose time was guessed ahead must not run past it), the last block padded with silence.
     [[nodiscard]] std::vector<SoundBlock> flush(std::int64_t endNs);

@@ -1,4 +1,5 @@
 #include "recording/AudioRecorder.h"
+#include "recording/SoundDrain.h"
 
 #include "support/MovieProbe.h"
 
@@ -10,11 +11,13 @@
 
 namespace {
 
-// Stands in for the sound server: the test pushes microphone blocks through the handler.
+// Stands in for the sound server: the test pushes microphone blocks through the handler, each
+// captured right after the one before, from the moment the capture started.
 struct FakeMicrophone {
     SoundCapture::ChunkHandler handler;
     bool available = true;
     SoundCapture::Request request;
+    std::int64_t nextCaptureNs = 0;
 
     AudioRecorder::StartSound starter() {
         return [this](const SoundCapture::Request& asked, SoundCapture::ChunkHandler chunks,
@@ -25,6 +28,7 @@ struct FakeMicrophone {
                 return nullptr;
             }
             handler = std::move(chunks);
+            nextCaptureNs = recording::steadyNowNs();
             return std::make_unique<SoundCapture>();
         };
     }
@@ -34,7 +38,13 @@ struct FakeMicrophone {
         for (int i = 0; i < frames; ++i)
             samples[size_t(2 * i)] = samples[size_t(2 * i + 1)] =
                 0.3f * float(std::sin(2 * M_PI * 440 * i / 48000.0));
-        handler(SoundChunk{SoundSourceKind::microphone, samples.data(), frames, 0});
+        handler(SoundChunk{SoundSourceKind::microphone, samples.data(), frames, nextCaptureNs});
+        nextCaptureNs += std::int64_t(frames) * 1'000'000'000 / 48000;
+    }
+
+    // A real microphone speaks in real time: the stop comes after what it said.
+    void waitUntilSpoken() const {
+        QVERIFY(QTest::qWaitFor([this] { return recording::steadyNowNs() >= nextCaptureNs; }));
     }
 };
 
@@ -63,6 +73,7 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(folder.filePath("x.wav")));
         for (int i = 0; i < 50; ++i)
             microphone.speak(960); // one second
+        microphone.waitUntilSpoken();
 
         const auto finished = recorder.stop();
         QCOMPARE(finished.failure, std::nullopt);
@@ -87,6 +98,7 @@ private Q_SLOTS:
         AudioRecorder recorder(target, RecordingAudioFormat::mp3, microphone.starter());
         QCOMPARE(recorder.start(), std::nullopt);
         microphone.speak(4800);
+        microphone.waitUntilSpoken();
         // A folder in the MP3's place: the encoder cannot create its file.
         QVERIFY(QDir(folder.path()).mkdir("x.mp3"));
 
@@ -97,6 +109,25 @@ private Q_SLOTS:
         QVERIFY(probe && probe->audio);
         QCOMPARE(probe->audio->value("sample_rate").toString().toInt(), 48000);
         QVERIFY(std::abs(probe->duration() - 0.1) < 0.02);
+    }
+
+    // The server hands over sound it gathered before the recording started (a device's buffer):
+    // the file starts where the user pressed start.
+    void soundFromBeforeTheStartIsLeftOut() {
+        QTemporaryDir folder;
+        FakeMicrophone microphone;
+        AudioRecorder recorder(folder.filePath("x.m4a"), RecordingAudioFormat::m4a,
+                               microphone.starter());
+        QCOMPARE(recorder.start(), std::nullopt);
+        microphone.nextCaptureNs -= 500'000'000;
+        microphone.speak(48000);
+        microphone.waitUntilSpoken();
+        const auto finished = recorder.stop();
+        QCOMPARE(finished.failure, std::nullopt);
+        const auto probe = probeMovie(finished.file);
+        QVERIFY(probe && probe->audio);
+        QVERIFY2(std::abs(probe->duration() - 0.5) < 0.1,
+                 qPrintable(QString::number(probe->duration())));
     }
 
     void refusedMicrophone() {

@@ -1,5 +1,6 @@
 // Recordings of the real X11 desktop with the session's PulseAudio server (a null sink with a
 // tone playing as the system's sound, a sine source as the microphone), read back by ffprobe.
+#include "recording/AudioRecorder.h"
 #include "recording/ScreenRecorder.h"
 
 #include "support/MovieProbe.h"
@@ -67,6 +68,17 @@ std::vector<double> toneLevels(const std::vector<float>& samples, double frequen
     return levels;
 }
 
+QString shownLevels(const std::vector<double>& levels) {
+    QStringList texts;
+    for (const double level : levels)
+        texts << QString::number(level, 'f', 2);
+    return texts.join(' ');
+}
+
+bool fullLevel(double level) {
+    return near(level, toneLevel, soundTolerance);
+}
+
 } // namespace
 
 class TestScreenRecorderX11 : public QObject {
@@ -114,33 +126,24 @@ private Q_SLOTS:
         // The session plays a 440 Hz tone at half of full scale into its null sink, and its
         // 660 Hz test microphone delivers at the same level in bursts two seconds late. The
         // system's sound is heard at its full level in every tenth of a second. So is the
-        // microphone from the start up to where its last burst before the stop reached (the
-        // server still held the rest), but for a rare tenth that the session's sine source
-        // itself leaves short on a loaded machine.
+        // microphone, but for a rare tenth that the session's sine source itself leaves short
+        // on a loaded machine.
         const std::vector<float> sound = decodedSound(path);
         QVERIFY(sound.size() > 48000 * 2);
         const std::vector<float> middle(sound.begin() + 24000, sound.end() - 24000);
         const std::vector<double> system = toneLevels(middle, 440);
         const std::vector<double> microphone = toneLevels(middle, 660);
-        const auto shown = [](const std::vector<double>& levels) {
-            QStringList texts;
-            for (const double level : levels)
-                texts << QString::number(level, 'f', 2);
-            return texts.join(' ');
-        };
-        const auto full = [](double level) { return near(level, toneLevel, soundTolerance); };
         // The null sink's sound arrives up to a second late on a loaded machine: it is asked
         // for with no gap from where it first comes at its full level, in the first second.
-        const auto systemFrom = std::find_if(system.begin(), system.end(), full);
+        const auto systemFrom = std::find_if(system.begin(), system.end(), fullLevel);
         QVERIFY2(systemFrom - system.begin() <= 10 && system.end() - systemFrom >= 5 &&
-                     std::all_of(systemFrom, system.end(), full),
-                 qPrintable(shown(system)));
-        const auto lastHeard = std::find_if(microphone.rbegin(), microphone.rend(), full);
-        const auto heardStretch = microphone.rend() - lastHeard;
-        QVERIFY2(!microphone.empty() && full(microphone.front()) &&
-                     std::count_if(microphone.begin(), microphone.begin() + heardStretch, full) >=
-                         heardStretch - 1 - heardStretch / 10,
-                 qPrintable(shown(microphone)));
+                     std::all_of(systemFrom, system.end(), fullLevel),
+                 qPrintable(shownLevels(system)));
+        const auto heard = std::count_if(microphone.begin(), microphone.end(), fullLevel);
+        QVERIFY2(!microphone.empty() && fullLevel(microphone.front()) &&
+                     heard >= std::ptrdiff_t(microphone.size()) - 1 -
+                                  std::ptrdiff_t(microphone.size()) / 10,
+                 qPrintable(shownLevels(microphone)));
         QVERIFY(toneAmplitude(middle, 1000) < 0.02);
 
         const auto pixel = decodedPixel(path, 1.5, QPoint(100, 74));
@@ -148,6 +151,46 @@ private Q_SLOTS:
         QVERIFY2(near(pixel->red(), 255, 6) && pixel->green() <= 6 && pixel->blue() <= 6,
                  qPrintable(pixel->name()));
         QCOMPARE(recorder.droppedFrames() * 10 <= recorder.capturedFrames(), true);
+    }
+
+    // The session's test microphone hands its sound over in bursts of two seconds, each as
+    // old as it is long, so at a stop up to two seconds captured before it are still to come.
+    // The stop falls most of a second after a burst: the file still has the microphone's tone
+    // at its full level up to its end, and ends where the recording was stopped.
+    void lastWordsReachTheFile_data() {
+        QTest::addColumn<bool>("movie");
+        QTest::newRow("movie") << true;
+        QTest::newRow("sound recording") << false;
+    }
+    void lastWordsReachTheFile() {
+        QFETCH(bool, movie);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(movie ? "movie.mp4" : "sound.m4a");
+        double recorded = 0;
+        if (movie) {
+            ScreenRecorder recorder(path, RecordingCodec::h264, RecordingContainer::mp4);
+            QVERIFY(!recorder.start(redRegion(display_, true)));
+            QVERIFY(recorder.hasSound());
+            recorded = waitFor(2.8);
+            const auto result = recorder.stop();
+            QVERIFY2(std::holds_alternative<QString>(result), qPrintable(failureText(result)));
+        } else {
+            AudioRecorder recorder(path, RecordingAudioFormat::m4a);
+            QCOMPARE(recorder.start(), std::nullopt);
+            recorded = waitFor(2.8);
+            const auto finished = recorder.stop();
+            QCOMPARE(finished.failure, std::nullopt);
+            QCOMPARE(finished.file, path);
+        }
+        const std::vector<float> sound = decodedSound(path);
+        const double seconds = double(sound.size()) / 48000;
+        QVERIFY2(near(seconds, recorded, 0.3), qPrintable(QString::number(seconds)));
+        // The last half second but its final tenth, where the encoder's padding may fade it.
+        QVERIFY(sound.size() > 48000);
+        const std::vector<double> ending =
+            toneLevels(std::vector<float>(sound.end() - 28800, sound.end() - 4800), 660);
+        QVERIFY2(std::all_of(ending.begin(), ending.end(), fullLevel),
+                 qPrintable(shownLevels(ending)));
     }
 
     void pausedStretchIsCutOut() {

@@ -229,21 +229,6 @@ private Q_SLOTS:
             QVERIFY(out[i].captureTimeNs > out[i - 1].captureTimeNs);
     }
 
-    // At the stop, a source the mixer waits for must have delivered up to the stop itself.
-    void reachesTheStopOnlyWhenEverySourceHas() {
-        SoundMixer both;
-        QVERIFY(!both.hasReached(t0));
-        (void)both.add(0, constant(4800, 0.3f).data(), 4800, t0);
-        QVERIFY(!both.hasReached(t0 + framesToNs(4800)));
-        (void)both.add(1, constant(2400, 0.3f).data(), 2400, t0);
-        QVERIFY(both.hasReached(t0 + framesToNs(2400)));
-        QVERIFY(!both.hasReached(t0 + framesToNs(2401)));
-
-        SoundMixer systemOnly({true, false});
-        (void)systemOnly.add(0, constant(4800, 0.3f).data(), 4800, t0);
-        QVERIFY(systemOnly.hasReached(t0 + framesToNs(4800)));
-    }
-
     void flushPadsTheLastBlockWithSilence() {
         SoundMixer mixer;
         QVERIFY(mixer.flush(never).empty());

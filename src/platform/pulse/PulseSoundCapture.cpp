@@ -142,7 +142,30 @@ void PulseSoundCapture::streamOverflowed(pa_stream*, void* streamRecord) {
     static_cast<Stream*>(streamRecord)->overflowed = true;
 }
 
+void PulseSoundCapture::timingUpdated(pa_stream*, int, void* streamRecord) {
+    // Failed or not, the chunks waiting are read now: untimed, they are placed as best known.
+    auto* stream = static_cast<Stream*>(streamRecord);
+    stream->timingFresh = true;
+    stream->owner->read(*stream);
+}
+
+bool PulseSoundCapture::readyToPlace(Stream& stream) {
+    if (stream.nextCaptureNs || stream.timingFresh)
+        return true;
+    if (!stream.timingAsked) {
+        stream.timingAsked = true;
+        // The server answers after the data it sent before: its reading covers the chunks.
+        pa_operation* update = pa_stream_update_timing_info(stream.handle, timingUpdated, &stream);
+        if (!update)
+            return stream.timingFresh = true;
+        pa_operation_unref(update);
+    }
+    return false;
+}
+
 void PulseSoundCapture::read(Stream& stream) {
+    if (!readyToPlace(stream))
+        return;
     for (;;) {
         const void* data = nullptr;
         size_t bytes = 0;
@@ -160,6 +183,7 @@ void PulseSoundCapture::read(Stream& stream) {
         if (timed)
             ageNs = std::int64_t(latency) * 1000;
         const std::int64_t estimateNs = steadyNowNs() - ageNs;
+        noteHeldBack(stream);
         // Samples follow on from the ones before: the server's clock is the sample count. The
         // estimate from the latency jitters on a busy machine and swings while a device
         // settles, which would place chunks over or apart from each other; it is taken again
@@ -190,6 +214,21 @@ void PulseSoundCapture::read(Stream& stream) {
         }
         pa_stream_drop(stream.handle);
     }
+}
+
+void PulseSoundCapture::noteHeldBack(const Stream& stream) {
+    // The source's configured latency is how much it gathers before handing any of it on; the
+    // stream's fragment waits on top of it.
+    const pa_timing_info* timing = pa_stream_get_timing_info(stream.handle);
+    if (!timing)
+        return;
+    std::int64_t heldNs = std::int64_t(timing->configured_source_usec) * 1000;
+    if (const pa_buffer_attr* attributes = pa_stream_get_buffer_attr(stream.handle))
+        heldNs += std::int64_t(pa_bytes_to_usec(attributes->fragsize,
+                                                pa_stream_get_sample_spec(stream.handle))) *
+                  1000;
+    if (heldNs > heldBackNs_)
+        heldBackNs_ = heldNs;
 }
 
 void PulseSoundCapture::shutDown() {

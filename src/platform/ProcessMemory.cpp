@@ -39,6 +39,11 @@ void keepLargeBuffersInHeap() {
     // not trimming its top on every free lets the next buffer reuse pages already mapped.
     mallopt(M_MMAP_THRESHOLD, largestHeapBlock);
     mallopt(M_TRIM_THRESHOLD, largestHeapBlock);
+    // That threshold holds in every worker thread's arena too, and malloc_trim never shrinks
+    // an arena's top but the main one's: each arena a worker happened to use kept its largest
+    // stretch of screen-sized buffers for good (twenty arenas, 500 MB, after an hour of
+    // captures). Workers share one arena, so what stays is bounded by one.
+    mallopt(M_ARENA_MAX, 2);
 }
 
 void releaseFreeMemory() {

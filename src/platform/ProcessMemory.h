@@ -6,8 +6,9 @@
 #include <cstddef>
 #include <functional>
 
-// Keeps freed image-sized blocks in the heap for the next capture, mosaic or copy to reuse.
-// Call once, first thing in main, before any large buffer is allocated.
+// Keeps freed image-sized blocks in the heap for the next capture, mosaic or copy to reuse, with
+// the worker threads sharing one heap of their own, so what is kept stays bounded. Call once,
+// first thing in main, before any large buffer is allocated or thread started.
 void keepLargeBuffersInHeap();
 
 // Backs the heap's large blocks with transparent huge pages: on virtual machines the first

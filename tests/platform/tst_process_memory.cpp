@@ -3,7 +3,11 @@
 #include <QFile>
 #include <QTest>
 
+#include <cstring>
+#include <latch>
 #include <memory>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -29,6 +33,17 @@ namespace {
     return {};
 }
 
+[[maybe_unused]] double residentMb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+    }
+    return -1;
+}
+
 } // namespace
 
 class ProcessMemoryTest : public QObject {
@@ -52,6 +67,34 @@ private Q_SLOTS:
             block.reset();
             releaseFreeMemory();
         }
+#endif
+    }
+
+    // Screen-sized buffers that worker threads made at the same time and freed are given back
+    // when a job ends, not kept in an arena of each thread's own for the rest of the run.
+    void whatWorkersFreedIsGivenBack() {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the sanitizer's allocator keeps no glibc heap");
+#else
+        keepLargeBuffersInHeap();
+        const std::size_t screen = std::size_t(3840) * 2160 * 4;
+        constexpr int workers = 8;
+        const double before = residentMb();
+        std::latch allAllocated(workers);
+        std::vector<std::thread> threads;
+        for (int worker = 0; worker < workers; ++worker) {
+            threads.emplace_back([&] {
+                std::unique_ptr<char[]> block(new char[screen]);
+                std::memset(block.get(), 1, screen);
+                allAllocated.arrive_and_wait();
+            });
+        }
+        for (std::thread& thread : threads)
+            thread.join();
+        releaseFreeMemory();
+        const double kept = residentMb() - before;
+        QVERIFY2(kept < 3 * double(screen) / (1024 * 1024),
+                 qPrintable(QStringLiteral("%1 MB kept").arg(kept)));
 #endif
     }
 

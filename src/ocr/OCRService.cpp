@@ -65,14 +65,19 @@ void unloadWhenIdle(std::uint64_t borrowings) {
     QCoreApplication* application = QCoreApplication::instance();
     if (!application)
         return;
+    // Freeing an engine's hundred thousand blocks takes a while: off the main thread.
+    const auto unload = [borrowings] {
+        if (engineStore().unloadIdle(borrowings)) {
+            qCDebug(lcOcr) << "idle recognition engines unloaded";
+            releaseFreeMemoryLater();
+        }
+    };
     QMetaObject::invokeMethod(
         application,
-        [borrowings] {
+        [unload] {
             QTimer::singleShot(std::chrono::milliseconds(idleReleaseMs.load()),
-                               QCoreApplication::instance(), [borrowings] {
-                                   if (engineStore().unloadIdle(borrowings))
-                                       releaseFreeMemoryLater();
-                               });
+                               QCoreApplication::instance(),
+                               [unload] { QThreadPool::globalInstance()->start(unload); });
         },
         Qt::QueuedConnection);
 }

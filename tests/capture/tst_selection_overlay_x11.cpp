@@ -159,6 +159,9 @@ private Q_SLOTS:
         // Taken: a late warm-up picture has nothing to show.
         windows.warm(*screen, flatImage(QSize(1280, 1024), QColor(0, 200, 0)));
         QVERIFY(!window->isVisible());
+        // The capture's own showing, hard on the heels of the warm-up's, comes up as usual.
+        window->cover(*screen);
+        QVERIFY(QTest::qWaitForWindowActive(window));
         delete window;
     }
 

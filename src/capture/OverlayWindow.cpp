@@ -20,6 +20,8 @@ void OverlayWindow::cover(QScreen& screen, Manner manner) {
     // On the native window, which is kept from one showing to the next: the widget's own
     // flags would make it anew, and with it the buffer worth keeping.
     const bool unseen = manner == Manner::unseen;
+    // Unseen, it is no overlay to anyone looking for the program's windows by name.
+    setWindowTitle(unseen ? QString() : QStringLiteral("Vistrel"));
     setAttribute(Qt::WA_ShowWithoutActivating, unseen);
     windowHandle()->setFlag(Qt::WindowDoesNotAcceptFocus, unseen);
     showFullScreen();

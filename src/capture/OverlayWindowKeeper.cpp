@@ -62,11 +62,15 @@ void OverlayWindowKeeper::warm(QScreen& screen, QImage picture) {
     // Taken by a capture meanwhile, or already up: nothing to warm.
     if (!kept_ || kept_->isVisible() || picture.isNull())
         return;
-    // The overlay's first paint composes its veiled and clear pictures in fresh memory; composed
-    // once here and let go, they leave blocks of that size in the heap for it.
-    SelectionPainter(picture, QSizeF(screen.geometry().size())).prepare(screen.devicePixelRatio());
-    picture.setDevicePixelRatio(screen.devicePixelRatio());
-    auto* shown = new WarmingPicture(std::move(picture), [this] { stopWarming(); });
+    const QSizeF bounds(screen.geometry().size());
+    const qreal ratio = screen.devicePixelRatio();
+    picture.setDevicePixelRatio(ratio);
+    auto* shown = new WarmingPicture(picture, [this, picture, bounds, ratio] {
+        stopWarming();
+        // The overlay's first paint composes its veiled and clear pictures in fresh memory;
+        // composed once here and let go, they leave blocks of that size in the heap for it.
+        SelectionPainter(picture, bounds).prepare(ratio);
+    });
     warmingPicture_ = shown;
     kept_->setBackdrop(shown);
     kept_->cover(screen, OverlayWindow::Manner::unseen);
@@ -84,7 +88,11 @@ void OverlayWindowKeeper::stopWarming() {
 
 OverlayWindow* OverlayWindowKeeper::take() {
     expiry_.stop();
-    stopWarming();
+    // Hidden and shown again at once, a window may be left unmapped by the window manager:
+    // the capture gets a window of its own, and the warming one finishes and is dropped when
+    // the capture's comes back.
+    if (warmingPicture_)
+        return new OverlayWindow();
     OverlayWindow* window = kept_.data();
     kept_.clear();
     if (!window)

@@ -145,20 +145,29 @@ private Q_SLOTS:
         windows.giveBack(kept);
     }
 
-    // A hot key pressed while the window is still up for warming: the capture takes the
-    // window with nothing of the warming left in it.
-    void captureDuringWarmingTakesACleanWindow() {
+    // A hot key pressed while the window is still up for warming: the capture gets a window of
+    // its own, which comes up focused, and the warming one goes once the capture's is back.
+    void captureDuringWarmingGetsAWindowOfItsOwn() {
         QScreen* screen = screenNamed(QStringLiteral("vistrel-right"));
         QVERIFY(screen);
         OverlayWindowKeeper windows;
         windows.prepare();
         windows.warm(*screen, flatImage(QSize(1280, 1024), QColor(0, 200, 0)));
+        QPointer<OverlayWindow> warming;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (!warming)
+                warming = qobject_cast<OverlayWindow*>(widget);
+        }
+        QVERIFY(warming && warming->isVisible());
+
         OverlayWindow* window = windows.take();
-        QVERIFY(window->children().isEmpty());
-        QVERIFY(!window->isVisible());
-        // Taken: a late warm-up picture has nothing to show.
-        windows.warm(*screen, flatImage(QSize(1280, 1024), QColor(0, 200, 0)));
-        QVERIFY(!window->isVisible());
+        QVERIFY(window != warming);
+        window->cover(*screen);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTRY_VERIFY(!warming->isVisible());
+        windows.giveBack(window);
+        QTRY_VERIFY(!warming);
+        QCOMPARE(windows.take(), window);
         delete window;
     }
 

@@ -175,9 +175,13 @@ private Q_SLOTS:
             const auto result = recorder.stop();
             QVERIFY2(std::holds_alternative<QString>(result), qPrintable(failureText(result)));
         } else {
+            // The sound recording starts before its stream connects: the time that takes on a
+            // loaded machine counts.
+            const auto begin = Clock::now();
             AudioRecorder recorder(path, RecordingAudioFormat::m4a);
             QCOMPARE(recorder.start(), std::nullopt);
-            recorded = waitFor(2.8);
+            waitFor(2.8);
+            recorded = std::chrono::duration<double>(Clock::now() - begin).count();
             const auto finished = recorder.stop();
             QCOMPARE(finished.failure, std::nullopt);
             QCOMPARE(finished.file, path);

@@ -1635,6 +1635,13 @@ Bitte wählen Sie einen anderen Ort.</translation>
     </message>
 </context>
 <context>
+    <name>RecordingEngine</name>
+    <message>
+        <source>录制编码器无法载入，请安装 %1 软件包后重试（%2）</source>
+        <translation>Die Aufnahme-Encoder konnten nicht geladen werden. Installieren Sie die Pakete %1 und versuchen Sie es erneut (%2)</translation>
+    </message>
+</context>
+<context>
     <name>RecordingRegionView</name>
     <message>
         <source>拖动选择录屏区域 · Esc 取消</source>

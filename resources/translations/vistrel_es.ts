@@ -1635,6 +1635,13 @@ Elija otra ubicación.</translation>
     </message>
 </context>
 <context>
+    <name>RecordingEngine</name>
+    <message>
+        <source>录制编码器无法载入，请安装 %1 软件包后重试（%2）</source>
+        <translation>No se pudieron cargar los codificadores de grabación. Instale los paquetes %1 e inténtelo de nuevo (%2)</translation>
+    </message>
+</context>
+<context>
     <name>RecordingRegionView</name>
     <message>
         <source>拖动选择录屏区域 · Esc 取消</source>

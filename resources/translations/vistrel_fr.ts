@@ -1635,6 +1635,13 @@ Choisissez un autre emplacement.</translation>
     </message>
 </context>
 <context>
+    <name>RecordingEngine</name>
+    <message>
+        <source>录制编码器无法载入，请安装 %1 软件包后重试（%2）</source>
+        <translation>Impossible de charger les encodeurs d’enregistrement. Installez les paquets %1 puis réessayez (%2)</translation>
+    </message>
+</context>
+<context>
     <name>RecordingRegionView</name>
     <message>
         <source>拖动选择录屏区域 · Esc 取消</source>

@@ -1635,6 +1635,13 @@
     </message>
 </context>
 <context>
+    <name>RecordingEngine</name>
+    <message>
+        <source>录制编码器无法载入，请安装 %1 软件包后重试（%2）</source>
+        <translation>錄製編碼器無法載入，請安裝 %1 套件後重試（%2）</translation>
+    </message>
+</context>
+<context>
     <name>RecordingRegionView</name>
     <message>
         <source>拖动选择录屏区域 · Esc 取消</source>

@@ -28,12 +28,20 @@ QByteArray run(const QString& command, const QStringList& arguments, int* exitCo
     return process.readAllStandardOutput();
 }
 
-QString editorWindow() {
+// The program's shown windows named as its editor is.
+QStringList editorWindows(qint64 pid) {
     return QString::fromLatin1(run(QStringLiteral("xdotool"),
                                    {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                    QStringLiteral("--pid"), QString::number(pid),
                                     QStringLiteral("--name"), QStringLiteral("^Vistrel$")}))
-        .split(u'\n', Qt::SkipEmptyParts)
-        .value(0);
+        .split(u'\n', Qt::SkipEmptyParts);
+}
+
+// Whether the window is mapped and viewable; asked of the window itself, since a search over
+// all windows can miss one while others come and go.
+bool isShown(const QString& window) {
+    return run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window})
+        .contains("Map State: IsViewable");
 }
 
 QImage picture() {
@@ -92,15 +100,21 @@ void AnnotateClipboardTest::clipboardImageRoundTrip() {
     int exitCode = -1;
     run(program, {QStringLiteral("annotate-clipboard")}, &exitCode);
     QCOMPARE(exitCode, 0);
+    // The first window that shows is kept: every later look is of that window, so one that
+    // shows only for a moment cannot be found and then lost between the looks.
     QString window;
-    QTRY_VERIFY_WITH_TIMEOUT(!(window = editorWindow()).isEmpty(), startTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !(window = window.isEmpty() ? editorWindows(vistrel.processId()).value(0) : window)
+             .isEmpty(),
+        startTimeout);
 
     QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
                                {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window,
                                 QStringLiteral("key"), QStringLiteral("Return")}),
              0);
     // Done copies and closes: the editor's program owns the clipboard now, xclip has let go.
-    QTRY_VERIFY_WITH_TIMEOUT(editorWindow().isEmpty(), startTimeout);
+    // Under the sanitizers on a busy machine the copy can take a while.
+    QTRY_VERIFY_WITH_TIMEOUT(!isShown(window), 2 * startTimeout);
     QTRY_VERIFY_WITH_TIMEOUT(xclip.state() == QProcess::NotRunning, 10000);
     QImage pasted;
     QVERIFY(pasted.loadFromData(

@@ -86,12 +86,14 @@ private Q_SLOTS:
         QVERIFY(screen.hasValue());
 
         // The keys are bound once launching has finished: press until the overlay answers.
+        // Seen once is enough: a later search can miss the window while others come and go.
         QDeadlineTimer deadline(startTimeout);
-        while (!overlayShown() && !deadline.hasExpired()) {
+        bool shown = false;
+        while (!(shown = overlayShown()) && !deadline.hasExpired()) {
             QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+a")}));
             QTest::qWait(1000);
         }
-        QVERIFY(overlayShown());
+        QVERIFY(shown);
 
         const QRect rectangle(QPoint(350, 320), QPoint(749, 619));
         QVERIFY(xdotool({QStringLiteral("mousemove"), QString::number(rectangle.left()),

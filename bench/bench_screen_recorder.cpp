@@ -16,6 +16,7 @@
 #include "recording/MovieWriter.h"
 #include "recording/RecordingGeometry.h"
 #include "recording/ScreenRecorder.h"
+#include "support/ProcessFigures.h"
 #include "support/RealisticScreenshot.h"
 
 #include <QFile>
@@ -133,24 +134,6 @@ double ownCpuSeconds() {
     return cpuSeconds(usage);
 }
 
-// Resident and peak resident memory of this process, in MB.
-double statusMegabytes(const char* field) {
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).trimmed().split(' ').first().toDouble() / 1024;
-    }
-    return 0;
-}
-
-void resetPeakMemory() {
-    QFile clear("/proc/self/clear_refs");
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
-
 struct Spawned {
     bool ok = false;
     double cpu = 0;
@@ -237,8 +220,8 @@ void recordWithVistrel(benchmark::State& state) {
     QTemporaryDir folder;
     for (auto _ : state) {
         releaseFreeMemory();
-        const double idle = statusMegabytes("VmRSS:");
-        resetPeakMemory();
+        const double idle = residentMb(QCoreApplication::applicationPid());
+        resetPeakResident(QCoreApplication::applicationPid());
         double kept = 0;
         {
             ScreenRecorder recorder(folder.filePath("vistrel.mp4"), c.codec,
@@ -269,9 +252,9 @@ void recordWithVistrel(benchmark::State& state) {
         }
         // As the program does when a recording ends.
         releaseFreeMemory();
-        kept = statusMegabytes("VmRSS:") - idle;
+        kept = residentMb(QCoreApplication::applicationPid()) - idle;
         state.counters["idle_MB"] = idle;
-        state.counters["peak_added_MB"] = statusMegabytes("VmHWM:") - idle;
+        state.counters["peak_added_MB"] = peakResidentMb(QCoreApplication::applicationPid()) - idle;
         state.counters["kept_added_MB"] = kept;
     }
 }

@@ -96,7 +96,8 @@ private Q_SLOTS:
         // The same image again, this time on standard input.
         const Finished second = runToEnd({QStringLiteral("ocr"), QStringLiteral("-")}, textPng());
         QVERIFY2(second.exitCode == 0, second.output.constData());
-        QTRY_COMPARE_WITH_TIMEOUT(countWindows(), 2, slowTimeout);
+        // Asked until it holds once: a window search can miss one while others come and go.
+        QVERIFY(QTest::qWaitFor([] { return countWindows() == 2; }, slowTimeout));
         QProcess::execute(QStringLiteral("xdotool"),
                           {QStringLiteral("search"), QStringLiteral("--name"),
                            QStringLiteral("^OCR 结果$"), QStringLiteral("windowclose")});

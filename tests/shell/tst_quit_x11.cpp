@@ -56,10 +56,6 @@ QStringList windowsOf(qint64 pid, const QString& title) {
     return QString::fromLatin1(search.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
 }
 
-bool showsWindow(qint64 pid, const QString& title) {
-    return !windowsOf(pid, title).isEmpty();
-}
-
 // Another program's PNG on the clipboard for as long as it lives, served by xclip.
 class ClipboardImage {
 public:
@@ -194,10 +190,14 @@ private:
     // key (Alt+P), as a new window of the program.
     void open(Opened window, qint64 pid, const QString& icon,
               std::unique_ptr<ClipboardImage>& clipboard, QStringList& editor) {
+        // Each check is waited for until it holds once and then asked no more: a window search
+        // can miss a window for a moment while others come and go, and a click acts.
+        QStringList found;
         const auto openFromTray = [&](const QString& item, const QString& title) {
-            QTRY_VERIFY_WITH_TIMEOUT(tray_.click(icon, item), startTimeout);
-            QTRY_VERIFY2_WITH_TIMEOUT(showsWindow(pid, title),
-                                      qPrintable(tray_.labels(icon).join(u", ")), startTimeout);
+            QVERIFY(QTest::qWaitFor([&] { return tray_.click(icon, item); }, startTimeout));
+            QVERIFY2(QTest::qWaitFor([&] { return !(found = windowsOf(pid, title)).isEmpty(); },
+                                     startTimeout),
+                     qPrintable(tray_.labels(icon).join(u", ")));
         };
         switch (window) {
         case Opened::library:
@@ -208,9 +208,9 @@ private:
             return;
         case Opened::editor:
             clipboard = std::make_unique<ClipboardImage>();
-            QTRY_VERIFY_WITH_TIMEOUT(clipboard->isOffered(), startTimeout);
+            QVERIFY(QTest::qWaitFor([&] { return clipboard->isOffered(); }, startTimeout));
             openFromTray(QStringLiteral("从剪贴板打开"), QStringLiteral("Vistrel"));
-            editor = windowsOf(pid, QStringLiteral("Vistrel"));
+            editor = found;
             return;
         case Opened::pin:
             QVERIFY(!editor.isEmpty());
@@ -219,13 +219,13 @@ private:
                                         editor.constFirst(), QStringLiteral("key"),
                                         QStringLiteral("alt+p")}),
                      0);
-            QTRY_VERIFY_WITH_TIMEOUT(
+            QVERIFY(QTest::qWaitFor(
                 [&] {
                     const QStringList now = windowsOf(pid, QStringLiteral("Vistrel"));
                     return std::any_of(now.cbegin(), now.cend(),
                                        [&](const QString& id) { return !editor.contains(id); });
-                }(),
-                startTimeout);
+                },
+                startTimeout));
             return;
         }
     }

@@ -1,9 +1,9 @@
 #include "capture/CaptureController.h"
 
 #include "app/AppSettings.h"
+#include "app/WhenFinished.h"
 #include "capture/CaptureLog.h"
 #include "capture/SelectionOverlayController.h"
-#include "capture/WhenFinished.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -1,6 +1,7 @@
 #include "capture/CaptureServices.h"
 
 #include "app/AppSettings.h"
+#include "app/WhenFinished.h"
 #include "app/hud/Toast.h"
 #include "capture/CaptureHistoryStore.h"
 #include "capture/CaptureLog.h"
@@ -10,7 +11,6 @@
 #include "capture/ScreenPermissionOverlayController.h"
 #include "capture/SelectionOverlayController.h"
 #include "capture/SelectionScene.h"
-#include "capture/WhenFinished.h"
 #include "editor/ImageEncoding.h"
 #include "editor/ImagePasteboard.h"
 #include "editor/SaveDialog.h"

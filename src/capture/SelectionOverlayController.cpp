@@ -1,12 +1,12 @@
 #include "capture/SelectionOverlayController.h"
 
+#include "app/WhenFinished.h"
 #include "capture/DisplayChoice.h"
 #include "capture/KeyboardGrab.h"
 #include "capture/OverlayWindow.h"
 #include "capture/OverlayWindowKeeper.h"
 #include "capture/ScreenCaptureService.h"
 #include "capture/SelectionView.h"
-#include "capture/WhenFinished.h"
 #include "capture/WindowCandidate.h"
 
 #include <QCoreApplication>

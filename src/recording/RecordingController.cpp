@@ -3,7 +3,7 @@
 #include "app/FileNames.h"
 #include "app/NotificationCenter.h"
 #include "app/SaveDirectories.h"
-#include "capture/WhenFinished.h"
+#include "app/WhenFinished.h"
 #include "platform/ProcessMemory.h"
 #include "recording/RecordingLog.h"
 #include "recording/RecordingStart.h"

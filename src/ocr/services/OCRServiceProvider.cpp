@@ -1,13 +1,13 @@
 #include "ocr/services/OCRServiceProvider.h"
 
+#include "app/WhenFinished.h"
 #include "app/hud/Toast.h"
-#include "capture/WhenFinished.h"
 #include "ocr/OCRService.h"
 #include "ocr/RecognitionWatch.h"
 #include "ocr/result/TextResultWindow.h"
 #include "ocr/services/HandedImage.h"
 
-#include <QtConcurrent>
+#include <QtConcurrentRun>
 
 OCRServiceProvider::Services OCRServiceProvider::defaultServices() {
     return {

@@ -1,0 +1,91 @@
+#!/usr/bin/env python3
+"""tools/check-structure over small trees that hold one fault each, and one that holds none."""
+
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+CHECKER = Path(__file__).resolve().parents[2] / "tools" / "check-structure"
+
+# Three floors: base at the bottom, then middle and side (side links base alone), top links all.
+LIBRARIES = {
+    "base": "Qt6::Core",
+    "middle": "vistrel_base Qt6::Widgets",
+    "side": "vistrel_base",
+    "top": "vistrel_middle vistrel_side",
+}
+
+
+def write_tree(root, files):
+    (root / "src").mkdir()
+    (root / "src/CMakeLists.txt").write_text(
+        "foreach(subsystem base middle side top)\n  add_subdirectory(${subsystem})\nendforeach()\n")
+    for name, links in LIBRARIES.items():
+        (root / "src" / name).mkdir()
+        (root / "src" / name / "CMakeLists.txt").write_text(
+            f"vistrel_add_library(vistrel_{name} LINK {links}\n    PRIVATE_LINK Qt6::Gui)\n")
+        (root / "src" / name / f"{name.capitalize()}.h").write_text(
+            f"class {name.capitalize()} {{}};\n")
+    for path, text in files.items():
+        (root / path).parent.mkdir(parents=True, exist_ok=True)
+        (root / path).write_text(text)
+
+
+def run(files, *options):
+    with tempfile.TemporaryDirectory() as folder:
+        write_tree(Path(folder), files)
+        done = subprocess.run([sys.executable, str(CHECKER), *options, folder],
+                              capture_output=True, text=True, check=False)
+        return done.returncode, done.stdout
+
+
+class CheckStructureTest(unittest.TestCase):
+    def test_includes_against_the_link_graph(self):
+        cases = [
+            ("down one floor", "src/middle/M.cpp", '#include "base/Base.h"\n', 0),
+            ("down through a linked library", "src/top/T.h", '#include "base/Base.h"\n', 0),
+            ("own subsystem", "src/side/S.cpp", '#include "side/Side.h"\n', 0),
+            ("up from a header", "src/base/B.h", '#include "middle/Middle.h"\n', 1),
+            ("up from a source", "src/middle/M.cpp", '  #  include "top/Top.h"\n', 1),
+            ("sideways to an unlinked library", "src/side/S.h", '#include "middle/Middle.h"\n', 1),
+        ]
+        for name, path, text, expected in cases:
+            with self.subTest(name):
+                status, output = run({path: text})
+                self.assertEqual(status, expected, output)
+                if expected:
+                    self.assertIn(f"{path}:1:", output)
+
+    def test_a_library_linking_one_above_it_fails(self):
+        status, output = run({"src/base/CMakeLists.txt": "vistrel_add_library(vistrel_base "
+                                                         "LINK vistrel_top)\n"})
+        self.assertEqual(status, 1, output)
+        self.assertIn("vistrel_base links vistrel_top", output)
+
+    def test_long_files_and_spread_classes_fail_only_when_strict(self):
+        members = "void Middle::{}() {{}}\n"
+        files = {
+            "src/middle/Long.cpp": "int x;\n" * 401,
+            "src/middle/Short.cpp": "int y;\n" * 400,
+            "src/middle/A.cpp": members.format("a"),
+            "src/middle/B.cpp": members.format("b"),
+            "src/middle/C.cpp": "Middle::Middle() {}\n",
+            # Calls and qualified names inside bodies are no definitions.
+            "src/side/D.cpp": "void f() {\n    Side::g();\n    return Side::h();\n}\n",
+            "src/side/E.cpp": "int Side::count = 0;\nvoid Side::e() {}\n",
+        }
+        status, output = run(files)
+        self.assertEqual(status, 0, output)
+        self.assertIn("note: src/middle/Long.cpp: 401 lines", output)
+        self.assertNotIn("Short.cpp", output)
+        self.assertIn("note: Middle: defined in 3 .cpp files", output)
+        self.assertNotIn("Side:", output)
+        status, output = run(files, "--strict")
+        self.assertEqual(status, 1, output)
+        self.assertIn("error: src/middle/Long.cpp", output)
+
+
+if __name__ == "__main__":
+    unittest.main()

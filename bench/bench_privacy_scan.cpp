@@ -6,7 +6,7 @@
 
 #include <QFont>
 #include <QPainter>
-#include <QtConcurrent>
+#include <QtConcurrentRun>
 
 #include <benchmark/benchmark.h>
 

@@ -47,7 +47,7 @@ endfunction()
 #     on first use (platform/EngineLibrary.h), with the engine's libraries (LINK) and its
 #     SOURCES plus the few small helpers they share with the program (SHARED_SOURCES, compiled
 #     again into the module, which sees nothing of the program);
-#   - the same code as objects linked into every executable that links `library`, tests and
+#   - the same objects linked into every executable that links `library`, tests and
 #     benchmarks, unless that executable sets the property VISTREL_LOADS_ENGINES (the program).
 # The subsystem reaches the engine through an exported entry point, weakly referenced: present
 # when the static copy is linked in, else looked up in the loaded module.
@@ -56,7 +56,17 @@ set(VISTREL_ENGINE_FOLDER ${CMAKE_INSTALL_LIBDIR}/vistrel)
 function(vistrel_add_engine name)
     cmake_parse_arguments(ARG "" "LIBRARY" "SOURCES;SHARED_SOURCES;LINK" ${ARGN})
     list(TRANSFORM ARG_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
-    add_library(${name} MODULE ${ARG_SOURCES} ${ARG_SHARED_SOURCES})
+    # Compiled once, position-independent and hidden but for the entry point, so that the same
+    # objects serve the module and the executables.
+    add_library(${name}_builtin OBJECT ${ARG_SOURCES})
+    set_target_properties(${name}_builtin PROPERTIES POSITION_INDEPENDENT_CODE ON
+                          CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+    target_include_directories(${name}_builtin PRIVATE ${PROJECT_SOURCE_DIR}/src
+                               ${CMAKE_BINARY_DIR}/generated)
+    target_link_libraries(${name}_builtin PRIVATE ${ARG_LINK} Qt6::Core Qt6::Gui)
+    vistrel_target_defaults(${name}_builtin)
+
+    add_library(${name} MODULE ${ARG_SHARED_SOURCES} $<TARGET_OBJECTS:${name}_builtin>)
     set_target_properties(${name} PROPERTIES
                           LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/${VISTREL_ENGINE_FOLDER}
                           CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
@@ -69,11 +79,6 @@ function(vistrel_add_engine name)
     # Built with the program, so `make run` and the tests that start it find every engine.
     set_property(GLOBAL APPEND PROPERTY VISTREL_ENGINES ${name})
 
-    add_library(${name}_builtin OBJECT ${ARG_SOURCES})
-    target_include_directories(${name}_builtin PRIVATE ${PROJECT_SOURCE_DIR}/src
-                               ${CMAKE_BINARY_DIR}/generated)
-    target_link_libraries(${name}_builtin PRIVATE ${ARG_LINK} Qt6::Core Qt6::Gui)
-    vistrel_target_defaults(${name}_builtin)
     # Objects, not an archive: linked once into each executable, whatever else it links.
     set(builtin "$<AND:$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>,$<NOT:$<BOOL:$<TARGET_PROPERTY:VISTREL_LOADS_ENGINES>>>>")
     target_sources(${ARG_LIBRARY} INTERFACE "$<${builtin}:$<TARGET_OBJECTS:${name}_builtin>>")

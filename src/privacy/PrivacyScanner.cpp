@@ -10,7 +10,7 @@
 #include <QCoreApplication>
 #include <QPainter>
 #include <QSet>
-#include <QtConcurrent>
+#include <QtConcurrentRun>
 
 #include <algorithm>
 

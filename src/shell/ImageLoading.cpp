@@ -3,7 +3,7 @@
 #include "editor/ImageFileReader.h"
 
 #include <QFuture>
-#include <QtConcurrent>
+#include <QtConcurrentRun>
 
 void loadImageFile(const QString& path, QObject* context,
                    std::function<void(std::variant<QImage, QString>)> done) {

@@ -7,7 +7,8 @@
 #include <QFuture>
 #include <QTest>
 #include <QThreadPool>
-#include <QtConcurrent>
+#include <QtConcurrentMap>
+#include <QtConcurrentRun>
 
 #include <atomic>
 #include <numeric>

@@ -7,7 +7,7 @@
 
 #include <QApplication>
 #include <QTest>
-#include <QtConcurrent>
+#include <QtConcurrentRun>
 
 #include <memory>
 #include <optional>

@@ -8,7 +8,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QTest>
-#include <QtConcurrent>
+#include <QtConcurrentRun>
 
 namespace {
 

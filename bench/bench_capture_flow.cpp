@@ -21,17 +21,13 @@
 #include "platform/ProcessMemory.h"
 #include "support/ProgramDriving.h"
 #include "support/RealisticScreenshot.h"
+#include "support/RunningProgram.h"
 #include "support/ServerProbe.h"
+#include "support/TopLeftMonitor.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDBusMessage>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QPainter>
 #include <QProcess>
 #include <QRasterWindow>
@@ -222,37 +218,26 @@ void BM_FirstOverlayAfterStart(benchmark::State& state) {
 // The program as the user starts it: launched, left alone a second, then asked for an area
 // capture as its hot key asks; the time runs from the request to the veiled picture on screen.
 void BM_FirstOverlayOfProgram(benchmark::State& state) {
-    const QString busName = QStringLiteral("com.norvexa.vistrel");
-    const auto registered = [&] {
-        return QDBusConnection::sessionBus().interface()->isServiceRegistered(busName).value();
-    };
     for (auto _ : state) {
-        QProcess program;
-        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        program.start(QStringLiteral(VISTREL_BINARY), {});
-        if (!waitFor(registered, 30'000)) {
-            program.kill();
-            program.waitForFinished();
-            state.SkipWithError("the program did not take its bus name");
-            return;
+        bool shown = false;
+        {
+            RunningProgram program(QStringLiteral(VISTREL_BINARY));
+            if (!program.start()) {
+                state.SkipWithError("the program did not take its bus name");
+                return;
+            }
+            settle(1000);
+            flow->probe.watchPatch(flow->marker(), isVeiled);
+            flow->started = Clock::now();
+            program.ask({QStringLiteral("capture-area")});
+            shown = waitFor([] { return flow->probe.seenAt().has_value(); });
         }
-        waitFor([] { return false; }, 1000);
-        flow->probe.watchPatch(flow->marker(), isVeiled);
-        flow->started = Clock::now();
-        QDBusConnection::sessionBus().asyncCall(
-            QDBusMessage::createMethodCall(busName, QStringLiteral("/com/norvexa/vistrel"), busName,
-                                           QStringLiteral("RunCommandLine"))
-            << QStringList{QStringLiteral("capture-area")});
-        const bool shown = waitFor([] { return flow->probe.seenAt().has_value(); });
-        program.terminate();
-        waitFor([&] { return program.state() == QProcess::NotRunning; });
         if (!shown) {
             state.SkipWithError("the program's overlay did not reach the screen");
             return;
         }
         state.SetIterationTime(millisecondsSince(flow->started, *flow->probe.seenAt()) / 1e3);
         state.PauseTiming();
-        waitFor([&] { return !registered(); });
         flow->waitForDesktop();
         state.ResumeTiming();
     }
@@ -345,25 +330,6 @@ BENCHMARK(BM_SaveFullScreenSelectionAsPng)
     ->UseManualTime()
     ->Iterations(10);
 
-// A monitor of the asked size at the top left, for as long as the benchmark runs.
-struct BenchMonitor {
-    explicit BenchMonitor(const QString& size) {
-        const QStringList wh = size.split(u'x');
-        if (wh.size() != 2)
-            return;
-        ok = QProcess::execute(QStringLiteral("xrandr"),
-                               {QStringLiteral("--setmonitor"), QStringLiteral("vistrel-bench"),
-                                QStringLiteral("%1/300x%2/170+0+0").arg(wh[0], wh[1]),
-                                QStringLiteral("none")}) == 0;
-    }
-    ~BenchMonitor() {
-        if (ok)
-            QProcess::execute(QStringLiteral("xrandr"),
-                              {QStringLiteral("--delmonitor"), QStringLiteral("vistrel-bench")});
-    }
-    bool ok = false;
-};
-
 // The child of BM_FirstOverlayAfterStart: prints the milliseconds to its first overlay.
 int firstOverlayAfterStart() {
     Flow first;
@@ -385,7 +351,7 @@ int main(int argc, char** argv) {
     keepLargeBuffersInHeap();
     useHugePagesForLargeBuffers();
     const bool firstOverlay = argc > 1 && std::strcmp(argv[1], firstOverlayOption) == 0;
-    std::optional<BenchMonitor> monitor;
+    std::optional<TopLeftMonitor> monitor;
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--screen=", 9) == 0)
             monitor.emplace(QString::fromLatin1(argv[i] + 9));

@@ -22,9 +22,14 @@ public:
     [[nodiscard]] qint64 pid() const { return pid_; }
     // The program's command line run as a second process, which passes the command on.
     void handOver(const QStringList& arguments) const;
+    // The command sent straight on the session bus, as the command line sends it, without
+    // waiting for the answer: no process start in the way of a time measured from here.
+    void ask(const QStringList& arguments) const;
 
     [[nodiscard]] QString home() const { return home_.path(); }
     [[nodiscard]] QString folder(const char* xdgVariable) const;
+    // What the program runs with, for other processes that must see the same folders.
+    [[nodiscard]] const QProcessEnvironment& environment() const { return environment_; }
 
 private:
     QString executable_;

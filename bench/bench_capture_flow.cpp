@@ -8,8 +8,7 @@
 //   - a copy of a full-screen selection: from Return to the clipboard owned by the program;
 //     budget 120 ms;
 //   - a full-screen selection saved as PNG, to its history entry written (inside the program);
-//   - the overlay of the real program, freshly started: from the command handed over on the
-//     session bus to the veiled picture on screen, each round in a new program; budget 50 ms.
+//   - the overlay of the real program, freshly started (BM_FirstOverlayOfProgram); 50 ms.
 // --screen=WxH runs on a monitor of that size at the top left (xrandr --setmonitor), e.g.
 // --screen=1920x1080; the default is the whole session screen.
 // VISTREL_BENCH_TRACE=1 prints when each screenshot was asked for and ready.
@@ -36,7 +35,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -215,8 +213,9 @@ void BM_FirstOverlayAfterStart(benchmark::State& state) {
     }
 }
 
-// The program as the user starts it: launched, left alone a second, then asked for an area
-// capture as its hot key asks; the time runs from the request to the veiled picture on screen.
+// The program as the user starts it: launched, left alone for the argument's milliseconds (a
+// second, or less, while its warm-up still runs), then asked for an area capture as its hot
+// key asks; the time runs from the request to the veiled picture on screen.
 void BM_FirstOverlayOfProgram(benchmark::State& state) {
     for (auto _ : state) {
         bool shown = false;
@@ -226,7 +225,7 @@ void BM_FirstOverlayOfProgram(benchmark::State& state) {
                 state.SkipWithError("the program did not take its bus name");
                 return;
             }
-            settle(1000);
+            settle(int(state.range(0)));
             flow->probe.watchPatch(flow->marker(), isVeiled);
             flow->started = Clock::now();
             program.ask({QStringLiteral("capture-area")});
@@ -312,7 +311,13 @@ void BM_SaveFullScreenSelectionAsPng(benchmark::State& state) {
 }
 
 BENCHMARK(BM_FirstOverlayAfterStart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
-BENCHMARK(BM_FirstOverlayOfProgram)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_FirstOverlayOfProgram)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Arg(1000)
+    ->Arg(300)
+    ->Arg(0);
 BENCHMARK(BM_HotKeyToOverlayOnScreen)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()

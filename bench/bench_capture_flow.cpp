@@ -5,8 +5,7 @@
 //   - the overlay: its veiled picture on screen; budget 50 ms, the first capture of a freshly
 //     started program included (measured apart, each in a new process);
 //   - full screen to the editor: the editor window on screen;
-//   - a copy of a full-screen selection: from Return to the clipboard owned by the program;
-//     budget 120 ms;
+//   - a full-screen selection copied: from Return to the clipboard owned; budget 120 ms;
 //   - a full-screen selection saved as PNG, to its history entry written (inside the program);
 //   - the overlay of the real program, freshly started (BM_FirstOverlayOfProgram); 50 ms.
 // --screen=WxH runs on a monitor of that size at the top left (xrandr --setmonitor), e.g.

@@ -176,9 +176,11 @@ private Q_SLOTS:
         OverlayWindow* window = windows.take();
         QCOMPARE(window, warming.data());
         QVERIFY(window->children().isEmpty());
-        window->setBackdrop(new QWidget);
+        auto* backdrop = new QWidget;
+        window->setBackdrop(backdrop);
         window->cover(*screen);
         QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(backdrop->isVisible());
         windows.warm(*screen, flatImage(QSize(1280, 1024), QColor(0, 200, 0)));
         QVERIFY(window->isVisible());
         QVERIFY(watch.seen.isEmpty());

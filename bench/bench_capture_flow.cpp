@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
+#include <QFileInfo>
 #include <QPainter>
 #include <QProcess>
 #include <QRasterWindow>
@@ -82,22 +83,6 @@ QRect checkerArea(const QSize& screen) {
 QRect checkerProbe(const QSize& screen) {
     return QRect(screen.width() / 2 - 8, screen.height() / 2 - 8, 16, 16);
 }
-void drawChecker(QImage& picture, const QRect& area) {
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x)
-            picture.setPixel(x, y, (x + y) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
-    }
-}
-bool isCovered(const QImage& patch) {
-    if (patch.isNull())
-        return false;
-    int sharp = 0;
-    for (int y = 0; y < patch.height(); ++y) {
-        for (int x = 0; x + 1 < patch.width(); ++x)
-            sharp += qAbs(qGray(patch.pixel(x, y)) - qGray(patch.pixel(x + 1, y))) > 100 ? 1 : 0;
-    }
-    return sharp < patch.height() * (patch.width() - 1) / 2;
-}
 
 double millisecondsSince(Clock::time_point start, Clock::time_point end) {
     return std::chrono::duration<double, std::milli>(end - start).count();
@@ -107,6 +92,12 @@ struct Flow {
     Flow() {
         history = std::make_unique<CaptureHistoryStore>(folder.filePath(QStringLiteral("history")),
                                                         AppSettings::shared());
+        makeController();
+    }
+
+    // A controller with nothing kept from earlier captures.
+    void makeController() {
+        controller.reset();
         CaptureServices services = CaptureServices::system();
         services.openEditor = [](const QImage& image, bool, bool) {
             EditorWindowController::show(image);
@@ -172,8 +163,17 @@ struct Flow {
 
 Flow* flow = nullptr;
 
+// With argument 1 each round comes as after minutes without a capture, when the program has
+// given back the kept overlay window and the heap's free memory.
 void BM_HotKeyToOverlayOnScreen(benchmark::State& state) {
     for (auto _ : state) {
+        if (state.range(0) == 1) {
+            state.PauseTiming();
+            flow->makeController();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            releaseFreeMemory();
+            state.ResumeTiming();
+        }
         const auto milliseconds = flow->openOverlay();
         if (!milliseconds) {
             state.SkipWithError("the overlay did not reach the screen");
@@ -219,7 +219,9 @@ void BM_FirstOverlayOfProgram(benchmark::State& state) {
     for (auto _ : state) {
         bool shown = false;
         {
-            RunningProgram program(QStringLiteral(VISTREL_BINARY));
+            // The benchmark's own folders, caches included, as a user's program finds them.
+            RunningProgram program(QStringLiteral(VISTREL_BINARY),
+                                   QFileInfo(qEnvironmentVariable("XDG_CACHE_HOME")).path());
             if (!program.start()) {
                 state.SkipWithError("the program did not take its bus name");
                 return;
@@ -243,7 +245,7 @@ void BM_FirstOverlayOfProgram(benchmark::State& state) {
 
 void BM_FullScreenToEditorOnScreen(benchmark::State& state) {
     for (auto _ : state) {
-        flow->probe.watchPatch(checkerProbe(flow->screen().geometry().size()), isCovered);
+        flow->probe.watchPatch(checkerProbe(flow->screen().geometry().size()), isCheckerCovered);
         flow->started = Clock::now();
         flow->controller->captureFullScreen();
         if (!waitClosely([] { return flow->probe.seenAt().has_value(); })) {
@@ -309,30 +311,16 @@ void BM_SaveFullScreenSelectionAsPng(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_FirstOverlayAfterStart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
-BENCHMARK(BM_FirstOverlayOfProgram)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(5)
-    ->Arg(1000)
-    ->Arg(300)
-    ->Arg(0);
-BENCHMARK(BM_HotKeyToOverlayOnScreen)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(15);
-BENCHMARK(BM_FullScreenToEditorOnScreen)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(8);
-BENCHMARK(BM_CopyFullScreenSelectionToClipboardOwner)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(10);
-BENCHMARK(BM_SaveFullScreenSelectionAsPng)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(10);
+// Every time here is measured by the benchmark itself, in milliseconds.
+void timedHere(benchmark::internal::Benchmark* timed) {
+    timed->Unit(benchmark::kMillisecond)->UseManualTime();
+}
+BENCHMARK(BM_FirstOverlayAfterStart)->Apply(timedHere)->Iterations(5);
+BENCHMARK(BM_FirstOverlayOfProgram)->Apply(timedHere)->Iterations(5)->Arg(1000)->Arg(300)->Arg(0);
+BENCHMARK(BM_HotKeyToOverlayOnScreen)->Apply(timedHere)->Iterations(15)->Arg(0)->Arg(1);
+BENCHMARK(BM_FullScreenToEditorOnScreen)->Apply(timedHere)->Iterations(8);
+BENCHMARK(BM_CopyFullScreenSelectionToClipboardOwner)->Apply(timedHere)->Iterations(10);
+BENCHMARK(BM_SaveFullScreenSelectionAsPng)->Apply(timedHere)->Iterations(10);
 
 // The child of BM_FirstOverlayAfterStart: prints the milliseconds to its first overlay.
 int firstOverlayAfterStart() {

@@ -18,9 +18,10 @@ bool isOnTheBus() {
 
 } // namespace
 
-RunningProgram::RunningProgram(QString executable)
+RunningProgram::RunningProgram(QString executable, const QString& home)
     : executable_(std::move(executable))
-    , environment_(privateFoldersEnvironment(home_.path())) {
+    , home_(home.isEmpty() ? temporaryHome_.path() : home)
+    , environment_(privateFoldersEnvironment(home_)) {
     process_.setProcessEnvironment(environment_);
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
 }

@@ -5,11 +5,9 @@
 //   - the overlay: its veiled picture on screen; budget 50 ms, the first capture of a freshly
 //     started program included (measured apart, each in a new process);
 //   - full screen to the editor: the editor window on screen;
-//   - a copy of a full-screen selection: from Return to the clipboard owned by the program;
-//     budget 120 ms;
+//   - a full-screen selection copied: from Return to the clipboard owned; budget 120 ms;
 //   - a full-screen selection saved as PNG, to its history entry written (inside the program);
-//   - the overlay of the real program, freshly started: from the command handed over on the
-//     session bus to the veiled picture on screen, each round in a new program; budget 50 ms.
+//   - the overlay of the real program, freshly started (BM_FirstOverlayOfProgram); 50 ms.
 // --screen=WxH runs on a monitor of that size at the top left (xrandr --setmonitor), e.g.
 // --screen=1920x1080; the default is the whole session screen.
 // VISTREL_BENCH_TRACE=1 prints when each screenshot was asked for and ready.
@@ -21,17 +19,14 @@
 #include "platform/ProcessMemory.h"
 #include "support/ProgramDriving.h"
 #include "support/RealisticScreenshot.h"
+#include "support/RunningProgram.h"
 #include "support/ServerProbe.h"
+#include "support/TopLeftMonitor.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDBusMessage>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QEventLoop>
+#include <QFileInfo>
 #include <QPainter>
 #include <QProcess>
 #include <QRasterWindow>
@@ -40,7 +35,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -89,22 +83,6 @@ QRect checkerArea(const QSize& screen) {
 QRect checkerProbe(const QSize& screen) {
     return QRect(screen.width() / 2 - 8, screen.height() / 2 - 8, 16, 16);
 }
-void drawChecker(QImage& picture, const QRect& area) {
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x)
-            picture.setPixel(x, y, (x + y) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
-    }
-}
-bool isCovered(const QImage& patch) {
-    if (patch.isNull())
-        return false;
-    int sharp = 0;
-    for (int y = 0; y < patch.height(); ++y) {
-        for (int x = 0; x + 1 < patch.width(); ++x)
-            sharp += qAbs(qGray(patch.pixel(x, y)) - qGray(patch.pixel(x + 1, y))) > 100 ? 1 : 0;
-    }
-    return sharp < patch.height() * (patch.width() - 1) / 2;
-}
 
 double millisecondsSince(Clock::time_point start, Clock::time_point end) {
     return std::chrono::duration<double, std::milli>(end - start).count();
@@ -114,6 +92,12 @@ struct Flow {
     Flow() {
         history = std::make_unique<CaptureHistoryStore>(folder.filePath(QStringLiteral("history")),
                                                         AppSettings::shared());
+        makeController();
+    }
+
+    // A controller with nothing kept from earlier captures.
+    void makeController() {
+        controller.reset();
         CaptureServices services = CaptureServices::system();
         services.openEditor = [](const QImage& image, bool, bool) {
             EditorWindowController::show(image);
@@ -179,8 +163,17 @@ struct Flow {
 
 Flow* flow = nullptr;
 
+// With argument 1 each round comes as after minutes without a capture, when the program has
+// given back the kept overlay window and the heap's free memory.
 void BM_HotKeyToOverlayOnScreen(benchmark::State& state) {
     for (auto _ : state) {
+        if (state.range(0) == 1) {
+            state.PauseTiming();
+            flow->makeController();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            releaseFreeMemory();
+            state.ResumeTiming();
+        }
         const auto milliseconds = flow->openOverlay();
         if (!milliseconds) {
             state.SkipWithError("the overlay did not reach the screen");
@@ -219,40 +212,32 @@ void BM_FirstOverlayAfterStart(benchmark::State& state) {
     }
 }
 
-// The program as the user starts it: launched, left alone a second, then asked for an area
-// capture as its hot key asks; the time runs from the request to the veiled picture on screen.
+// The program as the user starts it: launched, left alone for the argument's milliseconds (a
+// second, or less, while its warm-up still runs), then asked for an area capture as its hot
+// key asks; the time runs from the request to the veiled picture on screen.
 void BM_FirstOverlayOfProgram(benchmark::State& state) {
-    const QString busName = QStringLiteral("com.norvexa.vistrel");
-    const auto registered = [&] {
-        return QDBusConnection::sessionBus().interface()->isServiceRegistered(busName).value();
-    };
     for (auto _ : state) {
-        QProcess program;
-        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        program.start(QStringLiteral(VISTREL_BINARY), {});
-        if (!waitFor(registered, 30'000)) {
-            program.kill();
-            program.waitForFinished();
-            state.SkipWithError("the program did not take its bus name");
-            return;
+        bool shown = false;
+        {
+            // The benchmark's own folders, caches included, as a user's program finds them.
+            RunningProgram program(QStringLiteral(VISTREL_BINARY),
+                                   QFileInfo(qEnvironmentVariable("XDG_CACHE_HOME")).path());
+            if (!program.start()) {
+                state.SkipWithError("the program did not take its bus name");
+                return;
+            }
+            settle(int(state.range(0)));
+            flow->probe.watchPatch(flow->marker(), isVeiled);
+            flow->started = Clock::now();
+            program.ask({QStringLiteral("capture-area")});
+            shown = waitFor([] { return flow->probe.seenAt().has_value(); });
         }
-        waitFor([] { return false; }, 1000);
-        flow->probe.watchPatch(flow->marker(), isVeiled);
-        flow->started = Clock::now();
-        QDBusConnection::sessionBus().asyncCall(
-            QDBusMessage::createMethodCall(busName, QStringLiteral("/com/norvexa/vistrel"), busName,
-                                           QStringLiteral("RunCommandLine"))
-            << QStringList{QStringLiteral("capture-area")});
-        const bool shown = waitFor([] { return flow->probe.seenAt().has_value(); });
-        program.terminate();
-        waitFor([&] { return program.state() == QProcess::NotRunning; });
         if (!shown) {
             state.SkipWithError("the program's overlay did not reach the screen");
             return;
         }
         state.SetIterationTime(millisecondsSince(flow->started, *flow->probe.seenAt()) / 1e3);
         state.PauseTiming();
-        waitFor([&] { return !registered(); });
         flow->waitForDesktop();
         state.ResumeTiming();
     }
@@ -260,7 +245,7 @@ void BM_FirstOverlayOfProgram(benchmark::State& state) {
 
 void BM_FullScreenToEditorOnScreen(benchmark::State& state) {
     for (auto _ : state) {
-        flow->probe.watchPatch(checkerProbe(flow->screen().geometry().size()), isCovered);
+        flow->probe.watchPatch(checkerProbe(flow->screen().geometry().size()), isCheckerCovered);
         flow->started = Clock::now();
         flow->controller->captureFullScreen();
         if (!waitClosely([] { return flow->probe.seenAt().has_value(); })) {
@@ -326,43 +311,16 @@ void BM_SaveFullScreenSelectionAsPng(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_FirstOverlayAfterStart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
-BENCHMARK(BM_FirstOverlayOfProgram)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
-BENCHMARK(BM_HotKeyToOverlayOnScreen)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(15);
-BENCHMARK(BM_FullScreenToEditorOnScreen)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(8);
-BENCHMARK(BM_CopyFullScreenSelectionToClipboardOwner)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(10);
-BENCHMARK(BM_SaveFullScreenSelectionAsPng)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(10);
-
-// A monitor of the asked size at the top left, for as long as the benchmark runs.
-struct BenchMonitor {
-    explicit BenchMonitor(const QString& size) {
-        const QStringList wh = size.split(u'x');
-        if (wh.size() != 2)
-            return;
-        ok = QProcess::execute(QStringLiteral("xrandr"),
-                               {QStringLiteral("--setmonitor"), QStringLiteral("vistrel-bench"),
-                                QStringLiteral("%1/300x%2/170+0+0").arg(wh[0], wh[1]),
-                                QStringLiteral("none")}) == 0;
-    }
-    ~BenchMonitor() {
-        if (ok)
-            QProcess::execute(QStringLiteral("xrandr"),
-                              {QStringLiteral("--delmonitor"), QStringLiteral("vistrel-bench")});
-    }
-    bool ok = false;
-};
+// Every time here is measured by the benchmark itself, in milliseconds.
+void timedHere(benchmark::internal::Benchmark* timed) {
+    timed->Unit(benchmark::kMillisecond)->UseManualTime();
+}
+BENCHMARK(BM_FirstOverlayAfterStart)->Apply(timedHere)->Iterations(5);
+BENCHMARK(BM_FirstOverlayOfProgram)->Apply(timedHere)->Iterations(5)->Arg(1000)->Arg(300)->Arg(0);
+BENCHMARK(BM_HotKeyToOverlayOnScreen)->Apply(timedHere)->Iterations(15)->Arg(0)->Arg(1);
+BENCHMARK(BM_FullScreenToEditorOnScreen)->Apply(timedHere)->Iterations(8);
+BENCHMARK(BM_CopyFullScreenSelectionToClipboardOwner)->Apply(timedHere)->Iterations(10);
+BENCHMARK(BM_SaveFullScreenSelectionAsPng)->Apply(timedHere)->Iterations(10);
 
 // The child of BM_FirstOverlayAfterStart: prints the milliseconds to its first overlay.
 int firstOverlayAfterStart() {
@@ -385,7 +343,7 @@ int main(int argc, char** argv) {
     keepLargeBuffersInHeap();
     useHugePagesForLargeBuffers();
     const bool firstOverlay = argc > 1 && std::strcmp(argv[1], firstOverlayOption) == 0;
-    std::optional<BenchMonitor> monitor;
+    std::optional<TopLeftMonitor> monitor;
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--screen=", 9) == 0)
             monitor.emplace(QString::fromLatin1(argv[i] + 9));

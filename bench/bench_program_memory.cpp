@@ -26,10 +26,12 @@ namespace {
 const QString bareProgram = QStringLiteral(BARE_QT_PROGRAM);
 constexpr int settleSeconds = 30;
 
-double medianStartMs(const QString& executable, const QStringList& arguments, int runs = 15) {
+double medianStartMs(const QString& executable, const QStringList& arguments,
+                     const QProcessEnvironment& environment, int runs = 15) {
     QList<double> times;
     for (int i = 0; i < runs; ++i) {
         QProcess process;
+        process.setProcessEnvironment(environment);
         QElapsedTimer clock;
         clock.start();
         process.start(executable, arguments);
@@ -58,10 +60,9 @@ QStringList mappedLibraries(qint64 pid) {
 // Which of the libraries that only some jobs need are mapped.
 QString engineLibrariesIn(const QStringList& libraries) {
     QStringList engines;
-    for (const char* engine :
-         {"libtesseract", "liblept", "libcld2", "libopencv_objdetect", "libphonenumber",
-          "libprotobuf", "libheif", "libde265", "libavcodec", "libavformat", "libswscale",
-          "libx264", "libx265", "libvistrel-"}) {
+    for (const char* engine : {"libtesseract", "liblept", "libcld2", "libopencv_objdetect",
+                               "libphonenumber", "libprotobuf", "libheif", "libde265", "libavcodec",
+                               "libavformat", "libswscale", "libx264", "libx265", "libvistrel-"}) {
         for (const QString& library : libraries)
             if (library.startsWith(QLatin1String(engine)))
                 engines.append(library);
@@ -130,11 +131,12 @@ int main(int argc, char* argv[]) {
     RunningProgram program(QStringLiteral(VISTREL_BINARY));
     std::printf("start-up, median of 15 (ms)\n");
     std::printf("  bare Qt program --version   %7.1f\n",
-                medianStartMs(bareProgram, {QStringLiteral("--version")}));
+                medianStartMs(bareProgram, {QStringLiteral("--version")}, program.environment()));
     std::printf("  bare Qt program, with bus   %7.1f\n",
-                medianStartMs(bareProgram, {QStringLiteral("start")}));
+                medianStartMs(bareProgram, {QStringLiteral("start")}, program.environment()));
     std::printf("  vistrel --version           %7.1f\n",
-                medianStartMs(QStringLiteral(VISTREL_BINARY), {QStringLiteral("--version")}));
+                medianStartMs(QStringLiteral(VISTREL_BINARY), {QStringLiteral("--version")},
+                              program.environment()));
 
     if (!program.start()) {
         std::fprintf(stderr, "the program did not take its bus name\n");
@@ -143,7 +145,8 @@ int main(int argc, char* argv[]) {
     const qint64 pid = program.pid();
     std::printf("  vistrel settings (handed)   %7.1f\n", [&] {
         // A command whose window the next one raises again: handed over without new work.
-        return medianStartMs(QStringLiteral(VISTREL_BINARY), {QStringLiteral("settings")});
+        return medianStartMs(QStringLiteral(VISTREL_BINARY), {QStringLiteral("settings")},
+                             program.environment());
     }());
 
     pause(5000);

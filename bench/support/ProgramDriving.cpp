@@ -31,8 +31,10 @@ QString toolOutput(const QString& tool, const QStringList& arguments) {
     return QString::fromLocal8Bit(process.readAllStandardOutput());
 }
 
-bool runQuietly(const QString& tool, const QStringList& arguments) {
+bool runQuietly(const QString& tool, const QStringList& arguments,
+                const QProcessEnvironment& environment) {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(tool, arguments);
@@ -56,17 +58,26 @@ void dragPointer(QPoint from, QPoint to) {
     xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
 }
 
-QProcessEnvironment usePrivateFolders(const QString& root) {
+namespace {
+constexpr const char* xdgFolders[] = {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
+                                      "XDG_RUNTIME_DIR"};
+}
+
+QProcessEnvironment privateFoldersEnvironment(const QString& root) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* variable :
-         {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
+    for (const char* variable : xdgFolders) {
         const QString path = root + u'/' + QString::fromLatin1(variable);
         QDir().mkpath(path);
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv(variable, QFile::encodeName(path));
         environment.insert(QString::fromLatin1(variable), path);
     }
     return environment;
+}
+
+void usePrivateFolders(const QString& root) {
+    const QProcessEnvironment environment = privateFoldersEnvironment(root);
+    for (const char* variable : xdgFolders)
+        qputenv(variable, QFile::encodeName(environment.value(QString::fromLatin1(variable))));
 }
 
 QString writeTextImage(const QString& path, QSize size, int pointSize, const QStringList& lines) {

@@ -19,15 +19,18 @@ void settle(int ms);
 // What the tool printed; empty when it could not run.
 [[nodiscard]] QString toolOutput(const QString& tool, const QStringList& arguments);
 // Runs the tool, its words kept out of the benchmark's figures; true when it exited with 0.
-bool runQuietly(const QString& tool, const QStringList& arguments);
+bool runQuietly(const QString& tool, const QStringList& arguments,
+                const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
 bool xdotool(const QStringList& arguments);
 // A drag with the left button held, passing through the middle as a hand would.
 void dragPointer(QPoint from, QPoint to);
 
-// Points the XDG folders of this process at fresh folders (0700) under root and returns an
-// environment that gives a child process the same, so no user preferences or history are read
-// or touched.
-QProcessEnvironment usePrivateFolders(const QString& root);
+// Makes fresh XDG folders (0700) under root and returns this process's environment with them
+// in place of the user's, for a child that must read or touch no user preferences or history.
+// This process's own environment is left as it is.
+[[nodiscard]] QProcessEnvironment privateFoldersEnvironment(const QString& root);
+// Points this process's own XDG folders at fresh folders under root, as above.
+void usePrivateFolders(const QString& root);
 
 // A PNG of the given lines of text, black on white, written to path; its path.
 QString writeTextImage(const QString& path, QSize size, int pointSize, const QStringList& lines);

@@ -4,12 +4,24 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusMessage>
 
 #include <utility>
 
-RunningProgram::RunningProgram(QString executable)
+namespace {
+
+const QString busName = QStringLiteral("com.norvexa.vistrel");
+
+bool isOnTheBus() {
+    return QDBusConnection::sessionBus().interface()->isServiceRegistered(busName).value();
+}
+
+} // namespace
+
+RunningProgram::RunningProgram(QString executable, const QString& home)
     : executable_(std::move(executable))
-    , environment_(usePrivateFolders(home_.path())) {
+    , home_(home.isEmpty() ? temporaryHome_.path() : home)
+    , environment_(privateFoldersEnvironment(home_)) {
     process_.setProcessEnvironment(environment_);
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
 }
@@ -17,6 +29,9 @@ RunningProgram::RunningProgram(QString executable)
 RunningProgram::~RunningProgram() {
     process_.terminate();
     process_.waitForFinished(10'000);
+    // The bus lets the name go a moment after the process: a next program must not take the
+    // old name for its own.
+    waitFor([] { return !isOnTheBus(); });
 }
 
 bool RunningProgram::start() {
@@ -25,17 +40,22 @@ bool RunningProgram::start() {
     QStringList command = QProcess::splitCommand(qEnvironmentVariable("VISTREL_BENCH_WRAPPER"));
     command.append(executable_);
     process_.start(command.takeFirst(), command);
-    QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
-    const QString name = QStringLiteral("com.norvexa.vistrel");
-    if (!waitFor([&] { return bus->isServiceRegistered(name).value(); }, 120'000))
+    if (!waitFor(isOnTheBus, 120'000))
         return false;
     // The process that answers, which a wrapping tool is not.
-    pid_ = bus->servicePid(name).value();
+    pid_ = QDBusConnection::sessionBus().interface()->servicePid(busName).value();
     return true;
 }
 
 void RunningProgram::handOver(const QStringList& arguments) const {
-    runQuietly(executable_, arguments);
+    runQuietly(executable_, arguments, environment_);
+}
+
+void RunningProgram::ask(const QStringList& arguments) const {
+    QDBusConnection::sessionBus().asyncCall(
+        QDBusMessage::createMethodCall(busName, QStringLiteral("/com/norvexa/vistrel"), busName,
+                                       QStringLiteral("RunCommandLine"))
+        << arguments);
 }
 
 QString RunningProgram::folder(const char* xdgVariable) const {

@@ -10,7 +10,10 @@
 
 class RunningProgram {
 public:
-    explicit RunningProgram(QString executable);
+    // home: the folder whose XDG folders it uses, e.g. one that several programs started in turn
+    // share, as a user's program finds its caches and settings from its last run; a fresh
+    // temporary one when empty.
+    explicit RunningProgram(QString executable, const QString& home = {});
     ~RunningProgram();
     RunningProgram(const RunningProgram&) = delete;
     RunningProgram& operator=(const RunningProgram&) = delete;
@@ -22,13 +25,19 @@ public:
     [[nodiscard]] qint64 pid() const { return pid_; }
     // The program's command line run as a second process, which passes the command on.
     void handOver(const QStringList& arguments) const;
+    // The command sent straight on the session bus, as the command line sends it, without
+    // waiting for the answer: no process start in the way of a time measured from here.
+    void ask(const QStringList& arguments) const;
 
-    [[nodiscard]] QString home() const { return home_.path(); }
+    [[nodiscard]] QString home() const { return home_; }
     [[nodiscard]] QString folder(const char* xdgVariable) const;
+    // What the program runs with, for other processes that must see the same folders.
+    [[nodiscard]] const QProcessEnvironment& environment() const { return environment_; }
 
 private:
     QString executable_;
-    QTemporaryDir home_;
+    QTemporaryDir temporaryHome_;
+    QString home_;
     QProcessEnvironment environment_;
     QProcess process_;
     qint64 pid_ = 0;

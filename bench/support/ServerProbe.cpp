@@ -98,3 +98,21 @@ double meanBrightness(const QImage& patch) {
     }
     return sum / (patch.width() * patch.height());
 }
+
+void drawChecker(QImage& picture, const QRect& area) {
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            picture.setPixel(x, y, (x + y) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+    }
+}
+
+bool isCheckerCovered(const QImage& patch) {
+    if (patch.isNull())
+        return false;
+    int sharp = 0;
+    for (int y = 0; y < patch.height(); ++y) {
+        for (int x = 0; x + 1 < patch.width(); ++x)
+            sharp += qAbs(qGray(patch.pixel(x, y)) - qGray(patch.pixel(x + 1, y))) > 100 ? 1 : 0;
+    }
+    return sharp < patch.height() * (patch.width() - 1) / 2;
+}

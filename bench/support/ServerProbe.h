@@ -53,3 +53,9 @@ private:
 
 // Mean brightness (0–255) of an RGB32 patch.
 [[nodiscard]] double meanBrightness(const QImage& patch);
+
+// A checkerboard of single black and white pixels drawn over the area of the picture.
+void drawChecker(QImage& picture, const QRect& area);
+// Whether a patch of such a checkerboard is covered: whatever covers it (a window, a scaled
+// copy of the picture) has far fewer sharp neighbours.
+[[nodiscard]] bool isCheckerCovered(const QImage& patch);

@@ -90,8 +90,8 @@ private:
     void abandonCaptureOfLostScreen();
     [[nodiscard]] std::optional<QImage> cropSelection(const QImage& fullScreen, QScreen& screen,
                                                       const QRectF& rect) const;
-    // Copies without a message; the PNG bytes when the clipboard took them.
-    std::optional<QByteArray> copyQuietly(const QImage& image);
+    // Copies without a message; the clipboard is taken at once, the PNG bytes come once made.
+    QFuture<std::optional<QByteArray>> copyQuietly(const QImage& image);
     void playCaptureSoundIfWanted();
     void closeOverlay();
     [[nodiscard]] QWidget* overlayWindow() const;

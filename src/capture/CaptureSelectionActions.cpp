@@ -1,6 +1,7 @@
 // What the capture controller does with the choice the user made on the overlay: copy, save,
 // pin, recognise, edit in place, or cancel. Everything runs synchronously inside the
-// overlay's report; the dialogs and alerts are modal.
+// overlay's report, but for the copy's PNG, made on a worker after the clipboard is taken; the
+// dialogs and alerts are modal.
 #include "capture/CaptureController.h"
 
 #include "app/AppSettings.h"
@@ -8,6 +9,7 @@
 #include "capture/CaptureLog.h"
 #include "capture/SelectionCrop.h"
 #include "capture/SelectionOverlayController.h"
+#include "capture/WhenFinished.h"
 #include "editor/ImageEncoding.h"
 #include "editor/ImageExportError.h"
 #include "editor/ImageSaveFlow.h"
@@ -71,7 +73,7 @@ void CaptureController::confirmSelection(const QImage& fullScreen, QScreen& scre
         copySelection(fullScreen, screen, rect);
 }
 
-std::optional<QByteArray> CaptureController::copyQuietly(const QImage& image) {
+QFuture<std::optional<QByteArray>> CaptureController::copyQuietly(const QImage& image) {
     return services_.copyImage(
         image, makeFileName(services_.settings(), QStringLiteral("png"), services_.now()));
 }
@@ -81,13 +83,22 @@ void CaptureController::copySelection(const QImage& fullScreen, QScreen& screen,
     const auto cropped = cropSelection(fullScreen, screen, rect);
     if (!cropped)
         return;
-    // A failed copy says nothing and keeps the overlay, so the user can simply try again.
-    const auto png = copyQuietly(*cropped);
-    if (!png)
+    const QFuture<std::optional<QByteArray>> png = copyQuietly(*cropped);
+    // A clipboard that refused the copy says nothing and keeps the overlay, so the user can
+    // simply try again.
+    if (png.isFinished() && (png.resultCount() == 0 || !png.result()))
         return;
-    // The history keeps the very bytes the clipboard got: no second encode.
-    services_.addPngToHistory(*png, *cropped);
-    services_.showToast(tr("已复制到剪贴板"), onDesktop(screen, rect));
+    // The clipboard is ours already; the PNG is made on a worker and other programs get it
+    // when it is. The history keeps the very bytes the clipboard got: no second encode.
+    const QRectF anchor = onDesktop(screen, rect);
+    whenFinished(png, this,
+                 [this, image = *cropped, anchor](const std::optional<QByteArray>& made) {
+                     if (made)
+                         services_.addPngToHistory(*made, image);
+                     else
+                         services_.showToast(tr("复制失败"), anchor);
+                 });
+    services_.showToast(tr("已复制到剪贴板"), anchor);
     playCaptureSoundIfWanted();
     closeOverlay();
 }

@@ -72,13 +72,6 @@ std::optional<QString> askWithDialog(SaveFormat format, const QString& proposedP
     return askImageSavePath(Texts::tr("保存截图"), format, proposedPath);
 }
 
-std::optional<QByteArray> copyToClipboard(const QImage& image, const QString& fileName) {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (!clipboard)
-        return std::nullopt;
-    return copyImageAsPng(*clipboard, image, fileName);
-}
-
 void historyFromImage(const QImage& image) {
     // The saved file was in another format: the history's PNG is made off the interface thread.
     whenFinished(QtConcurrent::run(QThreadPool::globalInstance(),
@@ -124,7 +117,7 @@ CaptureServices CaptureServices::system() {
         sound->play();
     };
     services.settings = []() -> AppSettings& { return AppSettings::shared(); };
-    services.copyImage = &copyToClipboard;
+    services.copyImage = &copyImageAsPngInBackground;
     services.addPngToHistory = [](const QByteArray& png, const QImage& image) {
         CaptureHistoryStore::shared().add(png, image);
     };

@@ -67,9 +67,11 @@ struct CaptureServices {
 
     // --- the selection actions
     std::function<AppSettings&()> settings;
-    // Puts the image on the clipboard as PNG with a temporary file of that name; the PNG bytes
-    // when the clipboard took them, else none.
-    std::function<std::optional<QByteArray>(const QImage& image, const QString& fileName)>
+    // Puts the image on the clipboard as PNG with a temporary file of that name. The clipboard
+    // is taken at once and the PNG made after; the future gives the PNG bytes the clipboard
+    // holds, or none: at once when the clipboard did not take the item, later when no PNG
+    // could be made.
+    std::function<QFuture<std::optional<QByteArray>>(const QImage& image, const QString& fileName)>
         copyImage;
     // The capture history, from PNG bytes already made, or from an image to encode.
     std::function<void(const QByteArray& png, const QImage& image)> addPngToHistory;

@@ -34,6 +34,9 @@ void OverlayWindow::setBackdrop(QWidget* backdrop) {
     backdrop_ = backdrop;
     backdrop->setParent(this);
     backdrop->setGeometry(rect());
+    // A child given to a window already shown (the warming one a capture takes) stays hidden
+    // unless told.
+    backdrop->show();
 }
 
 void OverlayWindow::resizeEvent(QResizeEvent* event) {

@@ -88,11 +88,11 @@ void OverlayWindowKeeper::stopWarming() {
 
 OverlayWindow* OverlayWindowKeeper::take() {
     expiry_.stop();
-    // Hidden and shown again at once, a window may be left unmapped by the window manager:
-    // the capture gets a window of its own, and the warming one finishes and is dropped when
-    // the capture's comes back.
-    if (warmingPicture_)
-        return new OverlayWindow();
+    // Still up for warming: the capture takes the window as it is, mapped and with its buffer
+    // made, and only the warming picture goes. Hidden and shown again at once, a window may be
+    // left unmapped by the window manager; a window of its own would be as cold as no warm-up.
+    delete warmingPicture_.data();
+    warmingPicture_.clear();
     OverlayWindow* window = kept_.data();
     kept_.clear();
     if (!window)

@@ -30,10 +30,11 @@ public:
     // without taking the focus, and hides it again as soon as its frame is on its way. A
     // window's first frame otherwise pays for its fresh buffer page by page twice, in our
     // process and in the X server that reads it, which on a loaded machine held the first
-    // capture's overlay back by up to two seconds. A capture taken meanwhile gets a window of its
-    // own; once the window is taken, there is nothing to warm.
+    // capture's overlay back by up to two seconds. A capture taken meanwhile takes the window
+    // still shown; once the window is taken, there is nothing to warm.
     void warm(QScreen& screen, QImage picture);
-    // The kept window, cleared of what the last capture put in it, or a new one.
+    // The kept window, cleared of what the last capture put in it (shown still when it was
+    // warming), or a new one.
     [[nodiscard]] OverlayWindow* take();
     // Hides the window and keeps it. Its children (the selection view, an in-place editor)
     // go at the next turn of the event loop: the call may come from inside their handlers.

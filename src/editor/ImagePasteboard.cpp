@@ -2,20 +2,36 @@
 
 #include "editor/DragTempFiles.h"
 #include "editor/ImageEncoding.h"
+#include "editor/PngPasteboardItem.h"
 #include "platform/ClipboardFormats.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
+
+namespace {
+const QString pngFormat = QStringLiteral("image/png");
+const QString urlsFormat = QStringLiteral("text/uri-list");
+// GNOME's file managers paste files only from this target.
+const QString gnomeFilesFormat = QStringLiteral("x-special/gnome-copied-files");
+} // namespace
+
+void fillImageMimeData(QMimeData& data, const QByteArray& png, const std::optional<QUrl>& file) {
+    data.setData(pngFormat, png);
+    if (file) {
+        data.setUrls({*file});
+        data.setData(gnomeFilesFormat, "copy\n" + file->toEncoded());
+    }
+}
+
+QStringList imageMimeFormats() {
+    return {pngFormat, urlsFormat, gnomeFilesFormat};
+}
 
 std::unique_ptr<QMimeData> imageMimeData(const QByteArray& png, const std::optional<QUrl>& file) {
     auto data = std::make_unique<QMimeData>();
-    data->setData(QStringLiteral("image/png"), png);
-    if (file) {
-        data->setUrls({*file});
-        // GNOME's file managers paste files only from this target.
-        data->setData(QStringLiteral("x-special/gnome-copied-files"), "copy\n" + file->toEncoded());
-    }
+    fillImageMimeData(*data, png, file);
     return data;
 }
 
@@ -51,15 +67,35 @@ bool offerPasteboardImage(QClipboard& clipboard, const PasteboardImage& item) {
     return clipboard.mimeData(QClipboard::Clipboard) == data;
 }
 
+QFuture<std::optional<QByteArray>>
+offerPasteboardImageLater(QClipboard& clipboard, QFuture<std::optional<PasteboardImage>> making) {
+    auto* item = new PngPasteboardItem(making);
+    offerOnlyOwnFormats(*item);
+    clipboard.setMimeData(item, QClipboard::Clipboard);
+    if (clipboard.mimeData(QClipboard::Clipboard) != item)
+        return QtFuture::makeReadyFuture(std::optional<QByteArray>());
+    return making.then(
+        qApp,
+        [offered = QPointer(item), clipboard = QPointer(&clipboard)](
+            const std::optional<PasteboardImage>& made) -> std::optional<QByteArray> {
+            if (offered)
+                offered->settle();
+            if (made)
+                return made->png;
+            // Nothing to paste: the clipboard must not look as if it held the copy.
+            if (offered && clipboard && clipboard->mimeData(QClipboard::Clipboard) == offered)
+                clipboard->clear(QClipboard::Clipboard);
+            return std::nullopt;
+        });
+}
+
 QFuture<std::optional<QByteArray>> copyImageAsPngInBackground(const QImage& image,
                                                               const QString& fileName) {
-    return QtConcurrent::run(&preparePasteboardImage, image, fileName)
-        .then(qApp, [](const std::optional<PasteboardImage>& item) -> std::optional<QByteArray> {
-            QClipboard* clipboard = QGuiApplication::clipboard();
-            if (!item || clipboard == nullptr || !offerPasteboardImage(*clipboard, *item))
-                return std::nullopt;
-            return item->png;
-        });
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard == nullptr || image.isNull())
+        return QtFuture::makeReadyFuture(std::optional<QByteArray>());
+    return offerPasteboardImageLater(*clipboard,
+                                     QtConcurrent::run(&preparePasteboardImage, image, fileName));
 }
 
 bool copyImageToPasteboard(QClipboard& clipboard, const QImage& image,

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QMimeData>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <memory>
@@ -18,6 +19,10 @@ class QClipboard;
 // "x-special/gnome-copied-files".
 [[nodiscard]] std::unique_ptr<QMimeData> imageMimeData(const QByteArray& png,
                                                        const std::optional<QUrl>& file);
+// The same formats put into an existing item.
+void fillImageMimeData(QMimeData& data, const QByteArray& png, const std::optional<QUrl>& file);
+// The formats such an item holds with its file.
+[[nodiscard]] QStringList imageMimeFormats();
 
 // Replaces the clipboard's contents with the image; the temporary copy is named fileName, or
 // defaultImageFileName() when none is given. False, with the clipboard untouched, when the
@@ -46,9 +51,16 @@ struct PasteboardImage {
 // Puts a prepared item on the clipboard (main thread); whether the clipboard took it.
 bool offerPasteboardImage(QClipboard& clipboard, const PasteboardImage& item);
 
-// As copyImageAsPng on the application's clipboard, with the encoding and the file on a worker
-// so that a large image does not stop the interface; the clipboard is set on the main thread.
-// The future gives the PNG bytes the clipboard took, or none.
+// Puts an item on the clipboard at once whose PNG and file are being made: other programs that
+// ask before they are made are answered when they are. The future gives the PNG the clipboard
+// holds once made; none at once when the clipboard did not take the item, none later when
+// nothing was made (the item is then taken off the clipboard). Main thread.
+[[nodiscard]] QFuture<std::optional<QByteArray>>
+offerPasteboardImageLater(QClipboard& clipboard, QFuture<std::optional<PasteboardImage>> making);
+
+// As copyImageAsPng on the application's clipboard, which is taken at once, with the encoding
+// and the file on a worker so that a large image does not stop the interface. The future gives
+// the PNG bytes the clipboard holds, or none (at once when nothing could be offered).
 [[nodiscard]] QFuture<std::optional<QByteArray>>
 copyImageAsPngInBackground(const QImage& image, const QString& fileName);
 

@@ -7,6 +7,6 @@ class QMimeData;
 
 // The item, once it is on the clipboard, is offered to other programs with exactly the formats
 // it holds, plus the clipboard's own queries; any other conversion is refused. Only the item
-// marked last is kept to its formats. Main thread; without effect where the clipboard adds no
-// conversions of its own.
+// marked last is kept to its formats. A DeferredMimeData is answered once it is ready. Main
+// thread; without effect where the clipboard adds no conversions of its own.
 void offerOnlyOwnFormats(const QMimeData& item);

@@ -101,12 +101,17 @@ struct Capture {
         };
         services.playCaptureSound = [this] { ++sounds; };
         services.settings = [this]() -> AppSettings& { return *settings; };
-        services.copyImage = [this](const QImage& image,
-                                    const QString& name) -> std::optional<QByteArray> {
+        services.copyImage = [this](const QImage& image, const QString& name) {
             copies.append({image, name});
             if (!clipboardTakes)
-                return std::nullopt;
-            return QByteArray("png of ") + QByteArray::number(copies.size());
+                return QtFuture::makeReadyFuture(std::optional<QByteArray>());
+            if (holdCopies) {
+                heldCopies.append(std::make_shared<QPromise<std::optional<QByteArray>>>());
+                heldCopies.last()->start();
+                return heldCopies.last()->future();
+            }
+            return QtFuture::makeReadyFuture(
+                std::optional(QByteArray("png of ") + QByteArray::number(copies.size())));
         };
         services.addPngToHistory = [this](const QByteArray& png, const QImage& image) {
             historyPngs.append({png, image.size()});
@@ -182,6 +187,9 @@ struct Capture {
     QList<std::pair<QString, QRectF>> toasts;
     int sounds = 0;
     bool clipboardTakes = true;
+    // The clipboard taken but the PNG not yet made, until the test finishes the promise.
+    bool holdCopies = false;
+    QList<std::shared_ptr<QPromise<std::optional<QByteArray>>>> heldCopies;
     QList<std::pair<QImage, QString>> copies;
     QList<std::pair<QByteArray, QSize>> historyPngs;
     QList<QImage> historyImages;

@@ -36,10 +36,19 @@ class CaptureSelectionActionsTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    // The copy cuts the frozen image at native pixels, keeps the very bytes it copied in the
-    // history, confirms on the selection, plays the sound and closes the overlay.
+    // The copy cuts the frozen image at native pixels, confirms on the selection, plays the
+    // sound and closes the overlay as soon as the clipboard is taken; the history keeps the
+    // very bytes it copied once they are made, and a PNG that could not be made is said to
+    // have failed.
+    void copyOfTheSelection_data() {
+        QTest::addColumn<bool>("made");
+        QTest::newRow("png made") << true;
+        QTest::newRow("png could not be made") << false;
+    }
     void copyOfTheSelection() {
+        QFETCH(bool, made);
         Capture t;
+        t.holdCopies = true;
         QVERIFY(t.openOverlay());
         t.choose(Kind::check, greenSquare);
         QCOMPARE(t.copies.size(), 1);
@@ -49,18 +58,29 @@ private Q_SLOTS:
         QCOMPARE(t.copies.first().second,
                  makeFileName(*t.settings, QStringLiteral("png"),
                               QDateTime(QDate(2026, 5, 4), QTime(9, 8, 7))));
-        QCOMPARE(t.historyPngs.size(), 1);
-        QCOMPARE(t.historyPngs.first().first, QByteArray("png of 1"));
-        QCOMPARE(t.historyPngs.first().second, QSize(20, 20));
-        QCOMPARE(t.historyImages.size(), 0);
-        QCOMPARE(t.toasts.size(), 1);
-        QCOMPARE(t.toasts.first().first, QStringLiteral("已复制到剪贴板"));
-        QCOMPARE(t.toasts.first().second, greenSquare.translated(t.screen().geometry().topLeft()));
+        const QRectF onDesktop = greenSquare.translated(t.screen().geometry().topLeft());
+        using Toast = std::pair<QString, QRectF>;
+        const QList<Toast> confirmed{{QStringLiteral("已复制到剪贴板"), onDesktop}};
+        QCOMPARE(t.toasts, confirmed);
         QCOMPARE(t.sounds, 1);
         QCOMPARE(t.controller->selectionOverlay(), nullptr);
-
-        // Idle again: the next capture starts.
+        // Idle again while the PNG is still being made: the next capture starts.
         QVERIFY(t.openOverlay());
+        QVERIFY(t.historyPngs.isEmpty());
+
+        t.heldCopies.first()->addResult(made ? std::optional(QByteArray("the png")) : std::nullopt);
+        t.heldCopies.first()->finish();
+        if (made) {
+            QTRY_COMPARE(t.historyPngs.size(), 1);
+            QCOMPARE(t.historyPngs.first().first, QByteArray("the png"));
+            QCOMPARE(t.historyPngs.first().second, QSize(20, 20));
+            QCOMPARE(t.toasts.size(), 1);
+        } else {
+            QTRY_COMPARE(t.toasts.size(), 2);
+            QCOMPARE(t.toasts.last(), Toast(QStringLiteral("复制失败"), onDesktop));
+            QVERIFY(t.historyPngs.isEmpty());
+        }
+        QCOMPARE(t.historyImages.size(), 0);
     }
 
     void copyKeepsTheOverlayWhenNothingIsCopied_data() {
@@ -89,7 +109,7 @@ private Q_SLOTS:
         t.set("playCaptureSound", false);
         QVERIFY(t.openOverlay());
         t.choose(Kind::check, greenSquare);
-        QCOMPARE(t.historyPngs.size(), 1);
+        QTRY_COMPARE(t.historyPngs.size(), 1);
         QCOMPARE(t.sounds, 0);
     }
 

@@ -77,6 +77,17 @@ bool near(QColor a, QColor b) {
            qAbs(a.blue() - b.blue()) <= 3;
 }
 
+// The showings and hidings of a widget while this lives.
+struct ShowHideWatch : QObject {
+    explicit ShowHideWatch(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
+            seen.append(event->type());
+        return false;
+    }
+    QList<QEvent::Type> seen;
+};
+
 } // namespace
 
 class SelectionOverlayX11Test : public QObject {
@@ -145,9 +156,10 @@ private Q_SLOTS:
         windows.giveBack(kept);
     }
 
-    // A hot key pressed while the window is still up for warming: the capture gets a window of
-    // its own, which comes up focused, and the warming one goes once the capture's is back.
-    void captureDuringWarmingGetsAWindowOfItsOwn() {
+    // A hot key pressed while the window is still up for warming: the capture takes that very
+    // window, never hidden in between, with nothing of the warming left in it, and it comes up
+    // focused; a late warm-up picture has nothing to show.
+    void captureDuringWarmingTakesTheShownWindow() {
         QScreen* screen = screenNamed(QStringLiteral("vistrel-right"));
         QVERIFY(screen);
         OverlayWindowKeeper windows;
@@ -159,14 +171,20 @@ private Q_SLOTS:
                 warming = qobject_cast<OverlayWindow*>(widget);
         }
         QVERIFY(warming && warming->isVisible());
+        const ShowHideWatch watch(warming);
 
         OverlayWindow* window = windows.take();
-        QVERIFY(window != warming);
+        QCOMPARE(window, warming.data());
+        QVERIFY(window->children().isEmpty());
+        auto* backdrop = new QWidget;
+        window->setBackdrop(backdrop);
         window->cover(*screen);
         QVERIFY(QTest::qWaitForWindowActive(window));
-        QTRY_VERIFY(!warming->isVisible());
+        QVERIFY(backdrop->isVisible());
+        windows.warm(*screen, flatImage(QSize(1280, 1024), QColor(0, 200, 0)));
+        QVERIFY(window->isVisible());
+        QVERIFY(watch.seen.isEmpty());
         windows.giveBack(window);
-        QTRY_VERIFY(!warming);
         QCOMPARE(windows.take(), window);
         delete window;
     }

@@ -1,16 +1,21 @@
 #include "editor/DragTempFiles.h"
+#include "editor/ImageEncoding.h"
 #include "editor/ImagePasteboard.h"
 
 #include "editor/SampleImages.h"
 #include "platform/PrivateFiles.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QPromise>
 #include <QTest>
+
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -29,6 +34,61 @@ QByteArray readWithXclip(const QString& target) {
 QClipboard& clipboard() {
     return *QGuiApplication::clipboard();
 }
+
+// xclip asking for one target of the clipboard, left to wait for the answer.
+struct XclipReader {
+    explicit XclipReader(const QString& target) {
+        xclip.start(QStringLiteral("xclip"),
+                    {QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                     QStringLiteral("-t"), target, QStringLiteral("-o")});
+        xclip.waitForStarted();
+    }
+    ~XclipReader() {
+        xclip.kill();
+        xclip.waitForFinished();
+    }
+    [[nodiscard]] bool isWaiting() const { return xclip.state() != QProcess::NotRunning; }
+    // What it printed once it ended; nothing when it was refused.
+    [[nodiscard]] QByteArray answer() {
+        if (!QTest::qWaitFor([&] { return !isWaiting(); }, 10000) || xclip.exitCode() != 0)
+            return {};
+        return xclip.readAllStandardOutput();
+    }
+    QProcess xclip;
+};
+
+// Sees other programs' requests for one target of this program's clipboard as they arrive,
+// before the clipboard code answers or holds them (the filter installed last goes first).
+class RequestWatch : public QAbstractNativeEventFilter {
+public:
+    explicit RequestWatch(const QString& target) {
+        auto* connection =
+            qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+        const QByteArray name = target.toLatin1();
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, name.size(), name.constData()), nullptr);
+        target_ = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(reply);
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~RequestWatch() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    RequestWatch(const RequestWatch&) = delete;
+    RequestWatch& operator=(const RequestWatch&) = delete;
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        // Sent by another client, not a request this program handed back to itself.
+        if (type == "xcb_generic_event_t" && event->response_type == XCB_SELECTION_REQUEST &&
+            reinterpret_cast<const xcb_selection_request_event_t*>(event)->target == target_)
+            ++seen;
+        return false;
+    }
+
+    int seen = 0;
+
+private:
+    xcb_atom_t target_ = XCB_ATOM_NONE;
+};
 
 } // namespace
 
@@ -116,6 +176,72 @@ private Q_SLOTS:
         clipboard().setText(QStringLiteral("before"));
         QVERIFY(!copyImageToPasteboard(QImage()));
         QCOMPARE(clipboard().text(), QStringLiteral("before"));
+    }
+
+    // The clipboard is taken before the PNG is made; a program that asks meanwhile waits and
+    // gets the item's data once made, or a refusal when nothing could be made, which also
+    // takes the item off the clipboard.
+    void requestsBeforeTheImageIsMadeAreAnsweredOnceItIs_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("made");
+        for (const char* target : {"image/png", "text/uri-list", "x-special/gnome-copied-files"})
+            QTest::newRow(target) << QString::fromLatin1(target) << true;
+        QTest::newRow("nothing made") << QStringLiteral("image/png") << false;
+    }
+    void requestsBeforeTheImageIsMadeAreAnsweredOnceItIs() {
+        QFETCH(QString, target);
+        QFETCH(bool, made);
+        clipboard().setText(QStringLiteral("before"));
+        QPromise<std::optional<PasteboardImage>> making;
+        making.start();
+        const QFuture<std::optional<QByteArray>> offered =
+            offerPasteboardImageLater(clipboard(), making.future());
+        QVERIFY(clipboard().ownsClipboard());
+        const QStringList targets =
+            QString::fromLatin1(readWithXclip(QStringLiteral("TARGETS"))).split(u'\n');
+        for (const QString& format : imageMimeFormats())
+            QVERIFY2(targets.contains(format), qPrintable(targets.join(' ')));
+
+        RequestWatch watch(target);
+        XclipReader reader(target);
+        QTRY_VERIFY_WITH_TIMEOUT(watch.seen > 0, 10000);
+        QVERIFY(reader.isWaiting());
+        const QByteArray png = encodeImage(sampleImage({40, 30}), SaveFormat::png, 1.0).value();
+        const QUrl file = QUrl::fromLocalFile(QDir::homePath() + QStringLiteral("/copy.png"));
+        making.addResult(made ? std::optional(PasteboardImage{png, file}) : std::nullopt);
+        making.finish();
+
+        QCOMPARE(reader.answer(), made ? imageMimeData(png, file)->data(target) : QByteArray());
+        QTRY_VERIFY(offered.isFinished());
+        QCOMPARE(offered.result(), made ? std::optional(png) : std::nullopt);
+        QCOMPARE(clipboard().ownsClipboard(), made);
+    }
+
+    // The real copy: the clipboard is taken before it returns, and what other programs and this
+    // one read is the whole PNG the future hands back, its file beside it.
+    void aCopyInTheBackgroundPastesTheWholeImage() {
+        const QImage image = sampleImage({1200, 800});
+        clipboard().setText(QStringLiteral("before"));
+        const auto copied = copyImageAsPngInBackground(image, QStringLiteral("Vistrel-a.png"));
+        QVERIFY(clipboard().mimeData()->hasFormat(QStringLiteral("image/png")));
+        const QByteArray png = readWithXclip(QStringLiteral("image/png"));
+        QCOMPARE(QImage::fromData(png, "PNG").convertToFormat(image.format()), image);
+        QTRY_VERIFY(copied.isFinished());
+        QCOMPARE(copied.result(), std::optional(png));
+        const QList<QUrl> urls = clipboard().mimeData()->urls();
+        QCOMPARE(urls.value(0).fileName(), QStringLiteral("Vistrel-a.png"));
+        QFile file(urls.value(0).toLocalFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), png);
+
+        // A reader in this program asking at once waits for the PNG as well.
+        const auto again = copyImageAsPngInBackground(image, QStringLiteral("Vistrel-b.png"));
+        const QByteArray read = clipboard().mimeData()->data(QStringLiteral("image/png"));
+        QTRY_VERIFY(again.isFinished());
+        QCOMPARE(std::optional(read), again.result());
+
+        QVERIFY(!copyImageAsPngInBackground(QImage(), QString()).result().has_value());
+        QVERIFY(clipboard().ownsClipboard());
     }
 
     // The bytes handed back are the very ones other programs read, so the capture history can

@@ -1,5 +1,6 @@
 #include "platform/x11/X11ClipboardFormats.h"
 
+#include "platform/DeferredMimeData.h"
 #include "platform/x11/XcbHandles.h"
 
 #include <QByteArray>
@@ -10,6 +11,7 @@
 
 #include <array>
 #include <cstring>
+#include <utility>
 
 X11ClipboardFormats::X11ClipboardFormats(xcb_connection_t* connection, QObject* parent)
     : QObject(parent)
@@ -18,7 +20,31 @@ X11ClipboardFormats::X11ClipboardFormats(xcb_connection_t* connection, QObject* 
 }
 
 void X11ClipboardFormats::keepToOwnFormats(const QMimeData& item) {
+    // Whoever waited for the item before is answered by what is on the clipboard now.
+    releaseHeld();
+    if (item_)
+        disconnect(item_, nullptr, this, nullptr);
     item_ = &item;
+    if (const auto* deferred = qobject_cast<const DeferredMimeData*>(&item)) {
+        connect(deferred, &DeferredMimeData::ready, this, &X11ClipboardFormats::releaseHeld);
+        connect(deferred, &QObject::destroyed, this, &X11ClipboardFormats::releaseHeld);
+    }
+}
+
+bool X11ClipboardFormats::isBeingMade(const QMimeData& item) const {
+    const auto* deferred = qobject_cast<const DeferredMimeData*>(&item);
+    return deferred && !deferred->isReady();
+}
+
+void X11ClipboardFormats::releaseHeld() {
+    if (held_.isEmpty())
+        return;
+    for (const std::array<char, 32>& request : std::exchange(held_, {})) {
+        const auto& fields =
+            *reinterpret_cast<const xcb_selection_request_event_t*>(request.data());
+        xcb_send_event(connection_, 0, fields.owner, XCB_EVENT_MASK_NO_EVENT, request.data());
+    }
+    xcb_flush(connection_);
 }
 
 xcb_atom_t X11ClipboardFormats::atom(const QString& name) {
@@ -81,9 +107,16 @@ bool X11ClipboardFormats::nativeEventFilter(const QByteArray& eventType, void* m
         answer(request, property);
         return true;
     }
-    // The item's own formats and the time of ownership: Qt sends those as it would.
-    if (targets.contains(request.target))
-        return false;
+    // The item's own formats and the time of ownership: Qt sends those as it would, the data
+    // once they are made. The requestor waits meanwhile, as it would for a slow owner.
+    if (targets.contains(request.target)) {
+        if (request.target == atom(QStringLiteral("TIMESTAMP")) || !isBeingMade(*item_))
+            return false;
+        std::array<char, 32>& copy = held_.emplace_back();
+        // The event as it came, all of its 32 bytes, to be sent back unchanged.
+        std::memcpy(copy.data(), event, copy.size());
+        return true;
+    }
     // A conversion the item does not hold, or several at once, which could include one.
     answer(request, XCB_ATOM_NONE);
     return true;

@@ -1,5 +1,7 @@
 // Answers other programs' clipboard requests for an item this program owns before Qt does:
 // the list of targets is the item's own formats, and conversions Qt would add are refused.
+// Requests for the data of an item still being made are held and handed to Qt again, as they
+// came, once the item is ready.
 #pragma once
 
 #include <QAbstractNativeEventFilter>
@@ -7,6 +9,8 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+
+#include <array>
 
 #include <xcb/xcb.h>
 
@@ -27,8 +31,12 @@ private:
     // The targets the item is offered as, the clipboard's own queries included.
     [[nodiscard]] QList<xcb_atom_t> offeredTargets(const QMimeData& item);
     void answer(const xcb_selection_request_event_t& request, xcb_atom_t property);
+    [[nodiscard]] bool isBeingMade(const QMimeData& item) const;
+    // The held requests sent back to this program's own window, where Qt answers them.
+    void releaseHeld();
 
     xcb_connection_t* connection_;
     QPointer<const QMimeData> item_;
     QHash<QString, xcb_atom_t> atoms_;
+    QList<std::array<char, 32>> held_;
 };

@@ -1,0 +1,31 @@
+// The clipboard item of an image copy whose PNG and temporary file are still being made on a
+// worker: it names "image/png" and the file targets at once, and holds their data once made.
+#pragma once
+
+#include "editor/ImagePasteboard.h"
+#include "platform/DeferredMimeData.h"
+
+#include <QFuture>
+
+#include <optional>
+
+class PngPasteboardItem final : public DeferredMimeData {
+    Q_OBJECT
+public:
+    explicit PngPasteboardItem(QFuture<std::optional<PasteboardImage>> making);
+
+    [[nodiscard]] bool isReady() const override { return settled_; }
+    [[nodiscard]] QStringList formats() const override;
+
+    // Takes the made data in and says it is ready; waits for the worker when it has not
+    // finished (a reader in this process asked early). Main thread; once, later calls do
+    // nothing.
+    void settle();
+
+protected:
+    [[nodiscard]] QVariant retrieveData(const QString& mimeType, QMetaType type) const override;
+
+private:
+    QFuture<std::optional<PasteboardImage>> making_;
+    bool settled_ = false;
+};

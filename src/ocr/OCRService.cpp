@@ -109,9 +109,11 @@ PreparedBlocks prepareBlocks(const QImage& grey, const QList<Divider>& dividers)
     const double maxScale = double(kLargestSide) / std::max(grey.width(), grey.height());
     PreparedBlocks blocks;
     for (const QRect& region : findTextRegions(grey, dividers)) {
-        blocks.regions.append(prepareRegion(grey, region, maxScale));
-        blocks.models.append(looksChinese(blocks.regions.last().image) ? Model::Chinese
-                                                                       : Model::EnglishFirst);
+        for (PreparedRegion& prepared : prepareRegions(grey, region, maxScale)) {
+            blocks.models.append(looksChinese(prepared.image) ? Model::Chinese
+                                                              : Model::EnglishFirst);
+            blocks.regions.append(std::move(prepared));
+        }
     }
     return blocks;
 }

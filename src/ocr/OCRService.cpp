@@ -169,7 +169,8 @@ QList<QList<RecognisedWord>> readWords(const PreparedBlocks& blocks, const QList
         engineStore().borrow(model).engine().recognize(stack.image, isCancelled);
     for (RecognisedWord word : read) {
         const int region = stack.regionAt(word.rect);
-        if (region < 0)
+        if (region < 0 || stack.regions[region].drawsControl(
+                              word.rect.translated(0, -stack.tops[region]), word.text))
             continue;
         word.rect = stack.toSource(region, word.rect, true);
         word.line += indexes[region] * kLinesPerRegion;

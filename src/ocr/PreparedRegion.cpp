@@ -57,7 +57,8 @@ QRect inkBounds(const QImage& normalised) {
 // A block normalised to dark text on white at its own size, cleared of frames and shapes.
 struct NormalisedBlock {
     QImage image;
-    QRect source; // in the grey image
+    QRect source;          // in the grey image
+    QList<QRect> controls; // in the image
 };
 
 NormalisedBlock normalisedBlock(const QImage& grey, const QRect& block) {
@@ -98,7 +99,11 @@ NormalisedBlock normalisedBlock(const QImage& grey, const QRect& block) {
         }
     }
     clearBorderInk(crop);
-    clearSolidAreas(crop, block.height());
+    normalised.controls = clearSolidAreas(crop, block.height());
+    // A block no larger than a control that holds one is the control: a toggle's track, read
+    // against its own colour, leaves its rim beside the knob.
+    if (!normalised.controls.isEmpty() && isControlSized(crop.size()))
+        normalised.controls = {crop.rect()};
     normalised.image = std::move(crop);
     return normalised;
 }
@@ -127,6 +132,11 @@ PreparedRegion finished(NormalisedBlock normalised, double maxScale) {
         crop = crop.scaled(scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     prepared.margin = kMargin;
+    for (const QRect& control : normalised.controls) {
+        const QRectF scaled(QPointF(control.topLeft() - kept.topLeft()) * prepared.scale,
+                            QSizeF(control.size()) * prepared.scale);
+        prepared.controls.append(scaled.translated(kMargin, kMargin).toAlignedRect());
+    }
     prepared.image =
         QImage(crop.width() + 2 * kMargin, crop.height() + 2 * kMargin, QImage::Format_Grayscale8);
     prepared.image.fill(255);
@@ -167,6 +177,14 @@ QRect PreparedRegion::inkWithin(const QRect& rect) const {
 
 double preparedScale(int textHeight, double maxScale) {
     return std::min(textHeight <= kSmallTextHeight ? kSmallTextScale : 1.0, maxScale);
+}
+
+bool PreparedRegion::drawsControl(const QRectF& rect, const QString& text) const {
+    if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }))
+        return false;
+    return std::any_of(controls.begin(), controls.end(), [&](const QRect& control) {
+        return QRectF(control).contains(rect.center());
+    });
 }
 
 PreparedRegion prepareRegion(const QImage& grey, const QRect& block, double maxScale) {

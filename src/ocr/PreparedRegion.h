@@ -12,6 +12,9 @@ struct PreparedRegion {
     QRect source; // the block in the grey image
     double scale = 1;
     int margin = 0; // white pixels around the scaled block
+    // Glyph-sized shapes cleared from the block (check boxes, toggles, badges), in the
+    // prepared image's pixels.
+    QList<QRect> controls;
 
     // A rectangle of the prepared image back in the grey image's pixels.
     [[nodiscard]] QRectF toSource(const QRectF& rect) const;
@@ -19,6 +22,10 @@ struct PreparedRegion {
     // from the line's top to its bottom, whatever the characters cover. `rect` itself when
     // nothing in it is dark.
     [[nodiscard]] QRect inkWithin(const QRect& rect) const;
+    // Whether a word `text` read at `rect` (prepared image pixels) is what is left of a
+    // control's drawing: a tick read as "ed", a toggle's rim as "D". Figures on a control
+    // (a rank badge, a count) are text.
+    [[nodiscard]] bool drawsControl(const QRectF& rect, const QString& text) const;
 };
 
 // The block `block` of the 8-bit grey image: its background (the most frequent grey) becomes

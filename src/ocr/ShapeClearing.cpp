@@ -97,7 +97,47 @@ std::vector<uint8_t> enclosedText(const QImage& normalised, const std::vector<ui
     return enclosed;
 }
 
+// The bounds of the connected parts of `mask` shaped like a control.
+QList<QRect> controlBounds(std::vector<uint8_t> mask, int width, int height) {
+    QList<QRect> controls;
+    std::vector<QPoint> pending;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            if (!mask[size_t(y) * width + x])
+                continue;
+            QRect bounds(x, y, 1, 1);
+            mask[size_t(y) * width + x] = 0;
+            pending.emplace_back(x, y);
+            while (!pending.empty()) {
+                const QPoint p = pending.back();
+                pending.pop_back();
+                bounds |= QRect(p, QSize(1, 1));
+                for (const QPoint step :
+                     {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                    const QPoint q = p + step;
+                    if (q.x() < 0 || q.y() < 0 || q.x() >= width || q.y() >= height)
+                        continue;
+                    uint8_t& cell = mask[size_t(q.y()) * width + q.x()];
+                    if (cell) {
+                        cell = 0;
+                        pending.push_back(q);
+                    }
+                }
+            }
+            if (isControlSized(bounds.size()))
+                controls.append(bounds);
+        }
+    return controls;
+}
+
 } // namespace
+
+bool isControlSized(QSize size) {
+    // A button or a bar is wider; a picture or a panel taller.
+    constexpr int kControlAspect = 2;
+    constexpr int kLargestControl = 64;
+    return size.width() <= kControlAspect * size.height() && size.height() <= kLargestControl;
+}
 
 // Filled shapes (avatars, toggle tracks, badges, the page around a bubble) turn into solid
 // black or an even grey after normalising, and the engine reads them as characters. Strokes
@@ -106,7 +146,7 @@ std::vector<uint8_t> enclosedText(const QImage& normalised, const std::vector<ui
 // engine read as "口"). Grey alone, not grey and black together: between the dense strokes
 // of a bold character the smoothing is grey too. Light text inside such a shape is kept,
 // turned dark like the rest of the block's text.
-void clearSolidAreas(QImage& normalised, int textHeight) {
+QList<QRect> clearSolidAreas(QImage& normalised, int textHeight) {
     const int width = normalised.width();
     const int height = normalised.height();
     const int radius = std::max(3, textHeight / 6);
@@ -131,7 +171,7 @@ void clearSolidAreas(QImage& normalised, int textHeight) {
                 any = true;
             }
     if (!any)
-        return;
+        return {};
     const MaskSums solidSums(solid, width, height);
     std::vector<uint8_t> cleared(dark.size(), 0);
     for (int y = 0; y < height; ++y)
@@ -148,6 +188,7 @@ void clearSolidAreas(QImage& normalised, int textHeight) {
                 row[x] = 255;
         }
     }
+    return controlBounds(cleared, width, height);
 }
 
 // The page around a bubble, a button or a panel cut into the block turns dark after

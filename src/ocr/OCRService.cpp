@@ -1,5 +1,6 @@
 #include "ocr/OCRService.h"
 
+#include "ocr/DoubtfulWords.h"
 #include "ocr/EngineStore.h"
 #include "ocr/OCREngineLibrary.h"
 #include "ocr/OCRError.h"
@@ -165,8 +166,12 @@ QList<QList<RecognisedWord>> readWords(const PreparedBlocks& blocks, const QList
                                        Model model, const std::function<bool()>& isCancelled) {
     const RegionStack stack = stackBlocks(blocks, indexes);
     QList<QList<RecognisedWord>> perRegion(stack.regions.size());
-    const QList<RecognisedWord> read =
+    QList<RecognisedWord> read =
         engineStore().borrow(model).engine().recognize(stack.image, isCancelled);
+    if (model == Model::EnglishFirst)
+        rereadDoubtfulWords(stack.image, read, [&](const QImage& area) {
+            return engineStore().borrow(Model::Chinese).engine().recognize(area, isCancelled);
+        });
     for (RecognisedWord word : read) {
         const int region = stack.regionAt(word.rect);
         if (region < 0 || stack.regions[region].drawsControl(

@@ -387,6 +387,32 @@ private Q_SLOTS:
                      qPrintable(read[i] + " read for " + labels[i]));
     }
 
+    // Small grey Chinese beside English in the header of a conversation and in a contact
+    // list's previews: the English model's poor reading ("##") is not kept.
+    void smallGreyChineseIsRead() {
+        QImage image(700, 200, QImage::Format_RGB32);
+        image.fill(QColor(245, 245, 247));
+        {
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            const auto draw = [&](const QString& text, QPoint at, int size, QColor colour) {
+                QFont font = fontFor(text, size);
+                font.setBold(size > 16);
+                painter.setFont(font);
+                painter.setPen(colour);
+                painter.drawText(at, text);
+            };
+            draw(QStringLiteral("Alice Chen"), {20, 36}, 19, Qt::black);
+            draw(QStringLiteral("在线 online"), {20, 60}, 12, QColor(120, 160, 120));
+            draw(QStringLiteral("Weekly Sync"), {20, 110}, 16, Qt::black);
+            draw(QStringLiteral("已读 read at 09:41"), {20, 134}, 12, QColor(140, 140, 145));
+        }
+        const QString text = recognize(image).text;
+        for (const char* expected : {"在线", "已读"})
+            QVERIFY2(text.contains(QString::fromUtf8(expected)),
+                     qPrintable(expected + (" not in " + text)));
+    }
+
     void emptyImages_data() {
         QTest::addColumn<QImage>("image");
         QImage blank(300, 100, QImage::Format_RGB32);

@@ -66,9 +66,12 @@ void unloadWhenIdle(std::uint64_t borrowings) {
     QCoreApplication* application = QCoreApplication::instance();
     if (!application)
         return;
-    // Freeing an engine's hundred thousand blocks takes a while: off the main thread.
+    // Freeing an engine's hundred thousand blocks takes a while: off the main thread. They
+    // are freed into the workers' heap, whose free top is kept unless freed as giving back.
     const auto unload = [borrowings] {
-        if (engineStore().unloadIdle(borrowings)) {
+        bool unloaded = false;
+        freeGivingMemoryBack([&] { unloaded = engineStore().unloadIdle(borrowings); });
+        if (unloaded) {
             qCDebug(lcOcr) << "idle recognition engines unloaded";
             releaseFreeMemoryLater();
         }

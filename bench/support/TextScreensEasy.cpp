@@ -184,8 +184,12 @@ TextScreen slide() {
     const QStringList bullets = {"第一季度：完成文字识别与翻译", "Q2: recording with system sound",
                                  "第三季度：隐私检查覆盖更多证件", "Q4: pins library and sharing",
                                  "全年目标：月活跃用户翻一番"};
-    for (int i = 0; i < bullets.size(); ++i)
+    for (int i = 0; i < bullets.size(); ++i) {
+        s.painter().setPen(Qt::NoPen);
+        s.painter().setBrush(QColor(240, 160, 40));
+        s.painter().drawEllipse(QPoint(178, 291 + i * 110), 6, 6);
         s.text(200, 300 + i * 110, bullets[i], 26, QColor(235, 240, 255));
+    }
     s.text(160, 1030, "Vistrel Team  |  内部资料", 20, QColor(20, 20, 20), false, true);
     return s.finish();
 }

@@ -100,6 +100,7 @@ NormalisedBlock normalisedBlock(const QImage& grey, const QRect& block) {
     }
     clearBorderInk(crop);
     normalised.controls = clearSolidAreas(crop, block.height());
+    clearBullets(crop, block.height());
     // A block no larger than a control that holds one is the control: a toggle's track, read
     // against its own colour, leaves its rim beside the knob.
     if (!normalised.controls.isEmpty() && isControlSized(crop.size()))

@@ -17,3 +17,6 @@ void clearBorderInk(QImage& normalised);
 // Whether a shape of this size is about the size of a glyph, as check boxes, toggles, radio
 // buttons and badges are.
 [[nodiscard]] bool isControlSized(QSize size);
+// Paints white the bullets that start lines of text `textHeight` pixels high: small filled
+// discs or squares with a space after them, which the engine reads as "e", "©" or "。".
+void clearBullets(QImage& normalised, int textHeight);

@@ -413,6 +413,36 @@ private Q_SLOTS:
                      qPrintable(expected + (" not in " + text)));
     }
 
+    // A slide's bullets are no text: a disc read as "e" or "。" before every line.
+    void bulletsAreNotText() {
+        const QStringList points{"第一季度：完成文字识别与翻译", "Q2: recording with system sound",
+                                 "第三季度：隐私检查覆盖更多证件", "Q4: pins library and sharing"};
+        QImage image(1000, 520, QImage::Format_RGB32);
+        image.fill(QColor(22, 44, 92));
+        {
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            for (int i = 0; i < points.size(); ++i) {
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(QColor(240, 160, 40));
+                painter.drawEllipse(QPoint(58, 71 + i * 110), 6, 6);
+                painter.setFont(fontFor(points[i], 26));
+                painter.setPen(QColor(235, 240, 255));
+                painter.drawText(80, 80 + i * 110, points[i]);
+            }
+        }
+        const QStringList read = lineTexts(recognize(image));
+        QCOMPARE(read.size(), points.size());
+        // Each line starts with its first word, not with a reading of its bullet; the
+        // engine's odd misread character or narrow colon is not what this is about.
+        for (qsizetype i = 0; i < points.size(); ++i) {
+            const QString line = read[i].simplified().remove(u' ');
+            QVERIFY2(line.front() == points[i].front() &&
+                         editDistance(line, QString(points[i]).remove(u' ')) <= 2,
+                     qPrintable(read[i] + " read for " + points[i]));
+        }
+    }
+
     void emptyImages_data() {
         QTest::addColumn<QImage>("image");
         QImage blank(300, 100, QImage::Format_RGB32);

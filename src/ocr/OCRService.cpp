@@ -1,5 +1,6 @@
 #include "ocr/OCRService.h"
 
+#include "ocr/DoubtfulWords.h"
 #include "ocr/EngineStore.h"
 #include "ocr/OCREngineLibrary.h"
 #include "ocr/OCRError.h"
@@ -66,9 +67,12 @@ void unloadWhenIdle(std::uint64_t borrowings) {
     QCoreApplication* application = QCoreApplication::instance();
     if (!application)
         return;
-    // Freeing an engine's hundred thousand blocks takes a while: off the main thread.
+    // Freeing an engine's hundred thousand blocks takes a while: off the main thread. They
+    // are freed into the workers' heap, whose free top is kept unless freed as giving back.
     const auto unload = [borrowings] {
-        if (engineStore().unloadIdle(borrowings)) {
+        bool unloaded = false;
+        freeGivingMemoryBack([&] { unloaded = engineStore().unloadIdle(borrowings); });
+        if (unloaded) {
             qCDebug(lcOcr) << "idle recognition engines unloaded";
             releaseFreeMemoryLater();
         }
@@ -110,9 +114,11 @@ PreparedBlocks prepareBlocks(const QImage& grey, const QList<Divider>& dividers)
     const double maxScale = double(kLargestSide) / std::max(grey.width(), grey.height());
     PreparedBlocks blocks;
     for (const QRect& region : findTextRegions(grey, dividers)) {
-        blocks.regions.append(prepareRegion(grey, region, maxScale));
-        blocks.models.append(looksChinese(blocks.regions.last().image) ? Model::Chinese
-                                                                       : Model::EnglishFirst);
+        for (PreparedRegion& prepared : prepareRegions(grey, region, maxScale)) {
+            blocks.models.append(looksChinese(prepared.image) ? Model::Chinese
+                                                              : Model::EnglishFirst);
+            blocks.regions.append(std::move(prepared));
+        }
     }
     return blocks;
 }
@@ -164,11 +170,16 @@ QList<QList<RecognisedWord>> readWords(const PreparedBlocks& blocks, const QList
                                        Model model, const std::function<bool()>& isCancelled) {
     const RegionStack stack = stackBlocks(blocks, indexes);
     QList<QList<RecognisedWord>> perRegion(stack.regions.size());
-    const QList<RecognisedWord> read =
+    QList<RecognisedWord> read =
         engineStore().borrow(model).engine().recognize(stack.image, isCancelled);
+    if (model == Model::EnglishFirst)
+        rereadDoubtfulWords(stack.image, read, [&](const QImage& area) {
+            return engineStore().borrow(Model::Chinese).engine().recognize(area, isCancelled);
+        });
     for (RecognisedWord word : read) {
         const int region = stack.regionAt(word.rect);
-        if (region < 0)
+        if (region < 0 || stack.regions[region].drawsControl(
+                              word.rect.translated(0, -stack.tops[region]), word.text))
             continue;
         word.rect = stack.toSource(region, word.rect, true);
         word.line += indexes[region] * kLinesPerRegion;

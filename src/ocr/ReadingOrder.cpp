@@ -100,25 +100,48 @@ QList<Band> bands(Block boxes) {
 
 // Line numbers, bullets, ranks: labels of a row, a few characters without letters.
 constexpr qsizetype kRowLabelLength = 3;
+// Times, dates, counts: notes that end a row ("09:41", "12/14", "Mon", "昨天").
+constexpr qsizetype kRowNoteLength = 5;
+
+// A note ends a row beside wider text: the time beside a contact's name, not the right one
+// of two columns.
+constexpr double kRowNoteShare = 1.0 / 3;
+
+bool isRowNote(const Line& line) {
+    if (line.size() < 2 || line.last().text.trimmed().size() > kRowNoteLength)
+        return false;
+    double before = 0;
+    for (qsizetype i = 0; i + 1 < line.size(); ++i)
+        before += line[i].rect.width();
+    return line.last().rect.width() < kRowNoteShare * before;
+}
+
+enum class RowNotes { Count, Skip };
 
 // The columns of the boxes, found without the short labels that start their rows: a column
-// of line numbers or ranks beside the text it labels is part of its rows.
-QList<Column> columnsOf(const Block& boxes, int width) {
+// of line numbers or ranks beside the text it labels is part of its rows. With
+// RowNotes::Skip, without the short notes that end rows too.
+QList<Column> columnsOf(const Block& boxes, int width, RowNotes notes = RowNotes::Count) {
     Block found;
-    for (const Line& line : linesOf(boxes)) {
+    for (Line line : linesOf(boxes)) {
         const QString& first = line.first().text;
         const bool labelled =
             line.size() > 1 && first.size() <= kRowLabelLength &&
             std::none_of(first.begin(), first.end(), [](QChar c) { return c.isLetter(); });
-        found += labelled ? line.mid(1) : line;
+        if (labelled)
+            line.removeFirst();
+        if (notes == RowNotes::Skip && isRowNote(line))
+            line.removeLast();
+        found += line;
     }
     return detectColumns(found, width);
 }
 
 // Consecutive bands of one section of columns: rows at line spacing that leave a column
 // gutter blank between them, whether each row fills every column or only some. A section
-// has at least two rows with text on both sides of a gutter; otherwise its rows are read
-// one after another, as a label beside its value.
+// has at least two rows with text on both sides of a gutter, short notes at the ends of rows
+// aside (a contact list's times); otherwise its rows are read one after another, as a label
+// beside its value.
 QList<Block> sections(const QList<Band>& bands, int width) {
     QList<QList<Band>> grouped;
     Block joined;
@@ -141,7 +164,7 @@ QList<Block> sections(const QList<Band>& bands, int width) {
     QList<Block> result;
     for (const QList<Band>& group : grouped) {
         const auto twoSided = std::count_if(group.begin(), group.end(), [&](const Band& band) {
-            return columnsOf(band.boxes, width).size() > 1;
+            return columnsOf(band.boxes, width, RowNotes::Skip).size() > 1;
         });
         if (twoSided >= 2) {
             result.append(Block());

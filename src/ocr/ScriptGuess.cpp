@@ -12,6 +12,9 @@ constexpr int kDark = 128;
 constexpr double kChineseCrossings = 2.15;
 constexpr double kChineseTallShare = 0.15;
 constexpr double kTall = 0.8;
+// Text narrower than this many line heights is a glyph or two, too little to tell by: a lone
+// figure crosses as many strokes as a Han character.
+constexpr double kFewestLineHeights = 1.5;
 
 struct Band {
     int top = 0;
@@ -44,8 +47,10 @@ bool looksChinese(const QImage& prepared) {
     long columns = 0;
     long crossings = 0;
     long tall = 0;
+    long heights = 0;
     for (const Band& band : textBands(prepared)) {
         const int height = band.bottom - band.top + 1;
+        heights += height;
         for (int x = 0; x < prepared.width(); ++x) {
             int runs = 0;
             int first = -1;
@@ -68,7 +73,7 @@ bool looksChinese(const QImage& prepared) {
             tall += last - first + 1 >= kTall * height;
         }
     }
-    if (columns == 0)
+    if (columns == 0 || double(columns) < kFewestLineHeights * double(heights))
         return false;
     return double(crossings) / double(columns) >= kChineseCrossings &&
            double(tall) / double(columns) >= kChineseTallShare;

@@ -97,7 +97,47 @@ std::vector<uint8_t> enclosedText(const QImage& normalised, const std::vector<ui
     return enclosed;
 }
 
+// The bounds of the connected parts of `mask` shaped like a control.
+QList<QRect> controlBounds(std::vector<uint8_t> mask, int width, int height) {
+    QList<QRect> controls;
+    std::vector<QPoint> pending;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            if (!mask[size_t(y) * width + x])
+                continue;
+            QRect bounds(x, y, 1, 1);
+            mask[size_t(y) * width + x] = 0;
+            pending.emplace_back(x, y);
+            while (!pending.empty()) {
+                const QPoint p = pending.back();
+                pending.pop_back();
+                bounds |= QRect(p, QSize(1, 1));
+                for (const QPoint step :
+                     {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                    const QPoint q = p + step;
+                    if (q.x() < 0 || q.y() < 0 || q.x() >= width || q.y() >= height)
+                        continue;
+                    uint8_t& cell = mask[size_t(q.y()) * width + q.x()];
+                    if (cell) {
+                        cell = 0;
+                        pending.push_back(q);
+                    }
+                }
+            }
+            if (isControlSized(bounds.size()))
+                controls.append(bounds);
+        }
+    return controls;
+}
+
 } // namespace
+
+bool isControlSized(QSize size) {
+    // A button or a bar is wider; a picture or a panel taller.
+    constexpr int kControlAspect = 2;
+    constexpr int kLargestControl = 64;
+    return size.width() <= kControlAspect * size.height() && size.height() <= kLargestControl;
+}
 
 // Filled shapes (avatars, toggle tracks, badges, the page around a bubble) turn into solid
 // black or an even grey after normalising, and the engine reads them as characters. Strokes
@@ -106,7 +146,7 @@ std::vector<uint8_t> enclosedText(const QImage& normalised, const std::vector<ui
 // engine read as "口"). Grey alone, not grey and black together: between the dense strokes
 // of a bold character the smoothing is grey too. Light text inside such a shape is kept,
 // turned dark like the rest of the block's text.
-void clearSolidAreas(QImage& normalised, int textHeight) {
+QList<QRect> clearSolidAreas(QImage& normalised, int textHeight) {
     const int width = normalised.width();
     const int height = normalised.height();
     const int radius = std::max(3, textHeight / 6);
@@ -131,7 +171,7 @@ void clearSolidAreas(QImage& normalised, int textHeight) {
                 any = true;
             }
     if (!any)
-        return;
+        return {};
     const MaskSums solidSums(solid, width, height);
     std::vector<uint8_t> cleared(dark.size(), 0);
     for (int y = 0; y < height; ++y)
@@ -148,6 +188,7 @@ void clearSolidAreas(QImage& normalised, int textHeight) {
                 row[x] = 255;
         }
     }
+    return controlBounds(cleared, width, height);
 }
 
 // The page around a bubble, a button or a panel cut into the block turns dark after
@@ -186,5 +227,86 @@ void clearBorderInk(QImage& normalised) {
             visit(p.x(), p.y() - 1);
         if (p.y() + 1 < height)
             visit(p.x(), p.y() + 1);
+    }
+}
+
+namespace {
+
+struct Component {
+    QRect bounds;
+    int pixels = 0;
+};
+
+// The dark parts of a normalised block, each the pixels joined to one another.
+std::vector<Component> darkComponents(const QImage& normalised) {
+    const int width = normalised.width();
+    const int height = normalised.height();
+    std::vector<uint8_t> seen(size_t(width) * height, 0);
+    const auto dark = [&](int x, int y) { return normalised.constScanLine(y)[x] < 128; };
+    std::vector<Component> components;
+    std::vector<QPoint> pending;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            if (seen[size_t(y) * width + x] || !dark(x, y))
+                continue;
+            Component component{QRect(x, y, 1, 1), 0};
+            seen[size_t(y) * width + x] = 1;
+            pending.emplace_back(x, y);
+            while (!pending.empty()) {
+                const QPoint p = pending.back();
+                pending.pop_back();
+                component.bounds |= QRect(p, QSize(1, 1));
+                ++component.pixels;
+                for (const QPoint step :
+                     {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                    const QPoint q = p + step;
+                    if (q.x() < 0 || q.y() < 0 || q.x() >= width || q.y() >= height)
+                        continue;
+                    uint8_t& mark = seen[size_t(q.y()) * width + q.x()];
+                    if (!mark && dark(q.x(), q.y())) {
+                        mark = 1;
+                        pending.push_back(q);
+                    }
+                }
+            }
+            components.push_back(component);
+        }
+    return components;
+}
+
+// Whether anything dark lies in `rect`, clipped to the image.
+bool anyDark(const QImage& normalised, const QRect& rect) {
+    const QRect area = rect.intersected(normalised.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const uchar* row = normalised.constScanLine(y);
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (row[x] < 128)
+                return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// A bullet is filled (a disc covers π/4 of its square, a letter's strokes far less), about
+// square, between a third and four fifths of the text's height, first in its row and set off
+// by a space: a dense bold character inside a line has its neighbours close by.
+void clearBullets(QImage& normalised, int textHeight) {
+    const int smallest = std::max(5, textHeight * 3 / 10);
+    const int largest = textHeight * 4 / 5;
+    for (const Component& c : darkComponents(normalised)) {
+        const QRect& b = c.bounds;
+        if (b.width() < smallest || b.height() < smallest || b.width() > largest ||
+            b.height() > largest || 3 * b.width() > 4 * b.height() ||
+            3 * b.height() > 4 * b.width() || c.pixels * 10 < b.width() * b.height() * 7)
+            continue;
+        const QRect before(0, b.top(), b.left(), b.height());
+        const QRect space(b.right() + 1, b.top(), std::max(2, b.width() / 2), b.height());
+        if (anyDark(normalised, before) || anyDark(normalised, space))
+            continue;
+        // With the smoothed rim.
+        const QRect rim = b.adjusted(-1, -1, 1, 1).intersected(normalised.rect());
+        for (int y = rim.top(); y <= rim.bottom(); ++y)
+            std::fill_n(normalised.scanLine(y) + rim.left(), rim.width(), uchar(255));
     }
 }

@@ -1,11 +1,8 @@
 #include "ocr/TextRegions.h"
 
-#include "ocr/ShapeClearing.h"
-
 #include <QPainter>
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -13,15 +10,8 @@
 
 namespace {
 
-// A grey step larger than this between neighbours is an edge of something drawn.
-constexpr int kEdgeStep = 24;
 // Edges straighter and longer than this are frames, rules and panel sides, not letters.
 constexpr int kLongRun = 40;
-constexpr int kContextPixels = 2;
-constexpr int kMargin = 10;
-// Text lower than this (a line block's height in pixels) is enlarged for the engine.
-constexpr int kSmallTextHeight = 26;
-constexpr double kSmallTextScale = 2.0;
 
 class EdgeMap {
 public:
@@ -232,27 +222,6 @@ void cut(const EdgeMap& map, const QList<Split>& splits, const QRect& area, QLis
         out.append(r);
 }
 
-int backgroundGrey(const QImage& crop) {
-    std::array<int, 256> histogram{};
-    for (int y = 0; y < crop.height(); ++y) {
-        const uchar* row = crop.constScanLine(y);
-        for (int x = 0; x < crop.width(); ++x)
-            ++histogram[row[x]];
-    }
-    int best = 255;
-    int bestCount = -1;
-    for (int g = 0; g < 256; ++g) {
-        int around = 0;
-        for (int d = std::max(0, g - 2); d <= std::min(255, g + 2); ++d)
-            around += histogram[size_t(d)];
-        if (around > bestCount) {
-            bestCount = around;
-            best = g;
-        }
-    }
-    return best;
-}
-
 } // namespace
 
 QImage flattenedGrey(const QImage& image) {
@@ -282,91 +251,4 @@ QList<QRect> findTextRegions(const QImage& grey, const QList<OCRService::Divider
     }
     cut(map, splits, grey.rect(), regions, 0);
     return regions;
-}
-
-QRectF PreparedRegion::toSource(const QRectF& rect) const {
-    return {source.left() + (rect.left() - margin) / scale,
-            source.top() + (rect.top() - margin) / scale, rect.width() / scale,
-            rect.height() / scale};
-}
-
-QRect PreparedRegion::inkWithin(const QRect& rect) const {
-    constexpr int kDark = 160;
-    const QRect area = rect.intersected(image.rect());
-    int top = area.bottom() + 1, bottom = area.top() - 1;
-    int left = area.right() + 1, right = area.left() - 1;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        const uchar* row = image.constScanLine(y);
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (row[x] >= kDark)
-                continue;
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-            left = std::min(left, x);
-            right = std::max(right, x);
-        }
-    }
-    if (top > bottom)
-        return rect;
-    return QRect(QPoint(left, top), QPoint(right, bottom));
-}
-
-double preparedScale(const QRect& block, double maxScale) {
-    return std::min(block.height() <= kSmallTextHeight ? kSmallTextScale : 1.0, maxScale);
-}
-
-PreparedRegion prepareRegion(const QImage& grey, const QRect& block, double maxScale) {
-    PreparedRegion prepared;
-    prepared.source =
-        block.adjusted(-kContextPixels, -kContextPixels, kContextPixels, kContextPixels)
-            .intersected(grey.rect());
-    QImage crop = grey.copy(prepared.source);
-
-    const int background = backgroundGrey(crop);
-    std::array<int, 256> distances{};
-    int inked = 0;
-    for (int y = 0; y < crop.height(); ++y) {
-        const uchar* row = crop.constScanLine(y);
-        for (int x = 0; x < crop.width(); ++x) {
-            const int d = std::abs(row[x] - background);
-            ++distances[size_t(d)];
-            inked += d > kEdgeStep;
-        }
-    }
-    // The contrast of the text's cores: stretched to black, whatever their shade.
-    int contrast = 255;
-    if (inked > 0) {
-        int seen = 0;
-        for (int d = 255; d > kEdgeStep; --d) {
-            seen += distances[size_t(d)];
-            if (seen * 5 >= inked) {
-                contrast = std::max(40, d);
-                break;
-            }
-        }
-    }
-    for (int y = 0; y < crop.height(); ++y) {
-        uchar* row = crop.scanLine(y);
-        for (int x = 0; x < crop.width(); ++x) {
-            const int d = std::abs(row[x] - background);
-            row[x] = uchar(255 - std::min(255, d * 255 / contrast));
-        }
-    }
-    clearBorderInk(crop);
-    clearSolidAreas(crop, block.height());
-
-    prepared.scale = preparedScale(block, maxScale);
-    if (prepared.scale != 1.0) {
-        const QSize scaled(std::max(1, int(crop.width() * prepared.scale)),
-                           std::max(1, int(crop.height() * prepared.scale)));
-        crop = crop.scaled(scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
-    prepared.margin = kMargin;
-    prepared.image =
-        QImage(crop.width() + 2 * kMargin, crop.height() + 2 * kMargin, QImage::Format_Grayscale8);
-    prepared.image.fill(255);
-    for (int y = 0; y < crop.height(); ++y)
-        std::copy_n(crop.constScanLine(y), crop.width(),
-                    prepared.image.scanLine(y + kMargin) + kMargin);
-    return prepared;
 }

@@ -184,6 +184,17 @@ private Q_SLOTS:
                           box("2", 10, 284, 10, 10), box("return 0;", 110, 284, 90, 10),
                           box("3", 10, 268, 10, 10), box("}", 70, 268, 10, 10)}
             << QList<Divider>{} << QStringList{"1 int main() {", "2 return 0;", "3 }"};
+
+        // Short times or dates at the end of some rows are no column of their own.
+        QTest::newRow("a contact list's times stay with their names")
+            << QList<Box>{box("Weekly Sync", 76, 742, 111, 15),
+                          box("Mon", 321, 740, 23, 10),
+                          box("Agenda: Q4 review, 45 min", 76, 714, 176, 13),
+                          box("Zhang Wei", 77, 668, 80, 17),
+                          box("12/14", 321, 663, 33, 11),
+                          box("See you tomorrow", 76, 640, 120, 14)}
+            << QList<Divider>{} << QStringList{"Weekly Sync", "Mon",   "Agenda: Q4 review, 45 min",
+                                               "Zhang Wei",   "12/14", "See you tomorrow"};
     }
 
     void readingOrder() {

@@ -55,6 +55,10 @@ private Q_SLOTS:
         QTest::newRow("capitals") << u"PNG IMAGE EXPORT"_qs << 15 << sans << false;
         QTest::newRow("code") << u"int total = countWords(words);"_qs << 15 << mono << false;
         QTest::newRow("figures") << u"1056   136.63"_qs << 16 << sans << false;
+        // Line numbers of an editor: too little to tell, and the Chinese model reads 2 as 国.
+        QTest::newRow("lone figure 2") << u"2"_qs << 14 << mono << false;
+        QTest::newRow("lone figure 9") << u"9"_qs << 14 << mono << false;
+        QTest::newRow("lone figure 8") << u"8"_qs << 14 << mono << false;
     }
 
     void lines() {

@@ -1,0 +1,44 @@
+// A block of a screenshot as the engine reads it best: normalised to dark text on white,
+// cleared of the shapes around its text, and enlarged when its text is small.
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QRect>
+#include <QRectF>
+
+struct PreparedRegion {
+    QImage image; // 8-bit grey, dark text on white, with a white margin
+    QRect source; // the block in the grey image
+    double scale = 1;
+    int margin = 0; // white pixels around the scaled block
+    // Glyph-sized shapes cleared from the block (check boxes, toggles, badges), in the
+    // prepared image's pixels.
+    QList<QRect> controls;
+
+    // A rectangle of the prepared image back in the grey image's pixels.
+    [[nodiscard]] QRectF toSource(const QRectF& rect) const;
+    // The part of `rect` that holds dark pixels: the engine's boxes of Chinese text reach
+    // from the line's top to its bottom, whatever the characters cover. `rect` itself when
+    // nothing in it is dark.
+    [[nodiscard]] QRect inkWithin(const QRect& rect) const;
+    // Whether a word `text` read at `rect` (prepared image pixels) is what is left of a
+    // control's drawing: a tick read as "ed", a toggle's rim as "D". Figures on a control
+    // (a rank badge, a count) are text.
+    [[nodiscard]] bool drawsControl(const QRectF& rect, const QString& text) const;
+};
+
+// The block `block` of the 8-bit grey image: its background (the most frequent grey) becomes
+// white and every other shade dark by its distance from it, so light text on dark or
+// coloured grounds reads as dark text on white; blocks of small text are scaled by up to
+// `maxScale`, and by `maxScale` when it is below 1. The block is narrowed to what is left of
+// its ink once the frames and filled shapes around its text are cleared; its image is null
+// when nothing is left.
+[[nodiscard]] PreparedRegion prepareRegion(const QImage& grey, const QRect& block, double maxScale);
+// The blocks prepareRegion makes of `block`: one, or none when nothing is left to read, or
+// several when the shapes cleared from it (an avatar beside a name and a grey preview, an icon
+// beside its label) held apart pieces of text together, each piece then prepared on its own.
+[[nodiscard]] QList<PreparedRegion> prepareRegions(const QImage& grey, const QRect& block,
+                                                   double maxScale);
+// The enlargement prepareRegion gives a block whose text is `textHeight` pixels high.
+[[nodiscard]] double preparedScale(int textHeight, double maxScale);

@@ -82,7 +82,11 @@ AvCodecContext tryVideoEncoder(RecordingCodec codec, const char* name, QSize siz
         // measured on scrolling screen content, this holds 60 to 450 MB fewer frames (1080p,
         // 4K), costs less CPU for each frame, and keeps closer to ffmpeg veryfast's PSNR and
         // SSIM, which frame threads fall short of by predicting from frames not yet finished.
-        av_opt_set(context->priv_data, "x264-params", "sliced-threads=1", 0);
+        // No B-frames: x264 holds every frame a B-frame may wait for with its half-pixel
+        // planes, about 40 MB a frame at 4K. Measured on the scrolling scene, going without
+        // them took 150 MB off a 4K recording's peak and a third off the CPU, at the same
+        // SSIM and within 0.2 dB of the PSNR; screen content gains little from them.
+        av_opt_set(context->priv_data, "x264-params", "sliced-threads=1:bframes=0", 0);
         context->thread_count = threads;
     }
     const int result = avcodec_open2(context.get(), encoder, nullptr);

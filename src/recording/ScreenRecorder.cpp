@@ -73,7 +73,7 @@ std::optional<RecorderError> ScreenRecorder::start(const StartRequest& request) 
     mixer_ = std::make_unique<SoundMixer>(
         std::array<bool, SoundMixer::sourceCount>{request.systemAudio, request.microphone});
     soundArrivals_ = std::make_unique<recording::SoundArrivals>(
-        std::array<bool, 2>{request.systemAudio, request.microphone});
+        std::array<bool, 2>{request.systemAudio, request.microphone}, recording::steadyNowNs());
     if ((request.systemAudio || request.microphone) && sources_.startSound) {
         QString soundError;
         soundCapture_ = sources_.startSound(
@@ -178,8 +178,8 @@ void ScreenRecorder::tearDown() {
         // hold-back; without this wait they would be missing at the end of the movie.
         std::unique_lock lock(mixerMutex_);
         soundEndNs_ = stopNs;
-        soundArrived_.wait_for(lock, recording::lastSoundWait(*soundCapture_),
-                               [&] { return soundArrivals_->reached(stopNs); });
+        const auto wait = recording::lastSoundWait(*soundCapture_);
+        soundArrived_.wait_for(lock, wait, [&] { return soundArrivals_->reached(stopNs, wait); });
     }
     soundCapture_.reset();
     if (queue_) {

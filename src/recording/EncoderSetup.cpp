@@ -9,10 +9,10 @@ extern "C" {
 }
 
 #include <QByteArray>
+#include <QThread>
 
 #include <algorithm>
 #include <mutex>
-#include <thread>
 
 namespace {
 
@@ -27,11 +27,12 @@ void keepFfmpegQuiet() {
 }
 
 // Up to 1080p three threads keep up with 30 frames a second; larger pictures get more, never
-// more than the machine has.
+// more than the cores the program may run on (fewer than the machine's when it is pinned or
+// in a container): a frame's slices all have to be done before the next frame starts, so one
+// slice thread waiting for a core holds up the whole picture.
 int encoderThreads(QSize size) {
     const int wanted = std::int64_t(size.width()) * size.height() > 1920 * 1088 ? 6 : 3;
-    const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
-    return std::min(wanted, cores);
+    return std::min(wanted, std::max(1, QThread::idealThreadCount()));
 }
 
 AvCodecContext tryVideoEncoder(RecordingCodec codec, const char* name, QSize size,

@@ -253,6 +253,30 @@ private Q_SLOTS:
         QTest::newRow("no server") << false;
         QTest::newRow("hung server") << true;
     }
+    // A start asks the server twice, for the microphone and then for the streams: a server
+    // that let the first question time out is not waited for again.
+    void hungSoundServerIsWaitedForOnce() {
+        const QByteArray server = qgetenv("PULSE_SERVER");
+        QTemporaryDir folder;
+        const QString socket = folder.filePath("sound-server");
+        QLocalServer hungServer;
+        QVERIFY2(hungServer.listen(socket), qPrintable(hungServer.errorString()));
+        qputenv("PULSE_SERVER", QFile::encodeName(socket).prepend("unix:"));
+        const bool microphone = microphoneAvailable();
+        ScreenRecorder recorder(folder.filePath("movie.mp4"), RecordingCodec::h264,
+                                RecordingContainer::mp4);
+        const auto started = recorder.start(redRegion(display_, true));
+        qputenv("PULSE_SERVER", server);
+        QVERIFY(!microphone);
+        QVERIFY(!started);
+        QVERIFY(!recorder.hasSound());
+        (void)recorder.stop();
+        int connections = 0;
+        while (hungServer.waitForNewConnection(0) && hungServer.nextPendingConnection())
+            ++connections;
+        QCOMPARE(connections, 1);
+    }
+
     void withoutSoundServerTheMovieIsSilent() {
         QFETCH(bool, hung);
         const QByteArray server = qgetenv("PULSE_SERVER");

@@ -52,6 +52,7 @@ std::optional<QString> AudioRecorder::start() {
         if (!wav_)
             return why;
         soundStartNs_ = recording::steadyNowNs();
+        arrivals_ = recording::SoundArrivals({false, true}, soundStartNs_);
     }
     capture_ = startSound_(
         {.systemSound = false, .microphone = true},
@@ -106,8 +107,8 @@ SoundRecording::Finished AudioRecorder::stop() {
         std::unique_lock lock(mutex_);
         const std::int64_t stopNs = recording::steadyNowNs();
         soundEndNs_ = stopNs;
-        soundArrived_.wait_for(lock, recording::lastSoundWait(*capture_),
-                               [&] { return arrivals_.reached(stopNs); });
+        const auto wait = recording::lastSoundWait(*capture_);
+        soundArrived_.wait_for(lock, wait, [&] { return arrivals_.reached(stopNs, wait); });
     }
     capture_.reset();
     bool written = false;

@@ -9,10 +9,10 @@ extern "C" {
 }
 
 #include <QByteArray>
+#include <QThread>
 
 #include <algorithm>
 #include <mutex>
-#include <thread>
 
 namespace {
 
@@ -27,11 +27,12 @@ void keepFfmpegQuiet() {
 }
 
 // Up to 1080p three threads keep up with 30 frames a second; larger pictures get more, never
-// more than the machine has.
+// more than the cores the program may run on (fewer than the machine's when it is pinned or
+// in a container): a frame's slices all have to be done before the next frame starts, so one
+// slice thread waiting for a core holds up the whole picture.
 int encoderThreads(QSize size) {
     const int wanted = std::int64_t(size.width()) * size.height() > 1920 * 1088 ? 6 : 3;
-    const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
-    return std::min(wanted, cores);
+    return std::min(wanted, std::max(1, QThread::idealThreadCount()));
 }
 
 AvCodecContext tryVideoEncoder(RecordingCodec codec, const char* name, QSize size,
@@ -82,7 +83,11 @@ AvCodecContext tryVideoEncoder(RecordingCodec codec, const char* name, QSize siz
         // measured on scrolling screen content, this holds 60 to 450 MB fewer frames (1080p,
         // 4K), costs less CPU for each frame, and keeps closer to ffmpeg veryfast's PSNR and
         // SSIM, which frame threads fall short of by predicting from frames not yet finished.
-        av_opt_set(context->priv_data, "x264-params", "sliced-threads=1", 0);
+        // No B-frames: x264 holds every frame a B-frame may wait for with its half-pixel
+        // planes, about 40 MB a frame at 4K. Measured on the scrolling scene, going without
+        // them took 150 MB off a 4K recording's peak and a third off the CPU, at the same
+        // SSIM and within 0.2 dB of the PSNR; screen content gains little from them.
+        av_opt_set(context->priv_data, "x264-params", "sliced-threads=1:bframes=0", 0);
         context->thread_count = threads;
     }
     const int result = avcodec_open2(context.get(), encoder, nullptr);

@@ -14,10 +14,11 @@ constexpr int failuresBeforeGivingUp = 30;
 
 FrameCaptureLoop::FrameCaptureLoop(std::shared_ptr<ScreenSource> screen,
                                    std::shared_ptr<CursorSource> cursor, QRect area,
-                                   SampleQueue& queue, FailureHandler onFailure)
+                                   QSize movieSize, SampleQueue& queue, FailureHandler onFailure)
     : screen_(std::move(screen))
     , cursor_(std::move(cursor))
     , area_(area)
+    , movieSize_(movieSize)
     , queue_(queue)
     , onFailure_(std::move(onFailure)) {}
 
@@ -37,6 +38,11 @@ void FrameCaptureLoop::stop() {
     wake_.notify_all();
     if (thread_.joinable())
         thread_.join();
+}
+
+void FrameCaptureLoop::releaseFrames() {
+    pool_ = {};
+    pictures_ = {};
 }
 
 bool FrameCaptureLoop::sleepUntil(std::chrono::steady_clock::time_point deadline) {
@@ -81,9 +87,31 @@ void FrameCaptureLoop::run() {
         }
         const auto taken =
             std::chrono::duration_cast<std::chrono::nanoseconds>(now.time_since_epoch()).count();
-        if (queue_.pushFrame({image, taken, frameIntervalNs}))
+        std::shared_ptr<const Yuv420Picture> picture = convertForMovie(image);
+        const QImage unconverted = picture ? QImage() : image;
+        if (queue_.pushFrame({std::move(picture), unconverted, taken, frameIntervalNs}))
             ++queued_;
         else
             ++dropped_;
     }
+}
+
+std::shared_ptr<const Yuv420Picture> FrameCaptureLoop::convertForMovie(const QImage& image) {
+    // The movie's size is the area's made even: an odd last column or row is left out.
+    const QSize extra = image.size() - movieSize_;
+    if (extra.width() < 0 || extra.width() > 1 || extra.height() < 0 || extra.height() > 1 ||
+        image.depth() != 32)
+        return nullptr;
+    auto slot = std::find_if(pictures_.begin(), pictures_.end() - 1,
+                             [](const std::shared_ptr<Yuv420Picture>& picture) {
+                                 return !picture || picture.use_count() == 1;
+                             });
+    std::shared_ptr<Yuv420Picture>& picture = *slot;
+    if (!picture || picture.use_count() != 1)
+        picture = std::make_shared<Yuv420Picture>(movieSize_);
+    // The encoder's last reads of the picture happen before the count that let it go.
+    std::atomic_thread_fence(std::memory_order_acquire);
+    convertBgrxToYuv420(image.constBits(), int(image.bytesPerLine()), movieSize_.width(),
+                        movieSize_.height(), picture->planes());
+    return picture;
 }

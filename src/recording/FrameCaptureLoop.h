@@ -1,7 +1,7 @@
 // Grabs an area of the desktop 30 times a second on a thread of its own, paced by the steady
-// clock, draws the pointer in and queues each frame with the time it was taken. A tick that
-// comes too late (the grab took longer than a frame) or finds the queue full is a dropped
-// frame.
+// clock, draws the pointer in, converts it into the movie's colour and queues each frame with
+// the time it was taken. A tick that comes too late (the grab took longer than a frame) or
+// finds the queue full is a dropped frame.
 #pragma once
 
 #include "platform/CursorSource.h"
@@ -27,7 +27,7 @@ public:
     using FailureHandler = std::function<void(const QString& reason)>;
 
     FrameCaptureLoop(std::shared_ptr<ScreenSource> screen, std::shared_ptr<CursorSource> cursor,
-                     QRect area, SampleQueue& queue, FailureHandler onFailure);
+                     QRect area, QSize movieSize, SampleQueue& queue, FailureHandler onFailure);
     ~FrameCaptureLoop();
     FrameCaptureLoop(const FrameCaptureLoop&) = delete;
     FrameCaptureLoop& operator=(const FrameCaptureLoop&) = delete;
@@ -35,6 +35,8 @@ public:
     void start();
     // Returns once the thread has ended; no frame is queued after it.
     void stop();
+    // After stop: lets go of the frames and pictures kept for reuse.
+    void releaseFrames();
     // While paused nothing is grabbed: those frames would be dropped anyway.
     void setPaused(bool paused) { paused_ = paused; }
 
@@ -46,12 +48,19 @@ private:
     // False when stop was asked for before the deadline.
     bool sleepUntil(std::chrono::steady_clock::time_point deadline);
 
-    // Frames go round: the queue and the encoder hold at most queue-capacity + 1 of them, and
-    // one whose last copy the encoder has let go is grabbed into again without new memory.
+    // The grabbed frame in the movie's colour, in a picture of the pool; none when its size
+    // is not the movie's (the display changed its resolution), and the writer scales it.
+    std::shared_ptr<const Yuv420Picture> convertForMovie(const QImage& image);
+
+    // Frames and pictures go round: the queue and the encoder hold at most queue-capacity + 1
+    // of them, and one whose last copy the encoder has let go is used again without new
+    // memory. A converted frame is not queued, so its screen pixels take one image alone.
     std::array<QImage, 8> pool_;
+    std::array<std::shared_ptr<Yuv420Picture>, 8> pictures_;
     std::shared_ptr<ScreenSource> screen_;
     std::shared_ptr<CursorSource> cursor_;
     const QRect area_;
+    const QSize movieSize_;
     SampleQueue& queue_;
     FailureHandler onFailure_;
     std::thread thread_;

@@ -5,11 +5,13 @@
 
 #include "app/SettingsEnums.h"
 #include "recording/SoundMixer.h"
+#include "recording/Yuv420Picture.h"
 
 #include <QImage>
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
 class MovieOutput {
 public:
@@ -18,6 +20,10 @@ public:
     // Times are nanoseconds from the movie's start. A frame of another size is scaled to the
     // movie's. False once writing has failed (see error()).
     virtual bool writeFrame(const QImage& frame, std::int64_t timeNs) = 0;
+    // A picture already in the movie's colour and size; the output holds on to it while the
+    // encoder reads it, and lets it go after.
+    virtual bool writePicture(std::shared_ptr<const Yuv420Picture> picture,
+                              std::int64_t timeNs) = 0;
     virtual bool writeSound(const SoundBlock& block, std::int64_t timeNs) = 0;
 
     // Drains the encoders and writes the trailer; false when any step failed. A movie whose

@@ -14,7 +14,6 @@ extern "C" {
 #include <libavutil/mathematics.h>
 }
 
-
 namespace {
 
 QString tr(const char* text) {
@@ -194,12 +193,47 @@ bool MovieWriter::writeFrame(const QImage& frame, std::int64_t timeNs) {
         return writeFrame(frame.convertToFormat(QImage::Format_RGB32), timeNs);
     if (!convert(frame))
         return fail(tr("无法转换画面（%1）"), AVERROR(EINVAL));
+    return encodeVideo(videoFrame_.get(), timeNs);
+}
+
+bool MovieWriter::writePicture(std::shared_ptr<const Yuv420Picture> picture, std::int64_t timeNs) {
+    if (done_ || !error_.isEmpty())
+        return false;
+    if (!picture || picture->size() != QSize(videoFrame_->width, videoFrame_->height))
+        return fail(tr("无法转换画面（%1）"), AVERROR(EINVAL));
+    // The encoder reads the picture where it is: the frame holds a reference to it, which
+    // the buffer's release lets go, however long the encoder keeps the frame.
+    AvFrame frame(av_frame_alloc());
+    if (!frame)
+        return fail(tr("编码失败（%1）"), AVERROR(ENOMEM));
+    using Holder = std::shared_ptr<const Yuv420Picture>;
+    auto* holder = new Holder(std::move(picture));
+    const Yuv420Picture& held = **holder;
+    frame->buf[0] = av_buffer_create(
+        const_cast<std::uint8_t*>(held.bytes()), held.byteCount(),
+        [](void* opaque, std::uint8_t*) { delete static_cast<Holder*>(opaque); }, holder,
+        AV_BUFFER_FLAG_READONLY);
+    if (!frame->buf[0]) {
+        delete holder;
+        return fail(tr("编码失败（%1）"), AVERROR(ENOMEM));
+    }
+    frame->format = AV_PIX_FMT_YUV420P;
+    frame->width = held.size().width();
+    frame->height = held.size().height();
+    for (int plane = 0; plane < 3; ++plane) {
+        frame->data[plane] = const_cast<std::uint8_t*>(held.plane(plane));
+        frame->linesize[plane] = held.stride(plane);
+    }
+    return encodeVideo(frame.get(), timeNs);
+}
+
+bool MovieWriter::encodeVideo(AVFrame* frame, std::int64_t timeNs) {
     std::int64_t pts = av_rescale(timeNs, videoTimeBase.den, nanosecondsPerSecond);
     if (lastVideoPts_ && pts <= *lastVideoPts_)
         pts = *lastVideoPts_ + 1;
     lastVideoPts_ = pts;
-    videoFrame_->pts = pts;
-    return encode(video_.get(), videoStream_, videoFrame_.get());
+    frame->pts = pts;
+    return encode(video_.get(), videoStream_, frame);
 }
 
 bool MovieWriter::writeSound(const SoundBlock& block, std::int64_t timeNs) {

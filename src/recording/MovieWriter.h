@@ -37,6 +37,7 @@ public:
     MovieWriter& operator=(const MovieWriter&) = delete;
 
     bool writeFrame(const QImage& frame, std::int64_t timeNs) override;
+    bool writePicture(std::shared_ptr<const Yuv420Picture> picture, std::int64_t timeNs) override;
     bool writeSound(const SoundBlock& block, std::int64_t timeNs) override;
     [[nodiscard]] bool finish() override;
     [[nodiscard]] QString keptFile() const override { return keptFile_; }
@@ -54,6 +55,8 @@ private:
     // Encodes one block of interleaved stereo samples (null: silence) at nextSoundPts_.
     bool sendSound(const float* interleaved);
     [[nodiscard]] bool convert(const QImage& frame);
+    // Stamps the frame with its time, after the last one, and encodes it.
+    bool encodeVideo(AVFrame* frame, std::int64_t timeNs);
 
     QString path_;
     AvOutput output_;

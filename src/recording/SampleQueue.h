@@ -5,12 +5,14 @@
 #pragma once
 
 #include "recording/SoundMixer.h"
+#include "recording/Yuv420Picture.h"
 
 #include <QImage>
 
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <variant>
@@ -18,6 +20,9 @@
 class SampleQueue {
 public:
     struct Frame {
+        // The frame in the movie's colour and size; when none, `image` holds the screen's
+        // pixels, which the writer scales as it converts.
+        std::shared_ptr<const Yuv420Picture> picture;
         QImage image;
         std::int64_t captureTimeNs = 0;
         std::int64_t durationNs = 0;

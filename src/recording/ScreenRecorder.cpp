@@ -18,15 +18,16 @@
 
 namespace {
 
-// Frames waiting for the encoder: enough to ride out a hiccup (the encoder takes each frame at
-// once and works on it in slices), bounded in bytes so that a recording whose encoder falls
-// behind does not hold a hundred megabytes of frames: four at 1080p, two at 4K.
-constexpr std::size_t queuedFrameLimit = 6;
-constexpr qint64 queuedFrameBytes = 40 * 1024 * 1024;
+// Frames waiting for the encoder, in the movie's colour: enough to ride out a hiccup (the
+// encoder takes each frame at once and works on it in slices), bounded in bytes so that a
+// recording whose encoder falls behind does not hold a hundred megabytes of frames: four at
+// 1080p, two at 4K.
+constexpr std::size_t queuedFrameLimit = 4;
+constexpr std::size_t queuedFrameBytes = 24 * 1024 * 1024;
 
-std::size_t frameQueueCapacity(QSize size) {
-    const qint64 frameBytes = std::max<qint64>(1, qint64(size.width()) * size.height() * 4);
-    return std::clamp<std::size_t>(std::size_t(queuedFrameBytes / frameBytes), 2, queuedFrameLimit);
+std::size_t frameQueueCapacity(QSize movieSize) {
+    const std::size_t frameBytes = std::max<std::size_t>(1, Yuv420Picture::byteCount(movieSize));
+    return std::clamp<std::size_t>(queuedFrameBytes / frameBytes, 2, queuedFrameLimit);
 }
 constexpr std::int64_t soundBlockNs =
     std::int64_t(SoundMixer::blockFrames) * 1'000'000'000 / SoundMixer::sampleRate;
@@ -53,6 +54,7 @@ ScreenRecorder::~ScreenRecorder() {
     freeGivingMemoryBack([this] {
         tearDown();
         writer_.reset();
+        capture_.reset();
     });
 }
 
@@ -68,12 +70,12 @@ std::optional<RecorderError> ScreenRecorder::start(const StartRequest& request) 
         return failure(RecorderError::Kind::writerFailed, probe.error);
     QFile::remove(outputPath_);
 
-    queue_ = std::make_unique<SampleQueue>(frameQueueCapacity(area.size()));
+    queue_ = std::make_unique<SampleQueue>(frameQueueCapacity(size));
     timeline_ = std::make_unique<PauseTimeline>();
     mixer_ = std::make_unique<SoundMixer>(
         std::array<bool, SoundMixer::sourceCount>{request.systemAudio, request.microphone});
     soundArrivals_ = std::make_unique<recording::SoundArrivals>(
-        std::array<bool, 2>{request.systemAudio, request.microphone});
+        std::array<bool, 2>{request.systemAudio, request.microphone}, recording::steadyNowNs());
     if ((request.systemAudio || request.microphone) && sources_.startSound) {
         QString soundError;
         soundCapture_ = sources_.startSound(
@@ -95,7 +97,7 @@ std::optional<RecorderError> ScreenRecorder::start(const StartRequest& request) 
     codecInUse_ = writer_->codec();
     worker_ = std::make_unique<std::thread>([this] { runWorker(); });
     capture_ = std::make_unique<FrameCaptureLoop>(
-        sources_.screen, sources_.cursor, area, *queue_, [this](const QString& reason) {
+        sources_.screen, sources_.cursor, area, size, *queue_, [this](const QString& reason) {
             reportError(failure(RecorderError::Kind::captureFailed, reason));
         });
     capture_->start();
@@ -138,7 +140,9 @@ void ScreenRecorder::runWorker() {
             const auto time = timeline_->adjustFrame(frame->captureTimeNs, frame->durationNs);
             if (!time)
                 continue;
-            if (writer_->writeFrame(frame->image, *time - timeline_->sessionStart()))
+            const std::int64_t timeNs = *time - timeline_->sessionStart();
+            if (frame->picture ? writer_->writePicture(std::move(frame->picture), timeNs)
+                               : writer_->writeFrame(frame->image, timeNs))
                 ++writtenFrames_;
             else
                 reportError(failure(RecorderError::Kind::writerFailed, writer_->error()));
@@ -178,8 +182,8 @@ void ScreenRecorder::tearDown() {
         // hold-back; without this wait they would be missing at the end of the movie.
         std::unique_lock lock(mixerMutex_);
         soundEndNs_ = stopNs;
-        soundArrived_.wait_for(lock, recording::lastSoundWait(*soundCapture_),
-                               [&] { return soundArrivals_->reached(stopNs); });
+        const auto wait = recording::lastSoundWait(*soundCapture_);
+        soundArrived_.wait_for(lock, wait, [&] { return soundArrivals_->reached(stopNs, wait); });
     }
     soundCapture_.reset();
     if (queue_) {
@@ -218,8 +222,12 @@ std::variant<QString, RecorderError> ScreenRecorder::stop() {
         const std::lock_guard lock(errorMutex_);
         result = lastError_.value_or(failure(RecorderError::Kind::noFrames));
     }
-    // The encoder's frames were made on the worker thread, in a heap of its own.
-    freeGivingMemoryBack([this] { writer_.reset(); });
+    // The encoder's frames were made on the worker thread and the pictures on the capture
+    // thread, in a heap of their own.
+    freeGivingMemoryBack([this] {
+        writer_.reset();
+        capture_->releaseFrames();
+    });
     status_ = Status::finished;
     return result;
 }

@@ -37,17 +37,22 @@ int framesCapturedBefore(const SoundChunk& chunk, std::int64_t endNs) {
     return int(std::clamp<std::int64_t>(before, 0, chunk.frames));
 }
 
-SoundArrivals::SoundArrivals(std::array<bool, 2> expected)
-    : expected_(expected) {}
+SoundArrivals::SoundArrivals(std::array<bool, 2> expected, std::int64_t startNs)
+    : expected_(expected)
+    , startNs_(startNs) {}
 
 void SoundArrivals::note(const SoundChunk& chunk) {
     auto& until = deliveredUntilNs_[chunk.source == SoundSourceKind::systemSound ? 0 : 1];
     until = std::max(until.value_or(chunkEndNs(chunk)), chunkEndNs(chunk));
 }
 
-bool SoundArrivals::reached(std::int64_t endNs) const {
+bool SoundArrivals::reached(std::int64_t endNs, std::chrono::nanoseconds wait) const {
+    const bool silentSourcesDue = endNs - startNs_ < wait.count();
     for (std::size_t source = 0; source < expected_.size(); ++source) {
-        if (expected_[source] && deliveredUntilNs_[source].value_or(endNs - 1) < endNs)
+        if (!expected_[source])
+            continue;
+        const auto& until = deliveredUntilNs_[source];
+        if (until ? *until < endNs : silentSourcesDue)
             return false;
     }
     return true;

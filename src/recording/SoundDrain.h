@@ -30,13 +30,18 @@ namespace recording {
 // cuts them at the stop, which would leave a source a sample short of it). Not thread-safe.
 class SoundArrivals {
 public:
-    explicit SoundArrivals(std::array<bool, 2> expected);
+    // The sources were asked for at `startNs`.
+    SoundArrivals(std::array<bool, 2> expected, std::int64_t startNs);
     void note(const SoundChunk& chunk);
-    // Whether every expected source has handed over what it captured before `endNs`.
-    [[nodiscard]] bool reached(std::int64_t endNs) const;
+    // Whether every expected source has handed over what it captured before `endNs`. A source
+    // that has handed over nothing at all is waited for only while its first sound may still
+    // be on its way, less than `wait` after the start: one silent for longer delivers nothing
+    // (a muted or stalled device), and the stop would only sit out its bound.
+    [[nodiscard]] bool reached(std::int64_t endNs, std::chrono::nanoseconds wait) const;
 
 private:
     std::array<bool, 2> expected_;
+    std::int64_t startNs_;
     std::array<std::optional<std::int64_t>, 2> deliveredUntilNs_;
 };
 

@@ -1,6 +1,7 @@
 // Movies written with the real encoders and read back with ffprobe and ffmpeg.
 #include "recording/MovieWriter.h"
 
+#include "recording/ColourConversion.h"
 #include "support/MovieProbe.h"
 
 #include <QFile>
@@ -172,6 +173,39 @@ private Q_SLOTS:
         QVERIFY(probe && probe->video && probe->audio);
         QCOMPARE(probe->video->value("width").toInt(), 200);
         QCOMPARE(countedVideoFrames(path), 3);
+    }
+
+    // A picture converted beforehand is encoded where it lies: the movie shows it, the writer
+    // lets go of it once encoded (the capture reuses it), and one of another size is refused
+    // without harm to the movie.
+    void encodesPicturesHandedInTheMoviesColour() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("pictures.mp4");
+        QString error;
+        auto writer = MovieWriter::open(
+            {path, RecordingContainer::mp4, RecordingCodec::h264, QSize(64, 48), false}, &error);
+        QVERIFY2(writer, qPrintable(error));
+        auto picture = std::make_shared<Yuv420Picture>(QSize(64, 48));
+        const QImage blue = solid(QSize(64, 48), Qt::blue);
+        convertBgrxToYuv420(blue.constBits(), int(blue.bytesPerLine()), 64, 48, picture->planes());
+        for (int i = 0; i < 30; ++i)
+            QVERIFY2(writer->writePicture(picture, i * frameNs), qPrintable(writer->error()));
+        QVERIFY2(writer->finish(), qPrintable(writer->error()));
+        QCOMPARE(picture.use_count(), 1);
+
+        auto other = MovieWriter::open({folder.filePath("other.mp4"), RecordingContainer::mp4,
+                                        RecordingCodec::h264, QSize(32, 32), false},
+                                       &error);
+        QVERIFY2(other, qPrintable(error));
+        QVERIFY(!other->writePicture(picture, 0));
+        QVERIFY(!other->error().isEmpty());
+        QCOMPARE(picture.use_count(), 1);
+
+        QCOMPARE(countedVideoFrames(path), 30);
+        const auto pixel = decodedPixel(path, 0.5, QPoint(32, 24));
+        QVERIFY(pixel);
+        QVERIFY2(pixel->red() <= 6 && pixel->green() <= 6 && std::abs(pixel->blue() - 255) <= 6,
+                 qPrintable(pixel->name()));
     }
 
     void unfinishedMovieLeavesNoFile() {

@@ -4,6 +4,7 @@
 #include "support/MovieProbe.h"
 
 #include <QFile>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -12,12 +13,15 @@
 
 namespace {
 
-// A desktop of one colour; after `workingGrabs` grabs every further grab fails, as when the
-// display goes away.
+// A desktop whose every grab is dark cyan in its left half and yellow in its right; after
+// `workingGrabs` grabs every further grab fails, as when the display goes away.
 class PictureScreen final : public ScreenSource {
 public:
     explicit PictureScreen(int workingGrabs = std::numeric_limits<int>::max())
         : workingGrabs_(workingGrabs) {}
+
+    static constexpr QRgb left = 0xff008080;
+    static constexpr QRgb right = 0xffffff00;
 
     [[nodiscard]] bool hasCaptureAccess() const override { return true; }
     void requestCaptureAccess() const override {}
@@ -29,7 +33,8 @@ public:
         if (grabs_++ >= workingGrabs_)
             return {{}, QStringLiteral("显示器已断开。")};
         QImage image(area.size(), QImage::Format_RGB32);
-        image.fill(Qt::darkCyan);
+        image.fill(left);
+        QPainter(&image).fillRect(area.width() / 2, 0, area.width(), area.height(), QColor(right));
         return {image, {}};
     }
 
@@ -139,6 +144,50 @@ private Q_SLOTS:
         QVERIFY(unwritable && unwritable->kind == RecorderError::Kind::writerFailed);
         QVERIFY(unwritable->description().startsWith(QStringLiteral("录制失败：")));
         QCOMPARE(kindOf(homeless.stop()), RecorderError::Kind::noFrames);
+    }
+
+    // The movie shows the screen as it is, at the movie's size: an area of even size
+    // converted as grabbed, an odd one with its last column and row left out, and a movie of
+    // another size than the area scaled.
+    void moviesShowTheScreen_data() {
+        QTest::addColumn<QRectF>("region");
+        QTest::addColumn<QSize>("movieSize");
+        QTest::newRow("even area") << QRectF(0, 0, 320, 240) << QSize(320, 240);
+        QTest::newRow("odd area") << QRectF(10, 10, 301, 221) << QSize(300, 220);
+        QTest::newRow("scaled") << QRectF(0, 0, 320, 240) << QSize(160, 120);
+    }
+    void moviesShowTheScreen() {
+        QFETCH(QRectF, region);
+        QFETCH(QSize, movieSize);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("movie.mp4");
+        ScreenRecorder recorder(path, RecordingCodec::h264, RecordingContainer::mp4,
+                                pictureSources());
+        ScreenRecorder::StartRequest request = wholeDisplay();
+        request.sourceRect = region;
+        request.width = movieSize.width();
+        request.height = movieSize.height();
+        QVERIFY(!recorder.start(request));
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.capturedFrames() >= 3, 30000);
+        const auto result = recorder.stop();
+        QVERIFY(std::holds_alternative<QString>(result));
+        const auto probe = probeMovie(path);
+        QVERIFY(probe && probe->video);
+        QCOMPARE(probe->video->value("width").toInt(), movieSize.width());
+        QCOMPARE(probe->video->value("height").toInt(), movieSize.height());
+        // Near the bottom, where rows read with the wrong length would have slid sideways.
+        const int y = movieSize.height() - 8;
+        for (const auto& [x, expected] :
+             {std::pair{movieSize.width() / 4, PictureScreen::left},
+              std::pair{movieSize.width() * 3 / 4, PictureScreen::right}}) {
+            const auto pixel = decodedPixel(path, 0, QPoint(x, y));
+            QVERIFY(pixel);
+            const QColor wanted(expected);
+            QVERIFY2(std::abs(pixel->red() - wanted.red()) <= 6 &&
+                         std::abs(pixel->green() - wanted.green()) <= 6 &&
+                         std::abs(pixel->blue() - wanted.blue()) <= 6,
+                     qPrintable(QStringLiteral("%1 at %2").arg(pixel->name()).arg(x)));
+        }
     }
 
     // An existing file at the output path is replaced, not appended to or kept.

@@ -6,6 +6,7 @@
 #include "support/MovieProbe.h"
 
 #include <QCursor>
+#include <QLocalServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -245,10 +246,47 @@ private Q_SLOTS:
         QVERIFY2(differing >= 2, "no trace of the pointer in the recording");
     }
 
-    void withoutSoundServerTheMovieIsSilent() {
+    // Without a sound server, or with one that takes the connection and never answers, the
+    // start goes on without sound once the connection is given up, and the movie is silent.
+    void withoutSoundServerTheMovieIsSilent_data() {
+        QTest::addColumn<bool>("hung");
+        QTest::newRow("no server") << false;
+        QTest::newRow("hung server") << true;
+    }
+    // A start asks the server twice, for the microphone and then for the streams: a server
+    // that let the first question time out is not waited for again.
+    void hungSoundServerIsWaitedForOnce() {
         const QByteArray server = qgetenv("PULSE_SERVER");
         QTemporaryDir folder;
-        qputenv("PULSE_SERVER", QFile::encodeName(folder.filePath("no-server")).prepend("unix:"));
+        const QString socket = folder.filePath("sound-server");
+        QLocalServer hungServer;
+        QVERIFY2(hungServer.listen(socket), qPrintable(hungServer.errorString()));
+        qputenv("PULSE_SERVER", QFile::encodeName(socket).prepend("unix:"));
+        const bool microphone = microphoneAvailable();
+        ScreenRecorder recorder(folder.filePath("movie.mp4"), RecordingCodec::h264,
+                                RecordingContainer::mp4);
+        const auto started = recorder.start(redRegion(display_, true));
+        qputenv("PULSE_SERVER", server);
+        QVERIFY(!microphone);
+        QVERIFY(!started);
+        QVERIFY(!recorder.hasSound());
+        (void)recorder.stop();
+        int connections = 0;
+        while (hungServer.waitForNewConnection(0) && hungServer.nextPendingConnection())
+            ++connections;
+        QCOMPARE(connections, 1);
+    }
+
+    void withoutSoundServerTheMovieIsSilent() {
+        QFETCH(bool, hung);
+        const QByteArray server = qgetenv("PULSE_SERVER");
+        QTemporaryDir folder;
+        const QString socket = folder.filePath("sound-server");
+        // Never serviced: connections wait in its backlog, accepted by the system, unanswered.
+        QLocalServer hungServer;
+        if (hung)
+            QVERIFY2(hungServer.listen(socket), qPrintable(hungServer.errorString()));
+        qputenv("PULSE_SERVER", QFile::encodeName(socket).prepend("unix:"));
         const QString path = folder.filePath("movie.mp4");
         ScreenRecorder recorder(path, RecordingCodec::h264, RecordingContainer::mp4);
         const auto started = recorder.start(redRegion(display_, true));

@@ -57,20 +57,56 @@ private Q_SLOTS:
     // At the stop, every source the recording expects must have handed over its sound up to
     // the stop itself; one that is not recorded is not waited for.
     void reachesTheStopOnlyWhenEverySourceHas() {
-        recording::SoundArrivals both({true, true});
-        QVERIFY(!both.reached(t0));
+        const std::chrono::seconds wait(1);
+        recording::SoundArrivals both({true, true}, t0);
+        QVERIFY(!both.reached(t0, wait));
         both.note(chunk(SoundSourceKind::systemSound, 4800, t0));
-        QVERIFY(!both.reached(t0 + framesToNs(4800)));
+        QVERIFY(!both.reached(t0 + framesToNs(4800), wait));
         both.note(chunk(SoundSourceKind::microphone, 2400, t0));
-        QVERIFY(both.reached(t0 + framesToNs(2400)));
-        QVERIFY(!both.reached(t0 + framesToNs(2401)));
+        QVERIFY(both.reached(t0 + framesToNs(2400), wait));
+        QVERIFY(!both.reached(t0 + framesToNs(2401), wait));
         // A chunk placed earlier again (its time was estimated anew) takes nothing back.
         both.note(chunk(SoundSourceKind::microphone, 480, t0));
-        QVERIFY(both.reached(t0 + framesToNs(2400)));
+        QVERIFY(both.reached(t0 + framesToNs(2400), wait));
 
-        recording::SoundArrivals microphoneOnly({false, true});
+        recording::SoundArrivals microphoneOnly({false, true}, t0);
         microphoneOnly.note(chunk(SoundSourceKind::microphone, 4800, t0));
-        QVERIFY(microphoneOnly.reached(t0 + framesToNs(4800)));
+        QVERIFY(microphoneOnly.reached(t0 + framesToNs(4800), wait));
+    }
+
+    // A source that has handed over nothing at all is waited for only while its first sound
+    // may still come: a stop long after the start does not sit out the wait for a muted or
+    // stalled device, while one right after the start still waits for the first words.
+    void waitsForASilentSourceOnlyRightAfterTheStart_data() {
+        QTest::addColumn<bool>("otherSourceDelivered");
+        QTest::addColumn<std::int64_t>("stopAfterNs");
+        QTest::addColumn<bool>("reached");
+        QTest::newRow("silent, stopped at once") << true << std::int64_t(300'000'000) << false;
+        QTest::newRow("silent, stopped after the wait") << true << framesToNs(48000 * 5) << true;
+        QTest::newRow("both silent, stopped after the wait")
+            << false << framesToNs(48000 * 5) << true;
+        QTest::newRow("silent, stopped just before the wait")
+            << true << std::int64_t(999'000'000) << false;
+    }
+    void waitsForASilentSourceOnlyRightAfterTheStart() {
+        QFETCH(bool, otherSourceDelivered);
+        QFETCH(std::int64_t, stopAfterNs);
+        QFETCH(bool, reached);
+        recording::SoundArrivals arrivals({true, true}, t0);
+        // The other source has handed over its sound up to the stop and past it.
+        if (otherSourceDelivered)
+            arrivals.note(
+                chunk(SoundSourceKind::systemSound, 4800, t0 + stopAfterNs - framesToNs(2400)));
+        QCOMPARE(arrivals.reached(t0 + stopAfterNs, std::chrono::seconds(1)), reached);
+    }
+
+    // A source that delivered, then stopped, is still waited for: its sound may be on its way.
+    void waitsForASourceThatFellBehind() {
+        recording::SoundArrivals arrivals({true, true}, t0);
+        const std::int64_t stopNs = t0 + framesToNs(48000 * 5);
+        arrivals.note(chunk(SoundSourceKind::systemSound, 4800, stopNs - framesToNs(2400)));
+        arrivals.note(chunk(SoundSourceKind::microphone, 480, t0));
+        QVERIFY(!arrivals.reached(stopNs, std::chrono::seconds(1)));
     }
 
     // A server that gathers seconds of sound before handing any on is waited for that long and

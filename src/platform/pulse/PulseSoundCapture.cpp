@@ -1,10 +1,13 @@
 #include "platform/pulse/PulseSoundCapture.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 
 #include <pulse/error.h>
 
 #include <cstdlib>
+#include <mutex>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -14,9 +17,35 @@ QString tr(const char* text) {
 }
 
 // Long enough for a busy server; a missing one refuses the connection at once, and a hung one
-// must not hold a recording's start up for long (the start asks twice: the microphone, then
-// the streams).
+// must not hold a recording's start up for long.
 constexpr auto connectTimeout = std::chrono::seconds(2);
+// A server that let a connection time out a moment ago is not waited for again: a recording's
+// start asks twice (the microphone, then the streams), and a hung server would hold it up for
+// each. One that refuses at once, or answers, is asked every time.
+constexpr auto hungServerRemembered = std::chrono::seconds(5);
+
+struct ConnectTimeout {
+    QByteArray server; // as PULSE_SERVER named it; empty for the default
+    std::int64_t atNs = 0;
+};
+std::mutex connectTimeoutMutex;
+std::optional<ConnectTimeout> lastConnectTimeout;
+
+bool timedOutJustNow(const QByteArray& server, std::int64_t nowNs) {
+    const std::lock_guard lock(connectTimeoutMutex);
+    return lastConnectTimeout && lastConnectTimeout->server == server &&
+           nowNs - lastConnectTimeout->atNs <
+               std::chrono::duration_cast<std::chrono::nanoseconds>(hungServerRemembered).count();
+}
+
+void noteConnectTimeout(const QByteArray& server, bool timedOut, std::int64_t nowNs) {
+    const std::lock_guard lock(connectTimeoutMutex);
+    if (timedOut)
+        lastConnectTimeout = ConnectTimeout{server, nowNs};
+    else if (lastConnectTimeout && lastConnectTimeout->server == server)
+        lastConnectTimeout.reset();
+}
+
 // How far the latency-based time of a chunk may stray from the sample count before the count
 // is taken to have lost samples the server did not report. The latency a monitor reports
 // swings by more than half a second while its sink settles, with not a sample lost.
@@ -65,6 +94,11 @@ bool PulseSoundCapture::waitUntil(const std::function<bool()>& done) {
 }
 
 bool PulseSoundCapture::connectContext(QString* error) {
+    const QByteArray server = qgetenv("PULSE_SERVER");
+    if (timedOutJustNow(server, steadyNowNs())) {
+        *error = tr("无法连接声音服务器。");
+        return false;
+    }
     loop_ = pa_threaded_mainloop_new();
     if (!loop_) {
         *error = tr("无法连接声音服务器。");
@@ -85,6 +119,7 @@ bool PulseSoundCapture::connectContext(QString* error) {
     });
     const bool connected = ready && pa_context_get_state(context_) == PA_CONTEXT_READY;
     pa_threaded_mainloop_unlock(loop_);
+    noteConnectTimeout(server, !ready, steadyNowNs());
     if (!connected)
         *error = tr("无法连接声音服务器。");
     return connected;

@@ -1,0 +1,107 @@
+// quality/<case>/vistrel, quality/<case>/ffmpeg: the same 2 s of scrolling frames encoded by
+// both at the same bit rate, read back and compared with the frames themselves: SSIM and PSNR
+// (the higher the better), the bit rate reached and the encoding's CPU time. Part of the
+// bench_screen_recorder program, whose main() runs these too.
+#include "recording/MovieWriter.h"
+#include "support/ChildRun.h"
+#include "support/RecorderComparison.h"
+#include "support/ScrollingScene.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace {
+
+constexpr int qualityFrames = 60;
+
+// The reference frames as raw BGRA in the folder, for both encoders and for the comparison;
+// none when the folder has no room.
+std::optional<QString> writeReference(benchmark::State& state, const ReferenceFrames& reference,
+                                      const QTemporaryDir& folder) {
+    const QString raw = folder.filePath("reference.bgra");
+    QFile file(raw);
+    if (!file.open(QIODevice::WriteOnly)) {
+        state.SkipWithError("no room for the reference frames");
+        return std::nullopt;
+    }
+    reference.writeRaw(file, qualityFrames);
+    return raw;
+}
+
+// How close the encoded movie stays to the reference, and what it costs in bits.
+void reportQuality(benchmark::State& state, const QString& movie, const QString& raw, QSize size) {
+    const auto quality = compareWithReference(movie, raw, size);
+    if (!quality) {
+        state.SkipWithError("the comparison failed");
+        return;
+    }
+    state.counters["ssim"] = quality->ssim;
+    state.counters["psnr_dB"] = quality->psnrDb;
+    state.counters["kbit_s"] = double(QFileInfo(movie).size()) * 8 / 1000 / (qualityFrames / 30.0);
+}
+
+void encodeWithVistrel(benchmark::State& state) {
+    const RecordingCase& c = recordingCases[state.range(0)];
+    const ReferenceFrames reference(c.size);
+    QTemporaryDir folder;
+    const auto written = writeReference(state, reference, folder);
+    if (!written)
+        return;
+    const QString& raw = *written;
+    std::vector<QImage> frames;
+    for (int i = 0; i < qualityFrames; ++i)
+        frames.push_back(reference.frame(i));
+    const QString movie = folder.filePath("vistrel.mp4");
+    for (auto _ : state) {
+        const double before = ownCpuSeconds();
+        QString error;
+        auto writer =
+            MovieWriter::open({movie, RecordingContainer::mp4, c.codec, c.size, false}, &error);
+        if (!writer) {
+            state.SkipWithError(error.toStdString().c_str());
+            return;
+        }
+        for (int i = 0; i < qualityFrames; ++i)
+            writer->writeFrame(frames[std::size_t(i)], std::int64_t(i) * 1'000'000'000 / 30);
+        if (!writer->finish()) {
+            state.SkipWithError("the movie was not finished");
+            return;
+        }
+        writer.reset();
+        state.counters["cpu_s"] = ownCpuSeconds() - before;
+    }
+    reportQuality(state, movie, raw, c.size);
+}
+
+void encodeWithFfmpeg(benchmark::State& state) {
+    const RecordingCase& c = recordingCases[state.range(0)];
+    const ReferenceFrames reference(c.size);
+    QTemporaryDir folder;
+    const auto written = writeReference(state, reference, folder);
+    if (!written)
+        return;
+    const QString& raw = *written;
+    const QString movie = folder.filePath("ffmpeg.mp4");
+    std::vector<QByteArray> arguments = {"ffmpeg", "-nostdin", "-y", "-v", "error"};
+    const auto input = rawVideoInput(c.size);
+    arguments.insert(arguments.end(), input.begin(), input.end());
+    arguments.insert(arguments.end(), {"-i", QFile::encodeName(raw)});
+    const auto encoder = ffmpegEncoderArguments(c);
+    arguments.insert(arguments.end(), encoder.begin(), encoder.end());
+    arguments.push_back(QFile::encodeName(movie));
+    for (auto _ : state) {
+        const ChildRun run = runToEnd(arguments, folder.filePath("errors.txt"));
+        if (!run.ok) {
+            state.SkipWithError(("ffmpeg failed: " + run.errors.left(300)).constData());
+            return;
+        }
+        state.counters["cpu_s"] = run.cpuSeconds;
+    }
+    reportQuality(state, movie, raw, c.size);
+}
+
+} // namespace
+
+BENCHMARK(encodeWithVistrel)->Apply(everyRecordingCase)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(encodeWithFfmpeg)->Apply(everyRecordingCase)->Unit(benchmark::kSecond)->Iterations(1);

@@ -6,10 +6,10 @@
 
 #include "app/AppSettings.h"
 #include "app/FileNames.h"
+#include "app/WhenFinished.h"
 #include "capture/CaptureLog.h"
 #include "capture/SelectionCrop.h"
 #include "capture/SelectionOverlayController.h"
-#include "capture/WhenFinished.h"
 #include "editor/ImageEncoding.h"
 #include "editor/ImageExportError.h"
 #include "editor/ImageSaveFlow.h"

@@ -1,8 +1,8 @@
 // The real program as users meet it, under the X11 session: how fast `vistrel --version` and
 // a command handed to the running program start, beside a bare Qt Widgets program built in the
-// same run; and the running program's resident memory (VmRSS) when idle, after each kind of
-// job, its peak during the job (VmHWM), and 30 s after it, when what a job took should have
-// been given back.
+// same run; and the running program's resident memory (VmRSS) when idle, beside the bare
+// program idle with a tray icon, after each kind of job, its peak during the job (VmHWM), and
+// 30 s after it, when what a job took should have been given back.
 // Goals: --version ≤ 35 ms, a handed-over command ≤ 40 ms; idle ≤ 35 MB; 30 s after any job
 // idle + 20 MB, plus the kept overlay window after a capture (one screen, dropped after five
 // minutes without a capture).
@@ -60,9 +60,29 @@ QStringList mappedLibraries(qint64 pid) {
 // Which of the libraries that only some jobs need are mapped.
 QString engineLibrariesIn(const QStringList& libraries) {
     QStringList engines;
-    for (const char* engine : {"libtesseract", "liblept", "libcld2", "libopencv_objdetect",
-                               "libphonenumber", "libprotobuf", "libheif", "libde265", "libavcodec",
-                               "libavformat", "libswscale", "libx264", "libx265", "libvistrel-"}) {
+    for (const char* engine : {"libtesseract",
+                               "liblept",
+                               "libcld2",
+                               "libopencv_objdetect",
+                               "libphonenumber",
+                               "libprotobuf",
+                               "libheif",
+                               "libde265",
+                               "libavcodec",
+                               "libavformat",
+                               "libswscale",
+                               "libx264",
+                               "libx265",
+                               "libopencv_core",
+                               "libpulse",
+                               "libmp3lame",
+                               "libvistrel-ocr",
+                               "libvistrel-privacy",
+                               "libvistrel-mosaic",
+                               "libvistrel-sound",
+                               "libvistrel-heif",
+                               "libvistrel-webp",
+                               "libvistrel-recording"}) {
         for (const QString& library : libraries)
             if (library.startsWith(QLatin1String(engine)))
                 engines.append(library);
@@ -74,11 +94,49 @@ void pause(int ms) {
     QThread::msleep(ms);
 }
 
+// What the resident memory of the program is made of: file-backed pages (the libraries' code
+// and data, fonts), memory of its own (heap, stacks) and memory shared with the X server
+// (window buffers, the screen grab's segment), in MB.
+QString residentParts(qint64 pid) {
+    QFile rollup(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
+    if (!rollup.open(QIODevice::ReadOnly))
+        return QStringLiteral("(no smaps_rollup)");
+    double file = 0, anonymous = 0, shared = 0;
+    for (const QByteArray& line : rollup.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        const double mb = fields.value(1).toDouble() / 1024;
+        if (line.startsWith("Pss_File:"))
+            file = mb;
+        else if (line.startsWith("Pss_Anon:"))
+            anonymous = mb;
+        else if (line.startsWith("Pss_Shmem:"))
+            shared = mb;
+    }
+    return QStringLiteral("proportional: libraries and files %1, own %2, shared with the X "
+                          "server %3")
+        .arg(file, 0, 'f', 1)
+        .arg(anonymous, 0, 'f', 1)
+        .arg(shared, 0, 'f', 1);
+}
+
+// The bare program at rest with a tray icon, 5 s after its start.
+double bareIdleResidentMb() {
+    QProcess bare;
+    bare.start(bareProgram, {QStringLiteral("idle")});
+    if (!bare.waitForStarted(30'000))
+        return -1;
+    pause(5000);
+    const double resident = residentMb(bare.processId());
+    bare.terminate();
+    bare.waitForFinished(30'000);
+    return resident;
+}
+
 // An area of the screen chosen and copied, as the hot key and a drag do.
-void areaCopy(const RunningProgram& program) {
+void areaCopy(const RunningProgram& program, QPoint from = {300, 300}, QPoint to = {2400, 1600}) {
     program.handOver({QStringLiteral("capture-area")});
     pause(1500);
-    dragPointer({300, 300}, {2400, 1600});
+    dragPointer(from, to);
     pause(300);
     xdotool({QStringLiteral("key"), QStringLiteral("Return")});
     pause(1500);
@@ -108,6 +166,17 @@ void recognition(const RunningProgram& program, const QString& image) {
     pause(10'000);
     xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
     pause(1000);
+}
+
+// The clipboard's image (the last copy) in the editor, pinned from there (which closes the
+// editor), and the pin closed.
+void pinOpenAndClose(const RunningProgram& program) {
+    program.handOver({QStringLiteral("annotate-clipboard")});
+    pause(2500);
+    xdotool({QStringLiteral("key"), QStringLiteral("alt+p")});
+    pause(1500);
+    xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    pause(800);
 }
 
 void recording(const RunningProgram& program) {
@@ -154,7 +223,10 @@ int main(int argc, char* argv[]) {
     const QStringList libraries = mappedLibraries(pid);
     std::printf("\nshared libraries mapped when idle: %lld; engine libraries among them: %s\n",
                 qlonglong(libraries.size()), qPrintable(engineLibrariesIn(libraries)));
-    std::printf("\nresident memory (MB); idle 5 s after start: %.1f\n", idle);
+    std::printf("\nresident memory (MB); idle 5 s after start: %.1f (%s)\n", idle,
+                qPrintable(residentParts(pid)));
+    std::printf("  bare Qt program with a tray icon, idle 5 s after start: %.1f\n",
+                bareIdleResidentMb());
     std::printf("  %-34s %8s %8s %8s\n", "after", "at once", "peak", "30 s on");
     QList<Row> rows;
     const auto measure = [&](const char* job, const std::function<void()>& work) {
@@ -168,7 +240,11 @@ int main(int argc, char* argv[]) {
                     rows.last().settled);
         std::fflush(stdout);
     };
-    measure("3 area copies at 3840 x 2160", [&] {
+    measure("3 area copies, 1920 x 1080 area", [&] {
+        for (int i = 0; i < 3; ++i)
+            areaCopy(program, {100, 100}, {2020, 1180});
+    });
+    measure("3 area copies, 2100 x 1300 of 4K", [&] {
         for (int i = 0; i < 3; ++i)
             areaCopy(program);
     });
@@ -182,5 +258,10 @@ int main(int argc, char* argv[]) {
         recognition(program, image);
     });
     measure("one 10 s screen recording", [&] { recording(program); });
+    measure("10 pins opened and closed", [&] {
+        for (int i = 0; i < 10; ++i)
+            pinOpenAndClose(program);
+    });
+    std::printf("\n%s\n", qPrintable(residentParts(pid)));
     return 0;
 }

@@ -56,6 +56,9 @@ void OverlayWindowKeeper::prepare() {
     kept_ = new OverlayWindow();
     // Asking for the id makes the native window.
     (void)kept_->winId();
+    // A program that is never asked for a capture gives the window and its warmed buffers back
+    // as one whose last capture was this long ago.
+    expiry_.start();
 }
 
 void OverlayWindowKeeper::warm(QScreen& screen, QImage picture) {

@@ -3,6 +3,7 @@
 #include "capture/SelectionOverlayController.h"
 #include "support/SelectionFixture.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPromise>
@@ -197,6 +198,29 @@ private Q_SLOTS:
         QTRY_VERIFY(!window);
         const std::unique_ptr<OverlayWindow> fresh(windows.take());
         QVERIFY(fresh);
+    }
+
+    // The window made at start for the first capture goes after the same lifetime when no
+    // capture comes, and stays when one takes it in time.
+    void preparedWindowGoesAfterItsLifetime() {
+        using namespace std::chrono_literals;
+        const auto overlayWindows = [] {
+            qsizetype count = 0;
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                count += qobject_cast<OverlayWindow*>(widget) ? 1 : 0;
+            return count;
+        };
+        {
+            OverlayWindowKeeper windows(100ms);
+            windows.prepare();
+            QCOMPARE(overlayWindows(), 1);
+            QTRY_COMPARE(overlayWindows(), 0);
+        }
+        OverlayWindowKeeper windows(100ms);
+        windows.prepare();
+        const std::unique_ptr<OverlayWindow> taken(windows.take());
+        QTest::qWait(300);
+        QCOMPARE(overlayWindows(), 1);
     }
 
     void receiverMayDismissFromInsideItsCallback() {

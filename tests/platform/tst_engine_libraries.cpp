@@ -1,9 +1,13 @@
-// This test is built like the program: the privacy check's, the image encoders' and the
-// recorder's engines are not linked in but loaded from their libraries on first use.
+// This test is built like the program: the privacy check's, the image encoders', the mosaic's,
+// the sound capture's and the recorder's engines are not linked in but loaded from their
+// libraries on first use.
+#include "annotation/MosaicEngine.h"
+#include "annotation/MosaicFilter.h"
 #include "capture/ScreenCaptureService.h"
 #include "editor/HeifCodec.h"
 #include "editor/ImageEncoding.h"
 #include "editor/ImageExportError.h"
+#include "platform/SoundCapture.h"
 #include "privacy/FaceDetection.h"
 #include "privacy/PhoneNumberDetection.h"
 #include "privacy/PrivacyScanner.h"
@@ -27,11 +31,11 @@ namespace {
 // Run as a child with the build's engine folder: uses every engine and prints what it got.
 constexpr const char* useArgument = "--use-engines";
 
-// The engines' own libraries, as the loader maps them. (LAME is left out: the sound server's
-// client library brings it through libsndfile.)
+// The engines' own libraries, as the loader maps them.
 const QList<QByteArray> engineLibraries{
-    "libheif.so",        "libwebp.so",    "libopencv_objdetect.so",
-    "libphonenumber.so", "libavcodec.so", "libswscale.so"};
+    "libheif.so",        "libwebp.so",    "libopencv_imgproc.so", "libopencv_objdetect.so",
+    "libphonenumber.so", "libavcodec.so", "libswscale.so",        "libmp3lame.so",
+    "libpulse.so"};
 
 QStringList mappedEngineLibraries() {
     QFile maps(QStringLiteral("/proc/self/maps"));
@@ -80,6 +84,9 @@ int useEngines() {
     const std::optional<QByteArray> webp = encodeImage(sample(), SaveFormat::webp, 0.8);
     if (webp && webp->startsWith("RIFF"))
         std::printf("webp\n");
+    if (const auto mosaic = pixellateImage(sample(), 8);
+        mosaic && mosaic->size() == sample().size())
+        std::printf("mosaic\n");
     QList<QRect> faces;
     QString error;
     if (PrivacyScanner::detectFaces(sample(), PrivacyScanner::defaultCascadeFolder(), faces, error))
@@ -96,6 +103,9 @@ int useEngines() {
     if (!RecordingEngine::encodeMp3(wav, folder.filePath(QStringLiteral("sound.mp3")), 128) &&
         !RecordingEngine::encodeM4a(wav, folder.filePath(QStringLiteral("sound.m4a"))))
         std::printf("sound\n");
+    if (startSoundCapture(
+            {.systemSound = true}, [](const SoundChunk&) {}, &error))
+        std::printf("sound capture\n");
     std::printf("mapped after: %s\n", qPrintable(mappedEngineLibraries().join(u' ')));
     return 0;
 }
@@ -130,6 +140,20 @@ private Q_SLOTS:
             return std::holds_alternative<QString>(decoded) ? std::get<QString>(decoded)
                                                             : QStringLiteral("decoded");
         }) << QStringLiteral("libheif1");
+        // The region is left unfiltered: drawn as it is, never failing the editor.
+        QTest::newRow("mosaic") << std::function<QString()>([] {
+            if (pixellateImage(sample(), 8) || blurImage(sample(), 8))
+                return QStringLiteral("filtered");
+            QString error;
+            return mosaicEngineLibrary(&error) ? QStringLiteral("loaded") : error;
+        }) << QStringLiteral("libopencv-imgproc406");
+        QTest::newRow("sound capture") << std::function<QString()>([] {
+            QString error;
+            if (startSoundCapture(
+                    {.systemSound = true}, [](const SoundChunk&) {}, &error))
+                return QStringLiteral("started");
+            return error;
+        }) << QStringLiteral("libpulse0");
         QTest::newRow("privacy faces") << std::function<QString()>([] {
             const PrivacyScanner::ScanResult result =
                 PrivacyScanner::scan(sample(), PrivacyScanner::systemDetectors());
@@ -204,13 +228,16 @@ private Q_SLOTS:
         QCOMPARE(lines.value(0), QStringLiteral("mapped at start: "));
         QVERIFY2(lines.contains(QStringLiteral("heic 96x64")), qPrintable(output));
         QVERIFY2(lines.contains(QStringLiteral("webp")), qPrintable(output));
+        QVERIFY2(lines.contains(QStringLiteral("mosaic")), qPrintable(output));
+        QVERIFY2(lines.contains(QStringLiteral("sound capture")), qPrintable(output));
         QVERIFY2(lines.contains(QStringLiteral("faces 0")), qPrintable(output));
         QVERIFY2(lines.contains(QStringLiteral("phone 13812345678")), qPrintable(output));
         QVERIFY2(lines.contains(QStringLiteral("movie")), qPrintable(output));
         QVERIFY2(lines.contains(QStringLiteral("sound")), qPrintable(output));
         QVERIFY2(lines.contains(QStringLiteral("mapped after: libheif.so libwebp.so "
-                                               "libopencv_objdetect.so libphonenumber.so "
-                                               "libavcodec.so libswscale.so")),
+                                               "libopencv_imgproc.so libopencv_objdetect.so "
+                                               "libphonenumber.so libavcodec.so libswscale.so "
+                                               "libmp3lame.so libpulse.so")),
                  qPrintable(output));
     }
 };

@@ -103,6 +103,10 @@
         <source>保存截图</source>
         <translation>Bildschirmfoto speichern</translation>
     </message>
+    <message>
+        <source>复制失败</source>
+        <translation>Kopieren fehlgeschlagen</translation>
+    </message>
 </context>
 <context>
     <name>CaptureError</name>

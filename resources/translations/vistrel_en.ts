@@ -103,6 +103,10 @@
         <source>保存截图</source>
         <translation>Save Screenshot</translation>
     </message>
+    <message>
+        <source>复制失败</source>
+        <translation>Copy failed</translation>
+    </message>
 </context>
 <context>
     <name>CaptureError</name>

@@ -103,6 +103,10 @@
         <source>保存截图</source>
         <translation>Guardar captura</translation>
     </message>
+    <message>
+        <source>复制失败</source>
+        <translation>Error al copiar</translation>
+    </message>
 </context>
 <context>
     <name>CaptureError</name>

@@ -103,6 +103,10 @@
         <source>保存截图</source>
         <translation>Enregistrer la capture</translation>
     </message>
+    <message>
+        <source>复制失败</source>
+        <translation>Échec de la copie</translation>
+    </message>
 </context>
 <context>
     <name>CaptureError</name>

@@ -103,6 +103,10 @@
         <source>保存截图</source>
         <translation>スクリーンショットを保存</translation>
     </message>
+    <message>
+        <source>复制失败</source>
+        <translation>コピーに失敗しました</translation>
+    </message>
 </context>
 <context>
     <name>CaptureError</name>

@@ -103,6 +103,10 @@
         <source>保存截图</source>
         <translation>儲存截圖</translation>
     </message>
+    <message>
+        <source>复制失败</source>
+        <translation>拷貝失敗</translation>
+    </message>
 </context>
 <context>
     <name>CaptureError</name>

@@ -134,10 +134,11 @@ private Q_SLOTS:
         const std::vector<float> middle(sound.begin() + 24000, sound.end() - 24000);
         const std::vector<double> system = toneLevels(middle, 440);
         const std::vector<double> microphone = toneLevels(middle, 660);
-        // The null sink's sound arrives up to a second late on a loaded machine: it is asked
-        // for with no gap from where it first comes at its full level, in the first second.
+        // The null sink's monitor starts delivering up to a second and a half late when the
+        // machine runs many X sessions at once (main's build showed 1.2 s): the sound is asked
+        // for with no gap from where it first comes at its full level.
         const auto systemFrom = std::find_if(system.begin(), system.end(), fullLevel);
-        QVERIFY2(systemFrom - system.begin() <= 10 && system.end() - systemFrom >= 5 &&
+        QVERIFY2(systemFrom - system.begin() <= 15 && system.end() - systemFrom >= 5 &&
                      std::all_of(systemFrom, system.end(), fullLevel),
                  qPrintable(shownLevels(system)));
         const auto heard = std::count_if(microphone.begin(), microphone.end(), fullLevel);

@@ -201,9 +201,7 @@ void CaptureHistoryStore::add(const QImage& image) {
 void CaptureHistoryStore::append(CaptureHistoryEntry entry, QImage menuThumbnail) {
     thumbnails_.insert({entry.id, menuThumbnailSide}, std::move(menuThumbnail));
     entries_.append(std::move(entry));
-    trim();
-    save();
-    rebuildItems();
+    trimToLimit();
 }
 
 void CaptureHistoryStore::add(QByteArray png, QImage image, std::function<void(bool)> done) {
@@ -290,16 +288,19 @@ void CaptureHistoryStore::clear() {
     rebuildItems();
 }
 
-void CaptureHistoryStore::trim() {
+void CaptureHistoryStore::trimToLimit() {
     const qsizetype limit = std::max(1, settings_.captureHistoryLimit());
-    if (entries_.size() <= limit)
-        return;
-    const qsizetype surplus = entries_.size() - limit;
-    for (qsizetype i = 0; i < surplus; ++i) {
-        deleteFile(entries_[i].fileName);
-        forgetThumbnails(entries_[i].id);
-    }
+    const qsizetype surplus = std::max<qsizetype>(0, entries_.size() - limit);
+    const QList<CaptureHistoryEntry> dropped = entries_.first(surplus);
     entries_.remove(0, surplus);
+    save();
+    // Only once the manifest no longer lists them: a crash in between then leaves files no
+    // record names, never records whose files are gone, which the next start would drop.
+    for (const CaptureHistoryEntry& entry : dropped) {
+        deleteFile(entry.fileName);
+        forgetThumbnails(entry.id);
+    }
+    rebuildItems();
 }
 
 void CaptureHistoryStore::save() {

@@ -54,7 +54,7 @@ public:
     [[nodiscard]] QString directory() const { return directory_; }
     [[nodiscard]] QString manifestPath() const;
 
-    // Stores the image as a new capture, then trims, saves and rebuilds the items.
+    // Stores the image as a new capture, then trims to the limit.
     void add(const QImage& image);
     // The same with the PNG bytes the caller already has (the copy made them) beside the image
     // they encode: the file and its thumbnail (drawn from the image, not decoded again) are
@@ -67,8 +67,9 @@ public:
     // Deletes every capture and every other PNG in the folder, and the manifest.
     void clear();
 
-    // Drops the oldest captures above the limit, with their files. Neither saves nor rebuilds.
-    void trim();
+    // Drops the oldest captures above the limit: saves the manifest without them, then deletes
+    // their files, and rebuilds the items.
+    void trimToLimit();
     void save();
     void rebuildItems();
 

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -42,6 +44,78 @@ std::optional<QString> createFolders(const QString& cleanPath) {
     return std::nullopt;
 }
 
+// A file a write killed part way may have left: QSaveFile's "<name>.XXXXXX" beside <name>.
+struct Leftover {
+    QString fileName;
+    QString storeFileName;
+};
+
+constexpr qint64 untouchedSeconds = 60;
+
+QList<Leftover> leftoversIn(const QString& folder) {
+    static const QRegularExpression unfinished(QStringLiteral("^(.+)\\.[A-Za-z0-9]{6}$"));
+    QList<Leftover> found;
+    const QStringList names = QDir(folder).entryList({QStringLiteral("*.??????")},
+                                                     QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        const QRegularExpressionMatch match = unfinished.match(name);
+        if (match.hasMatch())
+            found.append({name, match.captured(1)});
+    }
+    return found;
+}
+
+// Removes the leftover once it is a plain file of ours untouched for a while, so another
+// process's write in progress is left alone; whether it needs no more watching (removed, gone,
+// or never ours to remove).
+bool removeWhenStale(const QString& folder, const Leftover& leftover, qint64 now) {
+    const QByteArray native = QFile::encodeName(folder + u'/' + leftover.fileName);
+    struct stat info {};
+    if (::lstat(native.constData(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        info.st_uid != currentUserId())
+        return true;
+    if (now - info.st_mtim.tv_sec < untouchedSeconds)
+        return false;
+    ::unlink(native.constData());
+    return true;
+}
+
+// Leftovers come from processes killed before this one looked, so each folder is listed once
+// per process rather than on every write: a save into a folder of thousands of files would
+// otherwise scan it each time. What could not go at that look (too fresh, or beside a file not
+// written yet) is remembered and looked at again when its file is next written. Writes run on
+// worker threads too.
+class LeftoverWatch {
+public:
+    static LeftoverWatch& instance() {
+        static LeftoverWatch watch;
+        return watch;
+    }
+
+    void remember(const QString& folder, QList<Leftover> leftovers) {
+        const QMutexLocker lock(&mutex_);
+        byFolder_.insert(QDir(folder).absolutePath(), std::move(leftovers));
+    }
+
+    void removeStaleOf(const QString& path) {
+        const QFileInfo target(path);
+        const QString folder = target.absolutePath();
+        const QMutexLocker lock(&mutex_);
+        auto known = byFolder_.find(folder);
+        if (known == byFolder_.end())
+            known = byFolder_.insert(folder, leftoversIn(folder));
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        known->removeIf([&](const Leftover& leftover) {
+            return leftover.storeFileName == target.fileName() &&
+                   removeWhenStale(folder, leftover, now);
+        });
+    }
+
+private:
+    QMutex mutex_;
+    QHash<QString, QList<Leftover>> byFolder_;
+};
+
 } // namespace
 
 std::optional<FileEntry> fileEntryAt(const QString& path) {
@@ -78,30 +152,16 @@ std::optional<QString> checkPrivateFolder(const QString& path) {
 
 void removeUnfinishedWrites(const QString& folder,
                             const std::function<bool(const QString& name)>& isStoreFile) {
-    static const QRegularExpression unfinished(QStringLiteral("^(.+)\\.[A-Za-z0-9]{6}$"));
-    constexpr qint64 untouchedSeconds = 60;
     const qint64 now = QDateTime::currentSecsSinceEpoch();
-    const QDir dir(folder);
-    const QStringList names =
-        dir.entryList({QStringLiteral("*.??????")}, QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& name : names) {
-        const QRegularExpressionMatch match = unfinished.match(name);
-        if (!match.hasMatch() || !isStoreFile(match.captured(1)))
-            continue;
-        const QByteArray native = QFile::encodeName(dir.filePath(name));
-        struct stat info {};
-        if (::lstat(native.constData(), &info) != 0 || !S_ISREG(info.st_mode) ||
-            info.st_uid != currentUserId() || now - info.st_mtim.tv_sec < untouchedSeconds)
-            continue;
-        ::unlink(native.constData());
-    }
+    QList<Leftover> found = leftoversIn(folder);
+    found.removeIf([&](const Leftover& leftover) {
+        return isStoreFile(leftover.storeFileName) && removeWhenStale(folder, leftover, now);
+    });
+    LeftoverWatch::instance().remember(folder, std::move(found));
 }
 
 std::optional<QString> writePrivateFile(const QString& path, const QByteArray& data) {
-    const QFileInfo target(path);
-    removeUnfinishedWrites(target.absolutePath(), [name = target.fileName()](const QString& base) {
-        return base == name;
-    });
+    LeftoverWatch::instance().removeStaleOf(path);
     struct stat info {};
     if (::lstat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode))
         return Texts::tr("“%1”不是普通文件，没有写入。").arg(QFileInfo(path).fileName());

@@ -28,7 +28,8 @@
 // writes before renaming it over <name>, which stays behind on a file system without unnamed
 // temporary files. Only plain files of ours, untouched for a minute, whose <name> the store says
 // is one of its own go, so another process's write in progress is left alone. writePrivateFile
-// does this for the file it writes.
+// does this for the file it writes, listing each folder only the first time this process writes
+// into it (or clears it here) and watching what it could not remove yet.
 void removeUnfinishedWrites(const QString& folder,
                             const std::function<bool(const QString& name)>& isStoreFile);
 

@@ -105,11 +105,8 @@ void GeneralSettingsView::buildHistorySection(QVBoxLayout& page) {
     historyLimit_ = makeIntStepper(services_.settings, settingkeys::captureHistoryLimit, 1, parent);
     addLabelledRow(*section, tr("保留数量"), historyLimit_);
     connect(historyLimit_, &QSpinBox::valueChanged, this, [this] {
-        if (CaptureHistoryStore* history = services_.history) {
-            history->trim();
-            history->save();
-            history->rebuildItems();
-        }
+        if (CaptureHistoryStore* history = services_.history)
+            history->trimToLimit();
     });
     clearHistory_ = new QPushButton(tr("清空最近截图"), parent);
     section->addWidget(clearHistory_, 0, Qt::AlignLeft);

@@ -36,9 +36,7 @@ private Q_SLOTS:
             store->add(filledImage(10 + i, 10));
         const QList<CaptureHistoryStore::Item> before = store->items();
         defaults_->setValue(QStringLiteral("captureHistoryLimit"), 3);
-        store->trim();
-        store->save();
-        store->rebuildItems();
+        store->trimToLimit();
         QCOMPARE(store->items(), before.mid(0, 3));
         QCOMPARE(pngsIn(folder_).size(), 3);
         QCOMPARE(makeStore()->items(), before.mid(0, 3));

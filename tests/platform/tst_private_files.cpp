@@ -6,7 +6,22 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <ctime>
+#include <fcntl.h>
 #include <sys/stat.h>
+
+namespace {
+
+// Makes the entry (a link itself, not its target) look an hour old, as one a crash left long
+// before.
+bool ageByAnHour(const QString& path) {
+    const timespec hourAgo{::time(nullptr) - 3600, 0};
+    const timespec times[2] = {hourAgo, hourAgo};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW) ==
+           0;
+}
+
+} // namespace
 
 class PrivateFilesTest : public QObject {
     Q_OBJECT
@@ -125,6 +140,69 @@ private Q_SLOTS:
         QVERIFY(problem.has_value());
         QVERIFY2(!problem->isEmpty() && !problem->contains(QStringLiteral("Unknown error")),
                  qPrintable(*problem));
+    }
+
+    // A write clears what earlier killed writes of the same file left beside it, but nothing
+    // that may be another process's write in progress, another file's, or not a file of ours.
+    void clearsWhatKilledWritesOfTheFileLeft_data() {
+        QTest::addColumn<QString>("leftover");
+        QTest::addColumn<bool>("stale");
+        QTest::addColumn<bool>("asLink");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("stale, of the file") << "settings.json.Ab12Cd" << true << false << true;
+        QTest::newRow("fresh, of the file") << "settings.json.Ab12Cd" << false << false << false;
+        QTest::newRow("stale, of another file") << "other.json.Ab12Cd" << true << false << false;
+        QTest::newRow("not six letters") << "settings.json.Ab12C" << true << false << false;
+        QTest::newRow("stale link") << "settings.json.Ab12Cd" << true << true << false;
+    }
+
+    void clearsWhatKilledWritesOfTheFileLeft() {
+        QFETCH(QString, leftover);
+        QFETCH(bool, stale);
+        QFETCH(bool, asLink);
+        QFETCH(bool, removed);
+        // A folder of its own: each folder is looked at once in a process.
+        const QString folder =
+            QDir::homePath() + QStringLiteral("/clear/") + QTest::currentDataTag();
+        QCOMPARE(ensurePrivateFolder(folder), std::nullopt);
+        const QString path = folder + u'/' + leftover;
+        const QString linkTarget = folder + QStringLiteral("-target");
+        QVERIFY(asLink ? writeAll(linkTarget, "theirs") && QFile::link(linkTarget, path)
+                       : writeAll(path, "half"));
+        if (stale)
+            QVERIFY(ageByAnHour(path));
+
+        QCOMPARE(writePrivateFile(folder + QStringLiteral("/settings.json"), "{}"), std::nullopt);
+        QCOMPARE(!fileEntryAt(path), removed);
+        QCOMPARE(readAll(folder + QStringLiteral("/settings.json")), QByteArray("{}"));
+    }
+
+    // A leftover too fresh to remove when the folder was first looked at, by a write or by a
+    // store clearing it at load, goes at the first write of its file once it is old enough.
+    void aFreshLeftoverGoesOnceStale_data() {
+        QTest::addColumn<bool>("lookedAtByStore");
+        QTest::newRow("first look by a write") << false;
+        QTest::newRow("first look by a store") << true;
+    }
+
+    void aFreshLeftoverGoesOnceStale() {
+        QFETCH(bool, lookedAtByStore);
+        const QString folder =
+            QDir::homePath() + QStringLiteral("/watch/") + QTest::currentDataTag();
+        QCOMPARE(ensurePrivateFolder(folder), std::nullopt);
+        const QString target = folder + QStringLiteral("/manifest.json");
+        const QString leftover = target + QStringLiteral(".Ef34Gh");
+        QVERIFY(writeAll(leftover, "half"));
+        if (lookedAtByStore)
+            removeUnfinishedWrites(folder, [](const QString&) { return true; });
+        else
+            QCOMPARE(writePrivateFile(target, "1"), std::nullopt);
+        QVERIFY(fileEntryAt(leftover));
+
+        QVERIFY(ageByAnHour(leftover));
+        QCOMPARE(writePrivateFile(target, "2"), std::nullopt);
+        QVERIFY(!fileEntryAt(leftover));
+        QCOMPARE(readAll(target), QByteArray("2"));
     }
 
     void runtimeFolderIsNeverSharedTmp() {

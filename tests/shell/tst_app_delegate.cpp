@@ -1,8 +1,8 @@
 #include "app/HotKeyStore.h"
 #include "app/NotificationCenter.h"
 #include "app/UserDefaults.h"
-#include "shell/AppDelegate.h"
 #include "platform/GlobalKeyGrabber.h"
+#include "shell/AppDelegate.h"
 
 #include <QDir>
 #include <QPointer>

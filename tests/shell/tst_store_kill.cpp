@@ -3,68 +3,142 @@
 // half-written file is left under a name the store uses. A temporary file a killed write leaves
 // beside its target (where the file system has no unnamed ones) is cleared by the store's next
 // start, unless it is fresh enough to be another process's write in progress.
+#include "StoreKillImage.h"
 #include "app/AppSettings.h"
 #include "app/SettingsJson.h"
 #include "app/UserDefaults.h"
 #include "capture/CaptureHistoryStore.h"
 #include "pins/PinLibraryStore.h"
-#include "support/NoiseImage.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
 #include <csignal>
+#include <functional>
+#include <optional>
+#include <sys/stat.h>
 #include <sys/types.h>
+#include <thread>
+#include <tuple>
 
 namespace {
 
-// Kills per store: each lands after a different number of completed writes, and wherever the
-// next write has got to by then.
-constexpr int kKills = 25;
-
-QImage imageNumber(int n) {
-    return noiseImage(320, 200, quint32(n));
-}
+// Kills per store, each at a point of its own: after none, one or two completed writes, and a
+// random time into the next write.
+constexpr int kKills = 200;
 
 bool isImageNumber(const QString& path, std::initializer_list<int> candidates) {
     const QImage read = QImage(path).convertToFormat(QImage::Format_RGB32);
     for (const int n : candidates)
-        if (read == imageNumber(n))
+        if (read == storeKillImage(n))
             return true;
     return false;
 }
 
-// Starts the writer on the folder, waits until it has reported `writes` completed writes and
-// kills it at once; the number of writes it reported in all.
-int killWriterAfter(const QString& kind, const QString& folder, int writes) {
-    QProcess writer;
-    writer.start(QStringLiteral(STORE_WRITER), {kind, folder});
-    if (!writer.waitForStarted(60'000))
-        return -1;
-    int reported = 0;
-    QByteArray pending;
-    while (reported < writes && writer.state() == QProcess::Running) {
-        writer.waitForReadyRead(1000);
-        pending += writer.readAllStandardOutput();
-        while (pending.contains('\n')) {
-            const qsizetype end = pending.indexOf('\n');
-            reported = std::max(reported, pending.left(end).toInt());
-            pending.remove(0, end + 1);
-        }
+// The writer program, which forks a new writer for each kill (see store_writer.cpp).
+class StoreWriter {
+public:
+    StoreWriter(const QString& kind, const QString& folder) {
+        process_.start(QStringLiteral(STORE_WRITER), {kind, folder});
+        process_.waitForStarted(60'000);
     }
-    ::kill(pid_t(writer.processId()), SIGKILL);
-    writer.waitForFinished(60'000);
-    // What it printed before the kill came after a completed write too.
-    pending += writer.readAllStandardOutput();
-    for (const QByteArray& line : pending.split('\n'))
-        reported = std::max(reported, line.toInt());
-    return reported;
-}
+
+    ~StoreWriter() {
+        // A test that failed half way leaves its writer running.
+        if (pid_ != 0 && ended_.isEmpty())
+            kill();
+        process_.closeWriteChannel();
+        if (!process_.waitForFinished(60'000))
+            process_.kill();
+    }
+
+    // Starts a writer that numbers its writes on from `before`; its process id.
+    std::optional<pid_t> start(int before) {
+        pid_ = 0;
+        ended_.clear();
+        last_ = before;
+        process_.write(QByteArray::number(before) + '\n');
+        if (!readUntil([&] { return pid_ != 0 || !ended_.isEmpty(); }) || pid_ == 0)
+            return std::nullopt;
+        sinceStart_.start();
+        return pid_t(pid_);
+    }
+
+    // Waits until the writer has completed writes up to number `last`; false when it ended first.
+    bool waitForWrite(int last) {
+        return readUntil([&] { return last_ >= last || !ended_.isEmpty(); }) && last_ >= last;
+    }
+
+    // Kills the writer and waits until it is gone; whether the kill ended it (rather than a
+    // failed write).
+    bool kill() {
+        ::kill(pid_t(pid_), SIGKILL);
+        return readUntil([&] { return !ended_.isEmpty(); }) && ended_ == "killed";
+    }
+
+    // The number of the last write the writer reported completed.
+    [[nodiscard]] int last() const { return last_; }
+    [[nodiscard]] qint64 millisecondsSinceStart() const { return sinceStart_.elapsed(); }
+
+private:
+    bool readUntil(const std::function<bool()>& done) {
+        QDeadlineTimer deadline(120'000);
+        while (!done()) {
+            if (deadline.hasExpired() || process_.state() != QProcess::Running)
+                return false;
+            process_.waitForReadyRead(1000);
+            while (process_.canReadLine()) {
+                const QByteArray line = process_.readLine().trimmed();
+                if (line.startsWith("started "))
+                    pid_ = line.mid(8).toLongLong();
+                else if (line.startsWith("ended "))
+                    ended_ = line.mid(6);
+                else
+                    last_ = std::max(last_, line.toInt());
+            }
+        }
+        return true;
+    }
+
+    QProcess process_;
+    qint64 pid_ = 0;
+    int last_ = 0;
+    QByteArray ended_;
+    QElapsedTimer sinceStart_;
+};
+
+// Files already read whole and not replaced since: a store's check reads each image once, so
+// the checks of a library that grows by hundreds of images stay linear.
+class WholeFiles {
+public:
+    [[nodiscard]] bool contains(const QString& path) const {
+        const auto known = stamps_.constFind(path);
+        return known != stamps_.cend() && stampOf(path) == *known;
+    }
+    void insert(const QString& path) { stamps_.insert(path, stampOf(path)); }
+
+private:
+    // Replacing a file renames another over it: a new inode, whatever its size and time.
+    static std::tuple<ino_t, off_t, qint64> stampOf(const QString& path) {
+        struct stat info {};
+        if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+            return {};
+        return {info.st_ino, info.st_size,
+                qint64(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
+    }
+
+    QHash<QString, std::tuple<ino_t, off_t, qint64>> stamps_;
+};
 
 // QSaveFile's temporary files: "<name>.<6 letters>"; their paths.
 QStringList leftoverTemporaryFiles(const QString& folder) {
@@ -134,27 +208,54 @@ private Q_SLOTS:
         QFETCH(QString, kind);
         const QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        int total = 0;
+        if (kind == u"pins") {
+            // The library is pruned after each pin: the smallest limit keeps its loads quick.
+            UserDefaults defaults(QDir(folder.path()).filePath(QStringLiteral("settings.json")));
+            defaults.setValue(QStringLiteral("pinLibraryLimit"), 10);
+        }
+        StoreWriter writer(kind, folder.path());
+        WholeFiles whole;
+        QRandomGenerator random(42);
+        double millisecondsPerWrite = 0;
         QStringList stale;
         QStringList fresh;
         for (int kill = 0; kill < kKills; ++kill) {
-            const int reported = killWriterAfter(kind, folder.path(), 1 + kill % 5);
-            QVERIFY2(reported >= 1 + kill % 5, qPrintable(QStringLiteral("kill %1").arg(kill)));
-            total += reported;
             const QString round = QStringLiteral("kill %1 of %2").arg(kill).arg(kind);
+            const int before = writer.last();
+            const std::optional<pid_t> pid = writer.start(before);
+            QVERIFY2(pid, qPrintable(round + QStringLiteral(": the writer did not start")));
+            // The first kill after writes tells how long one takes; later kills land anywhere in
+            // it.
+            const int completed = (kill + 1) % 3;
+            QVERIFY2(writer.waitForWrite(before + completed),
+                     qPrintable(round + QStringLiteral(": a write failed")));
+            if (completed > 0)
+                millisecondsPerWrite = double(writer.millisecondsSinceStart()) / completed;
+            std::this_thread::sleep_for(std::chrono::microseconds(
+                qint64(random.bounded(1000 * std::max(1.0, millisecondsPerWrite)))));
+            QVERIFY2(writer.kill(), qPrintable(round + QStringLiteral(": a write failed")));
+            const int last = writer.last();
+
             const QStringList leftover = leftoverTemporaryFiles(folder.path());
-            for (const QString& path : std::as_const(stale))
-                QVERIFY2(!leftover.contains(path), qPrintable(round + QStringLiteral(": ") + path));
+            // A writer killed before its first write had no turn to clear earlier leftovers.
+            if (last > before) {
+                for (const QString& path : std::as_const(stale))
+                    QVERIFY2(!leftover.contains(path),
+                             qPrintable(round + QStringLiteral(": ") + path));
+                stale.clear();
+            }
             for (const QString& path : std::as_const(fresh))
                 QVERIFY2(leftover.contains(path), qPrintable(round + QStringLiteral(": ") + path));
             for (const QString& path : std::as_const(fresh))
                 QFile::remove(path);
+            fresh.clear();
             // What this kill left stands for an earlier crash from now on; planted files show the
             // clearing on file systems where a killed write leaves nothing behind.
-            stale = leftover;
-            for (const QString& path : std::as_const(stale))
+            for (const QString& path : leftover) {
                 QVERIFY(ageByAnHour(path));
-            fresh.clear();
+                if (!stale.contains(path))
+                    stale.append(path);
+            }
             if (kill == 0) {
                 QStringList files = storeFiles(folder.path(), kind);
                 files.removeIf([&](const QString& path) { return leftover.contains(path); });
@@ -163,11 +264,11 @@ private Q_SLOTS:
                 QVERIFY(!stale.isEmpty() && !fresh.isEmpty());
             }
             if (kind == u"settings")
-                checkSettings(folder.path(), reported, round);
+                checkSettings(folder.path(), last, round);
             else if (kind == u"history")
-                checkHistory(folder.path(), total, round);
+                checkHistory(folder.path(), last, whole, round);
             else if (kind == u"pins")
-                checkPins(folder.path(), total, round);
+                checkPins(folder.path(), last, whole, round);
             else
                 checkSave(folder.path(), round);
             if (QTest::currentTestFailed())
@@ -176,25 +277,28 @@ private Q_SLOTS:
     }
 
 private:
-    // Every key the writer set is there with the value of its last completed write or a
-    // later one, and the file is whole JSON.
-    static void checkSettings(const QString& folder, int reported, const QString& round) {
+    // Every key holds the value of its last completed write, or of the write the kill cut
+    // short when that one landed, and the file is whole JSON.
+    static void checkSettings(const QString& folder, int last, const QString& round) {
         const QString path = QDir(folder).filePath(QStringLiteral("settings.json"));
         QFile file(path);
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(round));
         QVERIFY2(parseSettingsJson(file.readAll()).has_value(), qPrintable(round));
         const UserDefaults defaults(path);
-        for (int n = std::max(1, reported - 49); n <= reported; ++n) {
+        for (int n = std::max(1, last - 49); n <= last; ++n) {
             const std::optional<int> stored =
                 defaults.storedInteger(QStringLiteral("key%1").arg(n % 50));
-            QVERIFY2(stored && *stored >= n,
-                     qPrintable(round + QStringLiteral(": key of %1").arg(n)));
+            QVERIFY2(
+                stored && (*stored == n || *stored == last + 1),
+                qPrintable(round +
+                           QStringLiteral(": key of %1 holds %2").arg(n).arg(stored.value_or(-1))));
         }
     }
 
     // The history loads with every capture it lists whole, and at least as many as were
     // added, up to its limit.
-    static void checkHistory(const QString& folder, int added, const QString& round) {
+    static void checkHistory(const QString& folder, int added, WholeFiles& whole,
+                             const QString& round) {
         UserDefaults defaults(QDir(folder).filePath(QStringLiteral("settings.json")));
         const AppSettings settings(defaults);
         const CaptureHistoryStore history(QDir(folder).filePath(QStringLiteral("history")),
@@ -204,25 +308,37 @@ private:
         QVERIFY2(history.items().size() >= std::min(added, settings.captureHistoryLimit()),
                  qPrintable(round));
         for (const CaptureHistoryStore::Item& item : history.items()) {
-            const QImage image(item.url.toLocalFile());
-            QVERIFY2(image.size() == QSize(320, 200),
-                     qPrintable(round + QStringLiteral(": ") + item.url.toLocalFile()));
+            const QString path = item.url.toLocalFile();
+            if (whole.contains(path))
+                continue;
+            QVERIFY2(QImage(path).size() == storeKillImageSize,
+                     qPrintable(round + QStringLiteral(": ") + path));
+            whole.insert(path);
         }
     }
 
-    // Every pin added is listed, and every one listed has its whole image.
-    static void checkPins(const QString& folder, int added, const QString& round) {
+    // Every pin added is listed, up to the library's limit, and every one listed has its whole
+    // image.
+    static void checkPins(const QString& folder, int added, WholeFiles& whole,
+                          const QString& round) {
+        UserDefaults defaults(QDir(folder).filePath(QStringLiteral("settings.json")));
+        const AppSettings settings(defaults);
         PinLibraryStore pins(QDir(folder).filePath(QStringLiteral("pins")));
         QVERIFY2(!pins.setAsideManifest(), qPrintable(round));
         QVERIFY2(
-            pins.entries().size() >= added,
+            pins.entries().size() >= std::min(added, settings.pinLibraryLimit()),
             qPrintable(round + QStringLiteral(": %1 of %2").arg(pins.entries().size()).arg(added)));
         // A copy: reading an image marks the pin as used, which rewrites the list.
         const QList<PinLibraryStore::Entry> entries = pins.entries();
         for (const PinLibraryStore::Entry& entry : entries) {
+            const QString path = pins.imagesDirectory() + u'/' + entry.fileName;
+            QVERIFY2(QFileInfo(path).isFile(), qPrintable(round + QStringLiteral(": ") + path));
+            if (whole.contains(path))
+                continue;
             const PinResult<QImage> image = pins.image(entry.id);
-            QVERIFY2(image.hasValue() && image.value().size() == QSize(320, 200),
-                     qPrintable(round));
+            QVERIFY2(image.hasValue() && image.value().size() == storeKillImageSize,
+                     qPrintable(round + QStringLiteral(": ") + path));
+            whole.insert(path);
         }
     }
 

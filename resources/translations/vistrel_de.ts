@@ -1148,6 +1148,13 @@ Befehle:
     </message>
 </context>
 <context>
+    <name>MosaicFilter</name>
+    <message>
+        <source>马赛克无法载入，请安装 %1 软件包后重试（%2）</source>
+        <translation>Das Mosaik kann nicht geladen werden. Installieren Sie das Paket %1 und versuchen Sie es erneut (%2)</translation>
+    </message>
+</context>
+<context>
     <name>MovieWriter</name>
     <message>
         <source>无法创建影片文件（%1）</source>
@@ -2041,6 +2048,13 @@ Bitte wählen Sie einen anderen Ort.</translation>
     <message>
         <source>需含 Ctrl/Alt/Super</source>
         <translation>Strg/Alt/Super nötig</translation>
+    </message>
+</context>
+<context>
+    <name>SoundCapture</name>
+    <message>
+        <source>无法录制声音，请安装 %1 软件包后重试（%2）</source>
+        <translation>Ton kann nicht aufgenommen werden. Installieren Sie das Paket %1 und versuchen Sie es erneut (%2)</translation>
     </message>
 </context>
 <context>

@@ -1148,6 +1148,13 @@ Commands:
     </message>
 </context>
 <context>
+    <name>MosaicFilter</name>
+    <message>
+        <source>马赛克无法载入，请安装 %1 软件包后重试（%2）</source>
+        <translation>The mosaic cannot be loaded. Install the %1 package and try again (%2)</translation>
+    </message>
+</context>
+<context>
     <name>MovieWriter</name>
     <message>
         <source>无法创建影片文件（%1）</source>
@@ -2041,6 +2048,13 @@ Please choose another location.</translation>
     <message>
         <source>需含 Ctrl/Alt/Super</source>
         <translation>Needs Ctrl/Alt/Super</translation>
+    </message>
+</context>
+<context>
+    <name>SoundCapture</name>
+    <message>
+        <source>无法录制声音，请安装 %1 软件包后重试（%2）</source>
+        <translation>Sound cannot be recorded. Install the %1 package and try again (%2)</translation>
     </message>
 </context>
 <context>

@@ -1148,6 +1148,13 @@ Sin orden, inicia Vistrel; si ya se está ejecutando, la orden pasa al Vistrel e
     </message>
 </context>
 <context>
+    <name>MosaicFilter</name>
+    <message>
+        <source>马赛克无法载入，请安装 %1 软件包后重试（%2）</source>
+        <translation>No se puede cargar el mosaico. Instale el paquete %1 e inténtelo de nuevo (%2)</translation>
+    </message>
+</context>
+<context>
     <name>MovieWriter</name>
     <message>
         <source>无法创建影片文件（%1）</source>
@@ -2041,6 +2048,13 @@ Elija otra ubicación.</translation>
     <message>
         <source>需含 Ctrl/Alt/Super</source>
         <translation>Requiere Ctrl/Alt/Super</translation>
+    </message>
+</context>
+<context>
+    <name>SoundCapture</name>
+    <message>
+        <source>无法录制声音，请安装 %1 软件包后重试（%2）</source>
+        <translation>No se puede grabar el sonido. Instale el paquete %1 e inténtelo de nuevo (%2)</translation>
     </message>
 </context>
 <context>

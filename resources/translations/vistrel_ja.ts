@@ -1148,6 +1148,13 @@
     </message>
 </context>
 <context>
+    <name>MosaicFilter</name>
+    <message>
+        <source>马赛克无法载入，请安装 %1 软件包后重试（%2）</source>
+        <translation>モザイクを読み込めません。%1 パッケージをインストールしてから再試行してください（%2）</translation>
+    </message>
+</context>
+<context>
     <name>MovieWriter</name>
     <message>
         <source>无法创建影片文件（%1）</source>
@@ -2041,6 +2048,13 @@
     <message>
         <source>需含 Ctrl/Alt/Super</source>
         <translation>Ctrl/Alt/Super が必要</translation>
+    </message>
+</context>
+<context>
+    <name>SoundCapture</name>
+    <message>
+        <source>无法录制声音，请安装 %1 软件包后重试（%2）</source>
+        <translation>音声を録音できません。%1 パッケージをインストールしてから再試行してください（%2）</translation>
     </message>
 </context>
 <context>

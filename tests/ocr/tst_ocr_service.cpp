@@ -1,3 +1,4 @@
+#include "RenderedText.h"
 #include "ocr/OCRError.h"
 #include "ocr/OCRLinePalette.h"
 #include "ocr/OCRService.h"
@@ -13,32 +14,6 @@
 
 namespace {
 
-struct Text {
-    QString text;
-    QPoint baseline; // y-down, as QPainter draws
-    QColor color = Qt::black;
-};
-
-QFont fontFor(const QString& text, int pixelSize) {
-    const bool chinese =
-        std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x3000; });
-    QFont font(chinese ? QStringLiteral("Noto Sans CJK SC") : QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(pixelSize);
-    return font;
-}
-
-QImage render(QSize size, const QList<Text>& texts, QColor page = Qt::white, int pixelSize = 24) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(page);
-    QPainter painter(&image);
-    for (const Text& t : texts) {
-        painter.setFont(fontFor(t.text, pixelSize));
-        painter.setPen(t.color);
-        painter.drawText(t.baseline, t.text);
-    }
-    return image;
-}
-
 // The drawn pixels' bounds (anything not the page colour), y-up.
 YUpRect inkBounds(const QImage& image, QRect within, QColor page) {
     QRect bounds;
@@ -47,23 +22,6 @@ YUpRect inkBounds(const QImage& image, QRect within, QColor page) {
             if (image.pixelColor(x, y) != page)
                 bounds |= QRect(x, y, 1, 1);
     return toYUp(QRectF(bounds), image.height());
-}
-
-OCRResult recognize(const QImage& image) {
-    QFuture<OCRResult> future = OCRService::recognizeText(image);
-    QFutureWatcher<OCRResult> watcher;
-    QSignalSpy finished(&watcher, &QFutureWatcher<OCRResult>::finished);
-    watcher.setFuture(future);
-    // The event loop keeps turning while the workers recognise.
-    [&] { QTRY_VERIFY_WITH_TIMEOUT(watcher.isFinished(), 120000); }();
-    return future.resultCount() > 0 ? future.result() : OCRResult{};
-}
-
-QStringList lineTexts(const OCRResult& result) {
-    QStringList texts;
-    for (const OCRLine& line : result.lines)
-        texts.append(line.text);
-    return texts;
 }
 
 bool near(const YUpRect& a, const YUpRect& b, double tolerance) {
@@ -77,20 +35,6 @@ bool near(const RGBAColor& a, const RGBAColor& b) {
     constexpr double tolerance = 0.03;
     return std::abs(a.red - b.red) < tolerance && std::abs(a.green - b.green) < tolerance &&
            std::abs(a.blue - b.blue) < tolerance && a.alpha == b.alpha;
-}
-
-// Edits (insertions, deletions, substitutions) that turn `a` into `b`.
-qsizetype editDistance(const QString& a, const QString& b) {
-    QList<qsizetype> previous(b.size() + 1);
-    std::iota(previous.begin(), previous.end(), 0);
-    for (qsizetype i = 1; i <= a.size(); ++i) {
-        QList<qsizetype> current{i};
-        for (qsizetype j = 1; j <= b.size(); ++j)
-            current.append(std::min(
-                {previous[j] + 1, current[j - 1] + 1, previous[j - 1] + (a[i - 1] != b[j - 1])}));
-        previous = current;
-    }
-    return previous[b.size()];
 }
 
 // A settings page with text of many heights: a large masthead, a small kicker, section
@@ -122,46 +66,6 @@ QImage settingsScreen() {
     painter.setBrush(QColor(0, 110, 230));
     painter.drawRoundedRect(QRect(700, 540, 160, 44), 8, 8);
     draw(QStringLiteral("Apply"), {752, 569}, 17, Qt::white);
-    return image;
-}
-
-// A settings page with toggles, some alone at the end of their row, and ticked and empty
-// check boxes just before their labels.
-QImage controlsScreen(const QStringList& toggled, const QStringList& checked) {
-    QImage image(900, 80 + 56 * int(toggled.size() + checked.size()), QImage::Format_RGB32);
-    image.fill(QColor(236, 236, 236));
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::white);
-    painter.drawRoundedRect(image.rect().adjusted(20, 20, -20, -20), 12, 12);
-    int y = 40;
-    for (int i = 0; i < toggled.size(); ++i, y += 56) {
-        painter.setFont(fontFor(toggled[i], 17));
-        painter.setPen(Qt::black);
-        painter.drawText(60, y + 22, toggled[i]);
-        const bool on = i % 2 == 0;
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(on ? QColor(52, 199, 89) : QColor(200, 200, 204));
-        painter.drawRoundedRect(QRect(760, y, 52, 30), 15, 15);
-        painter.setBrush(Qt::white);
-        painter.drawRoundedRect(QRect(on ? 784 : 762, y + 2, 26, 26), 13, 13);
-    }
-    for (int i = 0; i < checked.size(); ++i, y += 56) {
-        const bool ticked = i % 2 == 0;
-        const QColor blue(0, 110, 230);
-        painter.setPen(QPen(ticked ? blue : QColor(150, 150, 155), 1));
-        painter.setBrush(ticked ? blue : QColor(Qt::white));
-        painter.drawRoundedRect(QRect(60, y + 6, 18, 18), 4, 4);
-        if (ticked) {
-            painter.setPen(QPen(Qt::white, 2.2));
-            painter.drawPolyline(
-                QPolygon{QPoint(64, y + 15), QPoint(68, y + 19), QPoint(74, y + 11)});
-        }
-        painter.setFont(fontFor(checked[i], 15));
-        painter.setPen(Qt::black);
-        painter.drawText(92, y + 21, checked[i]);
-    }
     return image;
 }
 
@@ -369,78 +273,6 @@ private Q_SLOTS:
                                      "14 pt", "简体中文", "Open last file", "Apply"})
             QVERIFY2(all.contains(QString::fromUtf8(expected)),
                      qPrintable(expected + (" not in " + all)));
-    }
-
-    // Toggles and check boxes are no text: a knob's rim read as "D" or "C", a tick as "ed".
-    void controlsAreNotText() {
-        const QStringList toggled{"Play capture sound", "开机时自动启动", "Show notifications",
-                                  "Hide desktop icons"};
-        const QStringList checked{"Copy after recognition", "保留换行 Keep line breaks",
-                                  "Show translation beside each line", "识别竖排文字"};
-        QStringList read;
-        for (const QString& line : lineTexts(recognize(controlsScreen(toggled, checked))))
-            read.append(line.simplified());
-        const QStringList labels = toggled + checked;
-        QCOMPARE(read.size(), labels.size());
-        for (qsizetype i = 0; i < labels.size(); ++i)
-            QVERIFY2(editDistance(read[i], labels[i]) <= 1,
-                     qPrintable(read[i] + " read for " + labels[i]));
-    }
-
-    // Small grey Chinese beside English in the header of a conversation and in a contact
-    // list's previews: the English model's poor reading ("##") is not kept.
-    void smallGreyChineseIsRead() {
-        QImage image(700, 200, QImage::Format_RGB32);
-        image.fill(QColor(245, 245, 247));
-        {
-            QPainter painter(&image);
-            painter.setRenderHint(QPainter::Antialiasing);
-            const auto draw = [&](const QString& text, QPoint at, int size, QColor colour) {
-                QFont font = fontFor(text, size);
-                font.setBold(size > 16);
-                painter.setFont(font);
-                painter.setPen(colour);
-                painter.drawText(at, text);
-            };
-            draw(QStringLiteral("Alice Chen"), {20, 36}, 19, Qt::black);
-            draw(QStringLiteral("在线 online"), {20, 60}, 12, QColor(120, 160, 120));
-            draw(QStringLiteral("Weekly Sync"), {20, 110}, 16, Qt::black);
-            draw(QStringLiteral("已读 read at 09:41"), {20, 134}, 12, QColor(140, 140, 145));
-        }
-        const QString text = recognize(image).text;
-        for (const char* expected : {"在线", "已读"})
-            QVERIFY2(text.contains(QString::fromUtf8(expected)),
-                     qPrintable(expected + (" not in " + text)));
-    }
-
-    // A slide's bullets are no text: a disc read as "e" or "。" before every line.
-    void bulletsAreNotText() {
-        const QStringList points{"第一季度：完成文字识别与翻译", "Q2: recording with system sound",
-                                 "第三季度：隐私检查覆盖更多证件", "Q4: pins library and sharing"};
-        QImage image(1000, 520, QImage::Format_RGB32);
-        image.fill(QColor(22, 44, 92));
-        {
-            QPainter painter(&image);
-            painter.setRenderHint(QPainter::Antialiasing);
-            for (int i = 0; i < points.size(); ++i) {
-                painter.setPen(Qt::NoPen);
-                painter.setBrush(QColor(240, 160, 40));
-                painter.drawEllipse(QPoint(58, 71 + i * 110), 6, 6);
-                painter.setFont(fontFor(points[i], 26));
-                painter.setPen(QColor(235, 240, 255));
-                painter.drawText(80, 80 + i * 110, points[i]);
-            }
-        }
-        const QStringList read = lineTexts(recognize(image));
-        QCOMPARE(read.size(), points.size());
-        // Each line starts with its first word, not with a reading of its bullet; the
-        // engine's odd misread character or narrow colon is not what this is about.
-        for (qsizetype i = 0; i < points.size(); ++i) {
-            const QString line = read[i].simplified().remove(u' ');
-            QVERIFY2(line.front() == points[i].front() &&
-                         editDistance(line, QString(points[i]).remove(u' ')) <= 2,
-                     qPrintable(read[i] + " read for " + points[i]));
-        }
     }
 
     void emptyImages_data() {

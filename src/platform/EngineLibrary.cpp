@@ -12,20 +12,21 @@ namespace {
 Q_LOGGING_CATEGORY(lcEngines, "vistrel.platform.engines")
 } // namespace
 
-QString engineLibraryFolder() {
-    const QString chosen = qEnvironmentVariable("VISTREL_ENGINE_DIR");
-    if (!chosen.isEmpty())
-        return chosen;
+QString programLibraryFolder() {
     // The executable itself, not the link or script that started it.
     const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
     return QDir::cleanPath(QFileInfo(program).absolutePath() +
                            QStringLiteral("/" VISTREL_ENGINE_FOLDER_FROM_PROGRAM));
 }
 
-void* engineEntryPoint(const QString& fileName, const char* entryPoint, QString* problem) {
-    const QString path = QDir(engineLibraryFolder()).filePath(fileName);
-    // Never closed: engines and their threads may outlive any one job. Local, so the engine's
-    // own symbols never stand in for the program's.
+QString engineLibraryFolder() {
+    const QString chosen = qEnvironmentVariable("VISTREL_ENGINE_DIR");
+    return chosen.isEmpty() ? programLibraryFolder() : chosen;
+}
+
+void* libraryEntryPoint(const QString& path, const char* entryPoint, QString* problem) {
+    // Never closed: a library's code and threads may outlive any one job. Local, so its own
+    // symbols never stand in for those of the program or another engine.
     void* library = ::dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
     if (!library) {
         if (problem)
@@ -36,6 +37,10 @@ void* engineEntryPoint(const QString& fileName, const char* entryPoint, QString*
     if (!address && problem)
         *problem = QStringLiteral("%1: %2").arg(path, QString::fromLatin1(entryPoint));
     return address;
+}
+
+void* engineEntryPoint(const QString& fileName, const char* entryPoint, QString* problem) {
+    return libraryEntryPoint(QDir(engineLibraryFolder()).filePath(fileName), entryPoint, problem);
 }
 
 namespace engine_library_detail {

@@ -9,10 +9,20 @@
 
 #include <QString>
 
+// The program's library folder beside the folder of its executable: lib/vistrel under the
+// install prefix, and the same place in the build tree.
+[[nodiscard]] QString programLibraryFolder();
+
 // The folder the engine libraries are looked for in: $VISTREL_ENGINE_DIR when set, else the
-// program's library folder beside its own folder (lib/vistrel under the install prefix, and
-// the same place in the build tree).
+// program's library folder.
 [[nodiscard]] QString engineLibraryFolder();
+
+// The address of `entryPoint` in the library at `path`, loaded for the life of the process
+// with every symbol it needs bound at once, so a missing one fails here and not in the middle
+// of a job; null with the loader's reason in `problem` when the library or one it needs is
+// missing or broken.
+[[nodiscard]] void* libraryEntryPoint(const QString& path, const char* entryPoint,
+                                      QString* problem);
 
 // The address of `entryPoint` in the engine library `fileName` of that folder, loaded once for
 // the life of the process; null with the loader's reason in `problem` when the library or one

@@ -1,6 +1,19 @@
-// The program's entry: reads the command line, hands it to a running Vistrel when there is
-// one, or starts the application and runs it until it quits.
+// The `vistrel` command: reads the command line, answers --version and --help, hands a command
+// to the Vistrel that already runs in this session, or, when none runs, loads the program
+// from its library and runs it until it quits. It links Qt's core and bus modules alone, so a
+// command for the running program starts as fast as a small tool.
 #pragma once
+
+#include "shell/HandOver.h"
+#include "shell/StartRequest.h"
+
+#include <optional>
 
 // The exit status: 0 on success, 1 when the program cannot run, 2 for a wrong command line.
 [[nodiscard]] int runVistrel(int argc, char* argv[]);
+
+// The exit status of a start whose request went (or failed to go) to the running program,
+// with its answer or complaint printed; none when nobody runs and this start is to become the
+// one.
+[[nodiscard]] std::optional<int> exitStatusOfHandOver(const StartRequest& request,
+                                                      const HandOver::Result& result);

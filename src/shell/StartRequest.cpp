@@ -1,6 +1,6 @@
 #include "shell/StartRequest.h"
 
-#include "ocr/services/HandedImage.h"
+#include "ocr/services/HandedImageBytes.h"
 #include "platform/SystemErrorText.h"
 #include "shell/BusNames.h"
 
@@ -21,11 +21,11 @@ struct Texts {
 constexpr std::chrono::milliseconds recognitionTimeout{120'000};
 constexpr std::chrono::milliseconds imageDecodeTimeout{60'000};
 
+} // namespace
+
 void printLine(std::FILE* stream, const QString& text) {
     std::fprintf(stream, "%s\n", text.toLocal8Bit().constData());
 }
-
-} // namespace
 
 HandOver::Result sendToRunningVistrel(HandOver& handOver, const StartRequest& request) {
     // The running program answers once the image is decoded, a while for a vast screenshot.

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <cstdio>
 #include <optional>
 #include <variant>
 
@@ -22,6 +23,9 @@ struct StartRequest {
 // Hands the request over: the command line, the intent (waiting for its answer) or the image.
 [[nodiscard]] HandOver::Result sendToRunningVistrel(HandOver& handOver,
                                                     const StartRequest& request);
+
+// One line of the command's answer or complaint, in the terminal's encoding.
+void printLine(std::FILE* stream, const QString& text);
 
 // Prints an intent's dialog and value on standard output, or its failure on standard error;
 // the exit status that goes with it.

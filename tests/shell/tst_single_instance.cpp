@@ -3,10 +3,12 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -71,6 +73,26 @@ QProcessEnvironment withoutDisplay() {
     return environment;
 }
 
+// The libraries a run of the program loaded, as the dynamic loader tells (LD_DEBUG=files): those
+// it needs at start and those it opened later.
+QByteArrayList loadedLibraries(const QByteArray& loaderOutput) {
+    QByteArrayList libraries;
+    for (const QByteArray& line : loaderOutput.split('\n')) {
+        const qsizetype start = line.indexOf("file=");
+        if (start < 0)
+            continue;
+        const QByteArray file = line.mid(start + 5).split(' ').value(0);
+        libraries.append(file.mid(file.lastIndexOf('/') + 1));
+    }
+    return libraries;
+}
+
+QProcessEnvironment withLoaderReport() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
+    return environment;
+}
+
 // The name belongs to this very process, not to one of an earlier test still on its way out.
 bool ownedBy(const QProcess& process) {
     return programNameOwned() && programNameOwner() == uint(process.processId());
@@ -120,6 +142,63 @@ private Q_SLOTS:
         QVERIFY2(pgrep.readAllStandardOutput().split('\n').contains(
                      QByteArray::number(first.process.processId())),
                  "pgrep -x vistrel does not list the running program");
+    }
+
+    // A command for the running program, --version and --help start as small tools do: they
+    // never load the program's own library, the widgets or the libraries of its jobs.
+    void commandsLoadNoProgramLibraries_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("programRuns");
+        QTest::addColumn<QByteArray>("expectedOutput");
+        QTest::newRow("--version")
+            << QStringList{QStringLiteral("--version")} << false << QByteArray("Vistrel ");
+        QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << false
+                                << QByteArray("capture-area");
+        QTest::newRow("handed over")
+            << QStringList{QStringLiteral("capture-area")} << true << QByteArray();
+    }
+
+    void commandsLoadNoProgramLibraries() {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, programRuns);
+        QFETCH(QByteArray, expectedOutput);
+        Running first;
+        if (programRuns) {
+            first.process.start(program, {});
+            QTRY_VERIFY_WITH_TIMEOUT(ownedBy(first.process), startTimeout);
+        }
+        const Finished command = runToEnd(arguments, withLoaderReport());
+        QVERIFY2(command.exitCode == 0, command.output.constData());
+        QVERIFY2(command.output.contains(expectedOutput), command.output.constData());
+        const QByteArrayList libraries = loadedLibraries(command.output);
+        QVERIFY2(libraries.contains("libQt6DBus.so.6"), command.output.constData());
+        for (const QByteArray& library : libraries) {
+            for (const char* unwanted : {"libvistrel-", "libQt6Gui", "libQt6Widgets", "libxcb",
+                                         "libopencv", "libpulse", "libtesseract", "libav"})
+                QVERIFY2(!library.startsWith(unwanted), library.constData());
+        }
+        if (programRuns)
+            QTRY_VERIFY_WITH_TIMEOUT(first.output.contains("asked for area or window capture"),
+                                     startTimeout);
+        else
+            QVERIFY(!programNameOwned());
+    }
+
+    // A start that is to run Vistrel without the program's library says so, and ends.
+    void aMissingProgramLibraryIsReported() {
+        const QTemporaryDir folder;
+        const QString copy = QDir(folder.path()).filePath(QStringLiteral("bin/vistrel"));
+        QVERIFY(QDir().mkpath(QFileInfo(copy).path()));
+        QVERIFY(QFile::copy(program, copy));
+        QProcess process;
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(copy, {QStringLiteral("settings")});
+        QVERIFY(process.waitForFinished(startTimeout));
+        const QByteArray output = process.readAll();
+        QCOMPARE(process.exitCode(), 1);
+        QVERIFY2(output.contains("无法载入程序库") && output.contains("libvistrel-program.so"),
+                 output.constData());
+        QVERIFY(!programNameOwned());
     }
 
     void aGlobalHotKeyReachesItsAction() {

@@ -19,10 +19,6 @@ QString tooManyPixelsMessage() {
 
 } // namespace
 
-QString noImageMessage() {
-    return Texts::tr("未在所选内容中找到图片。");
-}
-
 std::variant<QImage, QString> decodeHandedImage(const QByteArray& bytes) {
     if (bytes.size() > maximumHandedImageBytes)
         return Texts::tr("图片过大（超过 %1 MB），无法识别。")

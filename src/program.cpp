@@ -1,4 +1,5 @@
 // The running program's library: what the `vistrel` command loads when no Vistrel runs yet.
+#include "platform/LeakCheck.h"
 #include "platform/ProcessMemory.h"
 #include "shell/ProgramLibrary.h"
 #include "shell/ProgramRun.h"
@@ -8,7 +9,9 @@ vistrelRunProgram(int* argc, char** argv, const StartRequest* request) {
     // Before this library starts a thread or makes a buffer of its own.
     keepLargeBuffersInHeap();
     useHugePagesForLargeBuffers();
-    return runProgram(*argc, argv, *request);
+    const int status = runProgram(*argc, argv, *request);
+    checkForLeaksNow();
+    return status;
 }
 
 // The type the command calls it through.

@@ -379,6 +379,10 @@ Befehle:
         <source>vistrel：找不到图形显示（DISPLAY 未设置），请在桌面会话中启动。</source>
         <translation>vistrel: Keine grafische Anzeige gefunden (DISPLAY ist nicht gesetzt); bitte in einer Desktop-Sitzung starten.</translation>
     </message>
+    <message>
+        <source>vistrel：无法载入程序库，请重新安装 Vistrel：%1</source>
+        <translation>vistrel: Die Programmbibliothek kann nicht geladen werden, bitte installieren Sie Vistrel neu: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileMove</name>

@@ -379,6 +379,10 @@ Commands:
         <source>vistrel：找不到图形显示（DISPLAY 未设置），请在桌面会话中启动。</source>
         <translation>vistrel: no graphical display found (DISPLAY is not set); please start it in a desktop session.</translation>
     </message>
+    <message>
+        <source>vistrel：无法载入程序库，请重新安装 Vistrel：%1</source>
+        <translation>vistrel: cannot load the program library, please reinstall Vistrel: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileMove</name>

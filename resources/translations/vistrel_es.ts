@@ -379,6 +379,10 @@ Sin orden, inicia Vistrel; si ya se está ejecutando, la orden pasa al Vistrel e
         <source>vistrel：找不到图形显示（DISPLAY 未设置），请在桌面会话中启动。</source>
         <translation>vistrel: no se encontró una pantalla gráfica (DISPLAY no está definido); inícielo en una sesión de escritorio.</translation>
     </message>
+    <message>
+        <source>vistrel：无法载入程序库，请重新安装 Vistrel：%1</source>
+        <translation>vistrel: no se puede cargar la biblioteca del programa; reinstale Vistrel: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileMove</name>

@@ -379,6 +379,10 @@ Commandes :
         <source>vistrel：找不到图形显示（DISPLAY 未设置），请在桌面会话中启动。</source>
         <translation>vistrel : aucun affichage graphique (DISPLAY n’est pas défini) ; lancez-le dans une session de bureau.</translation>
     </message>
+    <message>
+        <source>vistrel：无法载入程序库，请重新安装 Vistrel：%1</source>
+        <translation>vistrel : impossible de charger la bibliothèque du programme, veuillez réinstaller Vistrel : %1</translation>
+    </message>
 </context>
 <context>
     <name>FileMove</name>

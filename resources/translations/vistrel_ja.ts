@@ -379,6 +379,10 @@
         <source>vistrel：找不到图形显示（DISPLAY 未设置），请在桌面会话中启动。</source>
         <translation>vistrel：グラフィカルディスプレイが見つかりません（DISPLAY が未設定）。デスクトップセッションで起動してください。</translation>
     </message>
+    <message>
+        <source>vistrel：无法载入程序库，请重新安装 Vistrel：%1</source>
+        <translation>vistrel：プログラムライブラリを読み込めません。Vistrel を再インストールしてください：%1</translation>
+    </message>
 </context>
 <context>
     <name>FileMove</name>

@@ -379,6 +379,10 @@
         <source>vistrel：找不到图形显示（DISPLAY 未设置），请在桌面会话中启动。</source>
         <translation>vistrel：找不到圖形顯示（DISPLAY 未設定），請在桌面工作階段中啟動。</translation>
     </message>
+    <message>
+        <source>vistrel：无法载入程序库，请重新安装 Vistrel：%1</source>
+        <translation>vistrel：無法載入程式庫，請重新安裝 Vistrel：%1</translation>
+    </message>
 </context>
 <context>
     <name>FileMove</name>

@@ -17,6 +17,7 @@
 #include "capture/SelectionView.h"
 #include "editor/window/EditorWindowController.h"
 #include "platform/ProcessMemory.h"
+#include "platform/WindowBuffers.h"
 #include "support/ProgramDriving.h"
 #include "support/RealisticScreenshot.h"
 #include "support/RunningProgram.h"
@@ -311,16 +312,22 @@ void BM_SaveFullScreenSelectionAsPng(benchmark::State& state) {
     }
 }
 
-// Every time here is measured by the benchmark itself, in milliseconds.
-void timedHere(benchmark::internal::Benchmark* timed) {
-    timed->Unit(benchmark::kMillisecond)->UseManualTime();
+// Every time here is measured by the benchmark itself, in milliseconds. Each round is a
+// repetition of its own, so the median is reported beside the mean: on a loaded machine one
+// round held back by the scheduler moves the mean of fifteen by tens of milliseconds.
+template <int rounds> void timedHere(benchmark::internal::Benchmark* timed) {
+    timed->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Repetitions(rounds)
+        ->ReportAggregatesOnly();
 }
-BENCHMARK(BM_FirstOverlayAfterStart)->Apply(timedHere)->Iterations(5);
-BENCHMARK(BM_FirstOverlayOfProgram)->Apply(timedHere)->Iterations(5)->Arg(1000)->Arg(300)->Arg(0);
-BENCHMARK(BM_HotKeyToOverlayOnScreen)->Apply(timedHere)->Iterations(15)->Arg(0)->Arg(1);
-BENCHMARK(BM_FullScreenToEditorOnScreen)->Apply(timedHere)->Iterations(8);
-BENCHMARK(BM_CopyFullScreenSelectionToClipboardOwner)->Apply(timedHere)->Iterations(10);
-BENCHMARK(BM_SaveFullScreenSelectionAsPng)->Apply(timedHere)->Iterations(10);
+BENCHMARK(BM_FirstOverlayAfterStart)->Apply(timedHere<5>);
+BENCHMARK(BM_FirstOverlayOfProgram)->Apply(timedHere<5>)->Arg(1000)->Arg(300)->Arg(0);
+BENCHMARK(BM_HotKeyToOverlayOnScreen)->Apply(timedHere<15>)->Arg(0)->Arg(1);
+BENCHMARK(BM_FullScreenToEditorOnScreen)->Apply(timedHere<8>);
+BENCHMARK(BM_CopyFullScreenSelectionToClipboardOwner)->Apply(timedHere<10>);
+BENCHMARK(BM_SaveFullScreenSelectionAsPng)->Apply(timedHere<10>);
 
 // The child of BM_FirstOverlayAfterStart: prints the milliseconds to its first overlay.
 int firstOverlayAfterStart() {
@@ -342,6 +349,7 @@ int firstOverlayAfterStart() {
 int main(int argc, char** argv) {
     keepLargeBuffersInHeap();
     useHugePagesForLargeBuffers();
+    keepWindowBuffersInProcessHeap();
     const bool firstOverlay = argc > 1 && std::strcmp(argv[1], firstOverlayOption) == 0;
     std::optional<TopLeftMonitor> monitor;
     for (int i = 1; i < argc; ++i) {

@@ -3,12 +3,14 @@
 #include "capture/OverlayWindowKeeper.h"
 #include "capture/ScreenCaptureService.h"
 #include "capture/SelectionOverlayController.h"
+#include "platform/WindowBuffers.h"
 #include "support/ForeignWindow.h"
 #include "support/KeyboardGrabProbe.h"
 #include "support/SelectionFixture.h"
 
 #include <QBackingStore>
 #include <QCursor>
+#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -88,12 +90,58 @@ struct ShowHideWatch : QObject {
     QList<QEvent::Type> seen;
 };
 
+// Bytes of memory this process shares with others (the X server's segments among them).
+qint64 sharedMemoryBytes() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return -1;
+    qint64 bytes = 0;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() < 2 || fields[1].size() != 4 || fields[1][3] != 's')
+            continue;
+        const QList<QByteArray> range = fields[0].split('-');
+        if (range.size() == 2)
+            bytes += range[1].toLongLong(nullptr, 16) - range[0].toLongLong(nullptr, 16);
+    }
+    return bytes;
+}
+
 } // namespace
 
 class SelectionOverlayX11Test : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // A new window's segment shared with the server had each of its pages faulted in twice,
+    // by the first paint and by the server: seconds for a fresh full-screen window on a busy
+    // machine. The overlay's frame goes from this process's own memory instead, and programs
+    // started from ours are not told to do the same.
+    void overlayFrameIsSentFromProcessMemory() {
+        QVERIFY(!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"));
+        QScreen* screen = screenNamed(QStringLiteral("vistrel-right"));
+        QVERIFY(screen);
+        const qint64 sharedBefore = sharedMemoryBytes();
+        QVERIFY(sharedBefore >= 0);
+
+        SelectionOverlayController controller(
+            [] { return QtFuture::makeReadyFuture(QList<WindowInfo>{}); });
+        controller.show(*screen, flatImage(QSize(1280, 1024), QColor(0, 0, 200)),
+                        [](const SelectionAction&) {});
+        QVERIFY(QTest::qWaitForWindowExposed(controller.window()));
+        QTRY_COMPARE(controller.window()->backingStore()->size(), QSize(1280, 1024));
+        QCOMPARE(sharedMemoryBytes() - sharedBefore, 0);
+        // Painted and sent all the same: the server shows the veiled picture.
+        const ScreenCaptureService service;
+        const auto shown = [&] {
+            const CaptureResult<QImage> shot =
+                service.captureDisplay(DisplayInfo{0, {}, QRect(2000, 100, 8, 8), true}).result();
+            return shot.hasValue() ? QColor(shot.value().pixel(4, 4)) : QColor();
+        };
+        QTRY_VERIFY(near(shown(), QColor(0, 0, 110)));
+        controller.dismiss();
+    }
+
     void coversTheScreenUnderThePointer() {
         QVERIFY(
             runTool(QStringLiteral("xdotool"),
@@ -279,6 +327,7 @@ int main(int argc, char** argv) {
     const TwoMonitors monitors;
     if (!monitors.ok)
         return 1;
+    keepWindowBuffersInProcessHeap();
     QApplication app(argc, argv);
     SelectionOverlayX11Test test;
     return QTest::qExec(&test, argc, argv);

@@ -139,8 +139,12 @@ private Q_SLOTS:
         QImage reused;
         QVERIFY(refused->grabInto(QRect(1200, 300, 400, 300), reused).isEmpty());
         QCOMPARE(QColor(reused.pixel(10, 10)), QColor(255, 0, 0));
-        QCOMPARE(attempts->load(), 1);
+        // Asked behind the first grab, and never again.
+        QTRY_COMPARE(attempts->load(), 1);
         QCOMPARE(refusals->load(), 1);
+        QVERIFY(!refused->grab(QRect(1200, 300, 400, 300)).image.isNull());
+        QTest::qWait(int(2 * X11SharedImageBuffer::kSegmentMadeAfter.count()));
+        QCOMPARE(attempts->load(), 1);
     }
 
     // The segment the server writes into is given back once no grab has come for the kept
@@ -164,6 +168,34 @@ private Q_SLOTS:
             QImage grabbed;
             QTRY_VERIFY((grabbed = source->grab(area).image, mappedSharedSegments(bytes) == 1));
             QCOMPARE(grabbed, plain->grab(area).image);
+            QTRY_COMPARE_WITH_TIMEOUT(mappedSharedSegments(bytes), 0, 10'000);
+        }
+    }
+
+    // A grab that finds no segment (the first, or the first after an idle spell) never waits
+    // for a new one to be made and faulted in page by page, which took seconds at 4K on a
+    // busy machine: it takes the plain request, and the segment is made behind it for the
+    // grabs that follow.
+    void aGrabNeverWaitsForANewSegment() {
+        ScreenSourceOptions options;
+        options.keepBufferFor = std::chrono::milliseconds(1500);
+        const auto source = createScreenSource(options);
+        const auto plain = createScreenSource({false});
+        ForeignWindow window(QStringLiteral("quadrants"), QRect(1200, 300, 400, 300),
+                             QStringLiteral("frameless"));
+        QVERIFY(window.id());
+        QTRY_VERIFY(findWindow(*plain, window.id()).has_value());
+        // An odd size, so that no other segment of this process has it.
+        const QRect area(1203, 303, 391, 287);
+        const qint64 bytes = qint64(area.width()) * area.height() * 4;
+
+        for (int round = 0; round < 2; ++round) {
+            QCOMPARE(mappedSharedSegments(bytes), 0);
+            const QImage first = source->grab(area).image;
+            QCOMPARE(mappedSharedSegments(bytes), 0);
+            QCOMPARE(first, plain->grab(area).image);
+            QTRY_COMPARE(mappedSharedSegments(bytes), 1);
+            QCOMPARE(source->grab(area).image, plain->grab(area).image);
             QTRY_COMPARE_WITH_TIMEOUT(mappedSharedSegments(bytes), 0, 10'000);
         }
     }
@@ -205,6 +237,12 @@ private Q_SLOTS:
         const QRect area(100, 100, 64, 48);
         QImage image;
         QVERIFY(source->grabInto(area, image).isEmpty());
+        if (sharedMemory) {
+            // The first grab took the plain request; the frames after it come through the
+            // segment made behind it.
+            QTRY_COMPARE(mappedSharedSegments(qint64(area.width()) * area.height() * 4), 1);
+            QVERIFY(source->grabInto(area, image).isEmpty());
+        }
         QCOMPARE(image.size(), area.size());
         QCOMPARE(image.pixel(0, 0) >> 24, 0xffu);
         image.fill(Qt::magenta);

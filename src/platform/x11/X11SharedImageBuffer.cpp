@@ -7,6 +7,9 @@
 
 #include <sys/ipc.h>
 #include <sys/shm.h>
+#include <unistd.h>
+
+#include <algorithm>
 
 // A System V segment mapped into this process. It is marked for removal as soon as the
 // server has attached it, so it goes away with the last detach even if this process dies.
@@ -42,6 +45,35 @@ private:
     const uchar* address_ = nullptr;
 };
 
+namespace {
+
+// One strip of a new segment's first filling: about a millisecond of the server's time.
+constexpr qsizetype stripBytes = 1024 * 1024;
+
+// The server writes the area into the new segment strip by strip, and this process reads each
+// strip as it comes: both sides fault its pages in now instead of during a capture, and the
+// server is free for other requests (a capture's plain one) between two strips.
+void faultIn(xcb_connection_t* connection, xcb_window_t root, xcb_shm_seg_t serverSegment,
+             const uchar* address, const QRect& area) {
+    const qsizetype stride = qsizetype(area.width()) * 4;
+    const int rowsPerStrip = int(std::max<qsizetype>(1, stripBytes / stride));
+    const qsizetype page = ::sysconf(_SC_PAGESIZE);
+    for (int y = 0; y < area.height(); y += rowsPerStrip) {
+        const int rows = std::min(rowsPerStrip, area.height() - y);
+        const qsizetype offset = qsizetype(y) * stride;
+        if (!xcbReply(xcb_shm_get_image_reply, connection,
+                      xcb_shm_get_image(connection, root, int16_t(area.x()), int16_t(area.y() + y),
+                                        uint16_t(area.width()), uint16_t(rows), ~0u,
+                                        XCB_IMAGE_FORMAT_Z_PIXMAP, serverSegment,
+                                        uint32_t(offset))))
+            return;
+        for (qsizetype at = offset; at < offset + rows * stride; at += page)
+            (void)*reinterpret_cast<const volatile uchar*>(address + at);
+    }
+}
+
+} // namespace
+
 X11SharedImageBuffer::X11SharedImageBuffer(xcb_connection_t* connection, xcb_window_t root,
                                            SegmentAttacher attach,
                                            std::chrono::milliseconds keptFor)
@@ -49,9 +81,13 @@ X11SharedImageBuffer::X11SharedImageBuffer(xcb_connection_t* connection, xcb_win
     , root_(root)
     , attach_(std::move(attach))
     , keptFor_(keptFor)
-    , releaseCountdown_(std::make_unique<IdleCountdown>(keptFor, [this] { releaseWhenIdle(); })) {}
+    , releaseCountdown_(std::make_unique<IdleCountdown>(keptFor, [this] { releaseWhenIdle(); }))
+    , makeCountdown_(std::make_unique<IdleCountdown>(kSegmentMadeAfter,
+                                                     [this] { makeSegmentBehindGrab(); })) {}
 
 X11SharedImageBuffer::~X11SharedImageBuffer() {
+    // The segment being made installs itself and starts the release countdown: it ends first.
+    makeCountdown_.reset();
     releaseCountdown_.reset();
     release();
 }
@@ -86,23 +122,64 @@ void X11SharedImageBuffer::release() {
     capacity_ = 0;
 }
 
+std::unique_ptr<X11SharedImageBuffer::Segment>
+X11SharedImageBuffer::attachedSegment(std::size_t size, xcb_shm_seg_t& serverSegment,
+                                      bool& refused) const {
+    auto segment = std::make_unique<Segment>(size);
+    if (!segment->address())
+        return nullptr;
+    serverSegment = xcb_generate_id(connection_);
+    if (!attach_(connection_, serverSegment, uint32_t(segment->id()))) {
+        refused = true;
+        return nullptr;
+    }
+    segment->markForRemoval();
+    return segment;
+}
+
 bool X11SharedImageBuffer::reserve(std::size_t size) {
     if (segment_ && capacity_ >= size)
         return true;
     release();
-    auto segment = std::make_unique<Segment>(size);
-    if (!segment->address())
+    xcb_shm_seg_t serverSegment = 0;
+    std::unique_ptr<Segment> segment = attachedSegment(size, serverSegment, refused_);
+    if (!segment)
         return false;
-    const xcb_shm_seg_t serverSegment = xcb_generate_id(connection_);
-    if (!attach_(connection_, serverSegment, uint32_t(segment->id()))) {
-        refused_ = true;
-        return false;
-    }
-    segment->markForRemoval();
     segment_ = std::move(segment);
     serverSegment_ = serverSegment;
     capacity_ = size;
     return true;
+}
+
+void X11SharedImageBuffer::makeSegmentBehindGrab() {
+    QRect area;
+    {
+        const std::lock_guard lock(mutex_);
+        if (!areaToPrepare_ || segment_ || refused_) {
+            areaToPrepare_.reset();
+            return;
+        }
+        area = *areaToPrepare_;
+    }
+    // Made without the lock: grabs meanwhile take the plain request.
+    const std::size_t size = std::size_t(area.width()) * 4 * std::size_t(area.height());
+    xcb_shm_seg_t serverSegment = 0;
+    bool refused = false;
+    std::unique_ptr<Segment> segment = attachedSegment(size, serverSegment, refused);
+    if (segment)
+        faultIn(connection_, root_, serverSegment, segment->address(), area);
+
+    const std::lock_guard lock(mutex_);
+    areaToPrepare_.reset();
+    refused_ = refused_ || refused;
+    if (!segment)
+        return;
+    segment_ = std::move(segment);
+    serverSegment_ = serverSegment;
+    capacity_ = size;
+    // Given back like one a grab used, if no grab comes.
+    lastGrab_ = std::chrono::steady_clock::now();
+    releaseCountdown_->restart();
 }
 
 QImage X11SharedImageBuffer::grab(const QRect& area) {
@@ -114,6 +191,14 @@ bool X11SharedImageBuffer::grabInto(const QRect& area, QImage& image) {
     const std::lock_guard lock(mutex_);
     if (refused_)
         return false;
+    if (!segment_) {
+        // None yet, or given back after an idle spell: this grab takes the plain request and
+        // the segment is made behind it, for the latest area asked for.
+        if (!areaToPrepare_)
+            makeCountdown_->restart();
+        areaToPrepare_ = area;
+        return false;
+    }
     const qsizetype stride = qsizetype(area.width()) * 4;
     if (!reserve(std::size_t(stride) * std::size_t(area.height())))
         return false;

@@ -2,7 +2,10 @@
 // captures. A fresh segment per capture would cost a page fault for every 4 KiB on both sides
 // (the server's write and our read), which for a 4K screen took ten times as long as the
 // copy itself; a kept segment is faulted in once. It is given back once no grab has come for
-// a while (32 MB at 4K is more than the rest of an idle program), and made again by the next.
+// a while (32 MB at 4K is more than the rest of an idle program). The grab that then finds
+// none takes the plain request (tens of milliseconds at 4K, against up to seconds for a new
+// segment's first use on a busy machine), and the segment is made and faulted in behind it,
+// in strips, so a grab asked for meanwhile waits for one strip at most.
 #pragma once
 
 #include "platform/IdleCountdown.h"
@@ -18,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 class X11SharedImageBuffer {
 public:
@@ -33,6 +37,9 @@ public:
     X11SharedImageBuffer(xcb_connection_t* connection, xcb_window_t root,
                          SegmentAttacher attach = &attachSegment,
                          std::chrono::milliseconds keptFor = kScreenBufferKeptFor);
+    // How long after a grab that found no segment the new one is made: the capture's own
+    // window reaches the screen first, through the same server.
+    static constexpr std::chrono::milliseconds kSegmentMadeAfter{1000};
     ~X11SharedImageBuffer();
     X11SharedImageBuffer(const X11SharedImageBuffer&) = delete;
     X11SharedImageBuffer& operator=(const X11SharedImageBuffer&) = delete;
@@ -40,10 +47,10 @@ public:
     // True when the server has MIT-SHM at all.
     [[nodiscard]] static bool isAvailable(xcb_connection_t* connection);
 
-    // The area's pixels copied into a new opaque RGB32 image; null when the server refuses
-    // the segment (another machine, another user) or the request fails. Once refused, the
-    // server is not asked again: it would only refuse again. One capture at a time: callers
-    // on other threads wait.
+    // The area's pixels copied into a new opaque RGB32 image; null when there is no segment
+    // yet (one is then made behind the call), the server refuses the segment (another
+    // machine, another user) or the request fails. Once refused, the server is not asked
+    // again: it would only refuse again. One capture at a time: callers on other threads wait.
     [[nodiscard]] QImage grab(const QRect& area);
     // The same into `image`, whose memory is reused when it is unshared, RGB32 and of the
     // area's size. False when the segment or the request fails.
@@ -53,9 +60,15 @@ private:
     class Segment;
 
     [[nodiscard]] bool reserve(std::size_t size);
+    // A new segment the server has attached as `serverSegment`; null when it cannot be made
+    // or the server refuses it (then `refused` is set).
+    [[nodiscard]] std::unique_ptr<Segment>
+    attachedSegment(std::size_t size, xcb_shm_seg_t& serverSegment, bool& refused) const;
     void release();
     // Called by the countdown: releases unless a grab came meanwhile.
     void releaseWhenIdle();
+    // Called by the other countdown: makes the segment for the area a grab found none for.
+    void makeSegmentBehindGrab();
 
     xcb_connection_t* connection_;
     xcb_window_t root_;
@@ -67,6 +80,9 @@ private:
     std::size_t capacity_ = 0;
     const std::chrono::milliseconds keptFor_;
     std::chrono::steady_clock::time_point lastGrab_;
-    // Reset first when this goes, so that it never races the teardown.
+    // The area of the grab that found no segment, while one is being made for it.
+    std::optional<QRect> areaToPrepare_;
+    // Reset first when this goes, so that they never race the teardown.
     std::unique_ptr<IdleCountdown> releaseCountdown_;
+    std::unique_ptr<IdleCountdown> makeCountdown_;
 };

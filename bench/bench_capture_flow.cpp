@@ -13,6 +13,7 @@
 // VISTREL_BENCH_TRACE=1 prints when each screenshot was asked for and ready.
 #include "capture/CaptureController.h"
 #include "capture/CaptureHistoryStore.h"
+#include "capture/ScreenCaptureService.h"
 #include "capture/SelectionOverlayController.h"
 #include "capture/SelectionView.h"
 #include "editor/window/EditorWindowController.h"
@@ -96,10 +97,17 @@ struct Flow {
         makeController();
     }
 
-    // A controller with nothing kept from earlier captures.
-    void makeController() {
+    // A controller with nothing kept from earlier captures; as after minutes without one, also
+    // no memory shared with the X server for screenshots.
+    void makeController(bool asAfterIdleSpell = false) {
         controller.reset();
         CaptureServices services = CaptureServices::system();
+        if (asAfterIdleSpell) {
+            const auto screenshots = std::make_shared<ScreenCaptureService>(createScreenSource());
+            services.captureScreen = [screenshots](QScreen& screen) {
+                return screenshots->captureScreen(screen);
+            };
+        }
         services.openEditor = [](const QImage& image, bool, bool) {
             EditorWindowController::show(image);
         };
@@ -165,12 +173,12 @@ struct Flow {
 Flow* flow = nullptr;
 
 // With argument 1 each round comes as after minutes without a capture, when the program has
-// given back the kept overlay window and the heap's free memory.
+// given back the kept overlay window, the screenshots' shared memory and the heap's free memory.
 void BM_HotKeyToOverlayOnScreen(benchmark::State& state) {
     for (auto _ : state) {
         if (state.range(0) == 1) {
             state.PauseTiming();
-            flow->makeController();
+            flow->makeController(true);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             releaseFreeMemory();
             state.ResumeTiming();

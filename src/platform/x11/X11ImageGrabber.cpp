@@ -1,11 +1,13 @@
 #include "platform/x11/X11ImageGrabber.h"
 
+#include "platform/ProcessMemory.h"
 #include "platform/x11/X11ScreenSize.h"
 #include "platform/x11/XcbHandles.h"
 
 #include <QCoreApplication>
 
-#include <cstdlib>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -38,20 +40,6 @@ bool isRgb32(xcb_connection_t* connection, const xcb_screen_t* screen) {
     return false;
 }
 
-// The padding byte of a depth-24 pixel is not alpha; QImage's RGB32 needs it 0xff, or the
-// image turns transparent once it is drawn onto a layer with alpha.
-void makeOpaque(QImage& image) {
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<quint32*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            line[x] |= 0xff000000u;
-    }
-}
-
-void freeReply(void* reply) {
-    std::free(reply);
-}
-
 } // namespace
 
 X11ImageGrabber::X11ImageGrabber(xcb_connection_t* connection, const xcb_screen_t* screen,
@@ -67,39 +55,59 @@ X11ImageGrabber::X11ImageGrabber(xcb_connection_t* connection, const xcb_screen_
 
 ScreenGrab X11ImageGrabber::grab(const QRect& area) const {
     ScreenGrab result;
-    result.error = grabInto(area, result.image);
+    result.error = grabInto(area, result.image, X11SharedImageBuffer::NewSegment::behind);
     return result;
 }
 
 QString X11ImageGrabber::grabInto(const QRect& area, QImage& image) const {
+    return grabInto(area, image, X11SharedImageBuffer::NewSegment::now);
+}
+
+QString X11ImageGrabber::grabInto(const QRect& area, QImage& image,
+                                  X11SharedImageBuffer::NewSegment newSegment) const {
     const QRect bounds(QPoint(0, 0), currentScreenSize(connection_, screen_));
     const QRect clipped = area.intersected(bounds);
     if (clipped.isEmpty() || !supportedFormat_) {
         image = QImage();
         return clipped.isEmpty() ? tr("截取的区域不在屏幕上。") : tr("不支持这块屏幕的颜色格式。");
     }
-    if (!sharedBuffer_ || !sharedBuffer_->grabInto(clipped, image)) {
+    if (!sharedBuffer_ || !sharedBuffer_->grabInto(clipped, image, newSegment))
         image = grabPlain(clipped);
-        makeOpaque(image);
-    }
     if (image.isNull())
         return tr("X 服务器没有返回屏幕图像。");
     return {};
 }
 
 QImage X11ImageGrabber::grabPlain(const QRect& area) const {
-    XcbPointer<xcb_get_image_reply_t> reply = xcbReply(
-        xcb_get_image_reply, connection_,
-        xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, screen_->root, int16_t(area.x()),
-                      int16_t(area.y()), uint16_t(area.width()), uint16_t(area.height()), ~0u));
-    if (!reply)
+    // In strips, each copied out as it comes into an image in huge pages: one reply of a
+    // whole 4K screen is 33 MB that libxcb allocates anew, and its first touch, page by page,
+    // cost more than the request. All strips are asked for at once, so the server sends them
+    // without waiting for us.
+    QImage image = imageInHugePages(area.size(), QImage::Format_RGB32);
+    if (image.isNull())
         return {};
     const qsizetype stride = qsizetype(area.width()) * 4;
-    if (xcb_get_image_data_length(reply.get()) < stride * area.height())
-        return {};
-    // The image keeps the reply's memory instead of copying 33 MB for a 4K screen.
-    uchar* pixels = xcb_get_image_data(reply.get());
-    xcb_get_image_reply_t* owned = reply.release();
-    return QImage(pixels, area.width(), area.height(), stride, QImage::Format_RGB32, freeReply,
-                  owned);
+    const int rowsPerStrip = int(std::max<qsizetype>(1, kScreenImageStripBytes / stride));
+    std::vector<xcb_get_image_cookie_t> strips;
+    for (int y = 0; y < area.height(); y += rowsPerStrip) {
+        const int rows = std::min(rowsPerStrip, area.height() - y);
+        strips.push_back(xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, screen_->root,
+                                       int16_t(area.x()), int16_t(area.y() + y),
+                                       uint16_t(area.width()), uint16_t(rows), ~0u));
+    }
+    bool complete = true;
+    for (std::size_t i = 0; i < strips.size(); ++i) {
+        if (!complete) {
+            xcb_discard_reply(connection_, strips[i].sequence);
+            continue;
+        }
+        const int y = int(i) * rowsPerStrip;
+        const int rows = std::min(rowsPerStrip, area.height() - y);
+        const XcbPointer<xcb_get_image_reply_t> reply =
+            xcbReply(xcb_get_image_reply, connection_, strips[i]);
+        complete = reply && xcb_get_image_data_length(reply.get()) >= stride * rows;
+        if (complete)
+            copyOpaqueRows(xcb_get_image_data(reply.get()), rows, image, y);
+    }
+    return complete ? image : QImage();
 }

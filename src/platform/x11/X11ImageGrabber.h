@@ -18,11 +18,15 @@ public:
         X11SharedImageBuffer::SegmentAttacher attach = &X11SharedImageBuffer::attachSegment,
         std::chrono::milliseconds keepSegmentFor = kScreenBufferKeptFor);
 
+    // A single capture: it never waits for a new shared segment to be made.
     [[nodiscard]] ScreenGrab grab(const QRect& area) const;
-    // See ScreenSource::grabInto.
+    // See ScreenSource::grabInto: frames that come one after another, for which a new shared
+    // segment is made at once.
     QString grabInto(const QRect& area, QImage& image) const;
 
 private:
+    QString grabInto(const QRect& area, QImage& image,
+                     X11SharedImageBuffer::NewSegment newSegment) const;
     [[nodiscard]] QImage grabPlain(const QRect& area) const;
 
     xcb_connection_t* connection_;

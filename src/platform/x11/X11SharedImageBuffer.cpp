@@ -47,16 +47,13 @@ private:
 
 namespace {
 
-// One strip of a new segment's first filling: about a millisecond of the server's time.
-constexpr qsizetype stripBytes = 1024 * 1024;
-
 // The server writes the area into the new segment strip by strip, and this process reads each
 // strip as it comes: both sides fault its pages in now instead of during a capture, and the
 // server is free for other requests (a capture's plain one) between two strips.
 void faultIn(xcb_connection_t* connection, xcb_window_t root, xcb_shm_seg_t serverSegment,
              const uchar* address, const QRect& area) {
     const qsizetype stride = qsizetype(area.width()) * 4;
-    const int rowsPerStrip = int(std::max<qsizetype>(1, stripBytes / stride));
+    const int rowsPerStrip = int(std::max<qsizetype>(1, kScreenImageStripBytes / stride));
     const qsizetype page = ::sysconf(_SC_PAGESIZE);
     for (int y = 0; y < area.height(); y += rowsPerStrip) {
         const int rows = std::min(rowsPerStrip, area.height() - y);
@@ -73,6 +70,16 @@ void faultIn(xcb_connection_t* connection, xcb_window_t root, xcb_shm_seg_t serv
 }
 
 } // namespace
+
+void copyOpaqueRows(const uchar* pixels, int rows, QImage& image, int firstRow) {
+    const int width = image.width();
+    for (int y = 0; y < rows; ++y) {
+        const auto* from = reinterpret_cast<const quint32*>(pixels) + qsizetype(y) * width;
+        auto* to = reinterpret_cast<quint32*>(image.scanLine(firstRow + y));
+        for (int x = 0; x < width; ++x)
+            to[x] = from[x] | 0xff000000u;
+    }
+}
 
 X11SharedImageBuffer::X11SharedImageBuffer(xcb_connection_t* connection, xcb_window_t root,
                                            SegmentAttacher attach,
@@ -182,16 +189,16 @@ void X11SharedImageBuffer::makeSegmentBehindGrab() {
     releaseCountdown_->restart();
 }
 
-QImage X11SharedImageBuffer::grab(const QRect& area) {
+QImage X11SharedImageBuffer::grab(const QRect& area, NewSegment newSegment) {
     QImage image;
-    return grabInto(area, image) ? image : QImage();
+    return grabInto(area, image, newSegment) ? image : QImage();
 }
 
-bool X11SharedImageBuffer::grabInto(const QRect& area, QImage& image) {
+bool X11SharedImageBuffer::grabInto(const QRect& area, QImage& image, NewSegment newSegment) {
     const std::lock_guard lock(mutex_);
     if (refused_)
         return false;
-    if (!segment_) {
+    if (!segment_ && newSegment == NewSegment::behind) {
         // None yet, or given back after an idle spell: this grab takes the plain request and
         // the segment is made behind it, for the latest area asked for.
         if (!areaToPrepare_)
@@ -217,13 +224,6 @@ bool X11SharedImageBuffer::grabInto(const QRect& area, QImage& image) {
         image = imageInHugePages(area.size(), QImage::Format_RGB32);
     if (image.isNull())
         return false;
-    // The padding byte of a depth-24 pixel is not alpha; RGB32 needs it 0xff, or the image
-    // turns transparent once it is drawn onto a layer with alpha. Set while copying out.
-    for (int y = 0; y < area.height(); ++y) {
-        const auto* from = reinterpret_cast<const quint32*>(segment_->address() + y * stride);
-        auto* to = reinterpret_cast<quint32*>(image.scanLine(y));
-        for (int x = 0; x < area.width(); ++x)
-            to[x] = from[x] | 0xff000000u;
-    }
+    copyOpaqueRows(segment_->address(), area.height(), image, 0);
     return true;
 }

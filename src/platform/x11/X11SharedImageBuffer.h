@@ -2,10 +2,10 @@
 // captures. A fresh segment per capture would cost a page fault for every 4 KiB on both sides
 // (the server's write and our read), which for a 4K screen took ten times as long as the
 // copy itself; a kept segment is faulted in once. It is given back once no grab has come for
-// a while (32 MB at 4K is more than the rest of an idle program). The grab that then finds
-// none takes the plain request (tens of milliseconds at 4K, against up to seconds for a new
-// segment's first use on a busy machine), and the segment is made and faulted in behind it,
-// in strips, so a grab asked for meanwhile waits for one strip at most.
+// a while (32 MB at 4K is more than the rest of an idle program). A single capture that then
+// finds none takes the plain request (tens of milliseconds at 4K, against up to seconds for a
+// new segment's first use on a busy machine), and the segment is made and faulted in behind
+// it, in strips, so a grab asked for meanwhile waits for one strip at most.
 #pragma once
 
 #include "platform/IdleCountdown.h"
@@ -23,6 +23,15 @@
 #include <mutex>
 #include <optional>
 
+// A screen image is read in strips of about this size where the whole would cost fresh memory
+// or hold the server for long: about a millisecond of the server's time each.
+inline constexpr qsizetype kScreenImageStripBytes = 1024 * 1024;
+
+// Copies `rows` rows of a depth-24 screen image (32 bits a pixel, rows as wide as the image's)
+// into `image` from row `firstRow` on. The padding byte of such a pixel is not alpha; RGB32
+// needs it 0xff, or the image turns transparent once drawn onto a layer with alpha.
+void copyOpaqueRows(const uchar* pixels, int rows, QImage& image, int firstRow);
+
 class X11SharedImageBuffer {
 public:
     // Asks the server to attach the System V segment `shmid` as `serverSegment`; true when it
@@ -37,9 +46,9 @@ public:
     X11SharedImageBuffer(xcb_connection_t* connection, xcb_window_t root,
                          SegmentAttacher attach = &attachSegment,
                          std::chrono::milliseconds keptFor = kScreenBufferKeptFor);
-    // How long after a grab that found no segment the new one is made: the capture's own
-    // window reaches the screen first, through the same server.
-    static constexpr std::chrono::milliseconds kSegmentMadeAfter{1000};
+    // How long after a single capture that found no segment the new one is made: the
+    // capture's overlay and the user's first moves over it go through the same server first.
+    static constexpr std::chrono::milliseconds kSegmentMadeAfter{3000};
     ~X11SharedImageBuffer();
     X11SharedImageBuffer(const X11SharedImageBuffer&) = delete;
     X11SharedImageBuffer& operator=(const X11SharedImageBuffer&) = delete;
@@ -47,14 +56,20 @@ public:
     // True when the server has MIT-SHM at all.
     [[nodiscard]] static bool isAvailable(xcb_connection_t* connection);
 
+    // When a grab finds no segment: `now` makes one for it, for grabs that come one after
+    // another (a recording's frames); `behind` leaves the grab to the plain request and makes
+    // the segment `kSegmentMadeAfter` later, for a single capture that must not wait for it.
+    enum class NewSegment { now, behind };
+
     // The area's pixels copied into a new opaque RGB32 image; null when there is no segment
-    // yet (one is then made behind the call), the server refuses the segment (another
-    // machine, another user) or the request fails. Once refused, the server is not asked
-    // again: it would only refuse again. One capture at a time: callers on other threads wait.
-    [[nodiscard]] QImage grab(const QRect& area);
+    // and it is to be made behind, the server refuses the segment (another machine, another
+    // user) or the request fails. Once refused, the server is not asked again: it would only
+    // refuse again. One capture at a time: callers on other threads wait.
+    [[nodiscard]] QImage grab(const QRect& area, NewSegment newSegment = NewSegment::now);
     // The same into `image`, whose memory is reused when it is unshared, RGB32 and of the
-    // area's size. False when the segment or the request fails.
-    [[nodiscard]] bool grabInto(const QRect& area, QImage& image);
+    // area's size. False when there are no pixels, as for grab.
+    [[nodiscard]] bool grabInto(const QRect& area, QImage& image,
+                                NewSegment newSegment = NewSegment::now);
 
 private:
     class Segment;

@@ -53,9 +53,10 @@ void warmUpFirstCapture(const std::shared_ptr<OverlayWindowKeeper>& windows) {
     windows->prepare();
     // The font database is read on the first text measured.
     (void)QFontMetricsF(selectionLabelFont()).height();
-    // A screenshot of the pointer's screen opens the screen connection and maps its shared
-    // buffer at that size on a worker thread of the pool; the overlay window then shows it
-    // once, unseen, so its own buffer is ready as well.
+    // A screenshot of the pointer's screen opens the screen connection on a worker thread of
+    // the pool (the memory shared with the server for later screenshots is made a little
+    // after it); the overlay window then shows it once, unseen, so its own buffer is ready
+    // as well.
     QScreen* screen = pointerScreen();
     if (!screen)
         return;

@@ -44,7 +44,6 @@ void SelectionOverlayController::show(QScreen& screen, QImage image, ActionHandl
     OverlayWindow* window = windows_ ? windows_->take() : new OverlayWindow();
     const QRectF bounds(QPointF(0, 0), QSizeF(screen.geometry().size()));
     auto* view = new SelectionView(std::move(image), bounds);
-    view->preparePicture(screen.devicePixelRatio());
     view->onAction = [self = QPointer(this)](const SelectionAction& action) {
         if (self && !self->isDormant_ && self->onAction_)
             self->forward(action);

@@ -1,12 +1,9 @@
 #include "capture/SelectionPainter.h"
 
 #include "app/hud/ColorWithAlpha.h"
-#include "platform/ProcessMemory.h"
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -61,49 +58,24 @@ SelectionPainter::SelectionPainter(QImage screenshot, const QSizeF& bounds)
     : screenshot_(std::move(screenshot))
     , bounds_(bounds) {}
 
-SelectionPainter::Composed SelectionPainter::compose(const QImage& screenshot, const QSizeF& bounds,
-                                                     qreal ratio) {
-    const QSize pixels = (bounds * ratio).toSize();
-    // Opaque, so each paint is a plain copy into the window's buffer.
-    QImage clear = screenshot.size() == pixels
-                       ? screenshot.convertToFormat(QImage::Format_RGB32)
-                       : screenshot.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                             .convertToFormat(QImage::Format_RGB32);
-    // Screen-sized, made on a worker whose heap would hand it fresh small pages each time.
-    QImage veiled = imageInHugePages(clear.size(), QImage::Format_RGB32);
-    if (veiled.isNull())
-        veiled = QImage(clear.size(), QImage::Format_RGB32);
-    {
-        QPainter veil(&veiled);
-        veil.setCompositionMode(QPainter::CompositionMode_Source);
-        veil.drawImage(0, 0, clear);
-        veil.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        veil.fillRect(veiled.rect(), withAlpha(Qt::black, veilAlpha));
-    }
-    return {std::move(clear), std::move(veiled)};
-}
-
-void SelectionPainter::prepareInBackground(qreal ratio) {
-    if ((ratio == ratio_ && !veiled_.isNull()) ||
-        (composing_.isValid() && composingRatio_ == ratio))
-        return;
-    composingRatio_ = ratio;
-    composing_ = QtConcurrent::run(QThreadPool::globalInstance(), &SelectionPainter::compose,
-                                   screenshot_, bounds_, ratio);
-}
-
 void SelectionPainter::prepare(qreal ratio) {
     if (ratio == ratio_ && !veiled_.isNull())
         return;
-    // Not started yet, the worker's task is run here instead of waited for.
-    Composed composed = composing_.isValid() && composingRatio_ == ratio
-                            ? composing_.result()
-                            : compose(screenshot_, bounds_, ratio);
-    composing_ = {};
     ratio_ = ratio;
-    clear_ = QPixmap::fromImage(std::move(composed.clear));
+    const QSize pixels = (bounds_ * ratio).toSize();
+    // Opaque, so each paint is a plain copy into the window's buffer.
+    QImage clear = screenshot_.size() == pixels
+                       ? screenshot_.convertToFormat(QImage::Format_RGB32)
+                       : screenshot_.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                             .convertToFormat(QImage::Format_RGB32);
+    QImage veiled = clear;
+    {
+        QPainter veil(&veiled);
+        veil.fillRect(veiled.rect(), withAlpha(Qt::black, veilAlpha));
+    }
+    clear_ = QPixmap::fromImage(std::move(clear));
     clear_.setDevicePixelRatio(ratio);
-    veiled_ = QPixmap::fromImage(std::move(composed.veiled));
+    veiled_ = QPixmap::fromImage(std::move(veiled));
     veiled_.setDevicePixelRatio(ratio);
 }
 

@@ -5,7 +5,6 @@
 
 #include "capture/SelectionScene.h"
 
-#include <QFuture>
 #include <QImage>
 #include <QPixmap>
 
@@ -16,11 +15,7 @@ public:
     // The screenshot is drawn scaled into the bounds.
     SelectionPainter(QImage screenshot, const QSizeF& bounds);
 
-    // Starts composing the two images for this pixel ratio on a worker: the window's first
-    // paint comes only once the window manager has mapped the window, and finds them ready.
-    void prepareInBackground(qreal devicePixelRatio);
-    // Composes the two images for this pixel ratio unless they are ready for it already,
-    // taking the worker's when it composed for this ratio.
+    // Composes the two images for this pixel ratio unless they are ready for it already.
     void prepare(qreal devicePixelRatio);
 
     void paint(QPainter& painter, const QRegion& exposed, const SelectionScene& scene) const;
@@ -31,17 +26,8 @@ private:
     void blit(QPainter& painter, const QRect& target, const QPixmap& source) const;
     void paintPart(QPainter& painter, const QRect& area, const SelectionScene& scene) const;
 
-    struct Composed {
-        QImage clear;
-        QImage veiled;
-    };
-    [[nodiscard]] static Composed compose(const QImage& screenshot, const QSizeF& bounds,
-                                          qreal ratio);
-
     QImage screenshot_;
     QSizeF bounds_;
-    QFuture<Composed> composing_;
-    qreal composingRatio_ = 0;
     qreal ratio_ = 0;
     QPixmap clear_;
     QPixmap veiled_;

@@ -51,10 +51,6 @@ public:
     [[nodiscard]] ModernToolbar* toolbar() const { return toolbar_; }
     void hideToolbar();
 
-    // Starts composing the veiled picture for the pixel ratio of the screen the view will
-    // show on, while its window is being mapped.
-    void preparePicture(qreal devicePixelRatio) { painter_.prepareInBackground(devicePixelRatio); }
-
     // For the benchmark and tests: draws the exposed area as a paint event would.
     void paintInto(QPainter& painter, const QRegion& exposed);
 

@@ -8,7 +8,9 @@
 
 #include <xcb/xcb.h>
 
+#include <functional>
 #include <memory>
+#include <variant>
 
 class X11ImageGrabber {
 public:
@@ -21,8 +23,12 @@ public:
     [[nodiscard]] ScreenGrab grab(const QRect& area) const;
     // See ScreenSource::grabInto.
     QString grabInto(const QRect& area, QImage& image) const;
+    // See ScreenSource::lendGrab.
+    QString lendGrab(const QRect& area, const std::function<void(QImage&)>& read) const;
 
 private:
+    // The area on the screen, or the reason none of it can be read.
+    [[nodiscard]] std::variant<QRect, QString> readableArea(const QRect& area) const;
     [[nodiscard]] QImage grabPlain(const QRect& area) const;
 
     xcb_connection_t* connection_;

@@ -110,12 +110,11 @@ QImage X11SharedImageBuffer::grab(const QRect& area) {
     return grabInto(area, image) ? image : QImage();
 }
 
-bool X11SharedImageBuffer::grabInto(const QRect& area, QImage& image) {
-    const std::lock_guard lock(mutex_);
+bool X11SharedImageBuffer::fetch(const QRect& area) {
     if (refused_)
         return false;
-    const qsizetype stride = qsizetype(area.width()) * 4;
-    if (!reserve(std::size_t(stride) * std::size_t(area.height())))
+    const std::size_t stride = std::size_t(area.width()) * 4;
+    if (!reserve(stride * std::size_t(area.height())))
         return false;
     lastGrab_ = std::chrono::steady_clock::now();
     releaseCountdown_->restart();
@@ -124,7 +123,12 @@ bool X11SharedImageBuffer::grabInto(const QRect& area, QImage& image) {
                  xcb_shm_get_image(connection_, root_, int16_t(area.x()), int16_t(area.y()),
                                    uint16_t(area.width()), uint16_t(area.height()), ~0u,
                                    XCB_IMAGE_FORMAT_Z_PIXMAP, serverSegment_, 0));
-    if (!reply)
+    return reply != nullptr;
+}
+
+bool X11SharedImageBuffer::grabInto(const QRect& area, QImage& image) {
+    const std::lock_guard lock(mutex_);
+    if (!fetch(area))
         return false;
     // isDetached() is false for a null image too, so this also allocates the first time.
     if (image.size() != area.size() || image.format() != QImage::Format_RGB32 ||
@@ -134,11 +138,23 @@ bool X11SharedImageBuffer::grabInto(const QRect& area, QImage& image) {
         return false;
     // The padding byte of a depth-24 pixel is not alpha; RGB32 needs it 0xff, or the image
     // turns transparent once it is drawn onto a layer with alpha. Set while copying out.
+    const qsizetype stride = qsizetype(area.width()) * 4;
     for (int y = 0; y < area.height(); ++y) {
         const auto* from = reinterpret_cast<const quint32*>(segment_->address() + y * stride);
         auto* to = reinterpret_cast<quint32*>(image.scanLine(y));
         for (int x = 0; x < area.width(); ++x)
             to[x] = from[x] | 0xff000000u;
     }
+    return true;
+}
+
+bool X11SharedImageBuffer::lend(const QRect& area, const std::function<void(QImage&)>& read) {
+    const std::lock_guard lock(mutex_);
+    if (!fetch(area))
+        return false;
+    // The segment is ours to write too: the next fetch overwrites whatever the reader drew.
+    QImage image(const_cast<uchar*>(segment_->address()), area.width(), area.height(),
+                 qsizetype(area.width()) * 4, QImage::Format_RGB32);
+    read(image);
     return true;
 }

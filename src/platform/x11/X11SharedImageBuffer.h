@@ -48,11 +48,18 @@ public:
     // The same into `image`, whose memory is reused when it is unshared, RGB32 and of the
     // area's size. False when the segment or the request fails.
     [[nodiscard]] bool grabInto(const QRect& area, QImage& image);
+    // The area's pixels lent to `read` where the server wrote them, without a copy (see
+    // ScreenSource::lendGrab); other grabs wait meanwhile. False, without calling `read`, when
+    // the segment or the request fails.
+    [[nodiscard]] bool lend(const QRect& area, const std::function<void(QImage&)>& read);
 
 private:
     class Segment;
 
     [[nodiscard]] bool reserve(std::size_t size);
+    // Has the server write the area into the segment, rows of 4 × width bytes from its start.
+    // Called with the mutex held.
+    [[nodiscard]] bool fetch(const QRect& area);
     void release();
     // Called by the countdown: releases unless a grab came meanwhile.
     void releaseWhenIdle();

@@ -68,9 +68,17 @@ AvCodecContext tryVideoEncoder(RecordingCodec codec, const char* name, QSize siz
     const int threads = encoderThreads(size);
     if (hevc) {
         av_opt_set(context->priv_data, "preset", "veryfast", 0);
-        const QByteArray params = "log-level=error:rc-lookahead=10:frame-threads=" +
-                                  QByteArray::number(std::max(1, threads / 2)) +
-                                  ":pools=" + QByteArray::number(threads);
+        // Screen content, measured on the scrolling scene (bench_screen_recorder): without
+        // B-frames (x265 holds every frame they may wait for, and scrolling gains nothing from
+        // them), with one reference frame, the smallest motion search and no psychovisual or
+        // weighted prediction, a 1080p frame costs 78 ms of CPU instead of 112, the recording
+        // holds 100 MB less, and PSNR and SSIM rise above ffmpeg's libx265 veryfast at the
+        // same bit rate (44.3 dB, 0.9854 against 43.1 dB, 0.9841). The look-ahead stays: its
+        // propagation of what later frames reuse is worth 2 dB here, SAO 0.9 dB.
+        const QByteArray params =
+            "log-level=error:bframes=0:ref=1:me=dia:subme=0:psy-rd=0:psy-rdoq=0:weightp=0:"
+            "rc-lookahead=10:frame-threads=" +
+            QByteArray::number(std::max(1, threads / 2)) + ":pools=" + QByteArray::number(threads);
         av_opt_set(context->priv_data, "x265-params", params.constData(), 0);
     } else {
         // The fast preset ffmpeg users know: on scrolling screen content (bench_screen_recorder)

@@ -63,8 +63,8 @@ AvCodecContext tryVideoEncoder(RecordingCodec codec, const char* name, QSize siz
     if (globalHeader)
         context->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     // A live recording has to keep up with the screen: no frame held back longer than a third
-    // of a second for look-ahead, and a bounded number of encoder threads, each of which
-    // keeps frames of its own (the encoders' own choice grows with the machine's cores).
+    // of a second for look-ahead (H.264 a sixth), and a bounded number of encoder threads, each of
+    // which keeps frames of its own (the encoders' own choice grows with the machine's cores).
     const int threads = encoderThreads(size);
     if (hevc) {
         av_opt_set(context->priv_data, "preset", "veryfast", 0);
@@ -86,7 +86,14 @@ AvCodecContext tryVideoEncoder(RecordingCodec codec, const char* name, QSize siz
         // PSNR and SSIM at the same bit rate.
         av_opt_set(context->priv_data, "preset", "veryfast", 0);
         av_opt_set(context->priv_data, "profile", "high", 0);
-        av_opt_set(context->priv_data, "rc-lookahead", "10", 0);
+        // Each frame of the look-ahead is held with a quarter-size copy for its analysis,
+        // 6 MB at 1080p and 23 MB at 4K. Measured on the scrolling scene, five frames instead
+        // of ten took a 1080p recording's peak from +177 to +138 MB and a 4K one's from +509
+        // to +396 MB; the 1080p picture stays closer to the screen than ffmpeg veryfast's
+        // (49.7 dB, 0.9973 against 49.4 dB, 0.9967), the 4K brightness falls from 58.5 to
+        // 57.4 dB, 0.3 dB under ffmpeg's. The look-ahead itself stays: what it works out about
+        // the blocks later frames reuse is worth 4 dB on scrolling content.
+        av_opt_set(context->priv_data, "rc-lookahead", "5", 0);
         // The threads share each frame in slices rather than each taking frames of their own:
         // measured on scrolling screen content, this holds 60 to 450 MB fewer frames (1080p,
         // 4K), costs less CPU for each frame, and keeps closer to ffmpeg veryfast's PSNR and

@@ -38,6 +38,8 @@ void reportQuality(benchmark::State& state, const QString& movie, const QString&
     }
     state.counters["ssim"] = quality->ssim;
     state.counters["psnr_dB"] = quality->psnrDb;
+    state.counters["psnr_y_dB"] = quality->lumaPsnrDb;
+    state.counters["psnr_uv_dB"] = quality->chromaPsnrDb;
     state.counters["kbit_s"] = double(QFileInfo(movie).size()) * 8 / 1000 / (qualityFrames / 30.0);
 }
 

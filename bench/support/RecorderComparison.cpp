@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 
 void everyRecordingCase(benchmark::internal::Benchmark* benchmark) {
     for (int i = 0; i < int(std::size(recordingCases)); ++i)
@@ -72,8 +73,12 @@ std::optional<Quality> compareWithReference(const QString& movie, const QString&
         return std::nullopt;
     const QString log = QString::fromLocal8Bit(ffmpeg.readAllStandardError());
     const auto ssim = QRegularExpression(R"(SSIM .*All:([0-9.]+))").match(log);
-    const auto psnr = QRegularExpression(R"(PSNR .*average:([0-9.]+))").match(log);
+    const auto psnr =
+        QRegularExpression(R"(PSNR y:([0-9.]+) u:([0-9.]+) v:([0-9.]+) average:([0-9.]+))")
+            .match(log);
     if (!ssim.hasMatch() || !psnr.hasMatch())
         return std::nullopt;
-    return Quality{ssim.captured(1).toDouble(), psnr.captured(1).toDouble()};
+    return Quality{ssim.captured(1).toDouble(), psnr.captured(4).toDouble(),
+                   psnr.captured(1).toDouble(),
+                   std::min(psnr.captured(2).toDouble(), psnr.captured(3).toDouble())};
 }

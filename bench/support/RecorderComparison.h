@@ -38,6 +38,10 @@ void everyRecordingCase(benchmark::internal::Benchmark* benchmark);
 struct Quality {
     double ssim = 0;
     double psnrDb = 0;
+    // Brightness alone, and the worse of the two colour planes: a movie's colour conversion
+    // shows in the colour planes first.
+    double lumaPsnrDb = 0;
+    double chromaPsnrDb = 0;
 };
 // SSIM and PSNR of the movie's frames against raw BGRA reference frames, both in
 // limited-range BT.709 4:2:0 as the movie holds them.

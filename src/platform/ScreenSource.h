@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -78,6 +79,20 @@ public:
         ScreenGrab result = grab(area);
         image = std::move(result.image);
         return result.error;
+    }
+
+    // Lends the area's pixels to `read` for the length of the call, where the system allows
+    // without copying them out (X11: straight from the memory shared with the server), for a
+    // reader that needs them only for a moment, such as a recorder converting each frame into
+    // its movie's colour. The image may be drawn on; its fourth byte is not alpha, and it must
+    // not be kept beyond the call. `read` is not called when there are no pixels. Returns the
+    // reason then, else an empty text.
+    virtual QString lendGrab(const QRect& area, const std::function<void(QImage&)>& read) const {
+        QImage image;
+        const QString error = grabInto(area, image);
+        if (!image.isNull())
+            read(image);
+        return error;
     }
 };
 

@@ -63,14 +63,22 @@ AvCodecContext tryVideoEncoder(RecordingCodec codec, const char* name, QSize siz
     if (globalHeader)
         context->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     // A live recording has to keep up with the screen: no frame held back longer than a third
-    // of a second for look-ahead, and a bounded number of encoder threads, each of which
-    // keeps frames of its own (the encoders' own choice grows with the machine's cores).
+    // of a second for look-ahead (H.264 a sixth), and a bounded number of encoder threads, each of
+    // which keeps frames of its own (the encoders' own choice grows with the machine's cores).
     const int threads = encoderThreads(size);
     if (hevc) {
         av_opt_set(context->priv_data, "preset", "veryfast", 0);
-        const QByteArray params = "log-level=error:rc-lookahead=10:frame-threads=" +
-                                  QByteArray::number(std::max(1, threads / 2)) +
-                                  ":pools=" + QByteArray::number(threads);
+        // Screen content, measured on the scrolling scene (bench_screen_recorder): without
+        // B-frames (x265 holds every frame they may wait for, and scrolling gains nothing from
+        // them), with one reference frame, the smallest motion search and no psychovisual or
+        // weighted prediction, a 1080p frame costs 78 ms of CPU instead of 112, the recording
+        // holds 100 MB less, and PSNR and SSIM rise above ffmpeg's libx265 veryfast at the
+        // same bit rate (44.3 dB, 0.9854 against 43.1 dB, 0.9841). The look-ahead stays: its
+        // propagation of what later frames reuse is worth 2 dB here, SAO 0.9 dB.
+        const QByteArray params =
+            "log-level=error:bframes=0:ref=1:me=dia:subme=0:psy-rd=0:psy-rdoq=0:weightp=0:"
+            "rc-lookahead=10:frame-threads=" +
+            QByteArray::number(std::max(1, threads / 2)) + ":pools=" + QByteArray::number(threads);
         av_opt_set(context->priv_data, "x265-params", params.constData(), 0);
     } else {
         // The fast preset ffmpeg users know: on scrolling screen content (bench_screen_recorder)
@@ -78,7 +86,14 @@ AvCodecContext tryVideoEncoder(RecordingCodec codec, const char* name, QSize siz
         // PSNR and SSIM at the same bit rate.
         av_opt_set(context->priv_data, "preset", "veryfast", 0);
         av_opt_set(context->priv_data, "profile", "high", 0);
-        av_opt_set(context->priv_data, "rc-lookahead", "10", 0);
+        // Each frame of the look-ahead is held with a quarter-size copy for its analysis,
+        // 6 MB at 1080p and 23 MB at 4K. Measured on the scrolling scene, five frames instead
+        // of ten took a 1080p recording's peak from +177 to +138 MB and a 4K one's from +509
+        // to +396 MB; the 1080p picture stays closer to the screen than ffmpeg veryfast's
+        // (49.7 dB, 0.9973 against 49.4 dB, 0.9967), the 4K brightness falls from 58.5 to
+        // 57.4 dB, 0.3 dB under ffmpeg's. The look-ahead itself stays: what it works out about
+        // the blocks later frames reuse is worth 4 dB on scrolling content.
+        av_opt_set(context->priv_data, "rc-lookahead", "5", 0);
         // The threads share each frame in slices rather than each taking frames of their own:
         // measured on scrolling screen content, this holds 60 to 450 MB fewer frames (1080p,
         // 4K), costs less CPU for each frame, and keeps closer to ffmpeg veryfast's PSNR and

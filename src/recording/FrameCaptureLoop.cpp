@@ -4,6 +4,7 @@
 #include "recording/RecordingLog.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -65,13 +66,20 @@ void FrameCaptureLoop::run() {
             continue;
         dropped_ += quint64(late);
 
-        // A frame no longer queued is grabbed into again; a slot never used yet gets its
-        // memory on its first grab.
-        QImage& image = *std::find_if(pool_.begin(), pool_.end() - 1, [](const QImage& frame) {
-            return frame.isNull() || frame.isDetached();
+        // The pointer is asked for before the screen, which waits for the reading meanwhile.
+        const std::optional<CursorImage> pointer = cursor_ ? cursor_->cursor() : std::nullopt;
+        std::shared_ptr<const Yuv420Picture> picture;
+        QImage unconverted;
+        // The pixels are read where the display server left them: converted there, they are
+        // never copied whole.
+        const QString error = screen_->lendGrab(area_, [&](QImage& image) {
+            if (pointer)
+                drawCursor(image, area_.topLeft(), *pointer);
+            picture = convertForMovie(image);
+            if (!picture)
+                unconverted = keptCopy(image);
         });
-        const QString error = screen_->grabInto(area_, image);
-        if (image.isNull()) {
+        if (!picture && unconverted.isNull()) {
             if (++failures == failuresBeforeGivingUp) {
                 qCWarning(lcRecording) << "Screen grabs keep failing; capture ends";
                 onFailure_(error);
@@ -81,19 +89,29 @@ void FrameCaptureLoop::run() {
             continue;
         }
         failures = 0;
-        if (cursor_) {
-            if (const auto pointer = cursor_->cursor())
-                drawCursor(image, area_.topLeft(), *pointer);
-        }
         const auto taken =
             std::chrono::duration_cast<std::chrono::nanoseconds>(now.time_since_epoch()).count();
-        std::shared_ptr<const Yuv420Picture> picture = convertForMovie(image);
-        const QImage unconverted = picture ? QImage() : image;
         if (queue_.pushFrame({std::move(picture), unconverted, taken, frameIntervalNs}))
             ++queued_;
         else
             ++dropped_;
     }
+}
+
+QImage FrameCaptureLoop::keptCopy(const QImage& image) {
+    // A frame no longer queued is copied into again; a slot never used yet gets its memory on
+    // its first copy.
+    QImage& slot = *std::find_if(pool_.begin(), pool_.end() - 1, [](const QImage& frame) {
+        return frame.isNull() || frame.isDetached();
+    });
+    if (slot.size() != image.size() || slot.format() != image.format() || !slot.isDetached())
+        slot = QImage(image.size(), image.format());
+    if (slot.isNull())
+        return {};
+    const auto rowBytes = std::size_t(std::min(slot.bytesPerLine(), image.bytesPerLine()));
+    for (int y = 0; y < image.height(); ++y)
+        std::memcpy(slot.scanLine(y), image.constScanLine(y), rowBytes);
+    return slot;
 }
 
 std::shared_ptr<const Yuv420Picture> FrameCaptureLoop::convertForMovie(const QImage& image) {

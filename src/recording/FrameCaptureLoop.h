@@ -51,10 +51,13 @@ private:
     // The grabbed frame in the movie's colour, in a picture of the pool; none when its size
     // is not the movie's (the display changed its resolution), and the writer scales it.
     std::shared_ptr<const Yuv420Picture> convertForMovie(const QImage& image);
+    // The lent pixels copied into a frame of the pool, for the writer to scale; null when
+    // there is no memory for it.
+    QImage keptCopy(const QImage& image);
 
     // Frames and pictures go round: the queue and the encoder hold at most queue-capacity + 1
     // of them, and one whose last copy the encoder has let go is used again without new
-    // memory. A converted frame is not queued, so its screen pixels take one image alone.
+    // memory. Screen pixels are copied into the pool only when they cannot be converted.
     std::array<QImage, 8> pool_;
     std::array<std::shared_ptr<Yuv420Picture>, 8> pictures_;
     std::shared_ptr<ScreenSource> screen_;

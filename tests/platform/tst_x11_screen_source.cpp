@@ -248,6 +248,45 @@ private Q_SLOTS:
         QVERIFY(!source->grabInto(QRect(5000, 0, 10, 10), image).isEmpty());
         QVERIFY(image.isNull());
     }
+
+    // A recorder reads each frame where the server wrote it and draws the pointer in: it sees
+    // what a grab sees, what it draws is gone by the next grab, and an area off the screen
+    // is refused without a reading.
+    void lendsThePixelsOfAGrab_data() {
+        QTest::addColumn<bool>("sharedMemory");
+        QTest::newRow("MIT-SHM") << true;
+        QTest::newRow("plain request") << false;
+    }
+
+    void lendsThePixelsOfAGrab() {
+        QFETCH(bool, sharedMemory);
+        const auto source = createScreenSource({sharedMemory});
+        ForeignWindow window(QStringLiteral("quadrants"), QRect(1500, 900, 400, 300),
+                             QStringLiteral("frameless"));
+        QVERIFY(window.id() != 0);
+        const QRect area(1450, 850, 500, 400);
+        const QPoint redQuadrant(100, 100);
+        QTRY_COMPARE(QColor(source->grab(area).image.pixel(redQuadrant)), QColor(Qt::red));
+
+        for (int round = 0; round < 2; ++round) {
+            QImage lent;
+            const QString error = source->lendGrab(area, [&](QImage& image) {
+                lent = image.copy();
+                image.fill(Qt::magenta);
+            });
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+            const QImage grabbed = source->grab(area).image;
+            QCOMPARE(lent.size(), grabbed.size());
+            for (int y = 0; y < lent.height(); ++y) {
+                for (int x = 0; x < lent.width(); ++x)
+                    QCOMPARE(lent.pixel(x, y) & 0xffffffu, grabbed.pixel(x, y) & 0xffffffu);
+            }
+        }
+
+        bool read = false;
+        QVERIFY(!source->lendGrab(QRect(5000, 0, 10, 10), [&](QImage&) { read = true; }).isEmpty());
+        QVERIFY(!read);
+    }
 };
 
 QTEST_MAIN(X11ScreenSourceTest)

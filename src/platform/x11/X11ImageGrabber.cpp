@@ -59,22 +59,48 @@ ScreenGrab X11ImageGrabber::grab(const QRect& area) const {
     return result;
 }
 
+std::variant<QRect, QString> X11ImageGrabber::readableArea(const QRect& area) const {
+    const QRect bounds(QPoint(0, 0), currentScreenSize(connection_, screen_));
+    const QRect clipped = area.intersected(bounds);
+    if (clipped.isEmpty())
+        return tr("截取的区域不在屏幕上。");
+    if (!supportedFormat_)
+        return tr("不支持这块屏幕的颜色格式。");
+    return clipped;
+}
+
 QString X11ImageGrabber::grabInto(const QRect& area, QImage& image) const {
     return grabInto(area, image, X11SharedImageBuffer::NewSegment::now);
 }
 
 QString X11ImageGrabber::grabInto(const QRect& area, QImage& image,
                                   X11SharedImageBuffer::NewSegment newSegment) const {
-    const QRect bounds(QPoint(0, 0), currentScreenSize(connection_, screen_));
-    const QRect clipped = area.intersected(bounds);
-    if (clipped.isEmpty() || !supportedFormat_) {
+    const auto readable = readableArea(area);
+    if (const QString* error = std::get_if<QString>(&readable)) {
         image = QImage();
-        return clipped.isEmpty() ? tr("截取的区域不在屏幕上。") : tr("不支持这块屏幕的颜色格式。");
+        return *error;
     }
+    const QRect clipped = std::get<QRect>(readable);
     if (!sharedBuffer_ || !sharedBuffer_->grabInto(clipped, image, newSegment))
         image = grabPlain(clipped);
     if (image.isNull())
         return tr("X 服务器没有返回屏幕图像。");
+    return {};
+}
+
+QString X11ImageGrabber::lendGrab(const QRect& area,
+                                  const std::function<void(QImage&)>& read) const {
+    const auto readable = readableArea(area);
+    if (const QString* error = std::get_if<QString>(&readable))
+        return *error;
+    const QRect clipped = std::get<QRect>(readable);
+    if (sharedBuffer_ && sharedBuffer_->lend(clipped, read))
+        return {};
+    // The plain request's reply is a buffer of its own already: lent as it came.
+    QImage image = grabPlain(clipped);
+    if (image.isNull())
+        return tr("X 服务器没有返回屏幕图像。");
+    read(image);
     return {};
 }
 

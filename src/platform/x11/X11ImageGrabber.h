@@ -8,7 +8,9 @@
 
 #include <xcb/xcb.h>
 
+#include <functional>
 #include <memory>
+#include <variant>
 
 class X11ImageGrabber {
 public:
@@ -23,10 +25,14 @@ public:
     // See ScreenSource::grabInto: frames that come one after another, for which a new shared
     // segment is made at once.
     QString grabInto(const QRect& area, QImage& image) const;
+    // See ScreenSource::lendGrab.
+    QString lendGrab(const QRect& area, const std::function<void(QImage&)>& read) const;
 
 private:
     QString grabInto(const QRect& area, QImage& image,
                      X11SharedImageBuffer::NewSegment newSegment) const;
+    // The area on the screen, or the reason none of it can be read.
+    [[nodiscard]] std::variant<QRect, QString> readableArea(const QRect& area) const;
     [[nodiscard]] QImage grabPlain(const QRect& area) const;
 
     xcb_connection_t* connection_;

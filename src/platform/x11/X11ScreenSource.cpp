@@ -70,3 +70,10 @@ QString X11ScreenSource::grabInto(const QRect& area, QImage& image) const {
     }
     return grabber_->grabInto(area, image);
 }
+
+QString X11ScreenSource::lendGrab(const QRect& area,
+                                  const std::function<void(QImage&)>& read) const {
+    if (xcb_connection_has_error(connection_.get()))
+        return QCoreApplication::translate("X11ScreenSource", "与 X 服务器的连接已断开。");
+    return grabber_->lendGrab(area, read);
+}

@@ -28,6 +28,7 @@ public:
     [[nodiscard]] std::optional<qint64> windowProcess(quint32 window) const override;
     [[nodiscard]] ScreenGrab grab(const QRect& area) const override;
     QString grabInto(const QRect& area, QImage& image) const override;
+    QString lendGrab(const QRect& area, const std::function<void(QImage&)>& read) const override;
 
 private:
     X11ScreenSource(XcbConnection connection, const xcb_screen_t* screen, const Options& options);

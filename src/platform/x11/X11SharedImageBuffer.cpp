@@ -194,6 +194,22 @@ QImage X11SharedImageBuffer::grab(const QRect& area, NewSegment newSegment) {
     return grabInto(area, image, newSegment) ? image : QImage();
 }
 
+bool X11SharedImageBuffer::fetch(const QRect& area) {
+    if (refused_)
+        return false;
+    const std::size_t stride = std::size_t(area.width()) * 4;
+    if (!reserve(stride * std::size_t(area.height())))
+        return false;
+    lastGrab_ = std::chrono::steady_clock::now();
+    releaseCountdown_->restart();
+    const auto reply =
+        xcbReply(xcb_shm_get_image_reply, connection_,
+                 xcb_shm_get_image(connection_, root_, int16_t(area.x()), int16_t(area.y()),
+                                   uint16_t(area.width()), uint16_t(area.height()), ~0u,
+                                   XCB_IMAGE_FORMAT_Z_PIXMAP, serverSegment_, 0));
+    return reply != nullptr;
+}
+
 bool X11SharedImageBuffer::grabInto(const QRect& area, QImage& image, NewSegment newSegment) {
     const std::lock_guard lock(mutex_);
     if (refused_)
@@ -206,17 +222,7 @@ bool X11SharedImageBuffer::grabInto(const QRect& area, QImage& image, NewSegment
         areaToPrepare_ = area;
         return false;
     }
-    const qsizetype stride = qsizetype(area.width()) * 4;
-    if (!reserve(std::size_t(stride) * std::size_t(area.height())))
-        return false;
-    lastGrab_ = std::chrono::steady_clock::now();
-    releaseCountdown_->restart();
-    const auto reply =
-        xcbReply(xcb_shm_get_image_reply, connection_,
-                 xcb_shm_get_image(connection_, root_, int16_t(area.x()), int16_t(area.y()),
-                                   uint16_t(area.width()), uint16_t(area.height()), ~0u,
-                                   XCB_IMAGE_FORMAT_Z_PIXMAP, serverSegment_, 0));
-    if (!reply)
+    if (!fetch(area))
         return false;
     // isDetached() is false for a null image too, so this also allocates the first time.
     if (image.size() != area.size() || image.format() != QImage::Format_RGB32 ||
@@ -225,5 +231,16 @@ bool X11SharedImageBuffer::grabInto(const QRect& area, QImage& image, NewSegment
     if (image.isNull())
         return false;
     copyOpaqueRows(segment_->address(), area.height(), image, 0);
+    return true;
+}
+
+bool X11SharedImageBuffer::lend(const QRect& area, const std::function<void(QImage&)>& read) {
+    const std::lock_guard lock(mutex_);
+    if (!fetch(area))
+        return false;
+    // The segment is ours to write too: the next fetch overwrites whatever the reader drew.
+    QImage image(const_cast<uchar*>(segment_->address()), area.width(), area.height(),
+                 qsizetype(area.width()) * 4, QImage::Format_RGB32);
+    read(image);
     return true;
 }

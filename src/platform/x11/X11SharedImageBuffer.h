@@ -70,6 +70,10 @@ public:
     // area's size. False when there are no pixels, as for grab.
     [[nodiscard]] bool grabInto(const QRect& area, QImage& image,
                                 NewSegment newSegment = NewSegment::now);
+    // The area's pixels lent to `read` where the server wrote them, without a copy (see
+    // ScreenSource::lendGrab); other grabs wait meanwhile. False, without calling `read`, when
+    // the segment or the request fails.
+    [[nodiscard]] bool lend(const QRect& area, const std::function<void(QImage&)>& read);
 
 private:
     class Segment;
@@ -79,6 +83,9 @@ private:
     // or the server refuses it (then `refused` is set).
     [[nodiscard]] std::unique_ptr<Segment>
     attachedSegment(std::size_t size, xcb_shm_seg_t& serverSegment, bool& refused) const;
+    // Has the server write the area into the segment, rows of 4 × width bytes from its start.
+    // Called with the mutex held.
+    [[nodiscard]] bool fetch(const QRect& area);
     void release();
     // Called by the countdown: releases unless a grab came meanwhile.
     void releaseWhenIdle();

@@ -253,15 +253,15 @@ private Q_SLOTS:
 
     // The same screen reads the same on any number of cores, and no line of an unusual height
     // is lost among many of another. However many threads read, the engines loaded stay
-    // within their memory budget, which holds three at most.
+    // within their memory budget.
     void sameTextOnOneTwoAndEightThreads() {
         const QImage screen = settingsScreen();
         QStringList first;
         for (const int threads : {1, 2, 8}) {
             OCRService::setEngineThreads(threads);
             const QStringList read = lineTexts(recognize(screen));
-            QVERIFY2(OCRService::loadedEngineCount() <= 3,
-                     qPrintable(QString::number(OCRService::loadedEngineCount())));
+            QVERIFY2(OCRService::loadedEngineMegabytes() <= OCRService::kEngineBudgetMegabytes,
+                     qPrintable(QString::number(OCRService::loadedEngineMegabytes())));
             if (threads == 1)
                 first = read;
             else

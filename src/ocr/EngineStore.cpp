@@ -3,9 +3,10 @@
 #include "ocr/OCRError.h"
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
-EngineStore::EngineStore(Factory factory, std::array<int, 2> megabytes, int budget)
+EngineStore::EngineStore(Factory factory, Costs megabytes, int budget)
     : factory_(std::move(factory))
     , megabytes_(megabytes)
     , budget_(budget) {}
@@ -108,7 +109,7 @@ std::uint64_t EngineStore::borrowings() const {
 
 int EngineStore::loadedCount() const {
     const std::lock_guard lock(mutex_);
-    return loaded_[0] + loaded_[1];
+    return std::accumulate(loaded_.begin(), loaded_.end(), 0);
 }
 
 int EngineStore::loadedMegabytes() const {
@@ -117,7 +118,7 @@ int EngineStore::loadedMegabytes() const {
 }
 
 int EngineStore::heldMegabytes() const {
-    return loaded_[0] * megabytes_[0] + loaded_[1] * megabytes_[1];
+    return std::inner_product(loaded_.begin(), loaded_.end(), megabytes_.begin(), 0);
 }
 
 void EngineStore::setIdleHandler(IdleHandler handler) {

@@ -20,6 +20,8 @@
 class EngineStore {
 public:
     using Model = TesseractEngine::Models;
+    // A figure for each model, indexed by the model.
+    using Costs = std::array<int, TesseractEngine::kModelCount>;
     // A new engine of a model, or null with the reason in `error`.
     using Factory = std::function<std::unique_ptr<OCREngine>(QString* error, Model model)>;
     // Called with the store's lock released when the last borrowed engine comes back, with
@@ -28,7 +30,7 @@ public:
 
     // `megabytes` is what one engine of each model holds, indexed by the model; `budget` bounds
     // their sum. An engine of any one model is always allowed, however small the budget.
-    EngineStore(Factory factory, std::array<int, 2> megabytes, int budget);
+    EngineStore(Factory factory, Costs megabytes, int budget);
     ~EngineStore();
     EngineStore(const EngineStore&) = delete;
     EngineStore& operator=(const EngineStore&) = delete;
@@ -74,7 +76,7 @@ private:
     [[nodiscard]] int heldMegabytes() const; // with the lock held
 
     Factory factory_;
-    std::array<int, 2> megabytes_;
+    Costs megabytes_;
     int budget_;
     IdleHandler onIdle_;
 
@@ -85,7 +87,7 @@ private:
         std::unique_ptr<OCREngine> engine;
     };
     std::vector<Idle> idle_;
-    std::array<int, 2> loaded_{}; // by model, idle or borrowed
+    std::array<int, TesseractEngine::kModelCount> loaded_{}; // by model, idle or borrowed
     int borrowed_ = 0;
     int loading_ = 0; // megabytes of engines being made
     std::uint64_t borrowings_ = 0;

@@ -16,6 +16,7 @@
 #include "platform/ProcessMemory.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPromise>
 #include <QThread>
 #include <QThreadPool>
@@ -27,6 +28,7 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <numeric>
 
 namespace OCRService {
 namespace {
@@ -36,12 +38,9 @@ using Model = TesseractEngine::Models;
 std::atomic<qint64> idleReleaseMs{kEngineIdleRelease.count()};
 
 // What one engine holds once it has read a screen, measured with Tesseract 5.3's models: the
-// mixed engine carries both models and Tesseract's per-character tables for each.
-constexpr std::array<int, 2> kEngineMegabytes{62, 47}; // EnglishFirst, Chinese
-
-// Engines loaded at once stay within this, so that one recognition of a screen keeps the
-// program near a quarter of a gigabyte: one engine a thread (two models each) took 640 MB.
-constexpr int kEngineBudgetMegabytes = 160;
+// mixed engine carries both models and Tesseract's per-character tables for each, the Chinese
+// tables (six thousand characters) being most of it.
+constexpr EngineStore::Costs kEngineMegabytes{62, 47, 25}; // EnglishFirst, Chinese, English
 
 // Once no engine was borrowed for the idle period, they are all unloaded and their memory
 // given back: they hold far more than an idle program should. Timed on the main thread, whose
@@ -51,8 +50,14 @@ void unloadWhenIdle(std::uint64_t borrowings);
 EngineStore& engineStore() {
     static EngineStore store(
         [](QString* error, Model model) -> std::unique_ptr<OCREngine> {
+            QElapsedTimer loading;
+            loading.start();
             const OCREngineLibrary* library = ocrEngineLibrary(error);
-            return library ? library->createEngine(error, model) : nullptr;
+            std::unique_ptr<OCREngine> engine =
+                library ? library->createEngine(error, model) : nullptr;
+            qCDebug(lcOcr) << "recognition engine" << int(model) << "loaded in" << loading.elapsed()
+                           << "ms";
+            return engine;
         },
         kEngineMegabytes, kEngineBudgetMegabytes);
     static const bool configured = [] {
@@ -115,8 +120,7 @@ PreparedBlocks prepareBlocks(const QImage& grey, const QList<Divider>& dividers)
     PreparedBlocks blocks;
     for (const QRect& region : findTextRegions(grey, dividers)) {
         for (PreparedRegion& prepared : prepareRegions(grey, region, maxScale)) {
-            blocks.models.append(looksChinese(prepared.image) ? Model::Chinese
-                                                              : Model::EnglishFirst);
+            blocks.models.append(looksChinese(prepared.image) ? Model::Chinese : Model::English);
             blocks.regions.append(std::move(prepared));
         }
     }
@@ -125,18 +129,19 @@ PreparedBlocks prepareBlocks(const QImage& grey, const QList<Divider>& dividers)
 
 struct Batch {
     QList<int> blocks;
-    Model model = Model::EnglishFirst;
+    Model model = Model::English;
 };
 
-// Pixels of the engine's images in one call: several calls keep every engine busy, and the
-// engine's cost per call stays small beside its reading.
-constexpr qint64 kBatchArea = 1'000'000;
+// Pixels of the engine's images in one call: small enough that a page of text makes a batch
+// for every thread and a long batch never keeps the others waiting at the end, large enough
+// that the engine's cost per call stays small beside its reading.
+constexpr qint64 kBatchArea = 400'000;
 
 // The blocks in batches, one engine call each, every batch for one model and one text height.
 // The batches depend on the screen alone: the same screen reads the same on any machine.
 QList<Batch> makeBatches(const PreparedBlocks& blocks) {
     QList<Batch> batches;
-    for (const Model model : {Model::EnglishFirst, Model::Chinese}) {
+    for (const Model model : {Model::English, Model::Chinese}) {
         QList<int> members;
         QList<QSize> sizes;
         for (qsizetype i = 0; i < blocks.regions.size(); ++i) {
@@ -154,6 +159,51 @@ QList<Batch> makeBatches(const PreparedBlocks& blocks) {
         }
     }
     return batches;
+}
+
+// What reading a batch costs, in relative units: the engine scales every text line to a fixed
+// height and steps along it, so a line costs about its width in line heights, and a step of the
+// Chinese model, with its six thousand characters, about twice one of the English model.
+double readingCost(const PreparedBlocks& blocks, const Batch& batch) {
+    constexpr int kTallestLine = 48;
+    double cost = 0;
+    for (int i : batch.blocks) {
+        const QSize size = blocks.regions[i].image.size();
+        const double line = std::clamp(size.height(), 1, kTallestLine);
+        cost += double(size.width()) * size.height() / (line * line);
+    }
+    return batch.model == Model::Chinese ? 2 * cost : cost;
+}
+
+// The batches' indexes, costliest first: the threads start on the long batches and the short
+// ones fill in at the end, so they finish together; taken in screen order, the longest batch
+// could start last and keep the others waiting for it.
+QList<int> costliestFirst(const PreparedBlocks& blocks, const QList<Batch>& batches) {
+    QList<double> costs;
+    for (const Batch& batch : batches)
+        costs.append(readingCost(blocks, batch));
+    QList<int> order(batches.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return costs[a] > costs[b]; });
+    return order;
+}
+
+// The items of every batch, read by the engine threads costliest batch first and handed back
+// in screen order, so the result is the same in whatever order the threads took them.
+template <typename Item, typename Read>
+QList<Item> readAllBatches(const PreparedBlocks& blocks, const Read& readOne) {
+    const QList<Batch> batches = makeBatches(blocks);
+    const QList<int> order = costliestFirst(blocks, batches);
+    const QList<QList<Item>> read = QtConcurrent::mapped(&enginePool(), order, [&](int i) {
+                                        return readOne(batches[i]);
+                                    }).results();
+    QList<QList<Item>> byBatch(batches.size());
+    for (qsizetype k = 0; k < order.size(); ++k)
+        byBatch[order[k]] = read[k];
+    QList<Item> items;
+    for (const QList<Item>& each : byBatch)
+        items += each;
+    return items;
 }
 
 RegionStack stackBlocks(const PreparedBlocks& blocks, const QList<int>& indexes) {
@@ -238,18 +288,54 @@ bool worthReadingAgain(const QList<Item>& read, qsizetype stacked, Model model) 
     return lowestConfidence(read) < kDoubtful && meanConfidence(read) < kSure;
 }
 
+// Whether the English model read all of a block surely. It reads Chinese characters as Latin
+// letters and symbols ("好的" as "RAR"), unsure of them, so a block with any unsure word may hold
+// Chinese after all and is read again by the mixed engine. Figures alone are the English
+// model's to read: the mixed one may take a lone 2 for 国.
+constexpr float kSureLatin = 0.85F;
+
+bool hasLetterOrNumber(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); });
+}
+
+bool isFigure(const QString& text) {
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c.isDigit() || QStringView(u".,:%+-/").contains(c);
+    });
+}
+
+template <typename Item> bool readSurely(const QList<Item>& items) {
+    // A block holds ink: nothing read in it is no sure reading either.
+    if (items.isEmpty())
+        return false;
+    const bool sure = std::all_of(items.begin(), items.end(), [](const Item& item) {
+        return item.confidence >= kSureLatin && hasLetterOrNumber(item.text);
+    });
+    return sure || std::all_of(items.begin(), items.end(), [](const Item& item) {
+               return item.confidence >= kDoubtful && isFigure(item.text);
+           });
+}
+
 // The items of a batch, read in one call: `read(indexes, model)` gives the items of those
-// blocks, by block. A block worth it is read again on its own and the surer reading kept.
+// blocks, by block. A batch the English model read unsurely anywhere is read again by the
+// mixed engine, as the same stack, so that its blocks read as they would by that engine alone.
+// A block worth it is read again on its own and the surer reading kept.
 template <typename Item, typename Read>
 QList<Item> readBatch(const Batch& batch, const Read& read,
                       const std::function<bool()>& isCancelled) {
     if (isCancelled())
         return {};
     QList<QList<Item>> perRegion = read(batch.blocks, batch.model);
+    Model model = batch.model;
+    if (model == Model::English &&
+        !std::all_of(perRegion.begin(), perRegion.end(), &readSurely<Item>)) {
+        model = Model::EnglishFirst;
+        perRegion = read(batch.blocks, model);
+    }
     QList<Item> items;
     for (qsizetype i = 0; i < perRegion.size(); ++i) {
         QList<Item>& first = perRegion[i];
-        if (worthReadingAgain(first, perRegion.size(), batch.model) && !isCancelled()) {
+        if (worthReadingAgain(first, perRegion.size(), model) && !isCancelled()) {
             QList<Item> again = read(QList<int>{batch.blocks[i]}, Model::EnglishFirst).first();
             if (meanConfidence(again) > meanConfidence(first))
                 first = std::move(again);
@@ -279,14 +365,10 @@ void recognize(QPromise<OCRResult>& promise, const QImage& image) {
     const PreparedBlocks blocks = prepareBlocks(grey, dividers);
     const std::function<bool()> isCancelled = [&promise] { return promise.isCanceled(); };
 
-    QFuture<QList<RecognisedWord>> perBatch =
-        QtConcurrent::mapped(&enginePool(), makeBatches(blocks), [&](const Batch& batch) {
-            return recognizeBatch(blocks, batch, isCancelled);
-        });
     QList<RecognisedWord> words;
     try {
-        for (const QList<RecognisedWord>& batchWords : perBatch.results())
-            words += batchWords;
+        words = readAllBatches<RecognisedWord>(
+            blocks, [&](const Batch& batch) { return recognizeBatch(blocks, batch, isCancelled); });
     } catch (const OCRError& error) {
         promise.setException(error);
         return;
@@ -312,13 +394,8 @@ QList<RecognisedLine> recognizeLines(const QImage& image) {
         return {};
     const QImage grey = flattenedGrey(image);
     const PreparedBlocks blocks = prepareBlocks(grey, findDividers(grey));
-    QList<RecognisedLine> lines;
-    for (const QList<RecognisedLine>& batchLines :
-         QtConcurrent::blockingMapped(&enginePool(), makeBatches(blocks), [&](const Batch& batch) {
-             return recognizeBatchLines(blocks, batch);
-         }))
-        lines += batchLines;
-    return lines;
+    return readAllBatches<RecognisedLine>(
+        blocks, [&](const Batch& batch) { return recognizeBatchLines(blocks, batch); });
 }
 
 void setEngineThreads(int count) {
@@ -334,14 +411,15 @@ int loadedEngineCount() {
     return engineStore().loadedCount();
 }
 
+int loadedEngineMegabytes() {
+    return engineStore().loadedMegabytes();
+}
+
 QFuture<OCRResult> recognizeText(const QImage& image) {
-    return QtConcurrent::run(
-        [](QPromise<OCRResult>& promise, const QImage& input) {
-            recognize(promise, input);
-            // The recognition's grey image and blocks are gone; their memory goes back too.
-            releaseFreeMemoryLater();
-        },
-        image);
+    // The heap is not trimmed when a recognition ends: the engines' working memory would go
+    // back to the system only for the next recognition to fault it in again page by page, a
+    // third of its time on these machines. It all goes back when the idle engines are unloaded.
+    return QtConcurrent::run(&recognize, image);
 }
 
 } // namespace OCRService

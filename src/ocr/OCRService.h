@@ -33,8 +33,12 @@ inline constexpr int kDefaultEngineThreads = 4;
 void setEngineIdleRelease(std::chrono::milliseconds idle);
 inline constexpr std::chrono::milliseconds kEngineIdleRelease{30'000};
 
-// How many engines are loaded now, in use or idle.
+// How many engines are loaded now, in use or idle, and the megabytes they hold by estimate:
+// never more than kEngineBudgetMegabytes, so that one recognition of a screen keeps the program
+// near a quarter of a gigabyte (one engine a thread, with both models each, took 640 MB).
 [[nodiscard]] int loadedEngineCount();
+[[nodiscard]] int loadedEngineMegabytes();
+inline constexpr int kEngineBudgetMegabytes = 160;
 
 // Images are enlarged or reduced for the engine so that neither side passes this.
 inline constexpr int kLargestSide = 3600;

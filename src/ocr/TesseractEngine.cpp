@@ -19,7 +19,15 @@ namespace {
 // English first: the engine tries the language that read the word before first and turns to
 // Chinese when English reads poorly, and English lines are much cheaper to read.
 const char* languages(TesseractEngine::Models models) {
-    return models == TesseractEngine::Models::Chinese ? "chi_sim" : "eng+chi_sim";
+    switch (models) {
+    case TesseractEngine::Models::Chinese:
+        return "chi_sim";
+    case TesseractEngine::Models::English:
+        return "eng";
+    case TesseractEngine::Models::EnglishFirst:
+        break;
+    }
+    return "eng+chi_sim";
 }
 
 struct TextDeleter {

@@ -27,7 +27,11 @@ public:
         // The Chinese model alone, which also knows Latin letters and digits: for text that
         // looks Chinese, read once instead of first in English and then again in Chinese.
         Chinese,
+        // The English model alone: for text that looks Latin. It holds a quarter of the mixed
+        // engine's memory, so more of them read at once, and never tries Chinese on a line.
+        English,
     };
+    static constexpr std::size_t kModelCount = 3;
 
     // The engine, or the reason it could not start (missing language data) as `error`.
     [[nodiscard]] static std::unique_ptr<TesseractEngine> create(QString* error, Models models);

@@ -26,8 +26,8 @@ public:
     QList<RecognisedLine> recognizeLines(const QImage&) override { return {}; }
 };
 
-// Costs of the mixed and the Chinese engine in the fixtures' megabytes.
-constexpr std::array<int, 2> kCosts{60, 40};
+// Costs of the mixed, the Chinese and the English engine in the fixtures' megabytes.
+constexpr EngineStore::Costs kCosts{60, 40, 20};
 
 struct Counted {
     std::atomic<int> made{0};
@@ -110,8 +110,8 @@ private Q_SLOTS:
         QList<int> jobs(400);
         std::iota(jobs.begin(), jobs.end(), 0);
         QtConcurrent::blockingMap(&pool, jobs, [&](int job) {
-            const EngineStore::Lease lease =
-                watched->borrow(job % 3 == 0 ? Model::Chinese : Model::EnglishFirst);
+            constexpr std::array kModels{Model::EnglishFirst, Model::Chinese, Model::English};
+            const EngineStore::Lease lease = watched->borrow(kModels[size_t(job) % kModels.size()]);
             int most = loadedMost.load();
             const int now = watched->loadedMegabytes();
             while (now > most && !loadedMost.compare_exchange_weak(most, now)) {

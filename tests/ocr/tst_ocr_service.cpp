@@ -101,6 +101,24 @@ private Q_SLOTS:
         QVERIFY(result.lines[0].confidence > 0.5F && result.lines[0].confidence <= 1);
     }
 
+    // Lines that look Latin are read by the English model first; a Chinese word among their
+    // Latin ones must still come out Chinese, and figures alone must stay figures.
+    void latinLookingLines_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Chinese word after English") << QStringLiteral("Open the settings 设置");
+        QTest::newRow("count of files") << QStringLiteral("(12 个文件)");
+        QTest::newRow("key and its action") << QStringLiteral("Ctrl+C 复制");
+        QTest::newRow("lone figure") << QStringLiteral("2");
+        QTest::newRow("figures with separators") << QStringLiteral("12,345");
+    }
+
+    void latinLookingLines() {
+        QFETCH(QString, text);
+        const QImage image = render({420, 90}, {{text, QPoint(30, 55)}});
+        const QString read = lineTexts(recognize(image)).join(QString());
+        QCOMPARE(QString(read).remove(u' '), QString(text).remove(u' '));
+    }
+
     void twoColumnsReadLeftColumnFirst() {
         const QImage image = render({900, 220}, {{"Left column one", {20, 50}},
                                                  {"Right side one", {480, 50}},
@@ -253,15 +271,15 @@ private Q_SLOTS:
 
     // The same screen reads the same on any number of cores, and no line of an unusual height
     // is lost among many of another. However many threads read, the engines loaded stay
-    // within their memory budget, which holds three at most.
+    // within their memory budget.
     void sameTextOnOneTwoAndEightThreads() {
         const QImage screen = settingsScreen();
         QStringList first;
         for (const int threads : {1, 2, 8}) {
             OCRService::setEngineThreads(threads);
             const QStringList read = lineTexts(recognize(screen));
-            QVERIFY2(OCRService::loadedEngineCount() <= 3,
-                     qPrintable(QString::number(OCRService::loadedEngineCount())));
+            QVERIFY2(OCRService::loadedEngineMegabytes() <= OCRService::kEngineBudgetMegabytes,
+                     qPrintable(QString::number(OCRService::loadedEngineMegabytes())));
             if (threads == 1)
                 first = read;
             else

@@ -3,9 +3,10 @@
 // same run; and the running program's resident memory (VmRSS) when idle, beside the bare
 // program idle with a tray icon, after each kind of job, its peak during the job (VmHWM), and
 // 30 s after it, when what a job took should have been given back.
-// Goals: --version ≤ 35 ms, a handed-over command ≤ 40 ms; idle ≤ 35 MB; 30 s after any job
-// idle + 20 MB, plus the kept overlay window after a capture (one screen, dropped after five
-// minutes without a capture).
+// Goals: --version ≤ 35 ms, a handed-over command ≤ 40 ms; idle ≤ 35 MB beside what is kept
+// for a fast next capture (the overlay window's buffer and the screen grab's segment, shared
+// with the X server, and one picture of the screen in the heap: stated in the table, dropped
+// after five minutes without a capture); 30 s after any job idle + 20 MB.
 #include "support/ProcessFigures.h"
 #include "support/ProgramDriving.h"
 #include "support/RunningProgram.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QScreen>
 #include <QThread>
 
 #include <algorithm>
@@ -94,29 +96,62 @@ void pause(int ms) {
     QThread::msleep(ms);
 }
 
-// What the resident memory of the program is made of: file-backed pages (the libraries' code
-// and data, fonts), memory of its own (heap, stacks) and memory shared with the X server
-// (window buffers, the screen grab's segment), in MB.
-QString residentParts(qint64 pid) {
+// What the resident memory of the program is made of, in MB: file-backed pages (the libraries'
+// code and data, fonts), memory of its own (heap, stacks) and memory shared with the X server
+// (window buffers, the screen grab's segment).
+struct ResidentParts {
+    double files = 0;
+    double own = 0;
+    double sharedWithServer = 0;
+};
+
+ResidentParts residentParts(qint64 pid) {
     QFile rollup(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
+    ResidentParts parts;
     if (!rollup.open(QIODevice::ReadOnly))
-        return QStringLiteral("(no smaps_rollup)");
-    double file = 0, anonymous = 0, shared = 0;
+        return parts;
     for (const QByteArray& line : rollup.readAll().split('\n')) {
         const QList<QByteArray> fields = line.simplified().split(' ');
         const double mb = fields.value(1).toDouble() / 1024;
         if (line.startsWith("Pss_File:"))
-            file = mb;
+            parts.files = mb;
         else if (line.startsWith("Pss_Anon:"))
-            anonymous = mb;
+            parts.own = mb;
         else if (line.startsWith("Pss_Shmem:"))
-            shared = mb;
+            parts.sharedWithServer = mb;
     }
-    return QStringLiteral("proportional: libraries and files %1, own %2, shared with the X "
-                          "server %3")
-        .arg(file, 0, 'f', 1)
-        .arg(anonymous, 0, 'f', 1)
-        .arg(shared, 0, 'f', 1);
+    return parts;
+}
+
+QString describe(const ResidentParts& parts) {
+    return QStringLiteral("libraries and files %1, own %2, shared with the X server %3")
+        .arg(parts.files, 0, 'f', 1)
+        .arg(parts.own, 0, 'f', 1)
+        .arg(parts.sharedWithServer, 0, 'f', 1);
+}
+
+// The mappings holding the most resident memory, largest first: what a job left behind.
+QString largestMappings(qint64 pid, int count = 5) {
+    QFile smaps(QStringLiteral("/proc/%1/smaps").arg(pid));
+    if (!smaps.open(QIODevice::ReadOnly))
+        return {};
+    QList<std::pair<double, QString>> mappings;
+    QString name;
+    for (const QByteArray& line : smaps.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.value(0).contains('-') && !line.endsWith(':')) {
+            name = fields.size() > 5 ? QString::fromLocal8Bit(fields.mid(5).join(' '))
+                                     : QStringLiteral("[anonymous]");
+            name = name.mid(name.lastIndexOf(u'/') + 1);
+        } else if (fields.value(0) == "Rss:") {
+            mappings.append({fields.value(1).toDouble() / 1024, name});
+        }
+    }
+    std::sort(mappings.begin(), mappings.end(), std::greater<>());
+    QStringList largest;
+    for (const auto& [mb, mapping] : mappings.mid(0, count))
+        largest.append(QStringLiteral("%1 %2").arg(mapping).arg(mb, 0, 'f', 1));
+    return largest.join(QStringLiteral(", "));
 }
 
 // The bare program at rest with a tray icon, 5 s after its start.
@@ -186,58 +221,68 @@ void recording(const RunningProgram& program) {
     pause(5000);
 }
 
-struct Row {
-    const char* job;
-    double after;
-    double peak;
-    double settled;
-};
-
 } // namespace
 
 int main(int argc, char* argv[]) {
     QGuiApplication application(argc, argv);
     RunningProgram program(QStringLiteral(VISTREL_BINARY));
-    std::printf("start-up, median of 15 (ms)\n");
-    std::printf("  bare Qt program --version   %7.1f\n",
-                medianStartMs(bareProgram, {QStringLiteral("--version")}, program.environment()));
-    std::printf("  bare Qt program, with bus   %7.1f\n",
-                medianStartMs(bareProgram, {QStringLiteral("start")}, program.environment()));
-    std::printf("  vistrel --version           %7.1f\n",
-                medianStartMs(QStringLiteral(VISTREL_BINARY), {QStringLiteral("--version")},
-                              program.environment()));
-
+    const QString vistrel = QStringLiteral(VISTREL_BINARY);
+    const QString version = QStringLiteral("--version");
+    const double bareVersion = medianStartMs(bareProgram, {version}, program.environment());
+    const double ownVersion = medianStartMs(vistrel, {version}, program.environment());
+    const double bareWithBus =
+        medianStartMs(bareProgram, {QStringLiteral("start")}, program.environment());
     if (!program.start()) {
         std::fprintf(stderr, "the program did not take its bus name\n");
         return 1;
     }
     const qint64 pid = program.pid();
-    std::printf("  vistrel settings (handed)   %7.1f\n", [&] {
-        // A command whose window the next one raises again: handed over without new work.
-        return medianStartMs(QStringLiteral(VISTREL_BINARY), {QStringLiteral("settings")},
-                             program.environment());
-    }());
+    // A command whose window the next one raises again: handed over without new work.
+    const double handed =
+        medianStartMs(vistrel, {QStringLiteral("settings")}, program.environment());
+    std::printf("start-up, median of 15 (ms)          vistrel   bare Qt program   goal\n");
+    std::printf("  --version                          %7.1f   %15.1f   <= 35\n", ownVersion,
+                bareVersion);
+    std::printf("  a command handed to the running    %7.1f   %15.1f   <= 40\n", handed,
+                bareWithBus);
+    std::printf("  (the bare program's second figure: its application object and the bus)\n");
 
     pause(5000);
     const double idle = residentMb(pid);
+    const ResidentParts idleParts = residentParts(pid);
     const QStringList libraries = mappedLibraries(pid);
+    // Kept for a fast next capture: the overlay window's buffer and the screen grab's segment,
+    // shared with the X server, and one picture of the screen in the heap.
+    const QSize screen = QGuiApplication::primaryScreen()->size() *
+                         QGuiApplication::primaryScreen()->devicePixelRatio();
+    const double heapBudget = double(screen.width()) * screen.height() * 4 / (1024 * 1024);
+    const double kept = idleParts.sharedWithServer + heapBudget;
     std::printf("\nshared libraries mapped when idle: %lld; engine libraries among them: %s\n",
                 qlonglong(libraries.size()), qPrintable(engineLibrariesIn(libraries)));
-    std::printf("\nresident memory (MB); idle 5 s after start: %.1f (%s)\n", idle,
-                qPrintable(residentParts(pid)));
-    std::printf("  bare Qt program with a tray icon, idle 5 s after start: %.1f\n",
-                bareIdleResidentMb());
-    std::printf("  %-34s %8s %8s %8s\n", "after", "at once", "peak", "30 s on");
-    QList<Row> rows;
+    std::printf(
+        "\nresident memory (MB), %d x %d screen   right after     peak   30 s later   goal\n",
+        screen.width(), screen.height());
+    std::printf("  idle 5 s after start               %11.1f %8s %12s   <= 35 + kept\n", idle, "",
+                "");
+    std::printf("      kept for the next capture: %.1f (the overlay window's buffer and the screen "
+                "grab's segment shared with the X server %.1f, one picture of the screen in the "
+                "heap %.1f), given back 5 min after the last capture\n",
+                kept, idleParts.sharedWithServer, heapBudget);
+    std::printf("      %s\n      largest: %s\n", qPrintable(describe(idleParts)),
+                qPrintable(largestMappings(pid)));
+    std::printf("  bare Qt program with a tray icon   %11.1f\n", bareIdleResidentMb());
+    const double goal = idle + 20;
     const auto measure = [&](const char* job, const std::function<void()>& work) {
         resetPeakResident(pid);
         work();
         const double after = residentMb(pid);
         const double peak = peakResidentMb(pid);
         pause(settleSeconds * 1000);
-        rows.append({job, after, peak, residentMb(pid)});
-        std::printf("  %-34s %8.1f %8.1f %8.1f\n", job, rows.last().after, rows.last().peak,
-                    rows.last().settled);
+        const double settled = residentMb(pid);
+        std::printf("  %-34s %11.1f %8.1f %12.1f   <= %.0f%s\n", job, after, peak, settled, goal,
+                    settled <= goal ? "" : " (over)");
+        std::printf("      %s\n      largest: %s\n", qPrintable(describe(residentParts(pid))),
+                    qPrintable(largestMappings(pid)));
         std::fflush(stdout);
     };
     measure("3 area copies, 1920 x 1080 area", [&] {
@@ -262,6 +307,5 @@ int main(int argc, char* argv[]) {
         for (int i = 0; i < 10; ++i)
             pinOpenAndClose(program);
     });
-    std::printf("\n%s\n", qPrintable(residentParts(pid)));
     return 0;
 }

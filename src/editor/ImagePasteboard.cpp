@@ -4,6 +4,7 @@
 #include "editor/ImageEncoding.h"
 #include "editor/PngPasteboardItem.h"
 #include "platform/ClipboardFormats.h"
+#include "platform/ProcessMemory.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -80,6 +81,9 @@ offerPasteboardImageLater(QClipboard& clipboard, QFuture<std::optional<Pasteboar
             const std::optional<PasteboardImage>& made) -> std::optional<QByteArray> {
             if (offered)
                 offered->settle();
+            // The copy's job ends here: the image it encoded and the encoder's buffers are
+            // freed, the PNG alone stays with the clipboard.
+            releaseFreeMemoryLater();
             if (made)
                 return made->png;
             // Nothing to paste: the clipboard must not look as if it held the copy.

@@ -1,22 +1,18 @@
 #include "platform/EngineLibrary.h"
 
+#include "platform/ProgramLibraries.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QLoggingCategory>
-
-#include <dlfcn.h>
 
 namespace {
 Q_LOGGING_CATEGORY(lcEngines, "vistrel.platform.engines")
 } // namespace
 
 QString programLibraryFolder() {
-    // The executable itself, not the link or script that started it.
-    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
-    return QDir::cleanPath(QFileInfo(program).absolutePath() +
-                           QStringLiteral("/" VISTREL_ENGINE_FOLDER_FROM_PROGRAM));
+    return QDir::cleanPath(QFile::decodeName(programLibraryFolderPath().c_str()));
 }
 
 QString engineLibraryFolder() {
@@ -25,17 +21,10 @@ QString engineLibraryFolder() {
 }
 
 void* libraryEntryPoint(const QString& path, const char* entryPoint, QString* problem) {
-    // Never closed: a library's code and threads may outlive any one job. Local, so its own
-    // symbols never stand in for those of the program or another engine.
-    void* library = ::dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-        if (problem)
-            *problem = QString::fromLocal8Bit(::dlerror());
-        return nullptr;
-    }
-    void* address = ::dlsym(library, entryPoint);
+    std::string reason;
+    void* address = loadedEntryPoint(QFile::encodeName(path).toStdString(), entryPoint, &reason);
     if (!address && problem)
-        *problem = QStringLiteral("%1: %2").arg(path, QString::fromLatin1(entryPoint));
+        *problem = QString::fromLocal8Bit(reason.c_str());
     return address;
 }
 

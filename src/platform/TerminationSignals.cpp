@@ -2,63 +2,18 @@
 
 #include <QSocketNotifier>
 
-#include <array>
-#include <cerrno>
-#include <csignal>
-#include <sys/socket.h>
 #include <unistd.h>
-
-namespace {
-
-constexpr std::array handledSignals{SIGTERM, SIGINT, SIGHUP};
-
-// A signal handler can reach nothing but a plain global.
-volatile std::sig_atomic_t handlerSocket = -1;
-
-void onSignal(int signalNumber) {
-    // The interrupted code may be about to read errno; a failed write must not change it.
-    const int savedErrno = errno;
-    const auto number = static_cast<unsigned char>(signalNumber);
-    // A full socket means a quit is pending already.
-    [[maybe_unused]] const ssize_t written = ::write(handlerSocket, &number, 1);
-    errno = savedErrno;
-}
-
-void setHandler(void (*handler)(int)) {
-    struct sigaction action {};
-    action.sa_handler = handler;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (const int signalNumber : handledSignals)
-        ::sigaction(signalNumber, &action, nullptr);
-}
-
-} // namespace
 
 TerminationSignals::TerminationSignals(QObject* parent)
     : QObject(parent) {
-    std::array<int, 2> sockets{-1, -1};
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, sockets.data()) != 0)
+    if (signals_.descriptor() < 0)
         return;
-    writeSocket_ = sockets[0];
-    readSocket_ = sockets[1];
-    auto* notifier = new QSocketNotifier(readSocket_, QSocketNotifier::Read, this);
+    auto* notifier = new QSocketNotifier(signals_.descriptor(), QSocketNotifier::Read, this);
     connect(notifier, &QSocketNotifier::activated, this, &TerminationSignals::readPending);
-    handlerSocket = writeSocket_;
-    setHandler(onSignal);
-}
-
-TerminationSignals::~TerminationSignals() {
-    if (writeSocket_ < 0)
-        return;
-    setHandler(SIG_DFL);
-    handlerSocket = -1;
-    ::close(writeSocket_);
-    ::close(readSocket_);
 }
 
 void TerminationSignals::readPending() {
     unsigned char number = 0;
-    while (::read(readSocket_, &number, 1) == 1)
+    while (::read(signals_.descriptor(), &number, 1) == 1)
         Q_EMIT terminationRequested(number);
 }

@@ -2,6 +2,8 @@
 // SIGHUP): the request is turned into a quit of the event loop, so the normal shutdown runs.
 #pragma once
 
+#include "platform/StopSignals.h"
+
 #include <QObject>
 
 class TerminationSignals : public QObject {
@@ -9,10 +11,6 @@ class TerminationSignals : public QObject {
 public:
     // Installs the handlers; only one instance may exist at a time.
     explicit TerminationSignals(QObject* parent = nullptr);
-    ~TerminationSignals() override;
-
-    TerminationSignals(const TerminationSignals&) = delete;
-    TerminationSignals& operator=(const TerminationSignals&) = delete;
 
 Q_SIGNALS:
     // On the main thread, once per signal received.
@@ -21,8 +19,5 @@ Q_SIGNALS:
 private:
     void readPending();
 
-    // A connected pair: the handler writes the signal's number into the first, the event
-    // loop reads it from the second.
-    int writeSocket_ = -1;
-    int readSocket_ = -1;
+    StopSignals signals_;
 };

@@ -1,16 +1,18 @@
 // Where the running program answers on the session bus.
 #pragma once
 
+#include "shell/BusNameTexts.h"
+
 #include <QString>
 
 namespace bus {
-inline const QString serviceName = QStringLiteral("com.norvexa.vistrel");
-inline const QString objectPath = QStringLiteral("/com/norvexa/vistrel");
-inline const QString interfaceName = QStringLiteral("com.norvexa.vistrel");
-inline const QString runCommandLine = QStringLiteral("RunCommandLine");
+inline const QString serviceName = QString::fromLatin1(text::serviceName);
+inline const QString objectPath = QString::fromLatin1(text::objectPath);
+inline const QString interfaceName = QString::fromLatin1(text::interfaceName);
+inline const QString runCommandLine = QString::fromLatin1(text::runCommandLine);
 // Runs an intent and answers with its dialog text and value, or fails with intentFailed.
-inline const QString runIntent = QStringLiteral("RunIntent");
+inline const QString runIntent = QString::fromLatin1(text::runIntent);
 // Takes the bytes of an encoded image (never a path) and opens its text in a result window.
-inline const QString recognizeImage = QStringLiteral("RecognizeImage");
-inline const QString intentFailed = QStringLiteral("com.norvexa.vistrel.Error.IntentFailed");
+inline const QString recognizeImage = QString::fromLatin1(text::recognizeImage);
+inline const QString intentFailed = QString::fromLatin1(text::intentFailed);
 } // namespace bus

@@ -4,6 +4,7 @@
 #include "platform/EngineLibrary.h"
 #include "platform/TerminationSignals.h"
 #include "shell/CommandLine.h"
+#include "shell/LauncherTexts.h"
 #include "shell/ProgramLibrary.h"
 
 #include <QCoreApplication>
@@ -56,8 +57,7 @@ int startProgram(int& argc, char* argv[], const StartRequest& request) {
     const auto entryPoint = reinterpret_cast<ProgramEntryPoint>(
         libraryEntryPoint(library, programEntryPointName, &problem));
     if (!entryPoint) {
-        printLine(stderr,
-                  Texts::tr("vistrel：无法载入程序库，请重新安装 Vistrel：%1").arg(problem));
+        printLine(stderr, Texts::tr(launcher_text::libraryMissing).arg(problem));
         return EXIT_FAILURE;
     }
     return entryPoint(&argc, argv, &request);
@@ -76,7 +76,7 @@ std::optional<int> exitStatusOfHandOver(const StartRequest& request,
         printLine(stderr, QStringLiteral("vistrel：%1").arg(result.reason));
         return EXIT_FAILURE;
     case HandOver::Outcome::interrupted:
-        printLine(stderr, Texts::tr("vistrel：已中断。"));
+        printLine(stderr, Texts::tr(launcher_text::interrupted));
         return EXIT_FAILURE;
     }
     return EXIT_FAILURE;

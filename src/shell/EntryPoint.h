@@ -1,7 +1,7 @@
-// The `vistrel` command: reads the command line, answers --version and --help, hands a command
-// to the Vistrel that already runs in this session, or, when none runs, loads the program
-// from its library and runs it until it quits. It links Qt's core and bus modules alone, so a
-// command for the running program starts as fast as a small tool.
+// The `vistrel` command's full command line (beyond its quick way, shell/QuickHandOver.h):
+// reads the command line, answers --version and --help, hands a command to the Vistrel that
+// already runs in this session, or, when none runs, loads the program from its library and
+// runs it until it quits. It needs Qt's core and bus modules alone.
 #pragma once
 
 #include "shell/HandOver.h"

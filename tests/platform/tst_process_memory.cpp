@@ -98,6 +98,39 @@ private Q_SLOTS:
 #endif
     }
 
+    // A capture's window kept for the next one keeps a stated budget of free memory with it;
+    // the rest of what the capture freed goes back, and all of it once the budget is dropped.
+    void theKeptBudgetAloneStaysResident() {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the sanitizer's allocator keeps no glibc heap");
+#else
+        keepLargeBuffersInHeap();
+        useHugePagesForLargeBuffers();
+        const std::size_t screen = std::size_t(3840) * 2160 * 4;
+        const double screenMb = double(screen) / (1024 * 1024);
+        releaseFreeMemory();
+        const double before = residentMb();
+        {
+            // Made in turn, as a capture makes its image, crops and pictures.
+            std::vector<std::unique_ptr<char[]>> blocks;
+            for (int i = 0; i < 3; ++i) {
+                blocks.emplace_back(new char[screen]);
+                std::memset(blocks.back().get(), 1, screen);
+            }
+        }
+        keepFreeMemoryForNextJob(screen);
+        releaseFreeMemory();
+        const double kept = residentMb() - before;
+        QVERIFY2(
+            kept > 0.8 * screenMb && kept < 1.5 * screenMb,
+            qPrintable(QStringLiteral("%1 MB kept of a budget of %2").arg(kept).arg(screenMb)));
+        keepFreeMemoryForNextJob(0);
+        releaseFreeMemory();
+        QVERIFY2(residentMb() - before < 0.3 * screenMb,
+                 qPrintable(QStringLiteral("%1 MB kept").arg(residentMb() - before)));
+#endif
+    }
+
     // Laid out as QImage lays out its own, whatever the pixel size, and usable like any other.
     void imageInHugePagesIsAnOrdinaryImage_data() {
         QTest::addColumn<QSize>("size");

@@ -1,4 +1,5 @@
 #include "shell/CommandLine.h"
+#include "shell/QuickHandOver.h"
 
 #include <QSet>
 #include <QTest>
@@ -61,6 +62,31 @@ private Q_SLOTS:
         }
         for (const HotKeyAction action : allCases<HotKeyAction>())
             QCOMPARE(reached.contains(action), isGlobal(action));
+    }
+
+    // The command's quick way sends each hot-key command as the full command line does, and
+    // leaves out only the recognition, whose answer takes its time.
+    void theQuickWayCallsAsTheFullCommandLine() {
+        QStringList quick;
+        for (const QuickCommand& command : quickCommands) {
+            const QString word = QString::fromLatin1(command.word);
+            const CommandLineRequest request = parseCommandLine({word});
+            QVERIFY2(request.kind == CommandLineRequest::Kind::action ||
+                         request.kind == CommandLineRequest::Kind::intent,
+                     qPrintable(word));
+            QCOMPARE(command.call == QuickCommand::Call::intent, request.intent.has_value());
+            quick.append(word);
+        }
+        QStringList full;
+        for (const CommandLineCommand& command : commandLineCommands())
+            full.append(command.name);
+        for (const auto& [name, intent] : intentCommands()) {
+            if (!full.contains(name) && intent != Intent::ocrClipboard)
+                full.append(name);
+        }
+        quick.sort();
+        full.sort();
+        QCOMPARE(quick, full);
     }
 };
 

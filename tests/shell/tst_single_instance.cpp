@@ -145,59 +145,85 @@ private Q_SLOTS:
     }
 
     // A command for the running program, --version and --help start as small tools do: they
-    // never load the program's own library, the widgets or the libraries of its jobs.
+    // never load the program's own library, the widgets or the libraries of its jobs; the
+    // first two load nothing of Qt at all.
     void commandsLoadNoProgramLibraries_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<bool>("programRuns");
         QTest::addColumn<QByteArray>("expectedOutput");
+        QTest::addColumn<bool>("loadsQt");
         QTest::newRow("--version")
-            << QStringList{QStringLiteral("--version")} << false << QByteArray("Vistrel ");
+            << QStringList{QStringLiteral("--version")} << false << QByteArray("Vistrel ") << false;
         QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << false
-                                << QByteArray("capture-area");
+                                << QByteArray("capture-area") << true;
         QTest::newRow("handed over")
-            << QStringList{QStringLiteral("capture-area")} << true << QByteArray();
+            << QStringList{QStringLiteral("capture-area")} << true << QByteArray() << false;
+        QTest::newRow("handed over, recognising the clipboard")
+            << QStringList{QStringLiteral("ocr-clipboard")} << true << QByteArray() << true;
     }
 
     void commandsLoadNoProgramLibraries() {
         QFETCH(QStringList, arguments);
         QFETCH(bool, programRuns);
         QFETCH(QByteArray, expectedOutput);
+        QFETCH(bool, loadsQt);
         Running first;
         if (programRuns) {
             first.process.start(program, {});
             QTRY_VERIFY_WITH_TIMEOUT(ownedBy(first.process), startTimeout);
         }
         const Finished command = runToEnd(arguments, withLoaderReport());
-        QVERIFY2(command.exitCode == 0, command.output.constData());
+        if (arguments.first() != u"ocr-clipboard") // the test session's clipboard holds no image
+            QVERIFY2(command.exitCode == 0, command.output.constData());
         QVERIFY2(command.output.contains(expectedOutput), command.output.constData());
         const QByteArrayList libraries = loadedLibraries(command.output);
-        QVERIFY2(libraries.contains("libQt6DBus.so.6"), command.output.constData());
+        QVERIFY2(libraries.contains("libQt6Core.so.6") == loadsQt, command.output.constData());
+        QCOMPARE(libraries.contains("libQt6DBus.so.6"), loadsQt);
         for (const QByteArray& library : libraries) {
+            if (library == "libvistrel-command-line.so")
+                continue;
             for (const char* unwanted : {"libvistrel-", "libQt6Gui", "libQt6Widgets", "libxcb",
                                          "libopencv", "libpulse", "libtesseract", "libav"})
                 QVERIFY2(!library.startsWith(unwanted), library.constData());
         }
-        if (programRuns)
+        if (arguments.first() == u"capture-area")
             QTRY_VERIFY_WITH_TIMEOUT(first.output.contains("asked for area or window capture"),
                                      startTimeout);
-        else
+        else if (!programRuns)
             QVERIFY(!programNameOwned());
     }
 
-    // A start that is to run Vistrel without the program's library says so, and ends.
-    void aMissingProgramLibraryIsReported() {
+    // A start that is to run Vistrel without the command line's or the program's library
+    // says which, and ends.
+    void aMissingLibraryIsReported_data() {
+        QTest::addColumn<bool>("withCommandLine");
+        QTest::addColumn<QByteArray>("missing");
+        QTest::newRow("the command line's") << false << QByteArray("libvistrel-command-line.so");
+        QTest::newRow("the program's") << true << QByteArray("libvistrel-program.so");
+    }
+
+    void aMissingLibraryIsReported() {
+        QFETCH(bool, withCommandLine);
+        QFETCH(QByteArray, missing);
         const QTemporaryDir folder;
         const QString copy = QDir(folder.path()).filePath(QStringLiteral("bin/vistrel"));
         QVERIFY(QDir().mkpath(QFileInfo(copy).path()));
         QVERIFY(QFile::copy(program, copy));
+        if (withCommandLine) {
+            const QString libraries =
+                QDir(folder.path()).filePath(QStringLiteral(VISTREL_ENGINE_FOLDER));
+            QVERIFY(QDir().mkpath(libraries));
+            QVERIFY(QFile::copy(
+                QStringLiteral(COMMAND_LINE_LIBRARY),
+                QDir(libraries).filePath(QStringLiteral("libvistrel-command-line.so"))));
+        }
         QProcess process;
         process.setProcessChannelMode(QProcess::MergedChannels);
         process.start(copy, {QStringLiteral("settings")});
         QVERIFY(process.waitForFinished(startTimeout));
         const QByteArray output = process.readAll();
         QCOMPARE(process.exitCode(), 1);
-        QVERIFY2(output.contains("无法载入程序库") && output.contains("libvistrel-program.so"),
-                 output.constData());
+        QVERIFY2(output.contains("无法载入程序库") && output.contains(missing), output.constData());
         QVERIFY(!programNameOwned());
     }
 

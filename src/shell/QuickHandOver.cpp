@@ -1,0 +1,85 @@
+#include "shell/QuickHandOver.h"
+
+#include "platform/SessionBusSocket.h"
+#include "shell/BusNameTexts.h"
+#include "shell/LauncherTexts.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+// The running program's refusals, stated in the user's words.
+bool isRefusal(std::string_view errorName) {
+    return errorName == "org.freedesktop.DBus.Error.AccessDenied" ||
+           errorName == "org.freedesktop.DBus.Error.InvalidArgs" ||
+           errorName == bus::text::intentFailed;
+}
+
+void printLine(std::FILE* stream, std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), stream);
+    std::fputc('\n', stream);
+}
+
+} // namespace
+
+QuickHandOverTarget runningProgramTarget() {
+    const char* addresses = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    return {addresses ? addresses : "", bus::text::serviceName, bus::text::objectPath,
+            bus::text::interfaceName};
+}
+
+std::optional<int> handOverQuickly(const QuickHandOverTarget& target,
+                                   std::span<const std::string_view> arguments, int stopDescriptor,
+                                   std::FILE* out, std::FILE* errors) {
+    if (arguments.size() != 1 || target.busAddresses.empty())
+        return std::nullopt;
+    const auto command =
+        std::find_if(quickCommands.cbegin(), quickCommands.cend(),
+                     [word = arguments[0]](const QuickCommand& c) { return c.word == word; });
+    if (command == quickCommands.cend())
+        return std::nullopt;
+    SessionBusSocket bus;
+    if (!bus.open(target.busAddresses))
+        return std::nullopt;
+    const bool intent = command->call == QuickCommand::Call::intent;
+    session_bus::MethodCall call{target.serviceName,
+                                 target.objectPath,
+                                 target.interfaceName,
+                                 intent ? bus::text::runIntent : bus::text::runCommandLine,
+                                 {},
+                                 session_bus::noAutoStart};
+    if (intent)
+        call.arguments.emplace_back(std::string(command->word));
+    else
+        call.arguments.emplace_back(std::vector<std::string>{std::string(command->word)});
+    const auto serial = bus.send(call);
+    if (!serial)
+        return std::nullopt;
+    session_bus::Message answer;
+    switch (bus.waitForAnswer(*serial, target.timeout, stopDescriptor, answer)) {
+    case SessionBusSocket::Wait::answered:
+        break;
+    case SessionBusSocket::Wait::interrupted:
+        printLine(errors, launcher_text::interrupted);
+        return EXIT_FAILURE;
+    case SessionBusSocket::Wait::timedOut:
+    case SessionBusSocket::Wait::broken:
+        return std::nullopt;
+    }
+    if (answer.type == session_bus::MessageType::error) {
+        if (!isRefusal(answer.errorName))
+            return std::nullopt;
+        const std::string reason = answer.strings.empty() ? std::string() : answer.strings[0];
+        printLine(errors, "vistrel：" + reason);
+        return EXIT_FAILURE;
+    }
+    if (intent) {
+        if (!answer.strings.empty())
+            printLine(out, answer.strings[0]);
+        if (answer.strings.size() > 1 && !answer.strings[1].empty())
+            printLine(out, answer.strings[1]);
+        std::fflush(out);
+    }
+    return EXIT_SUCCESS;
+}

@@ -3,7 +3,6 @@
 // well within one frame (16 ms) for the widest layouts.
 #include "annotation/EditorCanvasView.h"
 #include "app/UserDefaults.h"
-#include "editor/options/CanvasOptionsTarget.h"
 #include "editor/options/ToolOptionsPanel.h"
 #include "editor/toolbar/ModernToolbar.h"
 
@@ -24,13 +23,12 @@ std::unique_ptr<UserDefaults> defaults;
 void showAndDraw(benchmark::State& state, EditorCanvasTool tool) {
     EditorDocument document(QImage(640, 400, QImage::Format_RGB32));
     EditorCanvasView canvas(document, *defaults);
-    CanvasOptionsTarget target(canvas);
     QWidget window;
     window.resize(900, 600);
     auto* toolbar = new ModernToolbar(ModernToolbarMode::standaloneEditor, &window);
     toolbar->move(10, 10);
     window.show();
-    ToolOptionsPanel panel(target, ToolOptionsPanel::Placement::childWidget, &window);
+    ToolOptionsPanel panel(canvas, ToolOptionsPanel::Placement::childWidget, &window);
     canvas.setTool(tool);
     for (auto _ : state) {
         panel.show(tool, std::nullopt, toolbar, &window);

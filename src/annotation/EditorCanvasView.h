@@ -22,6 +22,7 @@
 #include "annotation/EditorCanvasTool.h"
 #include "annotation/EditorDocument.h"
 #include "annotation/OCRTranslatedLine.h"
+#include "annotation/ToolOptionsTarget.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -39,7 +40,7 @@ class QLabel;
 class CanvasPixmaps;
 class UserDefaults;
 
-class EditorCanvasView : public QWidget {
+class EditorCanvasView : public QWidget, public ToolOptionsTarget {
     Q_OBJECT
 
 public:
@@ -57,10 +58,13 @@ public:
 
     [[nodiscard]] EditorDocument& document() const { return document_; }
     [[nodiscard]] AnnotationRenderer& renderer() { return renderer_; }
+    [[nodiscard]] std::optional<Annotation> selectedAnnotation() const override {
+        return document_.selectedAnnotation();
+    }
 
     // --- Tools and styles
 
-    [[nodiscard]] Tool tool() const { return tool_; }
+    [[nodiscard]] Tool tool() const override { return tool_; }
     // Any tool but select clears the selection; any tool but crop drops the pending crop.
     void setTool(Tool tool);
 
@@ -77,36 +81,38 @@ public:
     }
     // The selected mark's style with the select tool, the tool's own otherwise.
     [[nodiscard]] std::optional<StyleKey> currentStyleKey() const;
-    [[nodiscard]] ToolStyle currentToolStyle() const;
+    [[nodiscard]] ToolStyle currentToolStyle() const override;
 
     // Change one field of the current style (stored as given, unclamped) and persist it; no
     // mark changes. Nothing happens without a current style key.
-    void setStyleColor(const QColor& color);
-    void setStyleLineWidth(double value);
-    void setStyleOpacity(double value);
-    void setStyleCornerRadius(double value);
-    void setStyleFontSize(double value);
-    void setStyleFillOpacity(double value);
-    void setStyleBadgeSize(double value);
-    void setStyleRegionShape(Annotation::RegionShape shape);
+    void setStyleColor(const QColor& color) override;
+    void setStyleLineWidth(double value) override;
+    void setStyleOpacity(double value) override;
+    void setStyleCornerRadius(double value) override;
+    void setStyleFontSize(double value) override;
+    void setStyleFillOpacity(double value) override;
+    void setStyleBadgeSize(double value) override;
+    void setStyleRegionShape(Annotation::RegionShape shape) override;
     void persistStyle(StyleKey key);
 
     // The settings every tool shares; each setter saves them all.
-    [[nodiscard]] const CanvasToolSettings& toolSettings() const { return styleStore_.settings(); }
+    [[nodiscard]] const CanvasToolSettings& toolSettings() const override {
+        return styleStore_.settings();
+    }
     void setCurrentEmoji(const QString& value);
     void setCurrentEmojiSize(double value);
-    void setCurrentTextOrientation(Annotation::TextOrientation value);
+    void setCurrentTextOrientation(Annotation::TextOrientation value) override;
     void setCurrentDimOpacity(double value);
-    void setCurrentMosaicStyle(Annotation::MosaicStyle value);
-    void setCurrentMosaicIntensity(double value);
-    void setCurrentMosaicBrushWidth(double value);
-    void setCurrentWatermarkText(const QString& value);
+    void setCurrentMosaicStyle(Annotation::MosaicStyle value) override;
+    void setCurrentMosaicIntensity(double value) override;
+    void setCurrentMosaicBrushWidth(double value) override;
+    void setCurrentWatermarkText(const QString& value) override;
     void setCurrentWatermarkOpacity(double value);
     void setCurrentWatermarkAngle(double value);
     void setCurrentWatermarkSize(double value);
     void setCurrentWatermarkColor(const QColor& value);
-    void setCurrentWatermarkTiled(bool value);
-    void setCurrentWatermarkStyle(Annotation::WatermarkStyle value);
+    void setCurrentWatermarkTiled(bool value) override;
+    void setCurrentWatermarkStyle(Annotation::WatermarkStyle value) override;
     void saveToolSettings();
 
     // Plain settings that are not stored.
@@ -161,7 +167,7 @@ public:
     void commitTextEditing();
     void closeTextEditor();
     // The options panel changed colour, opacity or size: the open box shows it at once.
-    void restyleTextEditor();
+    void restyleTextEditor() override;
     [[nodiscard]] bool isTextEditing() const;
     [[nodiscard]] QPlainTextEdit* textEditor() const;
     [[nodiscard]] QLabel* textHintLabel() const;
@@ -192,20 +198,20 @@ public:
 
     // --- Commands on the selected mark (no delegate call: the caller refreshes itself)
 
-    void setSelectedColor(const QColor& color);
-    void setSelectedOpacity(double value);
-    void setSelectedFillOpacity(double value);
-    void setSelectedCornerRadius(double value);
-    void setSelectedTextOrientation(Annotation::TextOrientation value);
-    void setSelectedRegionShape(Annotation::RegionShape value);
-    void setSelectedMosaicStyle(Annotation::MosaicStyle value);
-    void setSelectedMosaicIntensity(double value);
-    void setSelectedMosaicBrushWidth(double value);
+    void setSelectedColor(const QColor& color) override;
+    void setSelectedOpacity(double value) override;
+    void setSelectedFillOpacity(double value) override;
+    void setSelectedCornerRadius(double value) override;
+    void setSelectedTextOrientation(Annotation::TextOrientation value) override;
+    void setSelectedRegionShape(Annotation::RegionShape value) override;
+    void setSelectedMosaicStyle(Annotation::MosaicStyle value) override;
+    void setSelectedMosaicIntensity(double value) override;
+    void setSelectedMosaicBrushWidth(double value) override;
     // A watermark keeps its size in fontSize, its opacity in fillOpacity, its turn in angle.
-    void setSelectedWatermarkSize(double value);
-    void setSelectedWatermarkOpacity(double value);
-    void setSelectedWatermarkAngle(double value);
-    void updateSelectedAnnotation(const std::function<void(Annotation&)>& change);
+    void setSelectedWatermarkSize(double value) override;
+    void setSelectedWatermarkOpacity(double value) override;
+    void setSelectedWatermarkAngle(double value) override;
+    void updateSelectedAnnotation(const std::function<void(Annotation&)>& change) override;
     void moveSelectedLayer(int offset);
     void bringSelectedToFront();
     void sendSelectedToBack();

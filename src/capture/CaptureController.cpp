@@ -197,20 +197,13 @@ void CaptureController::runSelectionCapture(QScreen* screen) {
     const QUuid token = captureToken_;
     whenFinished(
         services_.captureScreen(*screen), this,
-        [this, token, screen = QPointer<QScreen>(screen)](const CaptureResult<QImage>& shot) {
-            if (!isCurrent(token))
-                return;
-            endCapture();
-            if (!shot.hasValue()) {
-                showCaptureError(shot.error());
-                return;
-            }
+        whenShotArrives(token, [this, screen = QPointer<QScreen>(screen)](const QImage& image) {
             if (!screen) {
                 showCaptureError(CaptureError::displayNotFound());
                 return;
             }
-            showSelectionOverlay(shot.value(), *screen);
-        });
+            showSelectionOverlay(image, *screen);
+        }));
 }
 
 void CaptureController::runFullScreenCapture(QScreen* screen) {
@@ -244,8 +237,8 @@ void CaptureController::captureFrontmostWindow(const WindowInfo& window, const Q
 }
 
 std::function<void(const CaptureResult<QImage>&)>
-CaptureController::openInEditorIfCurrent(const QUuid& token) {
-    return [this, token](const CaptureResult<QImage>& shot) {
+CaptureController::whenShotArrives(const QUuid& token, std::function<void(const QImage&)> use) {
+    return [this, token, use = std::move(use)](const CaptureResult<QImage>& shot) {
         if (!isCurrent(token))
             return;
         endCapture();
@@ -253,8 +246,14 @@ CaptureController::openInEditorIfCurrent(const QUuid& token) {
             showCaptureError(shot.error());
             return;
         }
-        services_.openEditor(shot.value(), false, false);
+        use(shot.value());
     };
+}
+
+std::function<void(const CaptureResult<QImage>&)>
+CaptureController::openInEditorIfCurrent(const QUuid& token) {
+    return whenShotArrives(
+        token, [this](const QImage& image) { services_.openEditor(image, false, false); });
 }
 
 void CaptureController::showSelectionOverlay(const QImage& image, QScreen& screen) {

@@ -67,6 +67,10 @@ private:
     void runFullScreenCapture(QScreen* screen);
     void runDelayedWindowCapture(std::optional<quint32> activeWindow);
     void captureFrontmostWindow(const WindowInfo& window, const QUuid& token);
+    // The screenshot of the capture with this token ends it: a failure is shown, a picture goes
+    // to `use`; the screenshot of a capture given up since is dropped.
+    [[nodiscard]] std::function<void(const CaptureResult<QImage>&)>
+    whenShotArrives(const QUuid& token, std::function<void(const QImage&)> use);
     // A full-screen or window screenshot of the capture with this token goes to the editor.
     [[nodiscard]] std::function<void(const CaptureResult<QImage>&)>
     openInEditorIfCurrent(const QUuid& token);

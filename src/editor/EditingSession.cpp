@@ -6,7 +6,6 @@
 #include "editor/keys/EditorEscape.h"
 #include "editor/keys/EditorKeyFilter.h"
 #include "editor/keys/EditorZoom.h"
-#include "editor/options/CanvasOptionsTarget.h"
 #include "editor/toolbar/ModernToolButton.h"
 #include "editor/toolbar/ModernToolbar.h"
 
@@ -33,17 +32,12 @@ EditingSession::EditingSession(EditingSessionParts parts, EditingSessionServices
 EditingSession::~EditingSession() {
     keyFilter_.reset();
     emojiPicker_.reset();
-    // The panel reads the canvas through its target: it goes before the target.
+    // The panel reads and writes the canvas: it must not outlive the session in its host.
     delete optionsPanel_;
 }
 
 void EditingSession::buildOptionsPanel(const EditingSessionParts& parts) {
-    optionsTarget_ = std::make_unique<CanvasOptionsTarget>(canvas_);
-    optionsTarget_->onRestyleTextEditor = [canvas = QPointer(&canvas_)] {
-        if (canvas)
-            canvas->restyleTextEditor();
-    };
-    optionsPanel_ = new ToolOptionsPanel(*optionsTarget_, parts.panelPlacement, &parts.panelHost);
+    optionsPanel_ = new ToolOptionsPanel(canvas_, parts.panelPlacement, &parts.panelHost);
     optionsPanel_->hide();
     optionsPanel_->showsMoreMenu = parts.showsMoreMenu;
     const QPointer<EditingSession> self(this);

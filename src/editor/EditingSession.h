@@ -18,7 +18,6 @@
 #include <memory>
 #include <optional>
 
-class CanvasOptionsTarget;
 class EditorCanvasView;
 class EditorDocument;
 class EditorKeyFilter;
@@ -132,7 +131,6 @@ private:
     const bool closesAfterOutput_;
     EditingSessionServices services_;
     EditingSessionOwner& owner_;
-    std::unique_ptr<CanvasOptionsTarget> optionsTarget_;
     QPointer<ToolOptionsPanel> optionsPanel_;
     // The picker whose popover is open, if any.
     std::unique_ptr<EmojiPicker> emojiPicker_;

@@ -84,17 +84,23 @@ void RecordingController::startScreen(std::optional<Target> target, bool forceDe
                      });
 }
 
-void RecordingController::startRegionRecording(bool forceDelay) {
+bool RecordingController::endsInStartUnderWay() {
     if (starting_) {
         cancelStart();
-        return;
+        return true;
     }
     if (isRecording() || regionPicker_)
-        return;
+        return true;
     if (countdown_.isRunning()) {
         countdown_.cancel();
-        return;
+        return true;
     }
+    return false;
+}
+
+void RecordingController::startRegionRecording(bool forceDelay) {
+    if (endsInStartUnderWay())
+        return;
     if (!services_.hasScreenAccess()) {
         services_.requestScreenAccess();
         return;
@@ -121,16 +127,8 @@ void RecordingController::startRegionRecording(bool forceDelay) {
 }
 
 void RecordingController::startAudioRecording(bool forceDelay) {
-    if (starting_) {
-        cancelStart();
+    if (endsInStartUnderWay())
         return;
-    }
-    if (isRecording() || regionPicker_)
-        return;
-    if (countdown_.isRunning()) {
-        countdown_.cancel();
-        return;
-    }
     const int seconds = delay(forceDelay);
     QScreen* screen = seconds > 0 ? services_.screenUnderMouse() : nullptr;
     if (!screen) {

@@ -99,6 +99,9 @@ private:
         QScreen* screen = nullptr;
     };
     void startScreen(std::optional<Target> target, bool forceDelay);
+    // A request while a start, a recording, a region picker or a countdown is under way ends
+    // here: it cancels the start or the countdown, or does nothing. True when it ended here.
+    bool endsInStartUnderWay();
     void beginScreenRecording(std::optional<Target> target, QPointer<QScreen> screen);
     void beginAudioRecording();
     void markStarting();

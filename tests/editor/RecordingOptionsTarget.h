@@ -2,7 +2,7 @@
 // writes down every change the panel asks for, in order, as "name(value)".
 #pragma once
 
-#include "editor/options/ToolOptionsTarget.h"
+#include "annotation/ToolOptionsTarget.h"
 
 #include <QStringList>
 
@@ -17,7 +17,7 @@ public:
     EditorCanvasTool tool() const override { return currentTool; }
     std::optional<Annotation> selectedAnnotation() const override { return selection; }
     CanvasToolStyle currentToolStyle() const override { return style; }
-    CanvasToolSettings toolSettings() const override { return settings; }
+    const CanvasToolSettings& toolSettings() const override { return settings; }
 
     void setStyleColor(const QColor& c) override { log("setStyleColor", c.name()); }
     void setStyleLineWidth(double v) override { log("setStyleLineWidth", v); }

@@ -4,7 +4,6 @@
 #include "editor/keys/EditorEscape.h"
 #include "editor/keys/EditorKeyFilter.h"
 #include "editor/keys/EditorZoom.h"
-#include "editor/options/CanvasOptionsTarget.h"
 #include "editor/options/ToolOptionsPanel.h"
 #include "editor/toolbar/ModernToolButton.h"
 #include "editor/toolbar/ModernToolbar.h"
@@ -203,8 +202,7 @@ void EditorKeysTest::escape() {
     CanvasFixture f;
     ModernToolbar toolbar(ModernToolbarMode::standaloneEditor, &window);
     f.canvas->setParent(&window);
-    CanvasOptionsTarget target(*f.canvas);
-    ToolOptionsPanel panel(target, ToolOptionsPanel::Placement::toolWindow);
+    ToolOptionsPanel panel(*f.canvas, ToolOptionsPanel::Placement::toolWindow);
     std::unique_ptr<EmojiPicker> picker;
     window.resize(1200, 700);
     window.show();

@@ -1,7 +1,6 @@
 #include "OptionsPanelFixture.h"
 #include "OptionsPanelProbe.h"
 #include "annotation/CanvasFixture.h"
-#include "editor/options/CanvasOptionsTarget.h"
 #include "editor/toolbar/ModernToolButton.h"
 #include "editor/toolbar/ModernToolbar.h"
 
@@ -312,9 +311,8 @@ private Q_SLOTS:
         canvasFixture.document.setAnnotations({emoji});
         canvas.setTool(T::select);
         canvasFixture.document.setSelectedID(emoji.id());
-        CanvasOptionsTarget target(canvas);
         ToolbarWindowFixture window;
-        ToolOptionsPanel panel(target, ToolOptionsPanel::Placement::toolWindow, &window.window);
+        ToolOptionsPanel panel(canvas, ToolOptionsPanel::Placement::toolWindow, &window.window);
         int changes = 0;
         panel.onChange = [&] { ++changes; };
         panel.show(T::select, canvasFixture.document.selectedAnnotation(), window.toolbar,

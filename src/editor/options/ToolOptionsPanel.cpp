@@ -3,7 +3,7 @@
 #include "app/hud/RoundedWindowMask.h"
 #include "editor/options/ColorChipButton.h"
 #include "editor/options/OptionLabels.h"
-#include "editor/options/ToolOptionsTarget.h"
+#include "annotation/ToolOptionsTarget.h"
 #include "editor/toolbar/ModernToolbar.h"
 
 #include <QEvent>

@@ -7,7 +7,7 @@
 #include "editor/options/OptionLabels.h"
 #include "editor/options/PillSegmented.h"
 #include "editor/options/ToolOptionsPanel.h"
-#include "editor/options/ToolOptionsTarget.h"
+#include "annotation/ToolOptionsTarget.h"
 #include "editor/options/ValueSlider.h"
 
 #include <QHBoxLayout>

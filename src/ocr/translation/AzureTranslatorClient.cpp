@@ -1,5 +1,6 @@
 #include "ocr/translation/AzureTranslatorClient.h"
 
+#include "ocr/translation/BatchTranslations.h"
 #include "ocr/translation/CredentialCheck.h"
 #include "ocr/translation/JsonReply.h"
 #include "ocr/translation/TranslationEngineNames.h"
@@ -9,8 +10,6 @@
 #include <QUrlQuery>
 
 namespace {
-
-using Translations = QList<std::optional<QString>>;
 
 std::optional<QString> firstTranslation(const QJsonValue& element) {
     const QJsonValue translations = element.toObject().value(u"translations");
@@ -36,8 +35,7 @@ AzureTranslatorClient::AzureTranslatorClient(TranslationKeychain& keychain, Tran
 
 void AzureTranslatorClient::send(const QStringList& texts,
                                  const std::optional<TranslationLanguage>& source,
-                                 const TranslationLanguage& target,
-                                 std::function<void(const TranslationResult<Translations>&)> done,
+                                 const TranslationLanguage& target, BatchCallback done,
                                  const TranslationCancellation& cancellation) {
     using Account = TranslationKeychain::Account;
     readCredentials(
@@ -74,7 +72,7 @@ void AzureTranslatorClient::send(const QStringList& texts,
                         done(TranslationServiceError::emptyResult());
                         return;
                     }
-                    Translations translations;
+                    BatchTranslations translations;
                     for (const QJsonValue& element : document.array())
                         translations.append(firstTranslation(element));
                     done(translations);
@@ -88,28 +86,7 @@ void AzureTranslatorClient::translateLines(const QStringList& lines,
                                            const TranslationLanguage& target,
                                            TranslationCallback<QStringList> done,
                                            const TranslationCancellation& cancellation) {
-    send(
-        lines, source, target,
-        [count = lines.size(),
-         done = std::move(done)](const TranslationResult<Translations>& reply) {
-            if (!reply.ok()) {
-                done(reply.error());
-                return;
-            }
-            // By position: one usable translation per line, or nothing at all.
-            QStringList texts;
-            for (const auto& translation : reply.value()) {
-                if (!translation)
-                    break;
-                texts.append(*translation);
-            }
-            if (texts.size() != count || reply.value().size() != count) {
-                done(TranslationServiceError::emptyResult());
-                return;
-            }
-            done(texts);
-        },
-        cancellation);
+    send(lines, source, target, answerLines(lines.size(), std::move(done)), cancellation);
 }
 
 void AzureTranslatorClient::translateText(const QString& text,
@@ -117,20 +94,5 @@ void AzureTranslatorClient::translateText(const QString& text,
                                           const TranslationLanguage& target,
                                           TranslationCallback<QString> done,
                                           const TranslationCancellation& cancellation) {
-    send(
-        {text}, source, target,
-        [done = std::move(done)](const TranslationResult<Translations>& reply) {
-            if (!reply.ok()) {
-                done(reply.error());
-                return;
-            }
-            const auto& translations = reply.value();
-            if (translations.isEmpty() || !translations.first() ||
-                translations.first()->isEmpty()) {
-                done(TranslationServiceError::emptyResult());
-                return;
-            }
-            done(*translations.first());
-        },
-        cancellation);
+    send({text}, source, target, answerFirstText(std::move(done)), cancellation);
 }

@@ -1,6 +1,7 @@
 // Translation through the Azure Translator text API, version 3.0 (engine bing).
 #pragma once
 
+#include "ocr/translation/BatchTranslations.h"
 #include "ocr/translation/OnlineTranslationClient.h"
 #include "ocr/translation/TranslationEndpoints.h"
 
@@ -23,8 +24,7 @@ private:
     // One request with a {"Text": …} object per text; the callback gets the translations in
     // reply order, nullopt for an element that holds none.
     void send(const QStringList& texts, const std::optional<TranslationLanguage>& source,
-              const TranslationLanguage& target,
-              std::function<void(const TranslationResult<QList<std::optional<QString>>>&)> done,
+              const TranslationLanguage& target, BatchCallback done,
               const TranslationCancellation& cancellation);
 
     TranslationKeychain& keychain_;

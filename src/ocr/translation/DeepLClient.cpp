@@ -1,5 +1,6 @@
 #include "ocr/translation/DeepLClient.h"
 
+#include "ocr/translation/BatchTranslations.h"
 #include "ocr/translation/CredentialCheck.h"
 #include "ocr/translation/FormEncoding.h"
 #include "ocr/translation/JsonReply.h"
@@ -11,12 +12,15 @@
 
 namespace {
 
-std::optional<QStringList> translationsOf(const QByteArray& body) {
+// Each element's text, or nullopt for the whole reply when it holds no list of translations.
+std::optional<BatchTranslations> translationsOf(const QByteArray& body) {
     const QJsonValue translations = parseLeniently(body).object().value(u"translations");
     if (!translations.isArray())
         return std::nullopt;
-    return textsByPosition(translations.toArray(),
-                           [](const QJsonValue& element) { return textMember(element, "text"); });
+    BatchTranslations texts;
+    for (const QJsonValue& element : translations.toArray())
+        texts.append(textMember(element, "text"));
+    return texts;
 }
 
 } // namespace
@@ -28,7 +32,7 @@ DeepLClient::DeepLClient(TranslationKeychain& keychain, TranslationHttp& http,
     , endpoints_(std::move(endpoints)) {}
 
 void DeepLClient::send(const QStringList& texts, const std::optional<TranslationLanguage>& source,
-                       const TranslationLanguage& target, TranslationCallback<QByteArray> done,
+                       const TranslationLanguage& target, BatchCallback done,
                        const TranslationCancellation& cancellation) {
     readCredentials(
         keychain_, {TranslationKeychain::Account::deeplAPIKey}, 1,
@@ -54,10 +58,24 @@ void DeepLClient::send(const QStringList& texts, const std::optional<Translation
             form.append({QStringLiteral("target_lang"), *target.deeplTarget});
             if (source && source->deeplSource)
                 form.append({QStringLiteral("source_lang"), *source->deeplSource});
-            http_.post(url,
-                       {{"Authorization", "DeepL-Auth-Key " + key.toLatin1()},
-                        {"Content-Type", formContentType}},
-                       encodeForm(form), done, cancellation);
+            http_.post(
+                url,
+                {{"Authorization", "DeepL-Auth-Key " + key.toLatin1()},
+                 {"Content-Type", formContentType}},
+                encodeForm(form),
+                [done](const TranslationResult<QByteArray>& reply) {
+                    if (!reply.ok()) {
+                        done(reply.error());
+                        return;
+                    }
+                    const auto translations = translationsOf(reply.value());
+                    if (!translations) {
+                        done(TranslationServiceError::emptyResult());
+                        return;
+                    }
+                    done(*translations);
+                },
+                cancellation);
         });
 }
 
@@ -66,21 +84,7 @@ void DeepLClient::translateLines(const QStringList& lines,
                                  const TranslationLanguage& target,
                                  TranslationCallback<QStringList> done,
                                  const TranslationCancellation& cancellation) {
-    send(
-        lines, source, target,
-        [count = lines.size(), done = std::move(done)](const TranslationResult<QByteArray>& reply) {
-            if (!reply.ok()) {
-                done(reply.error());
-                return;
-            }
-            const auto texts = translationsOf(reply.value());
-            if (!texts || texts->size() != count) {
-                done(TranslationServiceError::emptyResult());
-                return;
-            }
-            done(*texts);
-        },
-        cancellation);
+    send(lines, source, target, answerLines(lines.size(), std::move(done)), cancellation);
 }
 
 void DeepLClient::translateText(const QString& text,
@@ -88,22 +92,5 @@ void DeepLClient::translateText(const QString& text,
                                 const TranslationLanguage& target,
                                 TranslationCallback<QString> done,
                                 const TranslationCancellation& cancellation) {
-    send(
-        {text}, source, target,
-        [done = std::move(done)](const TranslationResult<QByteArray>& reply) {
-            if (!reply.ok()) {
-                done(reply.error());
-                return;
-            }
-            const QJsonArray translations =
-                parseLeniently(reply.value()).object().value(u"translations").toArray();
-            const auto first =
-                translations.isEmpty() ? std::nullopt : textMember(translations.first(), "text");
-            if (!first || first->isEmpty()) {
-                done(TranslationServiceError::emptyResult());
-                return;
-            }
-            done(*first);
-        },
-        cancellation);
+    send({text}, source, target, answerFirstText(std::move(done)), cancellation);
 }

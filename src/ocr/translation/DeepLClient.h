@@ -1,6 +1,7 @@
 // Translation through the DeepL REST API (engine deepl).
 #pragma once
 
+#include "ocr/translation/BatchTranslations.h"
 #include "ocr/translation/OnlineTranslationClient.h"
 #include "ocr/translation/TranslationEndpoints.h"
 
@@ -20,9 +21,10 @@ public:
                        const TranslationCancellation& cancellation = {}) override;
 
 private:
-    // One request carrying the texts as "text" items; the callback gets the reply body.
+    // One request carrying the texts as "text" items; the callback gets the translations in
+    // reply order.
     void send(const QStringList& texts, const std::optional<TranslationLanguage>& source,
-              const TranslationLanguage& target, TranslationCallback<QByteArray> done,
+              const TranslationLanguage& target, BatchCallback done,
               const TranslationCancellation& cancellation);
 
     TranslationKeychain& keychain_;

@@ -1,5 +1,5 @@
-// What the options panel reads from and writes to the canvas it edits. The canvas itself
-// stands behind CanvasOptionsTarget; tests put a recording fake in its place.
+// What the options panel reads from and writes to the canvas it edits. EditorCanvasView is the
+// real one; tests put a recording fake in its place.
 #pragma once
 
 #include "annotation/Annotation.h"
@@ -19,7 +19,7 @@ public:
     [[nodiscard]] virtual EditorCanvasTool tool() const = 0;
     [[nodiscard]] virtual std::optional<Annotation> selectedAnnotation() const = 0;
     [[nodiscard]] virtual CanvasToolStyle currentToolStyle() const = 0;
-    [[nodiscard]] virtual CanvasToolSettings toolSettings() const = 0;
+    [[nodiscard]] virtual const CanvasToolSettings& toolSettings() const = 0;
 
     // The current tool's style; each setter also stores it.
     virtual void setStyleColor(const QColor& color) = 0;

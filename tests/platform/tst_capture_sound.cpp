@@ -1,5 +1,6 @@
 #include "platform/canberra/CanberraEventSound.h"
 
+#include <QFile>
 #include <QTest>
 
 // Runs in the test session, which has a private sound server; the driver variable is read
@@ -35,6 +36,25 @@ private Q_SLOTS:
         sound.play();
         qunsetenv("CANBERRA_DRIVER");
         QCOMPARE(rung, fallbacks);
+    }
+
+    // The sound plays on a detached thread of libcanberra's driver module (libcanberra-alsa,
+    // -pulse…): a sound dropped as it ends, as when the program quits right after a capture,
+    // must not unload the module under that thread.
+    void droppedSoundKeepsItsDriverLoaded() {
+        if (qEnvironmentVariableIsEmpty("PULSE_SERVER"))
+            QSKIP("no sound server in this session");
+        qunsetenv("CANBERRA_DRIVER");
+        const auto driverLoaded = [] {
+            QFile maps("/proc/self/maps");
+            return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/libcanberra-");
+        };
+        {
+            CanberraEventSound sound("screen-capture", "test", nullptr);
+            sound.play();
+            QVERIFY(driverLoaded());
+        }
+        QVERIFY(driverLoaded());
     }
 
     void withoutFallbackNothingHappens() {

@@ -4,12 +4,23 @@
 
 #include <canberra.h>
 
+#include <mutex>
+#include <vector>
+
 namespace {
 Q_LOGGING_CATEGORY(lcEventSound, "vistrel.platform.sound")
 } // namespace
 
 void CanberraEventSound::ContextDestroy::operator()(ca_context* context) const {
-    ca_context_destroy(context);
+    // Kept, never destroyed: the driver module plays each sound on a detached thread, and
+    // destroying the context unloads the module even while that thread is still on its way
+    // out of it, which then returns into unmapped code. That killed the program when it quit
+    // just as a capture's sound ended. A context holds no sound device between sounds, and
+    // the program opens one per event sound, so what stays is a few kilobytes.
+    static auto* const keptContexts = new std::vector<ca_context*>;
+    static std::mutex keptContextsMutex;
+    const std::lock_guard lock(keptContextsMutex);
+    keptContexts->push_back(context);
 }
 
 CanberraEventSound::CanberraEventSound(QByteArray eventId, QByteArray description,

@@ -19,6 +19,7 @@
 #include "editor/window/EditorWindowController.h"
 #include "platform/ProcessMemory.h"
 #include "platform/WindowBuffers.h"
+#include "support/CaptureFlowMarkers.h"
 #include "support/ProgramDriving.h"
 #include "support/RealisticScreenshot.h"
 #include "support/RunningProgram.h"
@@ -62,28 +63,6 @@ private:
 // Looks each millisecond: the times measured are a few tens of them.
 bool waitClosely(const std::function<bool()>& done, int timeoutMs = 10'000) {
     return waitFor(done, timeoutMs, 1);
-}
-
-// A white square on the desktop picture, away from the pointer and the screen's centre: white
-// on the desktop, grey under the overlay's veil, covered by the editor window.
-QRect markerArea(const QSize& screen) {
-    return QRect(int(screen.width() * 0.3), int(screen.height() * 0.35), 24, 24);
-}
-
-bool isDesktop(const QImage& patch) {
-    return meanBrightness(patch) > 245;
-}
-bool isVeiled(const QImage& patch) {
-    const double brightness = meanBrightness(patch);
-    return brightness > 90 && brightness < 200;
-}
-// A checkerboard of single pixels at the screen's centre: whatever covers it (the editor
-// window, its scaled copy of the picture, its chrome) has far fewer sharp neighbours.
-QRect checkerArea(const QSize& screen) {
-    return QRect(screen.width() / 2 - 32, screen.height() / 2 - 32, 64, 64);
-}
-QRect checkerProbe(const QSize& screen) {
-    return QRect(screen.width() / 2 - 8, screen.height() / 2 - 8, 16, 16);
 }
 
 double millisecondsSince(Clock::time_point start, Clock::time_point end) {

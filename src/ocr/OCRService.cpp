@@ -8,11 +8,10 @@
 #include "ocr/OCRLog.h"
 #include "ocr/PageDividers.h"
 #include "ocr/PhraseMerging.h"
+#include "ocr/ReadingBatches.h"
 #include "ocr/RegionStack.h"
 #include "ocr/RuledRows.h"
-#include "ocr/ScriptGuess.h"
 #include "ocr/TesseractEngine.h"
-#include "ocr/TextRegions.h"
 #include "platform/ProcessMemory.h"
 
 #include <QCoreApplication>
@@ -28,7 +27,6 @@
 #include <array>
 #include <atomic>
 #include <cmath>
-#include <numeric>
 
 namespace OCRService {
 namespace {
@@ -108,85 +106,6 @@ QThreadPool& enginePool() {
 
 // Line numbers of different blocks must differ: merging never crosses lines.
 constexpr int kLinesPerRegion = 1 << 16;
-
-// Every block of the grey image prepared for the engine, with the model it looks made for.
-struct PreparedBlocks {
-    QList<PreparedRegion> regions;
-    QList<Model> models;
-};
-
-PreparedBlocks prepareBlocks(const QImage& grey, const QList<Divider>& dividers) {
-    const double maxScale = double(kLargestSide) / std::max(grey.width(), grey.height());
-    PreparedBlocks blocks;
-    for (const QRect& region : findTextRegions(grey, dividers)) {
-        for (PreparedRegion& prepared : prepareRegions(grey, region, maxScale)) {
-            blocks.models.append(looksChinese(prepared.image) ? Model::Chinese : Model::English);
-            blocks.regions.append(std::move(prepared));
-        }
-    }
-    return blocks;
-}
-
-struct Batch {
-    QList<int> blocks;
-    Model model = Model::English;
-};
-
-// Pixels of the engine's images in one call: small enough that a page of text makes a batch
-// for every thread and a long batch never keeps the others waiting at the end, large enough
-// that the engine's cost per call stays small beside its reading.
-constexpr qint64 kBatchArea = 400'000;
-
-// The blocks in batches, one engine call each, every batch for one model and one text height.
-// The batches depend on the screen alone: the same screen reads the same on any machine.
-QList<Batch> makeBatches(const PreparedBlocks& blocks) {
-    QList<Batch> batches;
-    for (const Model model : {Model::English, Model::Chinese}) {
-        QList<int> members;
-        QList<QSize> sizes;
-        for (qsizetype i = 0; i < blocks.regions.size(); ++i) {
-            if (blocks.models[i] != model)
-                continue;
-            const PreparedRegion& region = blocks.regions[i];
-            members.append(int(i));
-            sizes.append(region.image.size() - QSize(2 * region.margin, 2 * region.margin));
-        }
-        for (const QList<int>& batch : batchRegions(sizes, kBatchArea)) {
-            Batch mapped{{}, model};
-            for (int i : batch)
-                mapped.blocks.append(members[i]);
-            batches.append(mapped);
-        }
-    }
-    return batches;
-}
-
-// What reading a batch costs, in relative units: the engine scales every text line to a fixed
-// height and steps along it, so a line costs about its width in line heights, and a step of the
-// Chinese model, with its six thousand characters, about twice one of the English model.
-double readingCost(const PreparedBlocks& blocks, const Batch& batch) {
-    constexpr int kTallestLine = 48;
-    double cost = 0;
-    for (int i : batch.blocks) {
-        const QSize size = blocks.regions[i].image.size();
-        const double line = std::clamp(size.height(), 1, kTallestLine);
-        cost += double(size.width()) * size.height() / (line * line);
-    }
-    return batch.model == Model::Chinese ? 2 * cost : cost;
-}
-
-// The batches' indexes, costliest first: the threads start on the long batches and the short
-// ones fill in at the end, so they finish together; taken in screen order, the longest batch
-// could start last and keep the others waiting for it.
-QList<int> costliestFirst(const PreparedBlocks& blocks, const QList<Batch>& batches) {
-    QList<double> costs;
-    for (const Batch& batch : batches)
-        costs.append(readingCost(blocks, batch));
-    QList<int> order(batches.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return costs[a] > costs[b]; });
-    return order;
-}
 
 // The items of every batch, read by the engine threads costliest batch first and handed back
 // in screen order, so the result is the same in whatever order the threads took them.

@@ -1,0 +1,81 @@
+#include "ocr/ReadingBatches.h"
+
+#include "ocr/OCRService.h"
+#include "ocr/RegionStack.h"
+#include "ocr/ScriptGuess.h"
+#include "ocr/TextRegions.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace OCRService {
+namespace {
+
+using Model = TesseractEngine::Models;
+
+// Pixels of the engine's images in one call: small enough that a page of text makes a batch
+// for every thread and a long batch never keeps the others waiting at the end, large enough
+// that the engine's cost per call stays small beside its reading.
+constexpr qint64 kBatchArea = 400'000;
+
+// What reading a batch costs, in relative units: the engine scales every text line to a fixed
+// height and steps along it, so a line costs about its width in line heights, and a step of the
+// Chinese model, with its six thousand characters, about twice one of the English model.
+double readingCost(const PreparedBlocks& blocks, const Batch& batch) {
+    constexpr int kTallestLine = 48;
+    double cost = 0;
+    for (int i : batch.blocks) {
+        const QSize size = blocks.regions[i].image.size();
+        const double line = std::clamp(size.height(), 1, kTallestLine);
+        cost += double(size.width()) * size.height() / (line * line);
+    }
+    return batch.model == Model::Chinese ? 2 * cost : cost;
+}
+
+} // namespace
+
+PreparedBlocks prepareBlocks(const QImage& grey, const QList<Divider>& dividers) {
+    const double maxScale = double(kLargestSide) / std::max(grey.width(), grey.height());
+    PreparedBlocks blocks;
+    for (const QRect& region : findTextRegions(grey, dividers)) {
+        for (PreparedRegion& prepared : prepareRegions(grey, region, maxScale)) {
+            blocks.models.append(looksChinese(prepared.image) ? Model::Chinese : Model::English);
+            blocks.regions.append(std::move(prepared));
+        }
+    }
+    return blocks;
+}
+
+QList<Batch> makeBatches(const PreparedBlocks& blocks) {
+    QList<Batch> batches;
+    for (const Model model : {Model::English, Model::Chinese}) {
+        QList<int> members;
+        QList<QSize> sizes;
+        for (qsizetype i = 0; i < blocks.regions.size(); ++i) {
+            if (blocks.models[i] != model)
+                continue;
+            const PreparedRegion& region = blocks.regions[i];
+            members.append(int(i));
+            sizes.append(region.image.size() - QSize(2 * region.margin, 2 * region.margin));
+        }
+        for (const QList<int>& batch : batchRegions(sizes, kBatchArea)) {
+            Batch mapped{{}, model};
+            for (int i : batch)
+                mapped.blocks.append(members[i]);
+            batches.append(mapped);
+        }
+    }
+    return batches;
+}
+
+QList<int> costliestFirst(const PreparedBlocks& blocks, const QList<Batch>& batches) {
+    QList<double> costs;
+    for (const Batch& batch : batches)
+        costs.append(readingCost(blocks, batch));
+    QList<int> order(batches.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return costs[a] > costs[b]; });
+    return order;
+}
+
+} // namespace OCRService

@@ -383,6 +383,10 @@ Befehle:
         <source>vistrel：无法载入程序库，请重新安装 Vistrel：%1</source>
         <translation>vistrel: Die Programmbibliothek kann nicht geladen werden, bitte installieren Sie Vistrel neu: %1</translation>
     </message>
+    <message>
+        <source>vistrel：正在运行的 Vistrel 没有响应。</source>
+        <translation>vistrel: Das laufende Vistrel antwortet nicht.</translation>
+    </message>
 </context>
 <context>
     <name>FileMove</name>

@@ -383,6 +383,10 @@ Commands:
         <source>vistrel：无法载入程序库，请重新安装 Vistrel：%1</source>
         <translation>vistrel: cannot load the program library, please reinstall Vistrel: %1</translation>
     </message>
+    <message>
+        <source>vistrel：正在运行的 Vistrel 没有响应。</source>
+        <translation>vistrel: the running Vistrel is not responding.</translation>
+    </message>
 </context>
 <context>
     <name>FileMove</name>

@@ -383,6 +383,10 @@ Sin orden, inicia Vistrel; si ya se está ejecutando, la orden pasa al Vistrel e
         <source>vistrel：无法载入程序库，请重新安装 Vistrel：%1</source>
         <translation>vistrel: no se puede cargar la biblioteca del programa; reinstale Vistrel: %1</translation>
     </message>
+    <message>
+        <source>vistrel：正在运行的 Vistrel 没有响应。</source>
+        <translation>vistrel: el Vistrel en ejecución no responde.</translation>
+    </message>
 </context>
 <context>
     <name>FileMove</name>

@@ -383,6 +383,10 @@ Commandes :
         <source>vistrel：无法载入程序库，请重新安装 Vistrel：%1</source>
         <translation>vistrel : impossible de charger la bibliothèque du programme, veuillez réinstaller Vistrel : %1</translation>
     </message>
+    <message>
+        <source>vistrel：正在运行的 Vistrel 没有响应。</source>
+        <translation>vistrel : le Vistrel en cours d’exécution ne répond pas.</translation>
+    </message>
 </context>
 <context>
     <name>FileMove</name>

@@ -383,6 +383,10 @@
         <source>vistrel：无法载入程序库，请重新安装 Vistrel：%1</source>
         <translation>vistrel：プログラムライブラリを読み込めません。Vistrel を再インストールしてください：%1</translation>
     </message>
+    <message>
+        <source>vistrel：正在运行的 Vistrel 没有响应。</source>
+        <translation>vistrel：実行中の Vistrel が応答しません。</translation>
+    </message>
 </context>
 <context>
     <name>FileMove</name>

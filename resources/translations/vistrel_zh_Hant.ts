@@ -383,6 +383,10 @@
         <source>vistrel：无法载入程序库，请重新安装 Vistrel：%1</source>
         <translation>vistrel：無法載入程式庫，請重新安裝 Vistrel：%1</translation>
     </message>
+    <message>
+        <source>vistrel：正在运行的 Vistrel 没有响应。</source>
+        <translation>vistrel：正在執行的 Vistrel 沒有回應。</translation>
+    </message>
 </context>
 <context>
     <name>FileMove</name>

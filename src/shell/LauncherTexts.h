@@ -10,6 +10,8 @@
 namespace launcher_text {
 inline constexpr char context[] = "EntryPoint";
 inline constexpr char interrupted[] = QT_TRANSLATE_NOOP("EntryPoint", "vistrel：已中断。");
+inline constexpr char notResponding[] =
+    QT_TRANSLATE_NOOP("EntryPoint", "vistrel：正在运行的 Vistrel 没有响应。");
 // %1: the loader's reason, which names the library.
 inline constexpr char libraryMissing[] =
     QT_TRANSLATE_NOOP("EntryPoint", "vistrel：无法载入程序库，请重新安装 Vistrel：%1");

@@ -64,6 +64,10 @@ std::optional<int> handOverQuickly(const QuickHandOverTarget& target,
         printLine(errors, launcher_text::interrupted);
         return EXIT_FAILURE;
     case SessionBusSocket::Wait::timedOut:
+        // Not asked again the full way: the program may still take this call late, and a
+        // second one would run the command twice.
+        printLine(errors, launcher_text::notResponding);
+        return EXIT_FAILURE;
     case SessionBusSocket::Wait::broken:
         return std::nullopt;
     }

@@ -1,8 +1,9 @@
 // The quick way of a command to the Vistrel that already runs: the `vistrel` command takes it
 // for the hot-key commands before it loads anything of Qt, over the bus's socket alone, so that
 // a desktop's key binding that runs `vistrel capture-area` costs a small tool's start. Whatever
-// it cannot settle (no bus, nobody running, a program that quits or hangs meanwhile) it leaves
-// to the full command line, which starts from scratch; it never settles a case differently.
+// it cannot settle (no bus, nobody running, a program that quits meanwhile) it leaves to the
+// full command line, which starts from scratch. A program that does not answer in time is
+// said to hang, as the full way says it, without a second call.
 #pragma once
 
 #include <array>
@@ -44,7 +45,7 @@ struct QuickHandOverTarget {
     std::string serviceName;
     std::string objectPath;
     std::string interfaceName;
-    // A running program answers at once; a longer silence is for the full way to judge.
+    // A running program answers at once; a longer silence means it hangs.
     std::chrono::milliseconds timeout{10'000};
 };
 

@@ -187,14 +187,15 @@ private Q_SLOTS:
         QVERIFY(intentsRun_.isEmpty());
     }
 
-    // A program that does not answer in time is the full way's to judge (it asks again, and
-    // says the program hangs).
-    void aSilentProgramIsLeftToTheFullWay() {
+    // A program that does not answer in time is said to hang, and not asked again: it may still
+    // run the first call late, and a second one would capture twice.
+    void aSilentProgramIsSaidToHang() {
         answer_ = Answer::staysSilent;
         const Printed printed =
             handOver(testTarget(std::chrono::milliseconds(300)), {QStringLiteral("capture-area")});
-        QCOMPARE(printed.status, std::nullopt);
-        QVERIFY(printed.errors.isEmpty());
+        QCOMPARE(printed.status, std::optional(1));
+        QCOMPARE(printed.errors, QByteArray("vistrel：正在运行的 Vistrel 没有响应。\n"));
+        QTRY_COMPARE(intentsRun_.size(), 1);
     }
 
     void aStopRequestEndsTheWait() {

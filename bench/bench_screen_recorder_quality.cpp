@@ -11,22 +11,36 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <memory>
+
 namespace {
 
 constexpr int qualityFrames = 60;
 
-// The reference frames as raw BGRA in the folder, for both encoders and for the comparison;
-// none when the folder has no room.
-std::optional<QString> writeReference(benchmark::State& state, const ReferenceFrames& reference,
-                                      const QTemporaryDir& folder) {
+// The case's reference frames, written as raw BGRA into a folder of their own for both
+// encoders and for the comparison.
+struct ReferenceClip {
+    explicit ReferenceClip(const RecordingCase& recording)
+        : c(recording)
+        , reference(recording.size) {}
+
+    const RecordingCase& c;
+    const ReferenceFrames reference;
+    const QTemporaryDir folder;
     const QString raw = folder.filePath("reference.bgra");
-    QFile file(raw);
+};
+
+// The clip of the benchmark's case; none, with the benchmark skipped, when the folder has no
+// room for it.
+std::unique_ptr<ReferenceClip> referenceClip(benchmark::State& state) {
+    auto clip = std::make_unique<ReferenceClip>(recordingCases[state.range(0)]);
+    QFile file(clip->raw);
     if (!file.open(QIODevice::WriteOnly)) {
         state.SkipWithError("no room for the reference frames");
-        return std::nullopt;
+        return nullptr;
     }
-    reference.writeRaw(file, qualityFrames);
-    return raw;
+    clip->reference.writeRaw(file, qualityFrames);
+    return clip;
 }
 
 // How close the encoded movie stays to the reference, and what it costs in bits.
@@ -44,17 +58,15 @@ void reportQuality(benchmark::State& state, const QString& movie, const QString&
 }
 
 void encodeWithVistrel(benchmark::State& state) {
-    const RecordingCase& c = recordingCases[state.range(0)];
-    const ReferenceFrames reference(c.size);
-    QTemporaryDir folder;
-    const auto written = writeReference(state, reference, folder);
-    if (!written)
+    const auto clip = referenceClip(state);
+    if (!clip)
         return;
-    const QString& raw = *written;
+    const RecordingCase& c = clip->c;
+    const QString& raw = clip->raw;
     std::vector<QImage> frames;
     for (int i = 0; i < qualityFrames; ++i)
-        frames.push_back(reference.frame(i));
-    const QString movie = folder.filePath("vistrel.mp4");
+        frames.push_back(clip->reference.frame(i));
+    const QString movie = clip->folder.filePath("vistrel.mp4");
     for (auto _ : state) {
         const double before = ownCpuSeconds();
         QString error;
@@ -77,14 +89,12 @@ void encodeWithVistrel(benchmark::State& state) {
 }
 
 void encodeWithFfmpeg(benchmark::State& state) {
-    const RecordingCase& c = recordingCases[state.range(0)];
-    const ReferenceFrames reference(c.size);
-    QTemporaryDir folder;
-    const auto written = writeReference(state, reference, folder);
-    if (!written)
+    const auto clip = referenceClip(state);
+    if (!clip)
         return;
-    const QString& raw = *written;
-    const QString movie = folder.filePath("ffmpeg.mp4");
+    const RecordingCase& c = clip->c;
+    const QString& raw = clip->raw;
+    const QString movie = clip->folder.filePath("ffmpeg.mp4");
     std::vector<QByteArray> arguments = {"ffmpeg", "-nostdin", "-y", "-v", "error"};
     const auto input = rawVideoInput(c.size);
     arguments.insert(arguments.end(), input.begin(), input.end());
@@ -93,7 +103,7 @@ void encodeWithFfmpeg(benchmark::State& state) {
     arguments.insert(arguments.end(), encoder.begin(), encoder.end());
     arguments.push_back(QFile::encodeName(movie));
     for (auto _ : state) {
-        const ChildRun run = runToEnd(arguments, folder.filePath("errors.txt"));
+        const ChildRun run = runToEnd(arguments, clip->folder.filePath("errors.txt"));
         if (!run.ok) {
             state.SkipWithError(("ffmpeg failed: " + run.errors.left(300)).constData());
             return;

@@ -65,6 +65,13 @@ void FrameCaptureLoop::run() {
         if (paused_)
             continue;
         dropped_ += quint64(late);
+        // The encoder is behind: a frame grabbed and converted now would only be refused, and
+        // what it costs (at 4K 7 to 13 ms of conversion here and the X server's copy of the
+        // screen) is CPU the encoder lacks to catch up.
+        if (!queue_.hasRoomForFrame()) {
+            ++dropped_;
+            continue;
+        }
 
         // The pointer is asked for before the screen, which waits for the reading meanwhile.
         const std::optional<CursorImage> pointer = cursor_ ? cursor_->cursor() : std::nullopt;

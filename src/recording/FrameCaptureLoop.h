@@ -1,7 +1,7 @@
 // Grabs an area of the desktop 30 times a second on a thread of its own, paced by the steady
 // clock, draws the pointer in, converts it into the movie's colour and queues each frame with
 // the time it was taken. A tick that comes too late (the grab took longer than a frame) or
-// finds the queue full is a dropped frame.
+// finds the queue full is a dropped frame; a full queue is not grabbed from at all.
 #pragma once
 
 #include "platform/CursorSource.h"

@@ -15,6 +15,11 @@ bool SampleQueue::pushFrame(Frame frame) {
     return true;
 }
 
+bool SampleQueue::hasRoomForFrame() {
+    const std::lock_guard lock(mutex_);
+    return !closed_ && frames_ < frameCapacity_;
+}
+
 void SampleQueue::pushSound(SoundBlock block) {
     push(std::move(block));
 }

@@ -34,6 +34,9 @@ public:
 
     // False when the queue already holds frameCapacity frames, or is closed.
     bool pushFrame(Frame frame);
+    // Whether a frame pushed now would be taken. Frames are only ever pushed from one thread,
+    // so for that thread a yes holds until its next push.
+    [[nodiscard]] bool hasRoomForFrame();
     void pushSound(SoundBlock block);
     void pushStep(Step step);
 

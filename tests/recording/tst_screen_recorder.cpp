@@ -1,6 +1,9 @@
 // The recorder's life cycle and failures, with a screen that is only a picture in memory.
 #include "recording/ScreenRecorder.h"
 
+#include "recording/FrameCaptureLoop.h"
+#include "recording/SampleQueue.h"
+
 #include "support/MovieProbe.h"
 
 #include <QFile>
@@ -39,6 +42,7 @@ public:
     }
 
     [[nodiscard]] static DisplayInfo display() { return {1, "fake", QRect(0, 0, 320, 240), true}; }
+    [[nodiscard]] int grabs() const { return grabs_; }
 
 private:
     const int workingGrabs_;
@@ -188,6 +192,21 @@ private Q_SLOTS:
                          std::abs(pixel->blue() - wanted.blue()) <= 6,
                      qPrintable(QStringLiteral("%1 at %2").arg(pixel->name()).arg(x)));
         }
+    }
+
+    // An encoder that has fallen behind (here: one that never takes a frame) leaves the queue
+    // full; the ticks that find it so are dropped without grabbing or converting the screen,
+    // whose CPU the encoder would need to catch up.
+    void fullQueueIsNotGrabbedFrom() {
+        const auto screen = std::make_shared<PictureScreen>();
+        SampleQueue queue(2);
+        FrameCaptureLoop loop(screen, nullptr, QRect(0, 0, 320, 240), QSize(320, 240), queue,
+                              [](const QString&) {});
+        loop.start();
+        QTRY_VERIFY_WITH_TIMEOUT(loop.droppedFrames() >= 10, 30000);
+        loop.stop();
+        QCOMPARE(loop.queuedFrames(), quint64(2));
+        QCOMPARE(screen->grabs(), 2);
     }
 
     // An existing file at the output path is replaced, not appended to or kept.

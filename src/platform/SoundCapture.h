@@ -17,8 +17,9 @@ struct SoundChunk {
     // When the chunk's first sample was captured, on the steady clock (CLOCK_MONOTONIC),
     // the clock that stamps screen frames too.
     std::int64_t captureTimeNs = 0;
-    // The chunk begins exactly where the source's previous chunk ended: no sample was lost in
-    // between, whatever the time stamps say.
+    // The chunk begins where the source's previous chunk ended: no sample was lost in between.
+    // Its time stamp may still differ from that end by a few samples, as the source's clock is
+    // steered towards the steady clock.
     bool followsOn = false;
 };
 

@@ -26,14 +26,30 @@ std::vector<SoundBlock> SoundMixer::add(int source, const float* samples, int fr
         originNs_ = captureTimeNs;
     std::int64_t start = frameIndex(captureTimeNs);
     auto& end = sourceEnd_[std::size_t(source)];
-    if (end && (followsOn || std::llabs(start - *end) <= continuityFrames))
+    std::int64_t repeated = 0;
+    if (end && followsOn) {
+        const std::int64_t most = std::max(1, frames / steerShare);
+        start = *end + std::clamp(start - *end, -most, most);
+        repeated = std::max<std::int64_t>(0, start - *end);
+    } else if (end && std::llabs(start - *end) <= continuityFrames) {
         start = *end;
+    }
     // What falls before the frames already handed out is too late to mix (its source had
     // stopped), and a source never lays samples over its own: when its time was estimated
     // anew and jumped back, what it placed there first stands.
     const std::int64_t taken = std::max(emitted_, end.value_or(emitted_));
     const std::int64_t skip = std::clamp<std::int64_t>(taken - start, 0, frames);
     end = std::max(end.value_or(start + frames), start + frames);
+    const auto& last = lastFrame_[std::size_t(source)];
+    for (std::int64_t at = std::max(start - repeated, emitted_); at < start; ++at) {
+        const std::size_t offset = std::size_t((at - emitted_) * channels);
+        if (pending_.size() < offset + channels)
+            pending_.resize(offset + channels, 0.0f);
+        pending_[offset] += last[0];
+        pending_[offset + 1] += last[1];
+    }
+    lastFrame_[std::size_t(source)] = {samples[(frames - 1) * channels],
+                                       samples[(frames - 1) * channels + 1]};
     if (skip < frames) {
         const std::int64_t offset = (start + skip - emitted_) * channels;
         const std::size_t needed = std::size_t(offset + (frames - skip) * channels);

@@ -34,8 +34,14 @@ public:
     // like one that lags, so its first samples are not too late to be mixed.
     explicit SoundMixer(std::array<bool, sourceCount> expected = {true, true});
 
-    // A chunk that `followsOn` is placed right after the source's previous one, whatever its
-    // time stamp says; others are placed by their stamps.
+    // A source's clock is steered towards the system's a little at a time, so the stamps of
+    // chunks that follow on move off their sample count by a few samples a second: up to this
+    // many frames of a chunk (one in `steerShare`, at least one) are left out or repeated to
+    // follow them. Far too few to hear, against a picture that would otherwise drift away.
+    static constexpr int steerShare = 480;
+
+    // A chunk that `followsOn` is placed right after the source's previous one, moved towards
+    // where its time stamp says by a sample or two; others are placed by their stamps.
     [[nodiscard]] std::vector<SoundBlock> add(int source, const float* samples, int frames,
                                               std::int64_t captureTimeNs, bool followsOn = false);
     // Everything still held that was captured before `endNs` (the recording's end: a source
@@ -52,4 +58,6 @@ private:
     std::int64_t emitted_ = 0; // frames handed out so far; pending_ starts there
     std::vector<float> pending_;
     std::array<std::optional<std::int64_t>, sourceCount> sourceEnd_;
+    // Each source's last stereo frame, repeated where it is moved on.
+    std::array<std::array<float, 2>, sourceCount> lastFrame_{};
 };

@@ -130,20 +130,24 @@ private Q_SLOTS:
         }
     }
 
-    // A source's time stamps swing while its device settles, with no sample lost: chunks that
-    // follow on stay back to back. A chunk after lost samples is placed by its stamp.
+    // A continuous source's stamps stray from its sample count (here by far more than a
+    // steered clock ever does): the chunks stay back to back, each moved towards its stamp by
+    // no more than two of its 960 frames, the last frame repeated or a frame left out, never a
+    // gap. A chunk after lost samples is placed by its stamp.
     void stampsOfAContinuousSourceMayStray_data() {
         QTest::addColumn<bool>("followsOn");
         QTest::addColumn<int>("strayMs");
+        QTest::addColumn<int>("movedFrames");
         QTest::addColumn<int>("gapFrames");
-        QTest::newRow("follows on, stamped later") << true << 300 << 0;
-        QTest::newRow("follows on, stamped earlier") << true << -300 << 0;
-        QTest::newRow("samples lost") << false << 300 << 300 * 48;
+        QTest::newRow("follows on, stamped later") << true << 300 << 2 * 20 << 0;
+        QTest::newRow("follows on, stamped earlier") << true << -300 << -2 * 20 << 0;
+        QTest::newRow("samples lost") << false << 300 << 0 << 300 * 48;
     }
 
     void stampsOfAContinuousSourceMayStray() {
         QFETCH(bool, followsOn);
         QFETCH(int, strayMs);
+        QFETCH(int, movedFrames);
         QFETCH(int, gapFrames);
         SoundMixer mixer({true, false});
         std::vector<SoundBlock> out;
@@ -157,11 +161,51 @@ private Q_SLOTS:
         }
         append(out, mixer.flush(never));
         const std::vector<float> samples = joined(out);
-        std::vector<float> expected = constant(chunks * chunk, 0.5f);
+        std::vector<float> expected = constant(chunks * chunk + movedFrames, 0.5f);
         expected.insert(expected.begin() + chunks / 2 * chunk * 2, std::size_t(2 * gapFrames),
                         0.0f);
         expected.resize(samples.size(), 0.0f); // the last block's padding
         QCOMPARE(samples, expected);
+    }
+
+    // A sound card's clock runs off the system's; the capture steers the chunks' stamps
+    // towards the system's clock while the chunks follow on. Over minutes, the source's sound
+    // is placed where the stamps say to within a couple of frames, with no gap in it.
+    void followsAStampDriftingFromTheSampleCount_data() {
+        QTest::addColumn<int>("ppm");
+        QTest::newRow("card slow") << 300;
+        QTest::newRow("card fast") << -300;
+        QTest::newRow("card exact") << 0;
+    }
+
+    void followsAStampDriftingFromTheSampleCount() {
+        QFETCH(int, ppm);
+        SoundMixer mixer({true, false});
+        const int chunk = 960;
+        const int chunks = 50 * 120; // two minutes
+        std::int64_t placed = 0;     // frames of the source handed out
+        bool gap = false;
+        std::int64_t lastStamp = t0;
+        for (int i = 0; i < chunks; ++i) {
+            lastStamp =
+                t0 + std::llround(double(framesToNs(std::int64_t(i) * chunk)) * (1 + ppm * 1e-6));
+            for (const SoundBlock& block :
+                 mixer.add(0, constant(chunk, 0.25f).data(), chunk, lastStamp, i > 0))
+                for (std::size_t at = 0; at < block.samples.size(); at += 2) {
+                    gap = gap || block.samples[at] != 0.25f;
+                    ++placed;
+                }
+        }
+        for (const SoundBlock& block : mixer.flush(never))
+            for (std::size_t at = 0; at < block.samples.size(); at += 2)
+                placed += block.samples[at] == 0.25f;
+        QVERIFY(!gap);
+        const std::int64_t stampedEnd =
+            std::llround(double(lastStamp - t0) * SoundMixer::sampleRate / 1e9) + chunk;
+        QVERIFY2(
+            std::llabs(placed - stampedEnd) <= 2,
+            qPrintable(
+                QStringLiteral("%1 frames placed, stamps say %2").arg(placed).arg(stampedEnd)));
     }
 
     // Both sources cover the same time: the output is their sum, held in [-1, 1].

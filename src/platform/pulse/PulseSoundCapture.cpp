@@ -5,7 +5,6 @@
 
 #include <pulse/error.h>
 
-#include <cstdlib>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -46,10 +45,6 @@ void noteConnectTimeout(const QByteArray& server, bool timedOut, std::int64_t no
         lastConnectTimeout.reset();
 }
 
-// How far the latency-based time of a chunk may stray from the sample count before the count
-// is taken to have lost samples the server did not report. The latency a monitor reports
-// swings by more than half a second while its sink settles, with not a sample lost.
-constexpr std::int64_t resyncNs = 1'000'000'000;
 // Small reads keep the sound's time stamps close to the frames'.
 constexpr std::uint32_t fragmentBytes = soundSampleRate / 50 * soundChannels * sizeof(float);
 
@@ -185,7 +180,7 @@ void PulseSoundCapture::timingUpdated(pa_stream*, int, void* streamRecord) {
 }
 
 bool PulseSoundCapture::readyToPlace(Stream& stream) {
-    if (stream.nextCaptureNs || stream.timingFresh)
+    if (stream.clock.started() || stream.timingFresh)
         return true;
     if (!stream.timingAsked) {
         stream.timingAsked = true;
@@ -217,22 +212,13 @@ void PulseSoundCapture::read(Stream& stream) {
             pa_stream_get_latency(stream.handle, &latency, &negative) == 0 && !negative;
         if (timed)
             ageNs = std::int64_t(latency) * 1000;
-        const std::int64_t estimateNs = steadyNowNs() - ageNs;
         noteHeldBack(stream);
-        // Samples follow on from the ones before: the server's clock is the sample count. The
-        // estimate from the latency jitters on a busy machine and swings while a device
-        // settles, which would place chunks over or apart from each other; it is taken again
-        // only when the first guess had no latency to go by, or samples were really lost.
-        const bool followsOn = stream.nextCaptureNs && !stream.overflowed &&
-                               (stream.timed || !timed) &&
-                               std::llabs(estimateNs - *stream.nextCaptureNs) <= resyncNs;
-        if (!followsOn) {
-            stream.nextCaptureNs = estimateNs;
-            stream.timed = timed;
+        // Samples follow on from the ones before, steered slowly towards the readings; a
+        // count begun from a guess, or after the server dropped samples, starts afresh.
+        const SoundClock::Placement placement = stream.clock.place(
+            frames, soundSampleRate, {steadyNowNs() - ageNs, timed, !stream.overflowed});
+        if (!placement.followsOn)
             stream.overflowed = false;
-        }
-        const std::int64_t captureNs = *stream.nextCaptureNs;
-        *stream.nextCaptureNs += durationNs;
         // A hole (data null) is a stretch the server lost: nothing to hand on, and what comes
         // after it does not follow on.
         if (!data)
@@ -242,8 +228,8 @@ void PulseSoundCapture::read(Stream& stream) {
             chunk.source = stream.kind;
             chunk.samples = static_cast<const float*>(data);
             chunk.frames = frames;
-            chunk.captureTimeNs = captureNs;
-            chunk.followsOn = followsOn && !stream.lostSamples;
+            chunk.captureTimeNs = placement.captureNs;
+            chunk.followsOn = placement.followsOn && !stream.lostSamples;
             stream.lostSamples = false;
             handler_(chunk);
         }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/SoundCapture.h"
+#include "platform/SoundClock.h"
 
 #include <pulse/context.h>
 #include <pulse/stream.h>
@@ -11,7 +12,6 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
-#include <optional>
 #include <vector>
 
 class PulseSoundCapture final : public SoundCapture {
@@ -27,11 +27,7 @@ private:
         PulseSoundCapture* owner = nullptr;
         SoundSourceKind kind = SoundSourceKind::systemSound;
         pa_stream* handle = nullptr;
-        // When the stream's next sample was captured, counted on from the samples received;
-        // none before the first chunk.
-        std::optional<std::int64_t> nextCaptureNs;
-        // Whether nextCaptureNs was set from the server's latency rather than guessed.
-        bool timed = false;
+        SoundClock clock;
         // The server dropped samples the program did not read in time.
         bool overflowed = false;
         // A hole since the last chunk handed on.

@@ -35,6 +35,15 @@ int encoderThreads(QSize size) {
     return std::min(wanted, std::max(1, QThread::idealThreadCount()));
 }
 
+// x265's pool serves both the rows of the frames being encoded and the look-ahead: one thread
+// more than the encoding would take alone, where the cores allow it. Measured on the scrolling
+// scene at 1080p, pinned to four cores shared with other work (load 10-14): 39 % of the frames
+// dropped with three, 31 % with four, averaged over four back-to-back pairs, for 4 to 15 MB more
+// and the same picture.
+int hevcPoolThreads(int encoderThreads) {
+    return std::min(encoderThreads + 1, std::max(1, QThread::idealThreadCount()));
+}
+
 AvCodecContext tryVideoEncoder(RecordingCodec codec, const char* name, QSize size,
                                bool globalHeader, QString* error) {
     keepFfmpegQuiet();
@@ -78,7 +87,8 @@ AvCodecContext tryVideoEncoder(RecordingCodec codec, const char* name, QSize siz
         const QByteArray params =
             "log-level=error:bframes=0:ref=1:me=dia:subme=0:psy-rd=0:psy-rdoq=0:weightp=0:"
             "rc-lookahead=10:frame-threads=" +
-            QByteArray::number(std::max(1, threads / 2)) + ":pools=" + QByteArray::number(threads);
+            QByteArray::number(std::max(1, threads / 2)) +
+            ":pools=" + QByteArray::number(hevcPoolThreads(threads));
         av_opt_set(context->priv_data, "x265-params", params.constData(), 0);
     } else {
         // The fast preset ffmpeg users know: on scrolling screen content (bench_screen_recorder)

@@ -191,10 +191,13 @@ void recognize(QPromise<OCRResult>& promise, const QImage& image) {
         promise.addResult(OCRResult{});
         return;
     }
+    QElapsedTimer timer;
+    timer.start();
     const QImage grey = flattenedGrey(image);
     const QList<Divider> dividers = findDividers(grey);
     const PreparedBlocks blocks = prepareBlocks(grey, dividers);
     const std::function<bool()> isCancelled = [&promise] { return promise.isCanceled(); };
+    const qint64 layout = timer.restart();
 
     QList<RecognisedWord> words;
     try {
@@ -206,9 +209,12 @@ void recognize(QPromise<OCRResult>& promise, const QImage& image) {
     }
     if (promise.isCanceled())
         return;
+    const qint64 reading = timer.restart();
     const QList<Box> boxes =
         joinRuledRows(mergeIntoPhrases(words, image.height()), findRuledRows(grey), image.height());
     promise.addResult(makeResult(boxes, image.width(), dividers));
+    qCDebug(lcOcr) << "blocks found in" << layout << "ms, read in" << reading << "ms, laid out in"
+                   << timer.elapsed() << "ms";
 }
 
 QList<RecognisedLine> recognizeBatchLines(const PreparedBlocks& blocks, const Batch& batch) {

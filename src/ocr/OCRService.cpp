@@ -1,5 +1,6 @@
 #include "ocr/OCRService.h"
 
+#include "ocr/BatchReading.h"
 #include "ocr/DoubtfulWords.h"
 #include "ocr/EngineStore.h"
 #include "ocr/OCREngineLibrary.h"
@@ -27,6 +28,7 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <numeric>
 
 namespace OCRService {
 namespace {
@@ -104,15 +106,14 @@ QThreadPool& enginePool() {
     return pool;
 }
 
-// Line numbers of different blocks must differ: merging never crosses lines.
-constexpr int kLinesPerRegion = 1 << 16;
-
 // The items of every batch, read by the engine threads costliest batch first and handed back
 // in screen order, so the result is the same in whatever order the threads took them.
 template <typename Item, typename Read>
 QList<Item> readAllBatches(const PreparedBlocks& blocks, const Read& readOne) {
     const QList<Batch> batches = makeBatches(blocks);
     const QList<int> order = costliestFirst(blocks, batches);
+    qCDebug(lcOcr) << "screen of" << textPixels(blocks.regions) << "pixels in" << batches.size()
+                   << "batches";
     const QList<QList<Item>> read = QtConcurrent::mapped(&enginePool(), order, [&](int i) {
                                         return readOne(batches[i]);
                                     }).results();
@@ -125,22 +126,22 @@ QList<Item> readAllBatches(const PreparedBlocks& blocks, const Read& readOne) {
     return items;
 }
 
-RegionStack stackBlocks(const PreparedBlocks& blocks, const QList<int>& indexes) {
-    QList<PreparedRegion> regions;
-    regions.reserve(indexes.size());
-    for (int i : indexes)
-        regions.append(blocks.regions[i]);
-    return stackRegions(std::move(regions));
-}
-
-// The words of the blocks `indexes`, stacked and read by `model` in one call, by block, in
-// the source image's pixels.
-QList<QList<RecognisedWord>> readWords(const PreparedBlocks& blocks, const QList<int>& indexes,
-                                       Model model, const std::function<bool()>& isCancelled) {
-    const RegionStack stack = stackBlocks(blocks, indexes);
+// The words of `reading`, stacked and read by `model` in one call, by region, in the source
+// image's pixels.
+QList<QList<RecognisedWord>> readWords(const Reading& reading, Model model,
+                                       const std::function<bool()>& isCancelled) {
+    const RegionStack stack = stackRegions(reading.regions);
     QList<QList<RecognisedWord>> perRegion(stack.regions.size());
     QList<RecognisedWord> read =
         engineStore().borrow(model).engine().recognize(stack.image, isCancelled);
+    // The English model reads Chinese as Latin letters and symbols, now and then surely.
+    if (model == Model::English) {
+        const QHash<int, double> heights = lineHeights(read);
+        for (RecognisedWord& word : read) {
+            if (looksMisreadChinese(stack.image, word, heights.value(word.line)))
+                word.confidence = 0;
+        }
+    }
     if (model == Model::EnglishFirst)
         rereadDoubtfulWords(stack.image, read, [&](const QImage& area) {
             return engineStore().borrow(Model::Chinese).engine().recognize(area, isCancelled);
@@ -151,16 +152,15 @@ QList<QList<RecognisedWord>> readWords(const PreparedBlocks& blocks, const QList
                               word.rect.translated(0, -stack.tops[region]), word.text))
             continue;
         word.rect = stack.toSource(region, word.rect, true);
-        word.line += indexes[region] * kLinesPerRegion;
+        word.line += reading.lineBases[region];
         perRegion[region].append(std::move(word));
     }
     return perRegion;
 }
 
-// The lines of the blocks `indexes` likewise, with their characters' boxes.
-QList<QList<RecognisedLine>> readLines(const PreparedBlocks& blocks, const QList<int>& indexes,
-                                       Model model) {
-    const RegionStack stack = stackBlocks(blocks, indexes);
+// The lines of `reading` likewise, with their characters' boxes.
+QList<QList<RecognisedLine>> readLines(const Reading& reading, Model model) {
+    const RegionStack stack = stackRegions(reading.regions);
     QList<QList<RecognisedLine>> perRegion(stack.regions.size());
     const QList<RecognisedLine> read =
         engineStore().borrow(model).engine().recognizeLines(stack.image);
@@ -178,99 +178,11 @@ QList<QList<RecognisedLine>> readLines(const PreparedBlocks& blocks, const QList
     return perRegion;
 }
 
-template <typename Item> float lowestConfidence(const QList<Item>& items) {
-    float lowest = 1;
-    for (const Item& item : items)
-        lowest = std::min(lowest, item.confidence);
-    return lowest;
-}
-
-template <typename Item> float meanConfidence(const QList<Item>& items) {
-    float sum = 0;
-    for (const Item& item : items)
-        sum += item.confidence;
-    return items.isEmpty() ? 0 : sum / float(items.size());
-}
-
-// A block with a doubtful word in an unsure reading is read again on its own by the mixed
-// models, and the surer reading is kept: in a stack the engine first tries the language of
-// the block before and now and then keeps a poor reading of a short label, and a block that
-// looked Chinese may be mixed or Latin after all. Sure readings with one doubtful word never
-// improve on a second reading.
-constexpr float kDoubtful = 0.5F;
-constexpr float kSure = 0.9F;
-
-template <typename Item>
-bool worthReadingAgain(const QList<Item>& read, qsizetype stacked, Model model) {
-    if (read.isEmpty() || (stacked < 2 && model == Model::EnglishFirst))
-        return false;
-    return lowestConfidence(read) < kDoubtful && meanConfidence(read) < kSure;
-}
-
-// Whether the English model read all of a block surely. It reads Chinese characters as Latin
-// letters and symbols ("好的" as "RAR"), unsure of them, so a block with any unsure word may hold
-// Chinese after all and is read again by the mixed engine. Figures alone are the English
-// model's to read: the mixed one may take a lone 2 for 国.
-constexpr float kSureLatin = 0.85F;
-
-bool hasLetterOrNumber(const QString& text) {
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); });
-}
-
-bool isFigure(const QString& text) {
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
-        return c.isDigit() || QStringView(u".,:%+-/").contains(c);
-    });
-}
-
-template <typename Item> bool readSurely(const QList<Item>& items) {
-    // A block holds ink: nothing read in it is no sure reading either.
-    if (items.isEmpty())
-        return false;
-    const bool sure = std::all_of(items.begin(), items.end(), [](const Item& item) {
-        return item.confidence >= kSureLatin && hasLetterOrNumber(item.text);
-    });
-    return sure || std::all_of(items.begin(), items.end(), [](const Item& item) {
-               return item.confidence >= kDoubtful && isFigure(item.text);
-           });
-}
-
-// The items of a batch, read in one call: `read(indexes, model)` gives the items of those
-// blocks, by block. A batch the English model read unsurely anywhere is read again by the
-// mixed engine, as the same stack, so that its blocks read as they would by that engine alone.
-// A block worth it is read again on its own and the surer reading kept.
-template <typename Item, typename Read>
-QList<Item> readBatch(const Batch& batch, const Read& read,
-                      const std::function<bool()>& isCancelled) {
-    if (isCancelled())
-        return {};
-    QList<QList<Item>> perRegion = read(batch.blocks, batch.model);
-    Model model = batch.model;
-    if (model == Model::English &&
-        !std::all_of(perRegion.begin(), perRegion.end(), &readSurely<Item>)) {
-        model = Model::EnglishFirst;
-        perRegion = read(batch.blocks, model);
-    }
-    QList<Item> items;
-    for (qsizetype i = 0; i < perRegion.size(); ++i) {
-        QList<Item>& first = perRegion[i];
-        if (worthReadingAgain(first, perRegion.size(), model) && !isCancelled()) {
-            QList<Item> again = read(QList<int>{batch.blocks[i]}, Model::EnglishFirst).first();
-            if (meanConfidence(again) > meanConfidence(first))
-                first = std::move(again);
-        }
-        items += first;
-    }
-    return items;
-}
-
 QList<RecognisedWord> recognizeBatch(const PreparedBlocks& blocks, const Batch& batch,
                                      const std::function<bool()>& isCancelled) {
     return readBatch<RecognisedWord>(
-        batch,
-        [&](const QList<int>& indexes, Model model) {
-            return readWords(blocks, indexes, model, isCancelled);
-        },
+        blocks, batch,
+        [&](const Reading& reading, Model model) { return readWords(reading, model, isCancelled); },
         isCancelled);
 }
 
@@ -279,10 +191,13 @@ void recognize(QPromise<OCRResult>& promise, const QImage& image) {
         promise.addResult(OCRResult{});
         return;
     }
+    QElapsedTimer timer;
+    timer.start();
     const QImage grey = flattenedGrey(image);
     const QList<Divider> dividers = findDividers(grey);
     const PreparedBlocks blocks = prepareBlocks(grey, dividers);
     const std::function<bool()> isCancelled = [&promise] { return promise.isCanceled(); };
+    const qint64 layout = timer.restart();
 
     QList<RecognisedWord> words;
     try {
@@ -294,15 +209,18 @@ void recognize(QPromise<OCRResult>& promise, const QImage& image) {
     }
     if (promise.isCanceled())
         return;
+    const qint64 reading = timer.restart();
     const QList<Box> boxes =
         joinRuledRows(mergeIntoPhrases(words, image.height()), findRuledRows(grey), image.height());
     promise.addResult(makeResult(boxes, image.width(), dividers));
+    qCDebug(lcOcr) << "blocks found in" << layout << "ms, read in" << reading << "ms, laid out in"
+                   << timer.elapsed() << "ms";
 }
 
 QList<RecognisedLine> recognizeBatchLines(const PreparedBlocks& blocks, const Batch& batch) {
     return readBatch<RecognisedLine>(
-        batch,
-        [&](const QList<int>& indexes, Model model) { return readLines(blocks, indexes, model); },
+        blocks, batch,
+        [](const Reading& reading, Model model) { return readLines(reading, model); },
         [] { return false; });
 }
 

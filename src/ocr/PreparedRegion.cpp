@@ -151,8 +151,30 @@ PreparedRegion finished(NormalisedBlock normalised, double maxScale) {
 
 QRectF PreparedRegion::toSource(const QRectF& rect) const {
     return {source.left() + (rect.left() - margin) / scale,
-            source.top() + (rect.top() - margin) / scale, rect.width() / scale,
+            source.top() + (rect.top() + rowShift - margin) / scale, rect.width() / scale,
             rect.height() / scale};
+}
+
+double PreparedRegion::rowOf(double sourceY) const {
+    return (sourceY - source.top()) * scale + margin - rowShift;
+}
+
+PreparedRegion PreparedRegion::rows(int top, int bottom) const {
+    top = std::clamp(top, 0, image.height());
+    bottom = std::clamp(bottom, top, image.height());
+    PreparedRegion piece = *this;
+    piece.rowShift = rowShift + top - margin;
+    piece.image = QImage(image.width(), bottom - top + 2 * margin, QImage::Format_Grayscale8);
+    piece.image.fill(255);
+    for (int y = top; y < bottom; ++y)
+        std::copy_n(image.constScanLine(y), image.width(), piece.image.scanLine(y - top + margin));
+    piece.controls.clear();
+    for (const QRect& control : controls) {
+        const QRect moved = control.translated(0, margin - top);
+        if (moved.intersects(piece.image.rect()))
+            piece.controls.append(moved);
+    }
+    return piece;
 }
 
 QRect PreparedRegion::inkWithin(const QRect& rect) const {

@@ -15,9 +15,17 @@ struct PreparedRegion {
     // Glyph-sized shapes cleared from the block (check boxes, toggles, badges), in the
     // prepared image's pixels.
     QList<QRect> controls;
+    // Rows of the whole block's image above this one's first row of text, less the margin:
+    // nonzero for a piece of a block (a few of its lines, cut out to be read apart).
+    int rowShift = 0;
 
     // A rectangle of the prepared image back in the grey image's pixels.
     [[nodiscard]] QRectF toSource(const QRectF& rect) const;
+    // The rows [top, bottom) of the image as a block of their own, with a white margin above
+    // and below, whose rectangles map back to the same source pixels.
+    [[nodiscard]] PreparedRegion rows(int top, int bottom) const;
+    // The row of the image that shows the grey image's row `sourceY`.
+    [[nodiscard]] double rowOf(double sourceY) const;
     // The part of `rect` that holds dark pixels: the engine's boxes of Chinese text reach
     // from the line's top to its bottom, whatever the characters cover. `rect` itself when
     // nothing in it is dark.

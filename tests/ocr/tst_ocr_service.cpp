@@ -102,12 +102,18 @@ private Q_SLOTS:
     }
 
     // Lines that look Latin are read by the English model first; a Chinese word among their
-    // Latin ones must still come out Chinese, and figures alone must stay figures.
+    // Latin ones must still come out Chinese, also where it opens the line and the English
+    // model reads it as letters and symbols, and figures alone must stay figures.
     void latinLookingLines_data() {
         QTest::addColumn<QString>("text");
         QTest::newRow("Chinese word after English") << QStringLiteral("Open the settings 设置");
         QTest::newRow("count of files") << QStringLiteral("(12 个文件)");
         QTest::newRow("key and its action") << QStringLiteral("Ctrl+C 复制");
+        QTest::newRow("Chinese word opening a Latin line") << QStringLiteral("在线 online");
+        QTest::newRow("Chinese words before a Latin phrase")
+            << QStringLiteral("状态 在线 online now");
+        QTest::newRow("Chinese word after a Latin one") << QStringLiteral("online 在线");
+        QTest::newRow("figures after Chinese") << QStringLiteral("版本 2.4.1 共 12 项");
         QTest::newRow("lone figure") << QStringLiteral("2");
         QTest::newRow("figures with separators") << QStringLiteral("12,345");
     }

@@ -1,0 +1,179 @@
+// How one batch of blocks is read: the English model's unsure rows read again by the mixed
+// engine, and a block read doubtfully in a stack read again on its own.
+#pragma once
+
+#include "ocr/DoubtfulWords.h"
+#include "ocr/OCRLog.h"
+#include "ocr/PreparedRegion.h"
+#include "ocr/ReadingBatches.h"
+#include "ocr/UnsureRows.h"
+
+#include <QList>
+#include <QString>
+
+#include <algorithm>
+#include <functional>
+
+namespace OCRService {
+
+using Model = TesseractEngine::Models;
+
+// Line numbers of different blocks must differ: merging never crosses lines.
+inline constexpr int kLinesPerRegion = 1 << 16;
+
+// The pixels of the regions' images: what reading them costs, roughly.
+[[nodiscard]] qint64 textPixels(const QList<PreparedRegion>& regions);
+
+// Blocks, or pieces of blocks, read in one engine call, each with the number its first
+// line takes.
+struct Reading {
+    QList<PreparedRegion> regions;
+    QList<int> lineBases;
+};
+
+// The blocks `indexes` of `blocks`, each numbering its lines apart from the others'.
+[[nodiscard]] Reading blocksOf(const PreparedBlocks& blocks, const QList<int>& indexes);
+
+[[nodiscard]] bool hasLetterOrNumber(const QString& text);
+
+template <typename Item> float lowestConfidence(const QList<Item>& items) {
+    float lowest = 1;
+    for (const Item& item : items)
+        lowest = std::min(lowest, item.confidence);
+    return lowest;
+}
+
+template <typename Item> float meanConfidence(const QList<Item>& items) {
+    float sum = 0;
+    for (const Item& item : items)
+        sum += item.confidence;
+    return items.isEmpty() ? 0 : sum / float(items.size());
+}
+
+// A block with a doubtful word in an unsure reading is read again on its own by the mixed
+// models, and the surer reading is kept: in a stack the engine first tries the language of
+// the block before and now and then keeps a poor reading of a short label, and a block that
+// looked Chinese may be mixed or Latin after all. Sure readings with one doubtful word never
+// improve on a second reading.
+inline constexpr float kDoubtful = 0.5F;
+inline constexpr float kSure = 0.9F;
+
+template <typename Item>
+bool worthReadingAgain(const QList<Item>& read, qsizetype stacked, Model model) {
+    if (read.isEmpty() || (stacked < 2 && model == Model::EnglishFirst))
+        return false;
+    return lowestConfidence(read) < kDoubtful && meanConfidence(read) < kSure;
+}
+
+// Whether the English model read all of a block surely. It reads Chinese characters as Latin
+// letters and symbols ("好的" as "RAR"), unsure of them, so a block with any unsure word may hold
+// Chinese after all and is read again by the mixed engine. Figures alone are the English
+// model's to read: the mixed one may take a lone 2 for 国.
+inline constexpr float kSureLatin = 0.85F;
+
+// Code's operators and brackets stand alone between its words. What the English model makes
+// of a glyph it cannot read is mostly #, £, % or @, never one of these.
+[[nodiscard]] bool isOperator(const QString& text);
+
+template <typename Item> bool wordReadSurely(const Item& item) {
+    return item.confidence >= kSureLatin && (hasLetterOrNumber(item.text) || isOperator(item.text));
+}
+
+template <typename Item> bool readSurely(const QList<Item>& items) {
+    // A block holds ink: nothing read in it is no sure reading either.
+    if (items.isEmpty())
+        return false;
+    return std::all_of(items.begin(), items.end(), &wordReadSurely<Item>) ||
+           std::all_of(items.begin(), items.end(), [](const Item& item) {
+               return item.confidence >= kDoubtful && isFigure(item.text);
+           });
+}
+
+// A batch smaller than this is read again whole where any of it was read unsurely: that costs
+// little, and in the company of the batch's other blocks the engine reads a lone glyph (an
+// editor's line number) as the English model would, where on its own it may take a 2 for 国.
+inline constexpr qint64 kSmallBatch = 100'000;
+
+// The rows of text of the batch's blocks that the English model read unsurely, read again by
+// the mixed engine as one stack, their reading put in place of the first. Its rows read
+// surely keep their reading: the mixed engine, trying English first, reads them the same.
+template <typename Item, typename Read>
+void rereadUnsureRows(const PreparedBlocks& blocks, const Batch& batch, const Read& read,
+                      QList<QList<Item>>& perRegion, QList<Model>& models) {
+    const Reading whole = blocksOf(blocks, batch.blocks);
+    if (std::all_of(perRegion.begin(), perRegion.end(), &readSurely<Item>))
+        return;
+    if (textPixels(whole.regions) < kSmallBatch) {
+        qCDebug(lcOcr) << "reread" << textPixels(whole.regions) << "of" << textPixels(whole.regions)
+                       << "pixels";
+        perRegion = read(whole, Model::EnglishFirst);
+        models.fill(Model::EnglishFirst);
+        return;
+    }
+    Reading pieces;
+    QList<qsizetype> owners;
+    for (qsizetype i = 0; i < perRegion.size(); ++i) {
+        if (readSurely(perRegion[i]))
+            continue;
+        const int index = batch.blocks[i];
+        const PreparedRegion& block = blocks.regions[index];
+        QList<QRectF> boxes;
+        QList<bool> unsure;
+        for (const Item& item : perRegion[i]) {
+            boxes.append(item.rect);
+            unsure.append(!wordReadSurely(item));
+        }
+        const QList<PreparedRegion> cut = perRegion[i].isEmpty() ? QList<PreparedRegion>{block}
+                                                                 : unsureRows(block, boxes, unsure);
+        for (const PreparedRegion& piece : cut) {
+            pieces.regions.append(piece);
+            // Apart from the numbers of the block's lines read the first time.
+            pieces.lineBases.append(index * kLinesPerRegion + kLinesPerRegion / 2);
+            owners.append(i);
+        }
+        models[i] = Model::EnglishFirst;
+    }
+    qCDebug(lcOcr) << "reread" << textPixels(pieces.regions) << "of" << textPixels(whole.regions)
+                   << "pixels";
+    QList<QList<Item>> again = read(pieces, Model::EnglishFirst);
+    for (qsizetype k = 0; k < owners.size(); ++k) {
+        QList<Item>& items = perRegion[owners[k]];
+        const PreparedRegion& piece = pieces.regions[k];
+        // The block's items are in reading order, row by row: the new reading takes the place
+        // of the rows it replaces.
+        const auto at = std::find_if(items.begin(), items.end(), [&](const Item& item) {
+            return piece.rowOf(item.rect.center().y()) >= piece.margin;
+        });
+        const qsizetype position = at - items.begin();
+        items.removeIf([&](const Item& item) { return holds(piece, item.rect); });
+        for (qsizetype n = 0; n < again[k].size(); ++n)
+            items.insert(std::min(position + n, items.size()), std::move(again[k][n]));
+    }
+}
+
+// The items of a batch, read in one call: `read(reading, model)` gives the items of its
+// regions, by region. A block worth it is read again on its own and the surer reading kept.
+template <typename Item, typename Read>
+QList<Item> readBatch(const PreparedBlocks& blocks, const Batch& batch, const Read& read,
+                      const std::function<bool()>& isCancelled) {
+    if (isCancelled())
+        return {};
+    QList<QList<Item>> perRegion = read(blocksOf(blocks, batch.blocks), batch.model);
+    QList<Model> models(perRegion.size(), batch.model);
+    if (batch.model == Model::English && !isCancelled())
+        rereadUnsureRows(blocks, batch, read, perRegion, models);
+    QList<Item> items;
+    for (qsizetype i = 0; i < perRegion.size(); ++i) {
+        QList<Item>& first = perRegion[i];
+        if (worthReadingAgain(first, perRegion.size(), models[i]) && !isCancelled()) {
+            QList<Item> again =
+                read(blocksOf(blocks, {batch.blocks[i]}), Model::EnglishFirst).first();
+            if (meanConfidence(again) > meanConfidence(first))
+                first = std::move(again);
+        }
+        items += first;
+    }
+    return items;
+}
+
+} // namespace OCRService

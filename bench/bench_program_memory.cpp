@@ -318,8 +318,10 @@ int main(int argc, char* argv[]) {
     std::printf("  bare Qt program with a tray icon   %11.1f\n", bareIdleResidentMb());
     const double goal = idle + 20;
     // Jobs named on the command line (copies, copies-4k, editor, recognitions, recording, pins)
-    // run alone, in this order; all of them without names.
-    const QStringList chosen = QCoreApplication::arguments().mid(1);
+    // run alone, in this order; all of them without names. Options (the benchmark runner gives
+    // every benchmark some) name no job.
+    QStringList chosen = QCoreApplication::arguments().mid(1);
+    chosen.removeIf([](const QString& argument) { return argument.startsWith(u'-'); });
     const auto measure = [&](const char* name, const char* job, const std::function<void()>& work) {
         if (!chosen.isEmpty() && !chosen.contains(QLatin1String(name)))
             return;

@@ -203,6 +203,33 @@ void recognition(const RunningProgram& program, const QString& image) {
     pause(1000);
 }
 
+// The visible window of the program whose title matches, "" when there is none.
+QString programWindow(const RunningProgram& program, const QString& title) {
+    const QString found = toolOutput(QStringLiteral("xdotool"),
+                                     {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                      QStringLiteral("--pid"), QString::number(program.pid()),
+                                      QStringLiteral("--name"), title});
+    return found.split(u'\n', Qt::SkipEmptyParts).value(0);
+}
+
+// Closes the program's window of that title as its window manager's close key does; false when
+// it stayed open.
+bool closeProgramWindow(const RunningProgram& program, const QString& title) {
+    const QString window = programWindow(program, title);
+    if (window.isEmpty())
+        return true;
+    xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window,
+             QStringLiteral("key"), QStringLiteral("alt+F4")});
+    return waitFor([&] { return programWindow(program, title).isEmpty(); }, 30'000, 250);
+}
+
+// How many pictures the pin library holds: one more for every pin made.
+qsizetype pinsInLibrary(const RunningProgram& program) {
+    return QDir(program.folder("XDG_DATA_HOME") + QStringLiteral("/vistrel/PinLibrary/Images"))
+        .entryList(QDir::Files)
+        .size();
+}
+
 // The clipboard's image (the last copy) in the editor, pinned from there (which closes the
 // editor), and the pin closed.
 void pinOpenAndClose(const RunningProgram& program) {
@@ -214,11 +241,25 @@ void pinOpenAndClose(const RunningProgram& program) {
     pause(800);
 }
 
+// A recording stopped and saved where the program proposes, as a user accepts its save dialog.
+// A dialog left open would hold its own event loop under every later job, and keep them from
+// the keyboard: the pins' editors would stay open and count as the pins' memory.
 void recording(const RunningProgram& program) {
     program.handOver({QStringLiteral("start-recording")});
     pause(10'000);
     program.handOver({QStringLiteral("stop-recording")});
-    pause(5000);
+    const QString saveDialog = QStringLiteral("^(保存录制|Save Recording)$");
+    QString dialog;
+    if (!waitFor([&] { return !(dialog = programWindow(program, saveDialog)).isEmpty(); }, 30'000,
+                 250)) {
+        std::printf("      (the recording's save dialog did not appear)\n");
+        return;
+    }
+    xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), dialog,
+             QStringLiteral("key"), QStringLiteral("Return")});
+    if (!waitFor([&] { return programWindow(program, saveDialog).isEmpty(); }, 30'000, 250))
+        std::printf("      (the recording's save dialog stayed open)\n");
+    pause(3000);
 }
 
 } // namespace
@@ -246,6 +287,10 @@ int main(int argc, char* argv[]) {
     std::printf("  a command handed to the running    %7.1f   %15.1f   <= 40\n", handed,
                 bareWithBus);
     std::printf("  (the bare program's second figure: its application object and the bus)\n");
+    // The settings window those commands opened would count as idle memory, and later dialogs
+    // would open over it.
+    if (!closeProgramWindow(program, QStringLiteral("^(设置|Settings)$")))
+        std::printf("  (the settings window stayed open)\n");
 
     pause(5000);
     const double idle = residentMb(pid);
@@ -272,7 +317,14 @@ int main(int argc, char* argv[]) {
                 qPrintable(largestMappings(pid)));
     std::printf("  bare Qt program with a tray icon   %11.1f\n", bareIdleResidentMb());
     const double goal = idle + 20;
-    const auto measure = [&](const char* job, const std::function<void()>& work) {
+    // Jobs named on the command line (copies, copies-4k, editor, recognitions, recording, pins)
+    // run alone, in this order; all of them without names. Options (the benchmark runner gives
+    // every benchmark some) name no job.
+    QStringList chosen = QCoreApplication::arguments().mid(1);
+    chosen.removeIf([](const QString& argument) { return argument.startsWith(u'-'); });
+    const auto measure = [&](const char* name, const char* job, const std::function<void()>& work) {
+        if (!chosen.isEmpty() && !chosen.contains(QLatin1String(name)))
+            return;
         resetPeakResident(pid);
         work();
         const double after = residentMb(pid);
@@ -285,27 +337,34 @@ int main(int argc, char* argv[]) {
                     qPrintable(largestMappings(pid)));
         std::fflush(stdout);
     };
-    measure("3 area copies, 1920 x 1080 area", [&] {
+    measure("copies", "3 area copies, 1920 x 1080 area", [&] {
         for (int i = 0; i < 3; ++i)
             areaCopy(program, {100, 100}, {2020, 1180});
     });
-    measure("3 area copies, 2100 x 1300 of 4K", [&] {
+    measure("copies-4k", "3 area copies, 2100 x 1300 of 4K", [&] {
         for (int i = 0; i < 3; ++i)
             areaCopy(program);
     });
-    measure("editor opened and closed, 2x", [&] {
+    measure("editor", "editor opened and closed, 2x", [&] {
         editorOpenAndClose(program);
         editorOpenAndClose(program);
     });
     const QString image = textImage(program.home());
-    measure("2 text recognitions", [&] {
+    measure("recognitions", "2 text recognitions", [&] {
         recognition(program, image);
         recognition(program, image);
     });
-    measure("one 10 s screen recording", [&] { recording(program); });
-    measure("10 pins opened and closed", [&] {
+    measure("recording", "one 10 s screen recording", [&] { recording(program); });
+    // The pins are of the clipboard's image, which the 4K copies leave there.
+    if (!chosen.isEmpty() && chosen.contains(QLatin1String("pins")) &&
+        !chosen.contains(QLatin1String("copies-4k")))
+        areaCopy(program);
+    measure("pins", "10 pins opened and closed", [&] {
+        const qsizetype before = pinsInLibrary(program);
         for (int i = 0; i < 10; ++i)
             pinOpenAndClose(program);
+        if (const qsizetype made = pinsInLibrary(program) - before; made != 10)
+            std::printf("      (only %lld of the 10 pins were made)\n", qlonglong(made));
     });
     return 0;
 }

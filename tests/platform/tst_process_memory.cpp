@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTest>
 
+#include <algorithm>
 #include <cstring>
 #include <latch>
 #include <memory>
@@ -11,26 +12,33 @@
 
 namespace {
 
-// The VmFlags of the mapping that holds `address`, from /proc/self/smaps.
-[[maybe_unused]] QByteArray mappingFlags(const void* address) {
+// The share of [address, address + length) that lies in mappings advised for huge pages (VmFlags
+// "hg"), from /proc/self/smaps.
+[[maybe_unused]] double shareInHugePageMemory(const void* address, std::size_t length) {
     QFile smaps(QStringLiteral("/proc/self/smaps"));
-    if (!smaps.open(QIODevice::ReadOnly))
-        return {};
-    const auto where = reinterpret_cast<quintptr>(address);
-    bool inside = false;
+    if (!smaps.open(QIODevice::ReadOnly) || length == 0)
+        return 0;
+    const auto begin = reinterpret_cast<quintptr>(address);
+    const quintptr end = begin + length;
+    quintptr overlap = 0;
+    std::size_t advised = 0;
     for (const QByteArray& line : smaps.readAll().split('\n')) {
         const qsizetype dash = line.indexOf('-');
         const qsizetype space = line.indexOf(' ');
         if (dash > 0 && space > dash) {
-            bool ok = false;
-            const quintptr from = line.left(dash).toULongLong(&ok, 16);
-            const quintptr to = line.mid(dash + 1, space - dash - 1).toULongLong(&ok, 16);
-            inside = ok && from <= where && where < to;
-        } else if (inside && line.startsWith("VmFlags:")) {
-            return line.mid(8).trimmed();
+            bool fromOk = false;
+            bool toOk = false;
+            const quintptr from = line.left(dash).toULongLong(&fromOk, 16);
+            const quintptr to = line.mid(dash + 1, space - dash - 1).toULongLong(&toOk, 16);
+            overlap = fromOk && toOk && from < end && begin < to
+                          ? std::min(to, end) - std::max(from, begin)
+                          : 0;
+        } else if (overlap > 0 && line.startsWith("VmFlags:") &&
+                   line.mid(8).simplified().split(' ').contains("hg")) {
+            advised += overlap;
         }
     }
-    return {};
+    return double(advised) / double(length);
 }
 
 [[maybe_unused]] double residentMb() {
@@ -61,8 +69,10 @@ private Q_SLOTS:
         const std::size_t screen = std::size_t(3840) * 2160 * 4;
         for (int round = 0; round < 2; ++round) {
             std::unique_ptr<char[]> block(new char[screen]);
-            QVERIFY2(mappingFlags(block.get()).split(' ').contains("hg"),
-                     mappingFlags(block.get()).constData());
+            // The block may begin in what was left of the heap's top before the reserve was
+            // added, below the advised stretch: a few pages of 33 MB, which cost nothing.
+            const double share = shareInHugePageMemory(block.get(), screen);
+            QVERIFY2(share > 0.95, qPrintable(QStringLiteral("%1 of the block").arg(share)));
             // Trimming gives the memory back and keeps the reserve for the next one.
             block.reset();
             releaseFreeMemory();

@@ -32,16 +32,20 @@ bool areaCaptureKeyHeldByAnother() {
     return keyGrabbedByAnotherClient(XK_a, XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1);
 }
 
-// Answers once the running program has handled everything queued before the call, its first
-// key registration among them: probing a key takes it for a moment, so a probe made while the
-// program is still taking its keys would make the program's own grab fail.
-bool programHandledItsStart() {
+// Waits until the running program has handled everything queued before the call, its first key
+// registration among them: probing a key takes it for a moment, so a probe made while the
+// program is still taking its keys would make the program's own grab fail. Only the program's
+// own answer to an unknown intent counts: a call that timed out on a slow start, or that the
+// bus refused, says nothing of what the program has done.
+bool programHandledItsStart(QString& answer) {
     const QDBusMessage call =
         QDBusMessage::createMethodCall(bus::serviceName, bus::objectPath, bus::interfaceName,
                                        QStringLiteral("RunIntent"))
         << QString();
-    return QDBusConnection::sessionBus().call(call, QDBus::Block, startTimeout).type() ==
-           QDBusMessage::ErrorMessage;
+    const QString noReply = QDBusError::errorString(QDBusError::NoReply);
+    for (int attempt = 0; attempt < 4 && (attempt == 0 || answer == noReply); ++attempt)
+        answer = QDBusConnection::sessionBus().call(call, QDBus::Block, startTimeout).errorName();
+    return answer == QDBusError::errorString(QDBusError::InvalidArgs);
 }
 
 // The visible windows of the process with this exact title.
@@ -163,8 +167,10 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(tray_.items().size() > iconsBefore, startTimeout);
         const QString icon = tray_.items().constLast();
         // The keys are the program's while it runs.
-        QVERIFY(programHandledItsStart());
-        QVERIFY(areaCaptureKeyHeldByAnother());
+        QString answer;
+        QVERIFY2(programHandledItsStart(answer), qPrintable(answer));
+        vistrel.output += vistrel.process.readAll();
+        QVERIFY2(areaCaptureKeyHeldByAnother(), vistrel.output.constData());
 
         std::unique_ptr<ClipboardImage> clipboard;
         QStringList editor;

@@ -10,7 +10,9 @@
 //   - the overlay of the real program, freshly started (BM_FirstOverlayOfProgram); 50 ms.
 // --screen=WxH runs on a monitor of that size at the top left (xrandr --setmonitor), e.g.
 // --screen=1920x1080; the default is the whole session screen.
-// VISTREL_BENCH_TRACE=1 prints when each screenshot was asked for and ready.
+// VISTREL_BENCH_TRACE=1 prints the stages of each overlay: the screenshot asked for and ready,
+// the window shown, its frame made, reparented and mapped by the window manager, exposed,
+// painted and flushed, and its picture on the server.
 #include "capture/CaptureController.h"
 #include "capture/CaptureHistoryStore.h"
 #include "capture/ScreenCaptureService.h"
@@ -20,6 +22,7 @@
 #include "platform/ProcessMemory.h"
 #include "platform/WindowBuffers.h"
 #include "support/CaptureFlowMarkers.h"
+#include "support/OverlayStages.h"
 #include "support/ProgramDriving.h"
 #include "support/RealisticScreenshot.h"
 #include "support/RunningProgram.h"
@@ -97,13 +100,11 @@ struct Flow {
             return folder.filePath(QStringLiteral("saved.png"));
         };
         services.playCaptureSound = [] {};
-        if (qEnvironmentVariableIsSet("VISTREL_BENCH_TRACE")) {
+        if (stages) {
             services.captureScreen = [this, real = services.captureScreen](QScreen& screen) {
-                const auto asked = Clock::now();
-                return real(screen).then([this, asked](CaptureResult<QImage> shot) {
-                    qInfo("screenshot: asked at %.1f ms, ready at %.1f ms",
-                          millisecondsSince(started, asked),
-                          millisecondsSince(started, Clock::now()));
+                stages->mark("shot-asked");
+                return real(screen).then([this](CaptureResult<QImage> shot) {
+                    stages->mark("shot-ready");
                     return shot;
                 });
             };
@@ -125,9 +126,15 @@ struct Flow {
     std::optional<double> openOverlay() {
         probe.watchPatch(marker(), isVeiled);
         started = Clock::now();
+        if (stages)
+            stages->startRound(started);
         controller->startSelectionCapture();
         if (!waitClosely([&] { return probe.seenAt().has_value(); }))
             return std::nullopt;
+        if (stages) {
+            stages->mark("on-screen", *probe.seenAt());
+            qInfo("stages: %s", qPrintable(stages->summary()));
+        }
         return millisecondsSince(started, *probe.seenAt());
     }
     void choose(SelectionAction::Kind kind) {
@@ -142,6 +149,9 @@ struct Flow {
     }
 
     QTemporaryDir folder;
+    std::unique_ptr<OverlayStages> stages = qEnvironmentVariableIsSet("VISTREL_BENCH_TRACE")
+                                                ? std::make_unique<OverlayStages>()
+                                                : nullptr;
     std::unique_ptr<CaptureHistoryStore> history;
     ServerProbe probe;
     Clock::time_point started;

@@ -23,6 +23,7 @@
 #include "platform/WindowBuffers.h"
 #include "support/CaptureFlowMarkers.h"
 #include "support/OverlayStages.h"
+#include "support/ProcessFigures.h"
 #include "support/ProgramDriving.h"
 #include "support/RealisticScreenshot.h"
 #include "support/RunningProgram.h"
@@ -116,10 +117,15 @@ struct Flow {
     [[nodiscard]] QScreen& screen() const { return *QGuiApplication::primaryScreen(); }
     [[nodiscard]] QRect marker() const { return markerArea(screen().geometry().size()); }
 
-    // The next round starts on a quiet desktop, as a user's next hot key does.
+    // The next round starts on a quiet desktop, as a user's next hot key does: the desktop
+    // picture drawn again down to its last rows.
     bool waitForDesktop() {
-        probe.watchPatch(marker(), isDesktop);
-        return waitClosely([&] { return probe.seenAt().has_value(); });
+        for (const QRect& area : {marker(), lastRepaintedArea(screen().geometry().size())}) {
+            probe.watchPatch(area, isDesktop);
+            if (!waitClosely([&] { return probe.seenAt().has_value(); }))
+                return false;
+        }
+        return true;
     }
 
     // Opens the overlay; the time until the server shows it.
@@ -145,6 +151,10 @@ struct Flow {
         if (controller->selectionOverlay())
             controller->selectionOverlay()->view()->onAction(SelectionAction::cancel());
         waitClosely([&] { return controller->selectionOverlay() == nullptr; });
+        // What the program's event loop does at its next turn; called from outside any event
+        // handler, as here, the deletions would wait for a loop the benchmark never runs, and
+        // the overlay's view would hold its screenshot into the next round.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         waitForDesktop();
     }
 
@@ -365,6 +375,7 @@ int main(int argc, char** argv) {
     QScreen* screen = QGuiApplication::primaryScreen();
     QImage picture = noisyScreenshot(screen->geometry().size() * screen->devicePixelRatio());
     QPainter(&picture).fillRect(markerArea(screen->geometry().size()), Qt::white);
+    QPainter(&picture).fillRect(lastRepaintedArea(screen->geometry().size()), Qt::white);
     drawChecker(picture, checkerArea(screen->geometry().size()));
     PictureWindow window(std::move(picture));
     window.setFlags(Qt::Window | Qt::FramelessWindowHint);
@@ -378,6 +389,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     captureFlow.controller->warmUp();
+    // A program in use has the memory it shares with the server for screenshots, made a few
+    // seconds after its first one; until then a screenshot takes the slower plain request.
+    const QSize pixels = screen->geometry().size() * screen->devicePixelRatio();
+    waitFor([&] {
+        return hasSharedSegmentOf(QCoreApplication::applicationPid(),
+                                  qint64(pixels.width()) * pixels.height() * 4);
+    });
     // The first rounds of a long-running program are behind it: they are left out here and
     // measured apart by BM_FirstOverlayAfterStart.
     for (int round = 0; round < 3; ++round) {

@@ -5,7 +5,10 @@
 #include <QWindow>
 
 OverlayWindow::OverlayWindow()
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    // Mapped without the window manager, which would frame, place and map it first: 10-20 ms
+    // of every capture at 4K. The overlay takes the focus and the keyboard itself.
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                           Qt::X11BypassWindowManagerHint) {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setAttribute(Qt::WA_NoSystemBackground);
     setWindowTitle(QStringLiteral("Vistrel"));

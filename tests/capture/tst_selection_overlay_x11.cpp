@@ -74,6 +74,13 @@ quint32 activeWindow() {
         .toUInt();
 }
 
+// The window the X server sends key presses to now.
+quint32 keyboardFocus() {
+    return toolOutput(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")})
+        .trimmed()
+        .toUInt();
+}
+
 bool near(QColor a, QColor b) {
     return qAbs(a.red() - b.red()) <= 3 && qAbs(a.green() - b.green()) <= 3 &&
            qAbs(a.blue() - b.blue()) <= 3;
@@ -286,6 +293,86 @@ private Q_SLOTS:
             controller.reset();
         }
         QTRY_VERIFY(!keyboardGrabbedByAnotherClient());
+    }
+
+    // The overlay takes the keys from the user's window without the window manager (which
+    // would frame, place and map it first) and gives them back when it goes, so the user
+    // types on where they were.
+    void keysGoBackToTheUsersWindow_data() {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("escape key") << true;
+        QTest::newRow("dismissed") << false;
+    }
+    void keysGoBackToTheUsersWindow() {
+        QFETCH(bool, escape);
+        const ForeignWindow user(QStringLiteral("vistrel-user"), QRect(2000, 100, 400, 300));
+        QVERIFY(user.id() != 0);
+        QVERIFY(xdotool({QStringLiteral("windowactivate"), QString::number(user.id())}));
+        QTRY_COMPARE(keyboardFocus(), user.id());
+
+        SelectionOverlayController controller(
+            [] { return QtFuture::makeReadyFuture(QList<WindowInfo>{}); });
+        int cancels = 0;
+        controller.show(*QGuiApplication::primaryScreen(),
+                        flatImage(QSize(1920, 2160), Qt::darkCyan),
+                        [&](const SelectionAction& action) {
+                            cancels += action.kind == SelectionAction::Kind::cancel ? 1 : 0;
+                            controller.dismiss();
+                        });
+        QVERIFY(QTest::qWaitForWindowActive(controller.window()));
+        QTRY_VERIFY(controller.holdsKeyboard());
+        QVERIFY(controller.window()->windowHandle()->flags() & Qt::X11BypassWindowManagerHint);
+        QCOMPARE(controller.window()->geometry(), QRect(0, 0, 1920, 2160));
+
+        if (escape) {
+            QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+            QTRY_COMPARE(cancels, 1);
+        } else {
+            controller.dismiss();
+        }
+        QTRY_VERIFY(!keyboardGrabbedByAnotherClient());
+        QTRY_COMPARE(keyboardFocus(), user.id());
+    }
+
+    // A window of ours that comes up while the overlay is there (the in-place editor's colour
+    // dialog, a menu or popup made before the capture) shows over it, not hidden under it.
+    void windowsShownMeanwhileComeUpOverTheOverlay_data() {
+        QTest::addColumn<int>("flags");
+        QTest::newRow("managed dialog") << int(Qt::Window | Qt::WindowStaysOnTopHint);
+        QTest::newRow("popup made before") << int(Qt::Popup);
+    }
+    void windowsShownMeanwhileComeUpOverTheOverlay() {
+        QFETCH(int, flags);
+        QWidget later(nullptr, Qt::WindowFlags(flags));
+        later.setAutoFillBackground(true);
+        QPalette palette = later.palette();
+        palette.setColor(QPalette::Window, QColor(250, 0, 250));
+        later.setPalette(palette);
+        later.setGeometry(300, 300, 200, 150);
+        later.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&later));
+        later.hide();
+
+        SelectionOverlayController controller(
+            [] { return QtFuture::makeReadyFuture(QList<WindowInfo>{}); });
+        controller.show(*QGuiApplication::primaryScreen(),
+                        flatImage(QSize(1920, 2160), QColor(0, 0, 200)),
+                        [](const SelectionAction&) {});
+        QVERIFY(QTest::qWaitForWindowExposed(controller.window()));
+        const ScreenCaptureService service;
+        const auto shown = [&](QPoint p) {
+            const CaptureResult<QImage> shot =
+                service.captureDisplay(DisplayInfo{0, {}, QRect(p, QSize(1, 1)), true}).result();
+            return shot.hasValue() ? QColor(shot.value().pixel(0, 0)) : QColor();
+        };
+        QTRY_VERIFY(near(shown({400, 370}), QColor(0, 0, 110)));
+
+        later.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&later));
+        QTRY_VERIFY(near(shown({400, 370}), QColor(250, 0, 250)));
+        QVERIFY(near(shown({1000, 1000}), QColor(0, 0, 110)));
+        later.hide();
+        controller.dismiss();
     }
 
     // Undocking, unplugging, a monitor powering off: the overlay on it must not keep the

@@ -1,5 +1,6 @@
 #include "capture/OverlayWindow.h"
 
+#include <QCoreApplication>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QWindow>
@@ -28,6 +29,10 @@ void OverlayWindow::cover(QScreen& screen, Manner manner) {
     setAttribute(Qt::WA_ShowWithoutActivating, unseen);
     windowHandle()->setFlag(Qt::WindowDoesNotAcceptFocus, unseen);
     showFullScreen();
+    // Each widget shown posts itself a repaint. Taken after the frame the map's expose paints,
+    // they would paint and send the whole screen a second time; taken now, before the window
+    // is on screen, they are part of that first frame.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
     raise();
     if (!unseen)
         activateWindow();

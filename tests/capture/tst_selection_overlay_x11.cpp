@@ -12,6 +12,7 @@
 #include <QCursor>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPaintEvent>
 #include <QScreen>
 #include <QTest>
 
@@ -97,6 +98,17 @@ struct ShowHideWatch : QObject {
     QList<QEvent::Type> seen;
 };
 
+// The paints a widget gets while this lives, with their areas.
+struct PaintWatch : QObject {
+    explicit PaintWatch(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            painted.append(static_cast<QPaintEvent*>(event)->region().boundingRect());
+        return false;
+    }
+    QList<QRect> painted;
+};
+
 // Bytes of memory this process shares with others (the X server's segments among them).
 qint64 sharedMemoryBytes() {
     QFile maps(QStringLiteral("/proc/self/maps"));
@@ -147,6 +159,31 @@ private Q_SLOTS:
         };
         QTRY_VERIFY(near(shown(), QColor(0, 0, 110)));
         controller.dismiss();
+    }
+
+    // The whole screen goes to the server once: the repaints Qt makes of widgets just shown
+    // and of the widget that takes the focus would send a 4K frame again behind the first.
+    void firstFrameIsPaintedOnce() {
+        QScreen* screen = screenNamed(QStringLiteral("vistrel-right"));
+        QVERIFY(screen);
+        // A new window, then the same one kept from the last capture.
+        const auto windows = std::make_shared<OverlayWindowKeeper>();
+        for (int round = 0; round < 2; ++round) {
+            SelectionOverlayController controller(
+                [] { return QtFuture::makeReadyFuture(QList<WindowInfo>{}); }, windows);
+            controller.show(*screen, flatImage(QSize(1280, 1024), QColor(0, 0, 200)),
+                            [](const SelectionAction&) {});
+            const PaintWatch watch(controller.view());
+            QVERIFY(QTest::qWaitForWindowActive(controller.window()));
+            QTRY_VERIFY(controller.holdsKeyboard());
+            QTRY_VERIFY(!watch.painted.isEmpty());
+            // Whatever was asked for meanwhile is painted now.
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents();
+            QCOMPARE(watch.painted, QList<QRect>{QRect(0, 0, 1280, 1024)});
+            controller.dismiss();
+        }
     }
 
     void coversTheScreenUnderThePointer() {

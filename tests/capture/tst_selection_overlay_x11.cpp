@@ -12,6 +12,7 @@
 #include <QCursor>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPaintEvent>
 #include <QScreen>
 #include <QTest>
@@ -369,6 +370,31 @@ private Q_SLOTS:
         }
         QTRY_VERIFY(!keyboardGrabbedByAnotherClient());
         QTRY_COMPARE(keyboardFocus(), user.id());
+    }
+
+    // Over the dormant overlay the in-place editor's text box takes what the user types from
+    // the real keyboard, Return included, though no window manager gave the overlay the focus.
+    void typingReachesATextBoxOnTheDormantOverlay() {
+        SelectionOverlayController controller(
+            [] { return QtFuture::makeReadyFuture(QList<WindowInfo>{}); });
+        controller.show(*QGuiApplication::primaryScreen(),
+                        flatImage(QSize(1920, 2160), Qt::darkCyan), [](const SelectionAction&) {});
+        QVERIFY(QTest::qWaitForWindowActive(controller.window()));
+        QTRY_VERIFY(controller.holdsKeyboard());
+        controller.makeDormant();
+        auto* box = new QLineEdit(controller.window());
+        box->setGeometry(200, 200, 300, 30);
+        box->show();
+        box->setFocus();
+        int returns = 0;
+        connect(box, &QLineEdit::returnPressed, box, [&] { ++returns; });
+        QTRY_VERIFY(box->hasFocus());
+
+        QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("Hello world")}));
+        QTRY_COMPARE(box->text(), QStringLiteral("Hello world"));
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+        QTRY_COMPARE(returns, 1);
+        controller.dismiss();
     }
 
     // A window of ours that comes up while the overlay is there (the in-place editor's colour

@@ -182,7 +182,9 @@ private Q_SLOTS:
             QCoreApplication::sendPostedEvents();
             QCoreApplication::processEvents();
             QCoreApplication::sendPostedEvents();
-            QCOMPARE(watch.painted, QList<QRect>{QRect(0, 0, 1280, 1024)});
+            // Small paints (the crosshair under a pointer that happens to be there) may follow.
+            QCOMPARE(watch.painted.count(QRect(0, 0, 1280, 1024)), 1);
+            QCOMPARE(watch.painted.constFirst(), QRect(0, 0, 1280, 1024));
             controller.dismiss();
         }
     }

@@ -23,6 +23,7 @@
 #include "platform/WindowBuffers.h"
 #include "support/CaptureFlowMarkers.h"
 #include "support/OverlayStages.h"
+#include "support/PictureWindow.h"
 #include "support/ProcessFigures.h"
 #include "support/ProgramDriving.h"
 #include "support/RealisticScreenshot.h"
@@ -36,7 +37,6 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QProcess>
-#include <QRasterWindow>
 #include <QScreen>
 #include <QTemporaryDir>
 
@@ -51,18 +51,6 @@ namespace {
 using Clock = ServerProbe::Clock;
 
 constexpr auto firstOverlayOption = "--first-overlay";
-
-class PictureWindow : public QRasterWindow {
-public:
-    explicit PictureWindow(QImage picture)
-        : picture_(std::move(picture)) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, picture_); }
-
-private:
-    QImage picture_;
-};
 
 // Looks each millisecond: the times measured are a few tens of them.
 bool waitClosely(const std::function<bool()>& done, int timeoutMs = 10'000) {

@@ -10,7 +10,9 @@
 //   - the overlay of the real program, freshly started (BM_FirstOverlayOfProgram); 50 ms.
 // --screen=WxH runs on a monitor of that size at the top left (xrandr --setmonitor), e.g.
 // --screen=1920x1080; the default is the whole session screen.
-// VISTREL_BENCH_TRACE=1 prints when each screenshot was asked for and ready.
+// VISTREL_BENCH_TRACE=1 prints the stages of each overlay: the screenshot asked for and ready,
+// the window shown, its frame made, reparented and mapped by the window manager, exposed,
+// painted and flushed, and its picture on the server.
 #include "capture/CaptureController.h"
 #include "capture/CaptureHistoryStore.h"
 #include "capture/ScreenCaptureService.h"
@@ -20,6 +22,9 @@
 #include "platform/ProcessMemory.h"
 #include "platform/WindowBuffers.h"
 #include "support/CaptureFlowMarkers.h"
+#include "support/OverlayStages.h"
+#include "support/PictureWindow.h"
+#include "support/ProcessFigures.h"
 #include "support/ProgramDriving.h"
 #include "support/RealisticScreenshot.h"
 #include "support/RunningProgram.h"
@@ -32,7 +37,6 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QProcess>
-#include <QRasterWindow>
 #include <QScreen>
 #include <QTemporaryDir>
 
@@ -47,18 +51,6 @@ namespace {
 using Clock = ServerProbe::Clock;
 
 constexpr auto firstOverlayOption = "--first-overlay";
-
-class PictureWindow : public QRasterWindow {
-public:
-    explicit PictureWindow(QImage picture)
-        : picture_(std::move(picture)) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, picture_); }
-
-private:
-    QImage picture_;
-};
 
 // Looks each millisecond: the times measured are a few tens of them.
 bool waitClosely(const std::function<bool()>& done, int timeoutMs = 10'000) {
@@ -97,13 +89,11 @@ struct Flow {
             return folder.filePath(QStringLiteral("saved.png"));
         };
         services.playCaptureSound = [] {};
-        if (qEnvironmentVariableIsSet("VISTREL_BENCH_TRACE")) {
+        if (stages) {
             services.captureScreen = [this, real = services.captureScreen](QScreen& screen) {
-                const auto asked = Clock::now();
-                return real(screen).then([this, asked](CaptureResult<QImage> shot) {
-                    qInfo("screenshot: asked at %.1f ms, ready at %.1f ms",
-                          millisecondsSince(started, asked),
-                          millisecondsSince(started, Clock::now()));
+                stages->mark("shot-asked");
+                return real(screen).then([this](CaptureResult<QImage> shot) {
+                    stages->mark("shot-ready");
                     return shot;
                 });
             };
@@ -115,19 +105,30 @@ struct Flow {
     [[nodiscard]] QScreen& screen() const { return *QGuiApplication::primaryScreen(); }
     [[nodiscard]] QRect marker() const { return markerArea(screen().geometry().size()); }
 
-    // The next round starts on a quiet desktop, as a user's next hot key does.
+    // The next round starts on a quiet desktop, as a user's next hot key does: the desktop
+    // picture drawn again down to its last rows.
     bool waitForDesktop() {
-        probe.watchPatch(marker(), isDesktop);
-        return waitClosely([&] { return probe.seenAt().has_value(); });
+        for (const QRect& area : {marker(), lastRepaintedArea(screen().geometry().size())}) {
+            probe.watchPatch(area, isDesktop);
+            if (!waitClosely([&] { return probe.seenAt().has_value(); }))
+                return false;
+        }
+        return true;
     }
 
     // Opens the overlay; the time until the server shows it.
     std::optional<double> openOverlay() {
         probe.watchPatch(marker(), isVeiled);
         started = Clock::now();
+        if (stages)
+            stages->startRound(started);
         controller->startSelectionCapture();
         if (!waitClosely([&] { return probe.seenAt().has_value(); }))
             return std::nullopt;
+        if (stages) {
+            stages->mark("on-screen", *probe.seenAt());
+            qInfo("stages: %s", qPrintable(stages->summary()));
+        }
         return millisecondsSince(started, *probe.seenAt());
     }
     void choose(SelectionAction::Kind kind) {
@@ -138,10 +139,17 @@ struct Flow {
         if (controller->selectionOverlay())
             controller->selectionOverlay()->view()->onAction(SelectionAction::cancel());
         waitClosely([&] { return controller->selectionOverlay() == nullptr; });
+        // What the program's event loop does at its next turn; called from outside any event
+        // handler, as here, the deletions would wait for a loop the benchmark never runs, and
+        // the overlay's view would hold its screenshot into the next round.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         waitForDesktop();
     }
 
     QTemporaryDir folder;
+    std::unique_ptr<OverlayStages> stages = qEnvironmentVariableIsSet("VISTREL_BENCH_TRACE")
+                                                ? std::make_unique<OverlayStages>()
+                                                : nullptr;
     std::unique_ptr<CaptureHistoryStore> history;
     ServerProbe probe;
     Clock::time_point started;
@@ -355,6 +363,7 @@ int main(int argc, char** argv) {
     QScreen* screen = QGuiApplication::primaryScreen();
     QImage picture = noisyScreenshot(screen->geometry().size() * screen->devicePixelRatio());
     QPainter(&picture).fillRect(markerArea(screen->geometry().size()), Qt::white);
+    QPainter(&picture).fillRect(lastRepaintedArea(screen->geometry().size()), Qt::white);
     drawChecker(picture, checkerArea(screen->geometry().size()));
     PictureWindow window(std::move(picture));
     window.setFlags(Qt::Window | Qt::FramelessWindowHint);
@@ -368,6 +377,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     captureFlow.controller->warmUp();
+    // A program in use has the memory it shares with the server for screenshots, made a few
+    // seconds after its first one; until then a screenshot takes the slower plain request.
+    const QSize pixels = screen->geometry().size() * screen->devicePixelRatio();
+    waitFor([&] {
+        return hasSharedSegmentOf(QCoreApplication::applicationPid(),
+                                  qint64(pixels.width()) * pixels.height() * 4);
+    });
     // The first rounds of a long-running program are behind it: they are left out here and
     // measured apart by BM_FirstOverlayAfterStart.
     for (int round = 0; round < 3; ++round) {

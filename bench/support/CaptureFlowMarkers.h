@@ -14,6 +14,12 @@ inline QRect markerArea(const QSize& screen) {
     return QRect(int(screen.width() * 0.3), int(screen.height() * 0.35), 24, 24);
 }
 
+// A second white square near the bottom right corner, the last part of the desktop picture
+// drawn again once an overlay is gone: until it is, the server is still busy with the rest.
+inline QRect lastRepaintedArea(const QSize& screen) {
+    return QRect(screen.width() - 64, screen.height() - 64, 24, 24);
+}
+
 inline bool isDesktop(const QImage& patch) {
     return meanBrightness(patch) > 245;
 }

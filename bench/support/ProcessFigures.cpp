@@ -40,3 +40,18 @@ int openDescriptors(qint64 pid) {
                    .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
                    .size());
 }
+
+bool hasSharedSegmentOf(qint64 pid, qint64 bytes) {
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    if (!maps.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        if (!line.contains("/SYSV"))
+            continue;
+        const QList<QByteArray> range = line.left(line.indexOf(' ')).split('-');
+        if (range.size() == 2 &&
+            range[1].toLongLong(nullptr, 16) - range[0].toLongLong(nullptr, 16) >= bytes)
+            return true;
+    }
+    return false;
+}

@@ -13,3 +13,6 @@
 // Starts its peak resident memory afresh from what it holds now (for this process, or one
 // this process may trace).
 void resetPeakResident(qint64 pid);
+// Whether it has a segment of System V shared memory of at least `bytes` mapped (the X
+// server writes screenshots into such a segment).
+[[nodiscard]] bool hasSharedSegmentOf(qint64 pid, qint64 bytes);

@@ -51,9 +51,12 @@ QList<ServerWindows::Window> ServerWindows::all() {
 
     QList<xcb_get_window_attributes_cookie_t> attributes;
     QList<xcb_get_property_cookie_t> pids;
+    QList<xcb_get_property_cookie_t> hints;
     for (const xcb_window_t window : windows) {
         attributes.append(xcb_get_window_attributes(connection_, window));
         pids.append(xcb_get_property(connection_, 0, window, pidAtom_, XCB_ATOM_CARDINAL, 0, 1));
+        hints.append(
+            xcb_get_property(connection_, 0, window, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 0, 2));
     }
     QList<Window> found;
     for (qsizetype i = 0; i < windows.size(); ++i) {
@@ -61,13 +64,21 @@ QList<ServerWindows::Window> ServerWindows::all() {
             xcb_get_window_attributes_reply(connection_, attributes[i], nullptr));
         const XcbReply<xcb_get_property_reply_t> pid(
             xcb_get_property_reply(connection_, pids[i], nullptr));
+        const XcbReply<xcb_get_property_reply_t> hint(
+            xcb_get_property_reply(connection_, hints[i], nullptr));
         if (!attribute)
             continue;
+        // WM_HINTS: flags, then the input field, which counts when the flags' lowest bit is set.
+        bool takesInput = false;
+        if (hint && xcb_get_property_value_length(hint.get()) >= 8) {
+            const auto* fields = static_cast<const quint32*>(xcb_get_property_value(hint.get()));
+            takesInput = (fields[0] & 1u) && fields[1] != 0;
+        }
         qint64 owner = -1;
         if (pid && xcb_get_property_value_length(pid.get()) == 4)
             owner = *static_cast<const quint32*>(xcb_get_property_value(pid.get()));
         found.append({windows[i], attribute->map_state == XCB_MAP_STATE_VIEWABLE,
-                      !attribute->override_redirect, owner});
+                      !attribute->override_redirect || takesInput, owner});
     }
     return found;
 }
@@ -75,7 +86,7 @@ QList<ServerWindows::Window> ServerWindows::all() {
 QList<xcb_window_t> ServerWindows::shownOf(qint64 pid) {
     QList<xcb_window_t> shown;
     for (const Window& window : all()) {
-        if (window.pid == pid && window.viewable && window.managed)
+        if (window.pid == pid && window.viewable && window.worksIn)
             shown.append(window.id);
     }
     return shown;

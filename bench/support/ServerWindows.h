@@ -17,9 +17,10 @@ public:
 
     [[nodiscard]] bool isConnected() const { return connection_ != nullptr; }
 
-    // The process's windows a user sees and works in: mapped and managed by the window manager.
-    // Passing notices (toasts, the countdown) bypass the manager and take no input; they come
-    // and go on their own time, so they are left out.
+    // The process's windows a user sees and works in: mapped, and managed by the window manager
+    // or taking input of their own (the capture overlay, which bypasses the manager). Passing
+    // notices (toasts, the countdown) bypass the manager and take no input; they come and go
+    // on their own time, so they are left out.
     [[nodiscard]] QList<xcb_window_t> shownOf(qint64 pid);
     // Every window carrying the process's id, shown or not.
     [[nodiscard]] int countOf(qint64 pid);
@@ -30,7 +31,7 @@ private:
     struct Window {
         xcb_window_t id;
         bool viewable;
-        bool managed;
+        bool worksIn; // managed, or taking input of its own
         qint64 pid;
     };
     [[nodiscard]] QList<Window> all();

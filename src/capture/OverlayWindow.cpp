@@ -1,11 +1,15 @@
 #include "capture/OverlayWindow.h"
 
+#include <QCoreApplication>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QWindow>
 
 OverlayWindow::OverlayWindow()
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    // Mapped without the window manager, which would frame, place and map it first: 10-20 ms
+    // of every capture at 4K. The overlay takes the focus and the keyboard itself.
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                           Qt::X11BypassWindowManagerHint) {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setAttribute(Qt::WA_NoSystemBackground);
     setWindowTitle(QStringLiteral("Vistrel"));
@@ -25,6 +29,10 @@ void OverlayWindow::cover(QScreen& screen, Manner manner) {
     setAttribute(Qt::WA_ShowWithoutActivating, unseen);
     windowHandle()->setFlag(Qt::WindowDoesNotAcceptFocus, unseen);
     showFullScreen();
+    // Each widget shown posts itself a repaint. Taken after the frame the map's expose paints,
+    // they would paint and send the whole screen a second time; taken now, before the window
+    // is on screen, they are part of that first frame.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
     raise();
     if (!unseen)
         activateWindow();

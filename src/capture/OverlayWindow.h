@@ -1,6 +1,7 @@
 // The frameless full-screen window of one capture. It holds the selection view and, later,
 // the in-place editor as child widgets, so nothing of a capture ever competes for stacking or
-// focus with another window of ours.
+// focus with another window of ours. The window manager leaves it alone (no frame, no
+// placing, no stacking): it is put over its screen and takes the focus itself.
 #pragma once
 
 #include <QPointer>

@@ -8,12 +8,14 @@
 #include "capture/ScreenCaptureService.h"
 #include "capture/SelectionView.h"
 #include "capture/WindowCandidate.h"
+#include "platform/WindowStacking.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <exception>
 
@@ -79,6 +81,7 @@ void SelectionOverlayController::dismiss() {
         monitorInstalled_ = false;
     }
     keyboardGrab_.reset();
+    arrivals_.clear();
     if (!window_)
         return;
     OverlayWindow* window = window_;
@@ -133,7 +136,26 @@ bool SelectionOverlayController::isOwnKeyEvent(QObject* watched) const {
     return widget && widget->window() == window_;
 }
 
+void SelectionOverlayController::keepAboveOverlay(QObject* watched, QEvent* event) {
+    if (!window_)
+        return;
+    if (event->type() == QEvent::Show) {
+        const auto* widget = qobject_cast<const QWidget*>(watched);
+        if (widget && widget->isWindow() && widget != window_ && widget->windowHandle())
+            arrivals_.append(widget->windowHandle());
+        return;
+    }
+    auto* arrived = qobject_cast<QWindow*>(watched);
+    if (!arrived || !arrived->isExposed() || !arrivals_.removeAll(arrived))
+        return;
+    stackBelow(window_->windowHandle(), arrived);
+}
+
 bool SelectionOverlayController::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show || event->type() == QEvent::Expose) {
+        keepAboveOverlay(watched, event);
+        return false;
+    }
     if (event->type() != QEvent::KeyPress || isDormant_ || !isOwnKeyEvent(watched))
         return false;
     const int key = static_cast<QKeyEvent*>(event)->key();

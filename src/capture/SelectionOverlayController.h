@@ -24,6 +24,7 @@
 class KeyboardGrab;
 class OverlayWindowKeeper;
 class QScreen;
+class QWindow;
 class ScreenCaptureService;
 
 class SelectionOverlayController : public QObject {
@@ -68,6 +69,9 @@ protected:
 
 private:
     void forward(const SelectionAction& action);
+    // The overlay goes over everything without the window manager; a window of ours that
+    // comes up while it is there (a colour dialog, a menu, a message) is put over it.
+    void keepAboveOverlay(QObject* watched, QEvent* event);
     [[nodiscard]] bool isOwnKeyEvent(QObject* watched) const;
 
     WindowList windowList_;
@@ -78,4 +82,6 @@ private:
     bool isDormant_ = false;
     bool monitorInstalled_ = false;
     std::unique_ptr<KeyboardGrab> keyboardGrab_;
+    // Shown while the overlay is up, not yet on screen.
+    QList<QPointer<QWindow>> arrivals_;
 };

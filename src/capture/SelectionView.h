@@ -61,6 +61,10 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Nothing drawn shows the focus: QWidget's whole-widget repaint on a change of focus
+    // would send the whole screen again right behind the first frame.
+    void focusInEvent(QFocusEvent*) override {}
+    void focusOutEvent(QFocusEvent*) override {}
 
 private:
     void handlePress(QMouseEvent* event, bool doubleClick);

@@ -12,6 +12,8 @@
 #include <QCursor>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QPaintEvent>
 #include <QScreen>
 #include <QTest>
 
@@ -74,6 +76,13 @@ quint32 activeWindow() {
         .toUInt();
 }
 
+// The window the X server sends key presses to now.
+quint32 keyboardFocus() {
+    return toolOutput(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")})
+        .trimmed()
+        .toUInt();
+}
+
 bool near(QColor a, QColor b) {
     return qAbs(a.red() - b.red()) <= 3 && qAbs(a.green() - b.green()) <= 3 &&
            qAbs(a.blue() - b.blue()) <= 3;
@@ -88,6 +97,17 @@ struct ShowHideWatch : QObject {
         return false;
     }
     QList<QEvent::Type> seen;
+};
+
+// The paints a widget gets while this lives, with their areas.
+struct PaintWatch : QObject {
+    explicit PaintWatch(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            painted.append(static_cast<QPaintEvent*>(event)->region().boundingRect());
+        return false;
+    }
+    QList<QRect> painted;
 };
 
 // Bytes of memory this process shares with others (the X server's segments among them).
@@ -140,6 +160,33 @@ private Q_SLOTS:
         };
         QTRY_VERIFY(near(shown(), QColor(0, 0, 110)));
         controller.dismiss();
+    }
+
+    // The whole screen goes to the server once: the repaints Qt makes of widgets just shown
+    // and of the widget that takes the focus would send a 4K frame again behind the first.
+    void firstFrameIsPaintedOnce() {
+        QScreen* screen = screenNamed(QStringLiteral("vistrel-right"));
+        QVERIFY(screen);
+        // A new window, then the same one kept from the last capture.
+        const auto windows = std::make_shared<OverlayWindowKeeper>();
+        for (int round = 0; round < 2; ++round) {
+            SelectionOverlayController controller(
+                [] { return QtFuture::makeReadyFuture(QList<WindowInfo>{}); }, windows);
+            controller.show(*screen, flatImage(QSize(1280, 1024), QColor(0, 0, 200)),
+                            [](const SelectionAction&) {});
+            const PaintWatch watch(controller.view());
+            QVERIFY(QTest::qWaitForWindowActive(controller.window()));
+            QTRY_VERIFY(controller.holdsKeyboard());
+            QTRY_VERIFY(!watch.painted.isEmpty());
+            // Whatever was asked for meanwhile is painted now.
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents();
+            // Small paints (the crosshair under a pointer that happens to be there) may follow.
+            QCOMPARE(watch.painted.count(QRect(0, 0, 1280, 1024)), 1);
+            QCOMPARE(watch.painted.constFirst(), QRect(0, 0, 1280, 1024));
+            controller.dismiss();
+        }
     }
 
     void coversTheScreenUnderThePointer() {
@@ -286,6 +333,111 @@ private Q_SLOTS:
             controller.reset();
         }
         QTRY_VERIFY(!keyboardGrabbedByAnotherClient());
+    }
+
+    // The overlay takes the keys from the user's window without the window manager (which
+    // would frame, place and map it first) and gives them back when it goes, so the user
+    // types on where they were.
+    void keysGoBackToTheUsersWindow_data() {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("escape key") << true;
+        QTest::newRow("dismissed") << false;
+    }
+    void keysGoBackToTheUsersWindow() {
+        QFETCH(bool, escape);
+        const ForeignWindow user(QStringLiteral("vistrel-user"), QRect(2000, 100, 400, 300));
+        QVERIFY(user.id() != 0);
+        QVERIFY(xdotool({QStringLiteral("windowactivate"), QString::number(user.id())}));
+        QTRY_COMPARE(keyboardFocus(), user.id());
+
+        SelectionOverlayController controller(
+            [] { return QtFuture::makeReadyFuture(QList<WindowInfo>{}); });
+        int cancels = 0;
+        controller.show(*QGuiApplication::primaryScreen(),
+                        flatImage(QSize(1920, 2160), Qt::darkCyan),
+                        [&](const SelectionAction& action) {
+                            cancels += action.kind == SelectionAction::Kind::cancel ? 1 : 0;
+                            controller.dismiss();
+                        });
+        QVERIFY(QTest::qWaitForWindowActive(controller.window()));
+        QTRY_VERIFY(controller.holdsKeyboard());
+        QVERIFY(controller.window()->windowHandle()->flags() & Qt::X11BypassWindowManagerHint);
+        QCOMPARE(controller.window()->geometry(), QRect(0, 0, 1920, 2160));
+
+        if (escape) {
+            QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+            QTRY_COMPARE(cancels, 1);
+        } else {
+            controller.dismiss();
+        }
+        QTRY_VERIFY(!keyboardGrabbedByAnotherClient());
+        QTRY_COMPARE(keyboardFocus(), user.id());
+    }
+
+    // Over the dormant overlay the in-place editor's text box takes what the user types from
+    // the real keyboard, Return included, though no window manager gave the overlay the focus.
+    void typingReachesATextBoxOnTheDormantOverlay() {
+        SelectionOverlayController controller(
+            [] { return QtFuture::makeReadyFuture(QList<WindowInfo>{}); });
+        controller.show(*QGuiApplication::primaryScreen(),
+                        flatImage(QSize(1920, 2160), Qt::darkCyan), [](const SelectionAction&) {});
+        QVERIFY(QTest::qWaitForWindowActive(controller.window()));
+        QTRY_VERIFY(controller.holdsKeyboard());
+        controller.makeDormant();
+        auto* box = new QLineEdit(controller.window());
+        box->setGeometry(200, 200, 300, 30);
+        box->show();
+        box->setFocus();
+        int returns = 0;
+        connect(box, &QLineEdit::returnPressed, box, [&] { ++returns; });
+        QTRY_VERIFY(box->hasFocus());
+
+        QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("Hello world")}));
+        QTRY_COMPARE(box->text(), QStringLiteral("Hello world"));
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+        QTRY_COMPARE(returns, 1);
+        controller.dismiss();
+    }
+
+    // A window of ours that comes up while the overlay is there (the in-place editor's colour
+    // dialog, a menu or popup made before the capture) shows over it, not hidden under it.
+    void windowsShownMeanwhileComeUpOverTheOverlay_data() {
+        QTest::addColumn<int>("flags");
+        QTest::newRow("managed dialog") << int(Qt::Window | Qt::WindowStaysOnTopHint);
+        QTest::newRow("popup made before") << int(Qt::Popup);
+    }
+    void windowsShownMeanwhileComeUpOverTheOverlay() {
+        QFETCH(int, flags);
+        QWidget later(nullptr, Qt::WindowFlags(flags));
+        later.setAutoFillBackground(true);
+        QPalette palette = later.palette();
+        palette.setColor(QPalette::Window, QColor(250, 0, 250));
+        later.setPalette(palette);
+        later.setGeometry(300, 300, 200, 150);
+        later.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&later));
+        later.hide();
+
+        SelectionOverlayController controller(
+            [] { return QtFuture::makeReadyFuture(QList<WindowInfo>{}); });
+        controller.show(*QGuiApplication::primaryScreen(),
+                        flatImage(QSize(1920, 2160), QColor(0, 0, 200)),
+                        [](const SelectionAction&) {});
+        QVERIFY(QTest::qWaitForWindowExposed(controller.window()));
+        const ScreenCaptureService service;
+        const auto shown = [&](QPoint p) {
+            const CaptureResult<QImage> shot =
+                service.captureDisplay(DisplayInfo{0, {}, QRect(p, QSize(1, 1)), true}).result();
+            return shot.hasValue() ? QColor(shot.value().pixel(0, 0)) : QColor();
+        };
+        QTRY_VERIFY(near(shown({400, 370}), QColor(0, 0, 110)));
+
+        later.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&later));
+        QTRY_VERIFY(near(shown({400, 370}), QColor(250, 0, 250)));
+        QVERIFY(near(shown({1000, 1000}), QColor(0, 0, 110)));
+        later.hide();
+        controller.dismiss();
     }
 
     // Undocking, unplugging, a monitor powering off: the overlay on it must not keep the

@@ -1,5 +1,6 @@
 // What a screen source grabs: true pixels, through shared memory or the plain request, cut to
 // the screen, into a reused image where that is safe, and the shared segment given back when idle.
+#include "platform/ProcessMemory.h"
 #include "platform/ScreenSource.h"
 #include "platform/x11/X11ScreenSource.h"
 #include "support/ForeignWindow.h"
@@ -33,6 +34,21 @@ int mappedSharedSegments(qint64 bytes) {
             ++count;
     }
     return count;
+}
+
+// Whether any mapping of this process holds the address.
+bool isMapped(const void* address) {
+    const auto at = reinterpret_cast<quintptr>(address);
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const QList<QByteArray> range = line.left(line.indexOf(' ')).split('-');
+        if (range.size() == 2 && range[0].toULongLong(nullptr, 16) <= at &&
+            at < range[1].toULongLong(nullptr, 16))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -247,6 +263,40 @@ private Q_SLOTS:
         }
         QVERIFY(!source->grabInto(QRect(5000, 0, 10, 10), image).isEmpty());
         QVERIFY(image.isNull());
+    }
+
+    // A capture's picture goes into the memory of the last one's once nothing holds that any
+    // more (fresh memory for a 4K picture cost up to 200 ms), never into a picture still held
+    // (an editor showing the last capture), and the kept memory goes once no capture comes.
+    void aGrabReusesTheLastGrabsMemoryOnceLetGo_data() {
+        QTest::addColumn<bool>("sharedMemory");
+        QTest::newRow("MIT-SHM") << true;
+        QTest::newRow("plain request") << false;
+    }
+
+    void aGrabReusesTheLastGrabsMemoryOnceLetGo() {
+        QFETCH(bool, sharedMemory);
+        ScreenSourceOptions options{sharedMemory};
+        options.keepBufferFor = std::chrono::milliseconds(1500);
+        const auto source = createScreenSource(options);
+        const auto plain = createScreenSource({false});
+        const QRect area(100, 100, 640, 480);
+
+        const QImage held = source->grab(area).image;
+        QVERIFY(!held.isNull());
+        QImage next = source->grab(area).image;
+        QVERIFY(next.constBits() != held.constBits());
+        const uchar* memory = next.constBits();
+        next = QImage();
+        // Fresh memory taken meanwhile lands where the last picture was, had it been freed.
+        const QImage elsewhere = imageInHugePages(area.size(), QImage::Format_RGB32);
+        QImage reused = source->grab(area).image;
+        QCOMPARE(reused.constBits(), memory);
+        QCOMPARE(reused, plain->grab(area).image);
+
+        reused = QImage();
+        QVERIFY(isMapped(memory));
+        QTRY_VERIFY_WITH_TIMEOUT(!isMapped(memory), 10'000);
     }
 
     // A recorder reads each frame where the server wrote it and draws the pointer in: it sees

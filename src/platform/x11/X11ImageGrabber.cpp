@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -47,7 +48,11 @@ X11ImageGrabber::X11ImageGrabber(xcb_connection_t* connection, const xcb_screen_
                                  std::chrono::milliseconds keepSegmentFor)
     : connection_(connection)
     , screen_(screen)
-    , supportedFormat_(isRgb32(connection, screen)) {
+    , supportedFormat_(isRgb32(connection, screen))
+    , keptRelease_(std::make_unique<IdleCountdown>(keepSegmentFor, [this] {
+        const std::lock_guard lock(keptMutex_);
+        kept_ = QImage();
+    })) {
     if (useSharedMemory && X11SharedImageBuffer::isAvailable(connection))
         sharedBuffer_ = std::make_unique<X11SharedImageBuffer>(connection, screen->root,
                                                                std::move(attach), keepSegmentFor);
@@ -55,8 +60,31 @@ X11ImageGrabber::X11ImageGrabber(xcb_connection_t* connection, const xcb_screen_
 
 ScreenGrab X11ImageGrabber::grab(const QRect& area) const {
     ScreenGrab result;
+    result.image = takeReusableImage();
     result.error = grabInto(area, result.image, X11SharedImageBuffer::NewSegment::behind);
+    keepForReuse(result.image);
     return result;
+}
+
+QImage X11ImageGrabber::takeReusableImage() const {
+    const std::lock_guard lock(keptMutex_);
+    // Still held elsewhere (an editor showing the last capture): written through, it would
+    // change that picture; it is left to its holder.
+    if (!kept_.isDetached()) {
+        kept_ = QImage();
+        return {};
+    }
+    return std::exchange(kept_, QImage());
+}
+
+void X11ImageGrabber::keepForReuse(const QImage& image) const {
+    if (image.isNull())
+        return;
+    {
+        const std::lock_guard lock(keptMutex_);
+        kept_ = image;
+    }
+    keptRelease_->restart();
 }
 
 std::variant<QRect, QString> X11ImageGrabber::readableArea(const QRect& area) const {
@@ -82,7 +110,7 @@ QString X11ImageGrabber::grabInto(const QRect& area, QImage& image,
     }
     const QRect clipped = std::get<QRect>(readable);
     if (!sharedBuffer_ || !sharedBuffer_->grabInto(clipped, image, newSegment))
-        image = grabPlain(clipped);
+        grabPlain(clipped, image);
     if (image.isNull())
         return tr("X 服务器没有返回屏幕图像。");
     return {};
@@ -96,22 +124,24 @@ QString X11ImageGrabber::lendGrab(const QRect& area,
     const QRect clipped = std::get<QRect>(readable);
     if (sharedBuffer_ && sharedBuffer_->lend(clipped, read))
         return {};
-    // The plain request's reply is a buffer of its own already: lent as it came.
-    QImage image = grabPlain(clipped);
+    QImage image;
+    grabPlain(clipped, image);
     if (image.isNull())
         return tr("X 服务器没有返回屏幕图像。");
     read(image);
     return {};
 }
 
-QImage X11ImageGrabber::grabPlain(const QRect& area) const {
+void X11ImageGrabber::grabPlain(const QRect& area, QImage& image) const {
     // In strips, each copied out as it comes into an image in huge pages: one reply of a
     // whole 4K screen is 33 MB that libxcb allocates anew, and its first touch, page by page,
     // cost more than the request. All strips are asked for at once, so the server sends them
     // without waiting for us.
-    QImage image = imageInHugePages(area.size(), QImage::Format_RGB32);
+    if (image.size() != area.size() || image.format() != QImage::Format_RGB32 ||
+        !image.isDetached())
+        image = imageInHugePages(area.size(), QImage::Format_RGB32);
     if (image.isNull())
-        return {};
+        return;
     const qsizetype stride = qsizetype(area.width()) * 4;
     const int rowsPerStrip = int(std::max<qsizetype>(1, kScreenImageStripBytes / stride));
     std::vector<xcb_get_image_cookie_t> strips;
@@ -135,5 +165,6 @@ QImage X11ImageGrabber::grabPlain(const QRect& area) const {
         if (complete)
             copyOpaqueRows(xcb_get_image_data(reply.get()), rows, image, y);
     }
-    return complete ? image : QImage();
+    if (!complete)
+        image = QImage();
 }

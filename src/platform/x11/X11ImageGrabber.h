@@ -3,6 +3,7 @@
 // plain GetImage request.
 #pragma once
 
+#include "platform/IdleCountdown.h"
 #include "platform/ScreenSource.h"
 #include "platform/x11/X11SharedImageBuffer.h"
 
@@ -10,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <variant>
 
 class X11ImageGrabber {
@@ -20,7 +22,8 @@ public:
         X11SharedImageBuffer::SegmentAttacher attach = &X11SharedImageBuffer::attachSegment,
         std::chrono::milliseconds keepSegmentFor = kScreenBufferKeptFor);
 
-    // A single capture: it never waits for a new shared segment to be made.
+    // A single capture: it never waits for a new shared segment to be made. Its pixels go
+    // into the memory of the last capture's when nothing holds that any more.
     [[nodiscard]] ScreenGrab grab(const QRect& area) const;
     // See ScreenSource::grabInto: frames that come one after another, for which a new shared
     // segment is made at once.
@@ -33,10 +36,22 @@ private:
                      X11SharedImageBuffer::NewSegment newSegment) const;
     // The area on the screen, or the reason none of it can be read.
     [[nodiscard]] std::variant<QRect, QString> readableArea(const QRect& area) const;
-    [[nodiscard]] QImage grabPlain(const QRect& area) const;
+    // Into `image` when it is unshared, RGB32 and of the area's size, else into a new one.
+    void grabPlain(const QRect& area, QImage& image) const;
+    // The last capture's image when nothing else holds it any more; else a null image.
+    [[nodiscard]] QImage takeReusableImage() const;
+    void keepForReuse(const QImage& image) const;
 
     xcb_connection_t* connection_;
     const xcb_screen_t* screen_;
     std::unique_ptr<X11SharedImageBuffer> sharedBuffer_; // null without MIT-SHM
     bool supportedFormat_ = false;
+    // The last single capture's image. A 4K picture in fresh memory costs its first touch
+    // page by page, or a wait while the kernel gathers huge pages for it: a warm screenshot
+    // took 8 to 200 ms that way, where the copy alone takes a few. It goes with the shared
+    // segment, once no capture has come for a while.
+    mutable std::mutex keptMutex_;
+    mutable QImage kept_;
+    // Last, so its thread ends before the image it clears goes.
+    std::unique_ptr<IdleCountdown> keptRelease_;
 };

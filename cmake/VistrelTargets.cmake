@@ -101,5 +101,7 @@ function(vistrel_add_engine name)
     # Objects, not an archive: linked once into each executable, whatever else it links.
     set(builtin "$<AND:$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>,$<NOT:$<BOOL:$<TARGET_PROPERTY:VISTREL_LOADS_ENGINES>>>>")
     target_sources(${ARG_LIBRARY} INTERFACE "$<${builtin}:$<TARGET_OBJECTS:${name}_builtin>>")
-    target_link_libraries(${ARG_LIBRARY} INTERFACE "$<${builtin}:${ARG_LINK}>")
+    # Link only: the engine's compile options (OpenMP's, _REENTRANT) are the engine's own, and
+    # would make the tests' files differ from their precompiled headers.
+    target_link_libraries(${ARG_LIBRARY} INTERFACE "$<${builtin}:$<LINK_ONLY:${ARG_LINK}>>")
 endfunction()

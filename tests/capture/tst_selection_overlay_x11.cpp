@@ -1,4 +1,5 @@
 #include "CaptureFixture.h"
+#include "OverlayX11Fixture.h"
 #include "capture/OverlayWindow.h"
 #include "capture/OverlayWindowKeeper.h"
 #include "capture/ScreenCaptureService.h"
@@ -12,45 +13,14 @@
 #include <QCursor>
 #include <QFile>
 #include <QGuiApplication>
-#include <QLineEdit>
 #include <QPaintEvent>
 #include <QScreen>
 #include <QTest>
 
-#include <stdexcept>
-
 using namespace selection_fixture;
+using namespace overlay_x11_fixture;
 
 namespace {
-
-bool xrandr(const QStringList& arguments) {
-    return runTool(QStringLiteral("xrandr"), arguments);
-}
-
-bool setLeftMonitor() {
-    return xrandr({QStringLiteral("--setmonitor"), QStringLiteral("vistrel-left"),
-                   QStringLiteral("1920/254x2160/286+0+0"), QStringLiteral("screen")});
-}
-
-bool setRightMonitor() {
-    return xrandr({QStringLiteral("--setmonitor"), QStringLiteral("vistrel-right"),
-                   QStringLiteral("1280/254x1024/286+1920+0"), QStringLiteral("none")});
-}
-
-bool removeMonitor(const QString& name) {
-    return xrandr({QStringLiteral("--delmonitor"), name});
-}
-
-// Two monitors side by side on the session's 3840 × 2160 screen, set up before the
-// application starts so that Qt knows them from the beginning.
-struct TwoMonitors {
-    TwoMonitors() { ok = setLeftMonitor() && setRightMonitor(); }
-    ~TwoMonitors() {
-        (void)removeMonitor(QStringLiteral("vistrel-left"));
-        (void)removeMonitor(QStringLiteral("vistrel-right"));
-    }
-    bool ok = false;
-};
 
 QScreen* screenNamed(const QString& name) {
     for (QScreen* screen : QGuiApplication::screens()) {
@@ -60,32 +30,14 @@ QScreen* screenNamed(const QString& name) {
     return nullptr;
 }
 
-QScreen* screenUnderPointer() {
-    return QGuiApplication::screenAt(QCursor::pos());
-}
-
-QImage flatImage(const QSize& size, QColor color) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(color);
-    return image;
-}
-
 quint32 activeWindow() {
     return toolOutput(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")})
         .trimmed()
         .toUInt();
 }
 
-// The window the X server sends key presses to now.
-quint32 keyboardFocus() {
-    return toolOutput(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")})
-        .trimmed()
-        .toUInt();
-}
-
-bool near(QColor a, QColor b) {
-    return qAbs(a.red() - b.red()) <= 3 && qAbs(a.green() - b.green()) <= 3 &&
-           qAbs(a.blue() - b.blue()) <= 3;
+QScreen* screenUnderPointer() {
+    return QGuiApplication::screenAt(QCursor::pos());
 }
 
 // The showings and hidings of a widget while this lives.
@@ -284,162 +236,6 @@ private Q_SLOTS:
         delete window;
     }
 
-    void keyboardIsGivenBackAfterEveryWayOut_data() {
-        QTest::addColumn<QString>("way");
-        for (const char* way : {"escape key dismisses", "receiver throws", "dormant then dismissed",
-                                "ordered out, back, then dismissed", "controller destroyed"})
-            QTest::newRow(way) << QString::fromLatin1(way);
-    }
-    void keyboardIsGivenBackAfterEveryWayOut() {
-        QFETCH(QString, way);
-        QVERIFY(!keyboardGrabbedByAnotherClient());
-        auto controller = std::make_unique<SelectionOverlayController>(
-            [] { return QtFuture::makeReadyFuture(QList<WindowInfo>{}); });
-        const bool throws = way == "receiver throws";
-        int reports = 0;
-        controller->show(*QGuiApplication::primaryScreen(),
-                         flatImage(QSize(1920, 2160), Qt::darkCyan), [&](const SelectionAction&) {
-                             ++reports;
-                             if (throws)
-                                 throw std::runtime_error("handler failed");
-                             controller->dismiss();
-                         });
-        QTRY_VERIFY(controller->holdsKeyboard());
-        QVERIFY(keyboardGrabbedByAnotherClient());
-
-        if (way == "escape key dismisses") {
-            // A real key press from the server, wherever the focus was.
-            QVERIFY(runTool(QStringLiteral("xdotool"),
-                            {QStringLiteral("key"), QStringLiteral("Escape")}));
-            QTRY_COMPARE(reports, 1);
-        } else if (throws) {
-            drag(controller->view(), {{10, 10}, {200, 200}});
-            QVERIFY_THROWS_EXCEPTION(
-                std::runtime_error,
-                controller->view()->toolbar()->actionClicked(toRaw(ModernToolbarAction::check)));
-        } else if (way == "ordered out, back, then dismissed") {
-            controller->orderOut();
-            QTRY_VERIFY(!keyboardGrabbedByAnotherClient());
-            controller->restore();
-            QTRY_VERIFY(controller->holdsKeyboard());
-            QVERIFY(keyboardGrabbedByAnotherClient());
-            QVERIFY(controller->window()->isVisible());
-            controller->dismiss();
-        } else if (way == "dormant then dismissed") {
-            controller->makeDormant();
-            QVERIFY(controller->holdsKeyboard());
-            controller->dismiss();
-        } else {
-            controller.reset();
-        }
-        QTRY_VERIFY(!keyboardGrabbedByAnotherClient());
-    }
-
-    // The overlay takes the keys from the user's window without the window manager (which
-    // would frame, place and map it first) and gives them back when it goes, so the user
-    // types on where they were.
-    void keysGoBackToTheUsersWindow_data() {
-        QTest::addColumn<bool>("escape");
-        QTest::newRow("escape key") << true;
-        QTest::newRow("dismissed") << false;
-    }
-    void keysGoBackToTheUsersWindow() {
-        QFETCH(bool, escape);
-        const ForeignWindow user(QStringLiteral("vistrel-user"), QRect(2000, 100, 400, 300));
-        QVERIFY(user.id() != 0);
-        QVERIFY(xdotool({QStringLiteral("windowactivate"), QString::number(user.id())}));
-        QTRY_COMPARE(keyboardFocus(), user.id());
-
-        SelectionOverlayController controller(
-            [] { return QtFuture::makeReadyFuture(QList<WindowInfo>{}); });
-        int cancels = 0;
-        controller.show(*QGuiApplication::primaryScreen(),
-                        flatImage(QSize(1920, 2160), Qt::darkCyan),
-                        [&](const SelectionAction& action) {
-                            cancels += action.kind == SelectionAction::Kind::cancel ? 1 : 0;
-                            controller.dismiss();
-                        });
-        QVERIFY(QTest::qWaitForWindowActive(controller.window()));
-        QTRY_VERIFY(controller.holdsKeyboard());
-        QVERIFY(controller.window()->windowHandle()->flags() & Qt::X11BypassWindowManagerHint);
-        QCOMPARE(controller.window()->geometry(), QRect(0, 0, 1920, 2160));
-
-        if (escape) {
-            QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
-            QTRY_COMPARE(cancels, 1);
-        } else {
-            controller.dismiss();
-        }
-        QTRY_VERIFY(!keyboardGrabbedByAnotherClient());
-        QTRY_COMPARE(keyboardFocus(), user.id());
-    }
-
-    // Over the dormant overlay the in-place editor's text box takes what the user types from
-    // the real keyboard, Return included, though no window manager gave the overlay the focus.
-    void typingReachesATextBoxOnTheDormantOverlay() {
-        SelectionOverlayController controller(
-            [] { return QtFuture::makeReadyFuture(QList<WindowInfo>{}); });
-        controller.show(*QGuiApplication::primaryScreen(),
-                        flatImage(QSize(1920, 2160), Qt::darkCyan), [](const SelectionAction&) {});
-        QVERIFY(QTest::qWaitForWindowActive(controller.window()));
-        QTRY_VERIFY(controller.holdsKeyboard());
-        controller.makeDormant();
-        auto* box = new QLineEdit(controller.window());
-        box->setGeometry(200, 200, 300, 30);
-        box->show();
-        box->setFocus();
-        int returns = 0;
-        connect(box, &QLineEdit::returnPressed, box, [&] { ++returns; });
-        QTRY_VERIFY(box->hasFocus());
-
-        QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("Hello world")}));
-        QTRY_COMPARE(box->text(), QStringLiteral("Hello world"));
-        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
-        QTRY_COMPARE(returns, 1);
-        controller.dismiss();
-    }
-
-    // A window of ours that comes up while the overlay is there (the in-place editor's colour
-    // dialog, a menu or popup made before the capture) shows over it, not hidden under it.
-    void windowsShownMeanwhileComeUpOverTheOverlay_data() {
-        QTest::addColumn<int>("flags");
-        QTest::newRow("managed dialog") << int(Qt::Window | Qt::WindowStaysOnTopHint);
-        QTest::newRow("popup made before") << int(Qt::Popup);
-    }
-    void windowsShownMeanwhileComeUpOverTheOverlay() {
-        QFETCH(int, flags);
-        QWidget later(nullptr, Qt::WindowFlags(flags));
-        later.setAutoFillBackground(true);
-        QPalette palette = later.palette();
-        palette.setColor(QPalette::Window, QColor(250, 0, 250));
-        later.setPalette(palette);
-        later.setGeometry(300, 300, 200, 150);
-        later.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&later));
-        later.hide();
-
-        SelectionOverlayController controller(
-            [] { return QtFuture::makeReadyFuture(QList<WindowInfo>{}); });
-        controller.show(*QGuiApplication::primaryScreen(),
-                        flatImage(QSize(1920, 2160), QColor(0, 0, 200)),
-                        [](const SelectionAction&) {});
-        QVERIFY(QTest::qWaitForWindowExposed(controller.window()));
-        const ScreenCaptureService service;
-        const auto shown = [&](QPoint p) {
-            const CaptureResult<QImage> shot =
-                service.captureDisplay(DisplayInfo{0, {}, QRect(p, QSize(1, 1)), true}).result();
-            return shot.hasValue() ? QColor(shot.value().pixel(0, 0)) : QColor();
-        };
-        QTRY_VERIFY(near(shown({400, 370}), QColor(0, 0, 110)));
-
-        later.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&later));
-        QTRY_VERIFY(near(shown({400, 370}), QColor(250, 0, 250)));
-        QVERIFY(near(shown({1000, 1000}), QColor(0, 0, 110)));
-        later.hide();
-        controller.dismiss();
-    }
-
     // Undocking, unplugging, a monitor powering off: the overlay on it must not keep the
     // keyboard and the capture busy with nothing left to show it on.
     void captureEndsWhenItsMonitorGoesAway_data() {
@@ -476,13 +272,7 @@ private Q_SLOTS:
 };
 
 int main(int argc, char** argv) {
-    const TwoMonitors monitors;
-    if (!monitors.ok)
-        return 1;
-    keepWindowBuffersInProcessHeap();
-    QApplication app(argc, argv);
-    SelectionOverlayX11Test test;
-    return QTest::qExec(&test, argc, argv);
+    return overlay_x11_fixture::runOnTwoMonitors<SelectionOverlayX11Test>(argc, argv);
 }
 
 #include "tst_selection_overlay_x11.moc"

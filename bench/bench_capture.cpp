@@ -4,13 +4,12 @@
 #include "capture/ScreenCaptureService.h"
 #include "platform/ProcessMemory.h"
 #include "platform/ScreenSource.h"
+#include "support/PictureWindow.h"
 
 #include <QDeadlineTimer>
 #include <QGuiApplication>
-#include <QPainter>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QRasterWindow>
 #include <QScreen>
 #include <QTextStream>
 #include <QThread>
@@ -24,18 +23,6 @@
 namespace {
 
 constexpr int hostedWindows = 50;
-
-class PictureWindow : public QRasterWindow {
-public:
-    explicit PictureWindow(QImage picture)
-        : picture_(std::move(picture)) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, picture_); }
-
-private:
-    QImage picture_;
-};
 
 QImage noise(QSize size) {
     QImage image(size, QImage::Format_RGB32);

@@ -2,6 +2,7 @@
 
 #include "capture/OverlayWindow.h"
 #include "capture/SelectionView.h"
+#include "support/ServerConnection.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -11,12 +12,9 @@
 #include <poll.h>
 
 OverlayStages::OverlayStages() {
-    connection_ = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(connection_)) {
-        xcb_disconnect(connection_);
-        connection_ = nullptr;
+    connection_ = connectToServer();
+    if (!connection_)
         return;
-    }
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
     const uint32_t events = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(connection_, screen->root, XCB_CW_EVENT_MASK, &events);

@@ -1,16 +1,14 @@
 #include "support/ServerProbe.h"
 
+#include "support/ServerConnection.h"
 #include "support/XcbReply.h"
 
 #include <cstring>
 
 ServerProbe::ServerProbe() {
-    connection_ = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(connection_)) {
-        xcb_disconnect(connection_);
-        connection_ = nullptr;
+    connection_ = connectToServer();
+    if (!connection_)
         return;
-    }
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
     root_ = screen->root;
     window_ = xcb_generate_id(connection_);

@@ -1,16 +1,14 @@
 #include "support/ServerWindows.h"
 
+#include "support/ServerConnection.h"
 #include "support/XcbReply.h"
 
 #include <cstring>
 
 ServerWindows::ServerWindows() {
-    connection_ = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(connection_)) {
-        xcb_disconnect(connection_);
-        connection_ = nullptr;
+    connection_ = connectToServer();
+    if (!connection_)
         return;
-    }
     root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
     const char name[] = "_NET_WM_PID";
     const XcbReply<xcb_intern_atom_reply_t> atom(xcb_intern_atom_reply(

@@ -53,11 +53,15 @@ std::optional<QString> interfaceLanguage(const UserDefaults& defaults) {
 }
 
 bool installInterfaceLanguage(const UserDefaults& defaults) {
-    if (const auto chosen = chosenLanguage(defaults))
-        installQtTranslation(*chosen);
+    // Qt's dialogs speak the language the interface really shows: Chinese whenever the
+    // interface stays Chinese (no language in the session, or one without our translation),
+    // so a save dialog never asks in English or Korean beside Chinese menus.
+    const QString simplifiedChinese = QStringLiteral("zh_CN");
     const auto language = interfaceLanguage(defaults);
-    if (!language)
+    if (!language) {
+        installQtTranslation(simplifiedChinese);
         return false;
+    }
     // Lives as long as the application: it is asked for every text shown.
     static QTranslator translator;
     const QLocale locale(*language);
@@ -67,10 +71,12 @@ bool installInterfaceLanguage(const UserDefaults& defaults) {
     for (const QString& folder : folders) {
         if (translator.load(locale, QStringLiteral("vistrel"), QStringLiteral("_"), folder)) {
             QCoreApplication::installTranslator(&translator);
+            installQtTranslation(*language);
             return true;
         }
     }
     qCInfo(lcStartup) << "no translation for" << *language << "- the interface stays Chinese";
+    installQtTranslation(simplifiedChinese);
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/AppSettings.h"
 #include "app/HotKeyAction.h"
+#include "app/SettingKeys.h"
 #include "editor/toolbar/ModernToolButton.h"
 #include "editor/toolbar/ModernToolbar.h"
 #include "settings/HotkeysSettingsView.h"
@@ -17,7 +18,6 @@
 #include <algorithm>
 
 Q_DECLARE_METATYPE(ModernToolbarMode)
-Q_DECLARE_METATYPE(AppLanguage)
 
 class InterfaceTranslationTest : public QObject {
     Q_OBJECT
@@ -63,20 +63,22 @@ private Q_SLOTS:
                  QStringLiteral("尚无此文"));
     }
 
-    // Qt's own dialogs and buttons follow the interface language, Chinese included.
+    // Qt's own dialogs and buttons speak the language the interface shows, Chinese included:
+    // also where the interface stays Chinese because we ship no translation for the language
+    // chosen, though Qt has one.
     void qtDialogsSpeakTheInterfaceLanguage_data() {
-        QTest::addColumn<AppLanguage>("language");
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("cancel");
-        QTest::newRow("German") << AppLanguage::german << QStringLiteral("Abbrechen");
-        QTest::newRow("simplified Chinese")
-            << AppLanguage::simplifiedChinese << QStringLiteral("取消");
+        QTest::newRow("German") << QStringLiteral("de") << QStringLiteral("Abbrechen");
+        QTest::newRow("simplified Chinese") << QStringLiteral("zh-Hans") << QStringLiteral("取消");
+        QTest::newRow("Korean, not shipped") << QStringLiteral("ko") << QStringLiteral("取消");
     }
     void qtDialogsSpeakTheInterfaceLanguage() {
-        QFETCH(AppLanguage, language);
+        QFETCH(QString, language);
         QFETCH(QString, cancel);
         QTemporaryDir folder;
         UserDefaults defaults(folder.filePath(QStringLiteral("settings.json")));
-        AppSettings(defaults).setAppLanguage(language);
+        defaults.setValue(QLatin1StringView(settingkeys::appleLanguages), QStringList{language});
         installInterfaceLanguage(defaults);
         QDialogButtonBox buttons(QDialogButtonBox::Cancel);
         QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text().remove(u'&'), cancel);

@@ -127,32 +127,22 @@ private:
     const auto type = reader.signature();
     if (!code || !type || type->size() != 1)
         return false;
+    // A field read whole, kept only where it is the one wanted; unknown fields are skipped.
+    const auto keep = [&](const auto& value, HeaderField wanted, auto& into) {
+        if (!value)
+            return false;
+        if (*code == wanted)
+            into = *value;
+        return true;
+    };
     switch ((*type)[0]) {
     case 's':
-    case 'o': {
-        const auto value = reader.string();
-        if (!value)
-            return false;
-        if (*code == errorNameField)
-            message.errorName = *value;
-        return true;
-    }
-    case 'g': {
-        const auto value = reader.signature();
-        if (!value)
-            return false;
-        if (*code == signatureField)
-            bodySignature = *value;
-        return true;
-    }
-    case 'u': {
-        const auto value = reader.uint32();
-        if (!value)
-            return false;
-        if (*code == replySerialField)
-            message.replySerial = *value;
-        return true;
-    }
+    case 'o':
+        return keep(reader.string(), errorNameField, message.errorName);
+    case 'g':
+        return keep(reader.signature(), signatureField, bodySignature);
+    case 'u':
+        return keep(reader.uint32(), replySerialField, message.replySerial);
     default:
         return false;
     }

@@ -12,6 +12,9 @@
 
 namespace {
 
+// The bytes of one 4K screen's picture, the largest block a capture makes.
+constexpr std::size_t screen = std::size_t(3840) * 2160 * 4;
+
 // The share of [address, address + length) that lies in mappings advised for huge pages (VmFlags
 // "hg"), from /proc/self/smaps.
 [[maybe_unused]] double shareInHugePageMemory(const void* address, std::size_t length) {
@@ -66,7 +69,6 @@ private Q_SLOTS:
 #else
         keepLargeBuffersInHeap();
         useHugePagesForLargeBuffers();
-        const std::size_t screen = std::size_t(3840) * 2160 * 4;
         for (int round = 0; round < 2; ++round) {
             std::unique_ptr<char[]> block(new char[screen]);
             // The block may begin in what was left of the heap's top before the reserve was
@@ -87,7 +89,6 @@ private Q_SLOTS:
         QSKIP("the sanitizer's allocator keeps no glibc heap");
 #else
         keepLargeBuffersInHeap();
-        const std::size_t screen = std::size_t(3840) * 2160 * 4;
         constexpr int workers = 8;
         const double before = residentMb();
         std::latch allAllocated(workers);
@@ -116,7 +117,6 @@ private Q_SLOTS:
 #else
         keepLargeBuffersInHeap();
         useHugePagesForLargeBuffers();
-        const std::size_t screen = std::size_t(3840) * 2160 * 4;
         const double screenMb = double(screen) / (1024 * 1024);
         releaseFreeMemory();
         const double before = residentMb();

@@ -1,6 +1,5 @@
 #include "capture/OverlayWindowKeeper.h"
 
-#include "capture/SelectionPainter.h"
 #include "platform/ProcessMemory.h"
 
 #include <QPaintEvent>
@@ -65,15 +64,8 @@ void OverlayWindowKeeper::warm(QScreen& screen, QImage picture) {
     // Taken by a capture meanwhile, or already up: nothing to warm.
     if (!kept_ || kept_->isVisible() || picture.isNull())
         return;
-    const QSizeF bounds(screen.geometry().size());
-    const qreal ratio = screen.devicePixelRatio();
-    picture.setDevicePixelRatio(ratio);
-    auto* shown = new WarmingPicture(picture, [this, picture, bounds, ratio] {
-        stopWarming();
-        // The overlay's first paint composes its veiled and clear pictures in fresh memory;
-        // composed once here and let go, they leave blocks of that size in the heap for it.
-        SelectionPainter(picture, bounds).prepare(ratio);
-    });
+    picture.setDevicePixelRatio(screen.devicePixelRatio());
+    auto* shown = new WarmingPicture(picture, [this] { stopWarming(); });
     warmingPicture_ = shown;
     keepFreeMemoryForNextJob(keptHeapBytes(screen));
     kept_->setBackdrop(shown);

@@ -47,9 +47,8 @@ public:
     void release();
 
     // The free heap kept resident while the window is kept, for the next capture's pictures:
-    // one picture of the screen at four bytes a pixel (33 MB at 4K), the blocks the overlay's
-    // first paint composes in. What else a capture made and let go goes back when its window
-    // is given back.
+    // one picture of the screen at four bytes a pixel (33 MB at 4K). What else a capture made
+    // and let go goes back when its window is given back.
     [[nodiscard]] static std::size_t keptHeapBytes(const QScreen& screen);
 
 private:

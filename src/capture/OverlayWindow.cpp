@@ -1,5 +1,8 @@
 #include "capture/OverlayWindow.h"
 
+#include "platform/WindowBuffers.h"
+
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QResizeEvent>
 #include <QScreen>
@@ -21,6 +24,9 @@ void OverlayWindow::cover(QScreen& screen, Manner manner) {
     create();
     windowHandle()->setScreen(&screen);
     setGeometry(screen.geometry());
+    // A new window's buffer is made before the first paint fills it.
+    if (QBackingStore* store = backingStore())
+        prepareWindowBuffer(*store, size());
     // On the native window, which is kept from one showing to the next: the widget's own
     // flags would make it anew, and with it the buffer worth keeping.
     const bool unseen = manner == Manner::unseen;

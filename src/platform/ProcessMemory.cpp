@@ -105,6 +105,16 @@ void useHugePagesForLargeBuffers() {
 #endif
 }
 
+void mapAhead(const void* address, std::size_t length) {
+    const auto pageMask = std::uintptr_t(::sysconf(_SC_PAGESIZE)) - 1;
+    const auto start = (reinterpret_cast<std::uintptr_t>(address) + pageMask) & ~pageMask;
+    const auto end = (reinterpret_cast<std::uintptr_t>(address) + length) & ~pageMask;
+    if (end <= start)
+        return;
+    // Advice too: where the kernel does not know it, the pages come at first touch as before.
+    (void)::madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
+}
+
 QImage imageInHugePages(QSize size, QImage::Format format) {
     if (size.isEmpty())
         return {};
@@ -119,6 +129,7 @@ QImage imageInHugePages(QSize size, QImage::Format format) {
         return {};
     // Advice only: where the kernel has no huge pages the image still works, page by page.
     (void)::madvise(address, length, MADV_HUGEPAGE);
+    mapAhead(address, length);
     return QImage(static_cast<uchar*>(address), size.width(), size.height(), stride, format, &unmap,
                   new Mapping{address, length});
 }

@@ -30,6 +30,14 @@ inline constexpr std::size_t kHugePageHeapReserveBytes = 256 * 1024 * 1024;
 // size is empty or the memory cannot be had.
 [[nodiscard]] QImage imageInHugePages(QSize size, QImage::Format format);
 
+// Maps every page of a stretch of this process's own memory now, in one call, where the first
+// touch would otherwise take a page fault for each: on virtual machines a fault costs tens of
+// microseconds, so filling a fresh 4K screen's worth page by page took 15-60 ms, against about
+// 2 ms mapped ahead. For memory about to be written whole (a screenshot, a window's buffer);
+// partial pages at the ends are left to fault as ever, and a kernel without the call (before
+// Linux 5.14) leaves all of it so.
+void mapAhead(const void* address, std::size_t length);
+
 // Hands the heap's free memory back to the system and keeps the huge-page reserve for the
 // next large buffers; call when a job ends (the last capture or editor window closed, a pin
 // closed, a recognition or a recording done), so an idle program stays small. Free memory up

@@ -1,6 +1,10 @@
 #include "platform/WindowBuffers.h"
 
+#include "platform/ProcessMemory.h"
+
+#include <QBackingStore>
 #include <QCoreApplication>
+#include <QImage>
 
 void keepWindowBuffersInProcessHeap() {
     // A shared segment is made with each window's buffer and goes with it. Shared memory gets
@@ -14,4 +18,14 @@ void keepWindowBuffersInProcessHeap() {
     qputenv("QT_XCB_NO_MITSHM", "1");
     // Read once, when the application opens its display connection; routines run after that.
     qAddPreRoutine([] { qunsetenv("QT_XCB_NO_MITSHM"); });
+}
+
+void prepareWindowBuffer(QBackingStore& store, const QSize& size) {
+    if (store.size() != size)
+        store.resize(size);
+    const QPaintDevice* device = store.paintDevice();
+    if (!device || device->devType() != QInternal::Image)
+        return;
+    const auto* image = static_cast<const QImage*>(device);
+    mapAhead(image->constBits(), std::size_t(image->sizeInBytes()));
 }

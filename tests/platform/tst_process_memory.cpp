@@ -1,6 +1,7 @@
 #include "platform/ProcessMemory.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <algorithm>
@@ -9,6 +10,9 @@
 #include <memory>
 #include <thread>
 #include <vector>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -53,6 +57,18 @@ constexpr std::size_t screen = std::size_t(3840) * 2160 * 4;
             return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
     }
     return -1;
+}
+
+// For each page of [address, address + pages × page size), whether it is in memory now.
+std::vector<bool> residentPages(const void* address, std::size_t pages) {
+    std::vector<unsigned char> flags(pages);
+    std::vector<bool> resident(pages, false);
+    if (::mincore(const_cast<void*>(address), pages * std::size_t(::sysconf(_SC_PAGESIZE)),
+                  flags.data()) != 0)
+        return resident;
+    for (std::size_t i = 0; i < pages; ++i)
+        resident[i] = (flags[i] & 1) != 0;
+    return resident;
 }
 
 } // namespace
@@ -170,6 +186,29 @@ private Q_SLOTS:
         const QImage copy = image.copy();
         image = QImage();
         QCOMPARE(copy, reference);
+    }
+
+    // Memory about to be written whole is mapped in one call: every whole page of the stretch,
+    // none beyond it, and what was written there before stays.
+    void mapAheadMapsTheWholePagesOfTheStretch() {
+        const std::size_t page = std::size_t(::sysconf(_SC_PAGESIZE));
+        auto* memory = static_cast<uchar*>(
+            ::mmap(nullptr, 8 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+        QVERIFY(memory != MAP_FAILED);
+        const auto unmap = qScopeGuard([&] { ::munmap(memory, 8 * page); });
+        std::memset(memory + 2 * page, 7, page);
+        // From inside page 0 to inside page 6: pages 1 to 5 are whole.
+        mapAhead(memory + 100, 6 * page);
+        const std::vector<bool> expected{false, true, true, true, true, true, false, false};
+        QCOMPARE(residentPages(memory, 8), expected);
+        QVERIFY(std::all_of(memory + 2 * page, memory + 3 * page, [](uchar b) { return b == 7; }));
+        QVERIFY(std::all_of(memory + page, memory + 2 * page, [](uchar b) { return b == 0; }));
+
+        // A screen-sized picture is in memory before its first pixel is written.
+        const QImage picture = imageInHugePages(QSize(3840, 2160), QImage::Format_RGB32);
+        const std::size_t pages = std::size_t(picture.sizeInBytes()) / page;
+        const std::vector<bool> mapped = residentPages(picture.constBits(), pages);
+        QCOMPARE(std::count(mapped.begin(), mapped.end(), true), qsizetype(pages));
     }
 
     void emptySizeGivesANullImage() {

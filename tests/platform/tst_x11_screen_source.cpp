@@ -3,6 +3,7 @@
 #include "platform/ProcessMemory.h"
 #include "platform/ScreenSource.h"
 #include "platform/x11/X11ScreenSource.h"
+#include "support/CoordinateColour.h"
 #include "support/ForeignWindow.h"
 #include "support/ListedWindow.h"
 
@@ -209,6 +210,33 @@ private Q_SLOTS:
             QTRY_COMPARE_WITH_TIMEOUT(mappedSharedSegments(bytes), 1, 15'000);
             QCOMPARE(source->grab(area).image, plain->grab(area).image);
             QTRY_COMPARE_WITH_TIMEOUT(mappedSharedSegments(bytes), 0, 10'000);
+        }
+    }
+
+    // The plain request reads a large area in strips, a few on their way at a time: every row
+    // lands in its place, also in the last, shorter strip. A source's first grab, which finds
+    // no shared segment yet, takes that road too.
+    void aPlainGrabPutsEveryStripInItsPlace_data() {
+        QTest::addColumn<bool>("sharedMemory");
+        QTest::newRow("first grab, before the shared segment") << true;
+        QTest::newRow("plain request only") << false;
+    }
+    void aPlainGrabPutsEveryStripInItsPlace() {
+        QFETCH(bool, sharedMemory);
+        ForeignWindow desktop(QStringLiteral("coordinates"), QRect(0, 0, 3840, 2160),
+                              QStringLiteral("coordinates"));
+        QVERIFY(desktop.id());
+        for (const QRect& area : {QRect(0, 0, 3840, 2160), QRect(17, 5, 2001, 1203)}) {
+            const auto source = createScreenSource({sharedMemory});
+            const QImage image = source->grab(area).image;
+            QCOMPARE(image.size(), area.size());
+            qsizetype wrong = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+                for (int x = 0; x < image.width(); ++x)
+                    wrong += line[x] != coordinateColour(area.x() + x, area.y() + y);
+            }
+            QCOMPARE(wrong, qsizetype(0));
         }
     }
 

@@ -41,6 +41,9 @@ bool isRgb32(xcb_connection_t* connection, const xcb_screen_t* screen) {
     return false;
 }
 
+// How many strips of a plain screenshot are on their way at a time.
+constexpr int kStripsAskedAhead = 3;
+
 } // namespace
 
 X11ImageGrabber::X11ImageGrabber(xcb_connection_t* connection, const xcb_screen_t* screen,
@@ -135,8 +138,10 @@ QString X11ImageGrabber::lendGrab(const QRect& area,
 void X11ImageGrabber::grabPlain(const QRect& area, QImage& image) const {
     // In strips, each copied out as it comes into an image in huge pages: one reply of a
     // whole 4K screen is 33 MB that libxcb allocates anew, and its first touch, page by page,
-    // cost more than the request. All strips are asked for at once, so the server sends them
-    // without waiting for us.
+    // cost more than the request. A few strips are asked for ahead, so the server always has
+    // the next one to send; asked for all at once, the server took in the whole picture for
+    // us before the socket let it go, and a 4K screenshot took 30-40 ms (medians, tails past
+    // 100 ms) instead of 17-21 on a busy machine.
     if (image.size() != area.size() || image.format() != QImage::Format_RGB32 ||
         !image.isDetached())
         image = imageInHugePages(area.size(), QImage::Format_RGB32);
@@ -144,27 +149,31 @@ void X11ImageGrabber::grabPlain(const QRect& area, QImage& image) const {
         return;
     const qsizetype stride = qsizetype(area.width()) * 4;
     const int rowsPerStrip = int(std::max<qsizetype>(1, kScreenImageStripBytes / stride));
-    std::vector<xcb_get_image_cookie_t> strips;
-    for (int y = 0; y < area.height(); y += rowsPerStrip) {
-        const int rows = std::min(rowsPerStrip, area.height() - y);
-        strips.push_back(xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, screen_->root,
-                                       int16_t(area.x()), int16_t(area.y() + y),
-                                       uint16_t(area.width()), uint16_t(rows), ~0u));
-    }
-    bool complete = true;
-    for (std::size_t i = 0; i < strips.size(); ++i) {
-        if (!complete) {
-            xcb_discard_reply(connection_, strips[i].sequence);
-            continue;
-        }
-        const int y = int(i) * rowsPerStrip;
-        const int rows = std::min(rowsPerStrip, area.height() - y);
+    const int count = (area.height() + rowsPerStrip - 1) / rowsPerStrip;
+    const auto rowsOf = [&](int strip) {
+        return std::min(rowsPerStrip, area.height() - strip * rowsPerStrip);
+    };
+    std::vector<xcb_get_image_cookie_t> asked;
+    asked.reserve(std::size_t(count));
+    const auto ask = [&](int strip) {
+        asked.push_back(xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, screen_->root,
+                                      int16_t(area.x()), int16_t(area.y() + strip * rowsPerStrip),
+                                      uint16_t(area.width()), uint16_t(rowsOf(strip)), ~0u));
+    };
+    for (int strip = 0; strip < std::min(kStripsAskedAhead, count); ++strip)
+        ask(strip);
+    for (int strip = 0; strip < count; ++strip) {
         const XcbPointer<xcb_get_image_reply_t> reply =
-            xcbReply(xcb_get_image_reply, connection_, strips[i]);
-        complete = reply && xcb_get_image_data_length(reply.get()) >= stride * rows;
-        if (complete)
-            copyOpaqueRows(xcb_get_image_data(reply.get()), rows, image, y);
+            xcbReply(xcb_get_image_reply, connection_, asked[std::size_t(strip)]);
+        if (!reply || xcb_get_image_data_length(reply.get()) < stride * rowsOf(strip)) {
+            // The strips still on their way are of no use any more.
+            for (std::size_t later = std::size_t(strip) + 1; later < asked.size(); ++later)
+                xcb_discard_reply(connection_, asked[later].sequence);
+            image = QImage();
+            return;
+        }
+        if (strip + kStripsAskedAhead < count)
+            ask(strip + kStripsAskedAhead);
+        copyOpaqueRows(xcb_get_image_data(reply.get()), rowsOf(strip), image, strip * rowsPerStrip);
     }
-    if (!complete)
-        image = QImage();
 }

@@ -64,10 +64,14 @@ std::optional<RecorderError> ScreenRecorder::start(const StartRequest& request) 
     const QSize size = recording::evenOutputSize(request.width, request.height);
     const QRect area = recording::captureArea(request.display.geometry, request.sourceRect,
                                               request.pixelsPerPoint);
-    // One grab before anything is created: a display that cannot be read fails the start.
-    const ScreenGrab probe = sources_.screen->grab(area);
-    if (probe.image.isNull())
-        return failure(RecorderError::Kind::writerFailed, probe.error);
+    // One look at the display before anything is created: a display that cannot be read fails
+    // the start. The pixels are only lent, as the capture loop takes them: a grab is a copy,
+    // which the source keeps for its next grab, 33 MB at 4K held through the whole recording.
+    bool readable = false;
+    const QString unreadable =
+        sources_.screen->lendGrab(area, [&readable](QImage&) { readable = true; });
+    if (!readable)
+        return failure(RecorderError::Kind::writerFailed, unreadable);
     QFile::remove(outputPath_);
 
     queue_ = std::make_unique<SampleQueue>(frameQueueCapacity(size));

@@ -44,6 +44,19 @@ int hevcPoolThreads(int encoderThreads) {
     return std::min(encoderThreads + 1, std::max(1, QThread::idealThreadCount()));
 }
 
+// x265 encodes a frame's rows in waves, each row a little behind the one above, so a frame
+// alone keeps the pool busy only in its middle; a second frame under way, whose rows follow
+// those of the frame it refers to, fills the start and the end. Measured on the scrolling scene
+// at 1080p, pinned to four cores shared with other work (load 6-10), two frames dropped fewer
+// frames than one in four of five back-to-back pairs (4.4 % against 6.8 % on average), for 8 %
+// less CPU a written frame and the same memory; a clip encoded as fast as it goes ran at 52
+// frames a second instead of 40. The picture stays closer to the screen than ffmpeg's libx265
+// veryfast at the same bit rate (44.0 dB, 0.9846 against 43.1 dB, 0.9841), 0.25 dB under one
+// frame at a time. Three frames cost more picture and gained nothing.
+int hevcFrameThreads(int encoderThreads) {
+    return std::max(1, (encoderThreads + 1) / 2);
+}
+
 AvCodecContext tryVideoEncoder(RecordingCodec codec, const char* name, QSize size,
                                bool globalHeader, QString* error) {
     keepFfmpegQuiet();
@@ -82,12 +95,13 @@ AvCodecContext tryVideoEncoder(RecordingCodec codec, const char* name, QSize siz
         // them), with one reference frame, the smallest motion search and no psychovisual or
         // weighted prediction, a 1080p frame costs 78 ms of CPU instead of 112, the recording
         // holds 100 MB less, and PSNR and SSIM rise above ffmpeg's libx265 veryfast at the
-        // same bit rate (44.3 dB, 0.9854 against 43.1 dB, 0.9841). The look-ahead stays: its
-        // propagation of what later frames reuse is worth 2 dB here, SAO 0.9 dB.
+        // same bit rate (44.3 dB, 0.9854 against 43.1 dB, 0.9841, encoding one frame at a
+        // time). The look-ahead stays: its propagation of what later frames reuse is worth
+        // 2 dB here, SAO 0.9 dB.
         const QByteArray params =
             "log-level=error:bframes=0:ref=1:me=dia:subme=0:psy-rd=0:psy-rdoq=0:weightp=0:"
             "rc-lookahead=10:frame-threads=" +
-            QByteArray::number(std::max(1, threads / 2)) +
+            QByteArray::number(hevcFrameThreads(threads)) +
             ":pools=" + QByteArray::number(hevcPoolThreads(threads));
         av_opt_set(context->priv_data, "x265-params", params.constData(), 0);
     } else {

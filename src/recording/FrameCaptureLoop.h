@@ -58,8 +58,9 @@ private:
     // Frames and pictures go round: the queue and the encoder hold at most queue-capacity + 1
     // of them, and one whose last copy the encoder has let go is used again without new
     // memory. Screen pixels are copied into the pool only when they cannot be converted.
-    std::array<QImage, 8> pool_;
-    std::array<std::shared_ptr<Yuv420Picture>, 8> pictures_;
+    static constexpr std::size_t poolSize = SampleQueue::largestFrameCapacity + 2;
+    std::array<QImage, poolSize> pool_;
+    std::array<std::shared_ptr<Yuv420Picture>, poolSize> pictures_;
     std::shared_ptr<ScreenSource> screen_;
     std::shared_ptr<CursorSource> cursor_;
     const QRect area_;

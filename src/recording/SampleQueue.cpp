@@ -1,7 +1,9 @@
 #include "recording/SampleQueue.h"
 
+#include <algorithm>
+
 SampleQueue::SampleQueue(std::size_t frameCapacity)
-    : frameCapacity_(frameCapacity) {}
+    : frameCapacity_(std::min(frameCapacity, largestFrameCapacity)) {}
 
 bool SampleQueue::pushFrame(Frame frame) {
     {

@@ -30,6 +30,9 @@ public:
     enum class Step { pause, resume };
     using Item = std::variant<Frame, SoundBlock, Step>;
 
+    // The most frames a queue holds, whatever its capacity asks for.
+    static constexpr std::size_t largestFrameCapacity = 16;
+
     explicit SampleQueue(std::size_t frameCapacity);
 
     // False when the queue already holds frameCapacity frames, or is closed.

@@ -18,16 +18,20 @@
 
 namespace {
 
-// Frames waiting for the encoder, in the movie's colour: enough to ride out a hiccup (the
-// encoder takes each frame at once and works on it in slices), bounded in bytes so that a
-// recording whose encoder falls behind does not hold a hundred megabytes of frames: four at
-// 1080p, two at 4K.
-constexpr std::size_t queuedFrameLimit = 4;
-constexpr std::size_t queuedFrameBytes = 24 * 1024 * 1024;
-
-std::size_t frameQueueCapacity(QSize movieSize) {
+// Frames waiting for the encoder, in the movie's colour, bounded in number and in bytes so that
+// a recording whose encoder falls behind does not hold a hundred megabytes of frames. x264
+// takes each frame at once and works on it in slices: four ride out a hiccup (two at 4K).
+// x265 stalls at every key frame, which on the scrolling scene at 1080p costs as much CPU as
+// thirty other frames and takes 0.3 s on four cores, nine frames' time: sixteen wait through
+// it (four at 4K). Measured pinned to four cores shared with other work (load 6-7), seven
+// recordings dropped 4.8 % of their frames on average with eight waiting, six 2.4 % with
+// sixteen (4-6.5 % with four on a quieter machine), for 25 MB more at the peak.
+std::size_t frameQueueCapacity(RecordingCodec codec, QSize movieSize) {
+    const bool hevc = codec == RecordingCodec::hevc;
+    const std::size_t limit = hevc ? SampleQueue::largestFrameCapacity : 4;
+    const std::size_t bytes = (hevc ? 48 : 24) * std::size_t(1024 * 1024);
     const std::size_t frameBytes = std::max<std::size_t>(1, Yuv420Picture::byteCount(movieSize));
-    return std::clamp<std::size_t>(queuedFrameBytes / frameBytes, 2, queuedFrameLimit);
+    return std::clamp<std::size_t>(bytes / frameBytes, 2, limit);
 }
 constexpr std::int64_t soundBlockNs =
     std::int64_t(SoundMixer::blockFrames) * 1'000'000'000 / SoundMixer::sampleRate;
@@ -64,13 +68,17 @@ std::optional<RecorderError> ScreenRecorder::start(const StartRequest& request) 
     const QSize size = recording::evenOutputSize(request.width, request.height);
     const QRect area = recording::captureArea(request.display.geometry, request.sourceRect,
                                               request.pixelsPerPoint);
-    // One grab before anything is created: a display that cannot be read fails the start.
-    const ScreenGrab probe = sources_.screen->grab(area);
-    if (probe.image.isNull())
-        return failure(RecorderError::Kind::writerFailed, probe.error);
+    // One look at the display before anything is created: a display that cannot be read fails
+    // the start. The pixels are only lent, as the capture loop takes them: a grab is a copy,
+    // which the source keeps for its next grab, 33 MB at 4K held through the whole recording.
+    bool readable = false;
+    const QString unreadable =
+        sources_.screen->lendGrab(area, [&readable](QImage&) { readable = true; });
+    if (!readable)
+        return failure(RecorderError::Kind::writerFailed, unreadable);
     QFile::remove(outputPath_);
 
-    queue_ = std::make_unique<SampleQueue>(frameQueueCapacity(size));
+    queue_ = std::make_unique<SampleQueue>(frameQueueCapacity(codec_, size));
     timeline_ = std::make_unique<PauseTimeline>();
     mixer_ = std::make_unique<SoundMixer>(
         std::array<bool, SoundMixer::sourceCount>{request.systemAudio, request.microphone});

@@ -32,7 +32,26 @@ public:
     [[nodiscard]] std::optional<QPoint> pointerPosition() const override { return {}; }
     [[nodiscard]] QList<WindowInfo> windows() const override { return {}; }
     [[nodiscard]] std::optional<quint32> activeWindow() const override { return {}; }
+    // A copy of the screen that the caller keeps.
     [[nodiscard]] ScreenGrab grab(const QRect& area) const override {
+        ++copies_;
+        return picture(area);
+    }
+    QString lendGrab(const QRect& area, const std::function<void(QImage&)>& read) const override {
+        ScreenGrab lent = picture(area);
+        if (lent.image.isNull())
+            return lent.error;
+        read(lent.image);
+        return {};
+    }
+
+    [[nodiscard]] static DisplayInfo display() { return {1, "fake", QRect(0, 0, 320, 240), true}; }
+    // Every look at the screen, lent or copied.
+    [[nodiscard]] int grabs() const { return grabs_; }
+    [[nodiscard]] int copies() const { return copies_; }
+
+private:
+    ScreenGrab picture(const QRect& area) const {
         if (grabs_++ >= workingGrabs_)
             return {{}, QStringLiteral("显示器已断开。")};
         QImage image(area.size(), QImage::Format_RGB32);
@@ -41,12 +60,9 @@ public:
         return {image, {}};
     }
 
-    [[nodiscard]] static DisplayInfo display() { return {1, "fake", QRect(0, 0, 320, 240), true}; }
-    [[nodiscard]] int grabs() const { return grabs_; }
-
-private:
     const int workingGrabs_;
     mutable std::atomic<int> grabs_ = 0;
+    mutable std::atomic<int> copies_ = 0;
 };
 
 ScreenRecorder::Sources pictureSources(int workingGrabs = std::numeric_limits<int>::max()) {
@@ -207,6 +223,20 @@ private Q_SLOTS:
         loop.stop();
         QCOMPARE(loop.queuedFrames(), quint64(2));
         QCOMPARE(screen->grabs(), 2);
+    }
+
+    // A recording only ever borrows the screen's pixels: a copy would be kept by a source that
+    // reuses its last grab's memory (the X11 one does), 33 MB at 4K held through the recording.
+    void recordingTakesNoCopyOfTheScreen() {
+        QTemporaryDir folder;
+        const auto screen = std::make_shared<PictureScreen>();
+        ScreenRecorder recorder(folder.filePath("movie.mp4"), RecordingCodec::h264,
+                                RecordingContainer::mp4, {screen, nullptr, nullptr, "libx265"});
+        QVERIFY(!recorder.start(wholeDisplay()));
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.capturedFrames() >= 3, 30000);
+        QVERIFY(std::holds_alternative<QString>(recorder.stop()));
+        QVERIFY(screen->grabs() >= 4);
+        QCOMPARE(screen->copies(), 0);
     }
 
     // An existing file at the output path is replaced, not appended to or kept.

@@ -8,6 +8,7 @@
 #include <latch>
 #include <memory>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -106,6 +107,51 @@ private Q_SLOTS:
         const double kept = residentMb() - before;
         QVERIFY2(kept < 3 * double(screen) / (1024 * 1024),
                  qPrintable(QStringLiteral("%1 MB kept").arg(kept)));
+#endif
+    }
+
+    // What a worker thread freed at the top of its own heap goes back when its job ends; on the
+    // main thread the same call leaves the budget kept for the next job alone.
+    void aWorkersFreeTopIsGivenBackAndTheMainBudgetStays() {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the sanitizer's allocator keeps no glibc heap");
+#else
+        keepLargeBuffersInHeap();
+        useHugePagesForLargeBuffers();
+        constexpr std::size_t block = 24 * 1024 * 1024;
+        const double blockMb = double(block) / (1024 * 1024);
+        // Threads take the heaps in turn, the main one among them: the first thread given a
+        // heap of its own shows it.
+        bool ownHeap = false;
+        double kept = 0;
+        for (int thread = 0; thread < 4 && !ownHeap; ++thread) {
+            std::thread([&] {
+                const double before = residentMb();
+                std::unique_ptr<char[]> memory(new char[block]);
+                std::memset(memory.get(), 1, block);
+                ownHeap = reinterpret_cast<quintptr>(memory.get()) >
+                          reinterpret_cast<quintptr>(::sbrk(0));
+                memory.reset();
+                releaseThisThreadsFreeMemory();
+                kept = residentMb() - before;
+            }).join();
+        }
+        QVERIFY(ownHeap);
+        QVERIFY2(kept < 0.2 * blockMb, qPrintable(QStringLiteral("%1 MB kept").arg(kept)));
+
+        releaseFreeMemory();
+        const double before = residentMb();
+        std::unique_ptr<char[]> memory(new char[block]);
+        std::memset(memory.get(), 1, block);
+        memory.reset();
+        keepFreeMemoryForNextJob(block);
+        releaseFreeMemory();
+        releaseThisThreadsFreeMemory();
+        const double budget = residentMb() - before;
+        keepFreeMemoryForNextJob(0);
+        releaseFreeMemory();
+        QVERIFY2(budget > 0.8 * blockMb,
+                 qPrintable(QStringLiteral("%1 MB of a budget of %2").arg(budget).arg(blockMb)));
 #endif
     }
 

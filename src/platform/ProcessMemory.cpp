@@ -67,26 +67,6 @@ void freeGivingMemoryBack(const std::function<void()>& release) {
     mallopt(M_TRIM_THRESHOLD, largestHeapBlock);
 }
 
-void releaseThisThreadsFreeMemory() {
-#if !defined(__SANITIZE_ADDRESS__) // whose allocator keeps no glibc heaps
-    // A block above what the thread keeps in caches of its own, so its free reaches the heap
-    // and, merged into the top, trims it to the threshold of the moment. Volatile: a block
-    // freed unused may be left out altogether.
-    constexpr std::size_t probe = 256 * 1024;
-    void* volatile block = std::malloc(probe);
-    if (!block)
-        return;
-    // The main heap lies below the program break; the threads' heaps are mappings of their own
-    // far above it. Trimming the main heap here would drop the kept budget and the huge-page
-    // reserve with it.
-    if (reinterpret_cast<std::uintptr_t>(block) < reinterpret_cast<std::uintptr_t>(::sbrk(0))) {
-        std::free(block);
-        return;
-    }
-    freeGivingMemoryBack([&block] { std::free(block); });
-#endif
-}
-
 void releaseFreeMemoryLater() {
     static std::atomic<bool> queued = false;
     if (!QCoreApplication::instance() || queued.exchange(true))

@@ -48,13 +48,6 @@ void keepFreeMemoryForNextJob(std::size_t bytes);
 // keepLargeBuffersInHeap) and releaseFreeMemory trims only the main thread's.
 void freeGivingMemoryBack(const std::function<void()>& release);
 
-// Hands the free top of the calling worker thread's heap back to the system, as a job on that
-// thread ends: what a thread freed stays at its heap's top for good (see freeGivingMemoryBack),
-// so a screenshot read in strips of a megabyte left one strip's memory there for the rest of
-// the run. Nothing on a thread that allocates from the main heap, whose free memory
-// releaseFreeMemory gives back, keeping the budget for the next job.
-void releaseThisThreadsFreeMemory();
-
 // releaseFreeMemory on the main thread at its event loop's next turn, once the windows and
 // objects a job just closed (deleteLater) are gone; calls before that turn make one release.
 // Safe from any thread: the heap's reserve is kept by the main thread, whose heap it is.

@@ -8,7 +8,6 @@
 #include <latch>
 #include <memory>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -62,63 +61,6 @@ class ProcessMemoryTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    // What a worker thread freed at the top of its own heap goes back when its job ends; on the
-    // main thread the same call leaves the budget kept for the next job alone.
-    void aWorkersFreeTopIsGivenBackAndTheMainBudgetStays() {
-#if defined(__SANITIZE_ADDRESS__)
-        QSKIP("the sanitizer's allocator keeps no glibc heap");
-#else
-        keepLargeBuffersInHeap();
-        useHugePagesForLargeBuffers();
-        constexpr std::size_t block = 24 * 1024 * 1024;
-        const double blockMb = double(block) / (1024 * 1024);
-        // Threads take the heaps in turn, the main one among them: the first thread given a
-        // heap of its own shows it. First of the tests, so that heap is a fresh one.
-        bool ownHeap = false;
-        double kept = 0;
-        for (int thread = 0; thread < 4 && !ownHeap; ++thread) {
-            std::thread([&] {
-                const double before = residentMb();
-                // Strips read one after another, as a screenshot read with the plain request,
-                // each freed before the next is made.
-                constexpr std::size_t strip = 8 * 1024 * 1024;
-                for (int made = 0; made < 3; ++made) {
-                    const std::unique_ptr<char[]> memory(new char[strip]);
-                    std::memset(memory.get(), 1, strip);
-                    ownHeap = reinterpret_cast<quintptr>(memory.get()) >
-                              reinterpret_cast<quintptr>(::sbrk(0));
-                }
-                releaseThisThreadsFreeMemory();
-                kept = residentMb() - before;
-            }).join();
-        }
-        QVERIFY(ownHeap);
-        QVERIFY2(kept < 2, qPrintable(QStringLiteral("%1 MB of a strip of 8 kept").arg(kept)));
-
-        // Made in turn, as a capture makes its pictures: some of them at the heap's top, which
-        // the budget keeps.
-        releaseFreeMemory();
-        const double before = residentMb();
-        {
-            std::vector<std::unique_ptr<char[]>> blocks;
-            for (int i = 0; i < 3; ++i) {
-                blocks.emplace_back(new char[block]);
-                std::memset(blocks.back().get(), 1, block);
-            }
-        }
-        keepFreeMemoryForNextJob(3 * block);
-        releaseFreeMemory();
-        const double held = residentMb() - before;
-        releaseThisThreadsFreeMemory();
-        const double stays = residentMb() - before;
-        keepFreeMemoryForNextJob(0);
-        releaseFreeMemory();
-        QVERIFY2(held > 0.8 * blockMb, qPrintable(QStringLiteral("%1 MB held").arg(held)));
-        QVERIFY2(stays > held - 0.2 * blockMb,
-                 qPrintable(QStringLiteral("%1 of %2 MB stayed").arg(stays).arg(held)));
-#endif
-    }
-
     // A capture-sized block made after the switch lies in memory advised for huge pages, in
     // this very process: nothing restarts it, so it keeps its name.
     void largeBlocksComeInHugePageMemory() {

@@ -63,8 +63,6 @@ ScreenGrab X11ImageGrabber::grab(const QRect& area) const {
     result.image = takeReusableImage();
     result.error = grabInto(area, result.image, X11SharedImageBuffer::NewSegment::behind);
     keepForReuse(result.image);
-    // The plain request's strips, a megabyte each, were freed into this worker's heap.
-    releaseThisThreadsFreeMemory();
     return result;
 }
 

@@ -4,12 +4,13 @@
 // program idle with a tray icon, after each kind of job, its peak during the job (VmHWM), and
 // 30 s after it, when what a job took should have been given back.
 // Goals: --version ≤ 35 ms, a handed-over command ≤ 40 ms; idle ≤ 35 MB beside what is kept
-// for a fast next capture (the overlay window's buffer and the screen grab's segment, shared
-// with the X server, and one picture of the screen in the heap: stated in the table, dropped
-// after five minutes without a capture); 30 s after any job idle + 20 MB.
+// for a fast next capture (stated in the table as the program holds it, and measured once it
+// is given back five minutes after start); 30 s after any job idle + 20 MB. A program that
+// ends during a job ends the run, saying how it ended.
 #include "support/ProcessFigures.h"
 #include "support/ProgramDriving.h"
 #include "support/RunningProgram.h"
+#include "support/ServerConnection.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -96,62 +97,45 @@ void pause(int ms) {
     QThread::msleep(ms);
 }
 
-// What the resident memory of the program is made of, in MB: file-backed pages (the libraries'
-// code and data, fonts), memory of its own (heap, stacks) and memory shared with the X server
-// (window buffers, the screen grab's segment).
-struct ResidentParts {
-    double files = 0;
-    double own = 0;
-    double sharedWithServer = 0;
+// What the program keeps for a fast next capture, in MB, as it holds it; all of it goes five
+// minutes after the last capture (after start when none came).
+struct KeptForNextCapture {
+    // The segment the X server writes screenshots into: resident whole, though shared.
+    double segment = 0;
+    // The last screenshot, in a mapping of its own (huge pages), for the next one to reuse.
+    double screenshot = 0;
+    // In the heap: the kept overlay window's buffer; the copy Qt sends its frames from, in
+    // requests of at most the server's largest size (none when a whole frame fits in one); and
+    // free memory for the next overlay's veiled picture.
+    double window = 0;
+    double transfer = 0;
+    double heapBudget = 0;
+
+    [[nodiscard]] double total() const {
+        return segment + screenshot + window + transfer + heapBudget;
+    }
 };
 
-ResidentParts residentParts(qint64 pid) {
-    QFile rollup(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
-    ResidentParts parts;
-    if (!rollup.open(QIODevice::ReadOnly))
-        return parts;
-    for (const QByteArray& line : rollup.readAll().split('\n')) {
-        const QList<QByteArray> fields = line.simplified().split(' ');
-        const double mb = fields.value(1).toDouble() / 1024;
-        if (line.startsWith("Pss_File:"))
-            parts.files = mb;
-        else if (line.startsWith("Pss_Anon:"))
-            parts.own = mb;
-        else if (line.startsWith("Pss_Shmem:"))
-            parts.sharedWithServer = mb;
+KeptForNextCapture keptForNextCapture(qint64 pid, QSize screen) {
+    constexpr qint64 hugePage = 2 * 1024 * 1024;
+    constexpr double mb = 1024 * 1024;
+    const qint64 stride = qint64(screen.width()) * 4;
+    const qint64 picture = stride * screen.height();
+    qint64 largestRequest = 0;
+    if (xcb_connection_t* connection = connectToServer()) {
+        largestRequest = qint64(xcb_get_maximum_request_length(connection)) * 4;
+        xcb_disconnect(connection);
     }
-    return parts;
-}
-
-QString describe(const ResidentParts& parts) {
-    return QStringLiteral("libraries and files %1, own %2, shared with the X server %3")
-        .arg(parts.files, 0, 'f', 1)
-        .arg(parts.own, 0, 'f', 1)
-        .arg(parts.sharedWithServer, 0, 'f', 1);
-}
-
-// The mappings holding the most resident memory, largest first: what a job left behind.
-QString largestMappings(qint64 pid, int count = 5) {
-    QFile smaps(QStringLiteral("/proc/%1/smaps").arg(pid));
-    if (!smaps.open(QIODevice::ReadOnly))
-        return {};
-    QList<std::pair<double, QString>> mappings;
-    QString name;
-    for (const QByteArray& line : smaps.readAll().split('\n')) {
-        const QList<QByteArray> fields = line.simplified().split(' ');
-        if (fields.value(0).contains('-') && !line.endsWith(':')) {
-            name = fields.size() > 5 ? QString::fromLocal8Bit(fields.mid(5).join(' '))
-                                     : QStringLiteral("[anonymous]");
-            name = name.mid(name.lastIndexOf(u'/') + 1);
-        } else if (fields.value(0) == "Rss:") {
-            mappings.append({fields.value(1).toDouble() / 1024, name});
-        }
-    }
-    std::sort(mappings.begin(), mappings.end(), std::greater<>());
-    QStringList largest;
-    for (const auto& [mb, mapping] : mappings.mid(0, count))
-        largest.append(QStringLiteral("%1 %2").arg(mapping).arg(mb, 0, 'f', 1));
-    return largest.join(QStringLiteral(", "));
+    KeptForNextCapture kept;
+    kept.segment = residentMbOf(pid, [](const Mapping& m) { return m.name.contains("/SYSV"); });
+    kept.screenshot = residentMbOf(pid, [&](const Mapping& m) {
+        return m.name.isEmpty() && m.bytes == (picture + hugePage - 1) / hugePage * hugePage;
+    });
+    kept.window = double(picture) / mb;
+    if (picture > largestRequest && largestRequest >= stride)
+        kept.transfer = double(largestRequest / stride * stride) / mb;
+    kept.heapBudget = double(picture) / mb;
+    return kept;
 }
 
 // The bare program at rest with a tray icon, 5 s after its start.
@@ -266,6 +250,14 @@ void recording(const RunningProgram& program) {
 
 int main(int argc, char* argv[]) {
     QGuiApplication application(argc, argv);
+    // Jobs named on the command line (expiry, copies, copies-4k, editor, recognitions,
+    // recording, pins) run alone, in this order; all of them without names. Options (the
+    // benchmark runner gives every benchmark some) name no job.
+    QStringList chosen = QCoreApplication::arguments().mid(1);
+    chosen.removeIf([](const QString& argument) { return argument.startsWith(u'-'); });
+    const auto isChosen = [&](const char* job) {
+        return chosen.isEmpty() || chosen.contains(QLatin1String(job));
+    };
     RunningProgram program(QStringLiteral(VISTREL_BINARY));
     const QString vistrel = QStringLiteral(VISTREL_BINARY);
     const QString version = QStringLiteral("--version");
@@ -273,11 +265,32 @@ int main(int argc, char* argv[]) {
     const double ownVersion = medianStartMs(vistrel, {version}, program.environment());
     const double bareWithBus =
         medianStartMs(bareProgram, {QStringLiteral("start")}, program.environment());
+    QElapsedTimer sinceStart;
+    sinceStart.start();
     if (!program.start()) {
         std::fprintf(stderr, "the program did not take its bus name\n");
         return 1;
     }
     const qint64 pid = program.pid();
+
+    // Idle as started, before any command: the settings window the start-up timing below opens
+    // leaves its fonts behind.
+    pause(5000);
+    const double idle = residentMb(pid);
+    const ResidentParts idleParts = residentParts(pid);
+    const QString idleLargest = largestMappings(pid);
+    const QStringList libraries = mappedLibraries(pid);
+    const QSize screen = QGuiApplication::primaryScreen()->size() *
+                         QGuiApplication::primaryScreen()->devicePixelRatio();
+    const KeptForNextCapture kept = keptForNextCapture(pid, screen);
+    // What the kept buffers really were: the program once it has given them back.
+    double expired = -1;
+    if (isChosen("expiry")) {
+        constexpr qint64 keptGoneMs = (5 * 60 + 20) * 1000;
+        pause(int(std::max<qint64>(0, keptGoneMs - sinceStart.elapsed())));
+        expired = residentMb(pid);
+    }
+
     // A command whose window the next one raises again: handed over without new work.
     const double handed =
         medianStartMs(vistrel, {QStringLiteral("settings")}, program.environment());
@@ -287,21 +300,11 @@ int main(int argc, char* argv[]) {
     std::printf("  a command handed to the running    %7.1f   %15.1f   <= 40\n", handed,
                 bareWithBus);
     std::printf("  (the bare program's second figure: its application object and the bus)\n");
-    // The settings window those commands opened would count as idle memory, and later dialogs
-    // would open over it.
+    // The settings window those commands opened would count in the jobs' memory, and later
+    // dialogs would open over it.
     if (!closeProgramWindow(program, QStringLiteral("^(设置|Settings)$")))
         std::printf("  (the settings window stayed open)\n");
 
-    pause(5000);
-    const double idle = residentMb(pid);
-    const ResidentParts idleParts = residentParts(pid);
-    const QStringList libraries = mappedLibraries(pid);
-    // Kept for a fast next capture: the overlay window's buffer and the screen grab's segment,
-    // shared with the X server, and one picture of the screen in the heap.
-    const QSize screen = QGuiApplication::primaryScreen()->size() *
-                         QGuiApplication::primaryScreen()->devicePixelRatio();
-    const double heapBudget = double(screen.width()) * screen.height() * 4 / (1024 * 1024);
-    const double kept = idleParts.sharedWithServer + heapBudget;
     std::printf("\nshared libraries mapped when idle: %lld; engine libraries among them: %s\n",
                 qlonglong(libraries.size()), qPrintable(engineLibrariesIn(libraries)));
     std::printf(
@@ -309,21 +312,25 @@ int main(int argc, char* argv[]) {
         screen.width(), screen.height());
     std::printf("  idle 5 s after start               %11.1f %8s %12s   <= 35 + kept\n", idle, "",
                 "");
-    std::printf("      kept for the next capture: %.1f (the overlay window's buffer and the screen "
-                "grab's segment shared with the X server %.1f, one picture of the screen in the "
-                "heap %.1f), given back 5 min after the last capture\n",
-                kept, idleParts.sharedWithServer, heapBudget);
+    std::printf("      kept for the next capture: %.1f (the screen grab's segment, shared with the "
+                "X server, %.1f; the last screenshot %.1f; in the heap the overlay window's "
+                "buffer %.1f, the copy its frames are sent from %.1f and free memory for the "
+                "next overlay's pictures %.1f), given back 5 min after the last capture\n",
+                kept.total(), kept.segment, kept.screenshot, kept.window, kept.transfer,
+                kept.heapBudget);
     std::printf("      %s\n      largest: %s\n", qPrintable(describe(idleParts)),
-                qPrintable(largestMappings(pid)));
+                qPrintable(idleLargest));
+    std::printf("  idle without what is kept         %11.1f %8s %12s   <= 35\n",
+                idle - kept.total(), "", "");
+    if (expired >= 0)
+        std::printf("  5 min 20 s after start, kept given back %6.1f   (kept, measured: %.1f)\n",
+                    expired, idle - expired);
     std::printf("  bare Qt program with a tray icon   %11.1f\n", bareIdleResidentMb());
     const double goal = idle + 20;
-    // Jobs named on the command line (copies, copies-4k, editor, recognitions, recording, pins)
-    // run alone, in this order; all of them without names. Options (the benchmark runner gives
-    // every benchmark some) name no job.
-    QStringList chosen = QCoreApplication::arguments().mid(1);
-    chosen.removeIf([](const QString& argument) { return argument.startsWith(u'-'); });
+    // Once the program has ended the figures mean nothing: the jobs stop, and say how it ended.
+    QString ended;
     const auto measure = [&](const char* name, const char* job, const std::function<void()>& work) {
-        if (!chosen.isEmpty() && !chosen.contains(QLatin1String(name)))
+        if (!isChosen(name) || !ended.isEmpty())
             return;
         resetPeakResident(pid);
         work();
@@ -331,6 +338,13 @@ int main(int argc, char* argv[]) {
         const double peak = peakResidentMb(pid);
         pause(settleSeconds * 1000);
         const double settled = residentMb(pid);
+        if (hasEnded(pid)) {
+            const QString how = program.howItEnded();
+            ended = how.isEmpty() ? QStringLiteral("gone") : how;
+            std::printf("  %-34s the program ended during the job or within 30 s of it: %s\n", job,
+                        qPrintable(ended));
+            return;
+        }
         std::printf("  %-34s %11.1f %8.1f %12.1f   <= %.0f%s\n", job, after, peak, settled, goal,
                     settled <= goal ? "" : " (over)");
         std::printf("      %s\n      largest: %s\n", qPrintable(describe(residentParts(pid))),
@@ -356,8 +370,7 @@ int main(int argc, char* argv[]) {
     });
     measure("recording", "one 10 s screen recording", [&] { recording(program); });
     // The pins are of the clipboard's image, which the 4K copies leave there.
-    if (!chosen.isEmpty() && chosen.contains(QLatin1String("pins")) &&
-        !chosen.contains(QLatin1String("copies-4k")))
+    if (!isChosen("copies-4k") && isChosen("pins"))
         areaCopy(program);
     measure("pins", "10 pins opened and closed", [&] {
         const qsizetype before = pinsInLibrary(program);
@@ -366,5 +379,5 @@ int main(int argc, char* argv[]) {
         if (const qsizetype made = pinsInLibrary(program) - before; made != 10)
             std::printf("      (only %lld of the 10 pins were made)\n", qlonglong(made));
     });
-    return 0;
+    return ended.isEmpty() ? 0 : 1;
 }

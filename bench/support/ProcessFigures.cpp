@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QString>
 
+#include <algorithm>
+
 namespace {
 
 // A field of /proc/<pid>/status given in kB, in MB; -1 when it cannot be read.
@@ -23,6 +25,16 @@ double statusMb(qint64 pid, const QByteArray& field) {
 
 double residentMb(qint64 pid) {
     return statusMb(pid, "VmRSS:");
+}
+
+bool hasEnded(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    // "pid (name) state …": the name may hold spaces and brackets, the state follows the last.
+    const QByteArray line = stat.readAll();
+    const QByteArray state = line.mid(line.lastIndexOf(')') + 2, 1);
+    return state.isEmpty() || state == "Z" || state == "X";
 }
 
 double peakResidentMb(qint64 pid) {
@@ -54,4 +66,76 @@ bool hasSharedSegmentOf(qint64 pid, qint64 bytes) {
             return true;
     }
     return false;
+}
+
+ResidentParts residentParts(qint64 pid) {
+    QFile rollup(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
+    ResidentParts parts;
+    if (!rollup.open(QIODevice::ReadOnly))
+        return parts;
+    for (const QByteArray& line : rollup.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        const double mb = fields.value(1).toDouble() / 1024;
+        if (line.startsWith("Pss_File:"))
+            parts.files = mb;
+        else if (line.startsWith("Pss_Anon:"))
+            parts.own = mb;
+        else if (line.startsWith("Pss_Shmem:"))
+            parts.sharedWithServer = mb;
+    }
+    return parts;
+}
+
+QString describe(const ResidentParts& parts) {
+    return QStringLiteral("libraries and files %1, own %2, shared with the X server %3")
+        .arg(parts.files, 0, 'f', 1)
+        .arg(parts.own, 0, 'f', 1)
+        .arg(parts.sharedWithServer, 0, 'f', 1);
+}
+
+QList<Mapping> mappings(qint64 pid) {
+    QFile smaps(QStringLiteral("/proc/%1/smaps").arg(pid));
+    if (!smaps.open(QIODevice::ReadOnly))
+        return {};
+    QList<Mapping> found;
+    for (const QByteArray& line : smaps.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        const QList<QByteArray> range = fields.value(0).split('-');
+        if (range.size() == 2 && !line.endsWith(':')) {
+            bool fromOk = false;
+            bool toOk = false;
+            const qint64 from = range[0].toLongLong(&fromOk, 16);
+            const qint64 to = range[1].toLongLong(&toOk, 16);
+            if (fromOk && toOk) {
+                found.append(
+                    {fields.size() > 5 ? fields.mid(5).join(' ') : QByteArray(), to - from, 0});
+                continue;
+            }
+        }
+        if (fields.value(0) == "Rss:" && !found.isEmpty())
+            found.last().residentMb = fields.value(1).toDouble() / 1024;
+    }
+    return found;
+}
+
+double residentMbOf(qint64 pid, const std::function<bool(const Mapping&)>& chosen) {
+    double total = 0;
+    for (const Mapping& mapping : mappings(pid))
+        total += chosen(mapping) ? mapping.residentMb : 0;
+    return total;
+}
+
+QString largestMappings(qint64 pid, int count) {
+    QList<Mapping> all = mappings(pid);
+    std::sort(all.begin(), all.end(),
+              [](const Mapping& a, const Mapping& b) { return a.residentMb > b.residentMb; });
+    QStringList largest;
+    for (const Mapping& mapping : all.mid(0, count)) {
+        const QString name =
+            mapping.name.isEmpty()
+                ? QStringLiteral("[anonymous]")
+                : QString::fromLocal8Bit(mapping.name.mid(mapping.name.lastIndexOf('/') + 1));
+        largest.append(QStringLiteral("%1 %2").arg(name).arg(mapping.residentMb, 0, 'f', 1));
+    }
+    return largest.join(QStringLiteral(", "));
 }

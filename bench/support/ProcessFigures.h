@@ -2,10 +2,16 @@
 // own process.
 #pragma once
 
+#include <QByteArray>
+#include <QString>
 #include <QtGlobal>
+
+#include <functional>
 
 // Its resident memory in MB; -1 when it cannot be read.
 [[nodiscard]] double residentMb(qint64 pid);
+// Whether it has ended: gone, or a zombie its parent has not yet waited for.
+[[nodiscard]] bool hasEnded(qint64 pid);
 // How many files, sockets and pipes it holds open.
 [[nodiscard]] int openDescriptors(qint64 pid);
 // Its peak resident memory in MB since it started or since resetPeakResident; -1 likewise.
@@ -16,3 +22,28 @@ void resetPeakResident(qint64 pid);
 // Whether it has a segment of System V shared memory of at least `bytes` mapped (the X
 // server writes screenshots into such a segment).
 [[nodiscard]] bool hasSharedSegmentOf(qint64 pid, qint64 bytes);
+
+// What its resident memory is made of, in MB: file-backed pages (the libraries' code and data,
+// fonts), memory of its own (heap, stacks) and memory shared with the X server (the screen
+// grab's segment), each as the process's proportional share.
+struct ResidentParts {
+    double files = 0;
+    double own = 0;
+    double sharedWithServer = 0;
+};
+[[nodiscard]] ResidentParts residentParts(qint64 pid);
+[[nodiscard]] QString describe(const ResidentParts& parts);
+
+// One mapping of its address space: the file's name ("" for anonymous memory, "[heap]"…), its
+// size in bytes and its resident memory in MB, all of it also where it is shared.
+struct Mapping {
+    QByteArray name;
+    qint64 bytes = 0;
+    double residentMb = 0;
+};
+// Its mappings, in address order; none when it cannot be read.
+[[nodiscard]] QList<Mapping> mappings(qint64 pid);
+// The resident MB of the mappings `chosen` selects.
+[[nodiscard]] double residentMbOf(qint64 pid, const std::function<bool(const Mapping&)>& chosen);
+// The mappings holding the most resident memory, largest first, as "name MB, …".
+[[nodiscard]] QString largestMappings(qint64 pid, int count = 5);

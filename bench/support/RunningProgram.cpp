@@ -1,5 +1,6 @@
 #include "support/RunningProgram.h"
 
+#include "support/ProcessFigures.h"
 #include "support/ProgramDriving.h"
 
 #include <QDBusConnection>
@@ -47,8 +48,18 @@ bool RunningProgram::start() {
     return true;
 }
 
+QString RunningProgram::howItEnded() {
+    if (pid_ == 0 || !hasEnded(pid_) || !process_.waitForFinished(10'000))
+        return {};
+    // A crash's exit code is the signal's number.
+    return process_.exitStatus() == QProcess::CrashExit
+               ? QStringLiteral("killed by signal %1").arg(process_.exitCode())
+               : QStringLiteral("exit status %1").arg(process_.exitCode());
+}
+
 void RunningProgram::handOver(const QStringList& arguments) const {
-    runQuietly(executable_, arguments, environment_);
+    if (pid_ == 0 || !hasEnded(pid_))
+        runQuietly(executable_, arguments, environment_);
 }
 
 void RunningProgram::ask(const QStringList& arguments) const {

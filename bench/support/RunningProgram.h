@@ -23,7 +23,11 @@ public:
     bool start();
     [[nodiscard]] bool isRunning() const { return process_.state() == QProcess::Running; }
     [[nodiscard]] qint64 pid() const { return pid_; }
-    // The program's command line run as a second process, which passes the command on.
+    // How the program ended, e.g. "killed by signal 9" or "exit status 0"; empty while it runs.
+    [[nodiscard]] QString howItEnded();
+    // The program's command line run as a second process, which passes the command on. Not
+    // once the program has ended: the command would start a program of its own, outside the
+    // benchmark's watch.
     void handOver(const QStringList& arguments) const;
     // The command sent straight on the session bus, as the command line sends it, without
     // waiting for the answer: no process start in the way of a time measured from here.

@@ -6,12 +6,12 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 
 #include <cerrno>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -52,15 +52,28 @@ struct Leftover {
 
 constexpr qint64 untouchedSeconds = 60;
 
+// "<name>.XXXXXX" with six letters or digits gives "<name>". Matched by hand: a regular
+// expression here, on the first write of every run, was the only one an idle program compiled,
+// and kept the expression engine's pages resident.
+std::optional<QString> unfinishedStoreName(const QString& fileName) {
+    constexpr qsizetype suffix = 6;
+    const qsizetype dot = fileName.size() - suffix - 1;
+    if (dot < 1 || fileName.at(dot) != u'.')
+        return std::nullopt;
+    for (qsizetype i = dot + 1; i < fileName.size(); ++i) {
+        const char16_t c = fileName.at(i).unicode();
+        if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')))
+            return std::nullopt;
+    }
+    return fileName.left(dot);
+}
+
 QList<Leftover> leftoversIn(const QString& folder) {
-    static const QRegularExpression unfinished(QStringLiteral("^(.+)\\.[A-Za-z0-9]{6}$"));
     QList<Leftover> found;
-    const QStringList names = QDir(folder).entryList({QStringLiteral("*.??????")},
-                                                     QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : names) {
-        const QRegularExpressionMatch match = unfinished.match(name);
-        if (match.hasMatch())
-            found.append({name, match.captured(1)});
+        if (const auto storeName = unfinishedStoreName(name))
+            found.append({name, *storeName});
     }
     return found;
 }

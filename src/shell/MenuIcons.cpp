@@ -1,13 +1,18 @@
 #include "shell/MenuIcons.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
 #include <QSvgRenderer>
 
 #include <array>
 #include <cstddef>
+#include <utility>
 
 namespace {
 
@@ -55,6 +60,47 @@ QByteArray inkedDrawing(MenuSymbol symbol, const QColor& ink) {
     return file.readAll().replace("#000000", ink.name(QColor::HexRgb).toLatin1());
 }
 
+// Draws when a menu first shows the icon, at the size it asks for: the tray menu may never be
+// opened, and twenty drawings rendered at start kept the SVG renderer's code and the painter's
+// buffers resident in an idle program.
+class DrawingIconEngine final : public QIconEngine {
+public:
+    explicit DrawingIconEngine(QByteArray drawing)
+        : drawing_(std::move(drawing)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        painter->drawPixmap(
+            rect, pixmap(rect.size() * painter->device()->devicePixelRatio(), mode, state));
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State /*state*/) override {
+        const auto key = qMakePair(qMakePair(size.width(), size.height()), int(mode));
+        if (const auto found = drawn_.constFind(key); found != drawn_.cend())
+            return *found;
+        QPixmap drawn(size);
+        drawn.fill(Qt::transparent);
+        QPainter painter(&drawn);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QSvgRenderer(drawing_).render(&painter);
+        painter.end();
+        if (mode != QIcon::Normal) {
+            QStyleOption option;
+            option.palette = QGuiApplication::palette();
+            drawn = QApplication::style()->generatedIconPixmap(mode, drawn, &option);
+        }
+        drawn_.insert(key, drawn);
+        return drawn;
+    }
+
+    [[nodiscard]] QIconEngine* clone() const override { return new DrawingIconEngine(drawing_); }
+    [[nodiscard]] QString key() const override { return QStringLiteral("VistrelMenuDrawing"); }
+
+private:
+    QByteArray drawing_;
+    QHash<QPair<QPair<int, int>, int>, QPixmap> drawn_;
+};
+
 } // namespace
 
 QString themeIconName(MenuSymbol symbol) {
@@ -62,21 +108,10 @@ QString themeIconName(MenuSymbol symbol) {
 }
 
 QIcon bundledMenuIcon(MenuSymbol symbol, const QColor& ink) {
-    QSvgRenderer renderer(inkedDrawing(symbol, ink));
-    if (!renderer.isValid())
+    QByteArray drawing = inkedDrawing(symbol, ink);
+    if (drawing.isEmpty())
         return {};
-    QIcon icon;
-    // 16 points at 1×, 1.5× and 2×.
-    for (const int side : {16, 24, 32}) {
-        QPixmap pixmap(side, side);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&painter);
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
-    return icon;
+    return QIcon(new DrawingIconEngine(std::move(drawing)));
 }
 
 QIcon menuIcon(MenuSymbol symbol, const QColor& ink) {

@@ -153,6 +153,9 @@ private Q_SLOTS:
         QTest::newRow("fresh, of the file") << "settings.json.Ab12Cd" << false << false << false;
         QTest::newRow("stale, of another file") << "other.json.Ab12Cd" << true << false << false;
         QTest::newRow("not six letters") << "settings.json.Ab12C" << true << false << false;
+        QTest::newRow("seven letters") << "settings.json.Ab12Cde" << true << false << false;
+        QTest::newRow("a sign among the six") << "settings.json.Ab-2Cd" << true << false << false;
+        QTest::newRow("no dot before the six") << "settings.jsonxAb12Cd" << true << false << false;
         QTest::newRow("stale link") << "settings.json.Ab12Cd" << true << true << false;
     }
 

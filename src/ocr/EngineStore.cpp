@@ -28,70 +28,6 @@ EngineStore::Lease::~Lease() {
         store_->giveBack(model_, std::move(engine_));
 }
 
-EngineStore::Want::Want(EngineStore* store, QList<Model> models)
-    : store_(store)
-    , models_(std::move(models)) {}
-
-EngineStore::Want::Want(Want&& other) noexcept
-    : store_(std::exchange(other.store_, nullptr))
-    , models_(std::move(other.models_)) {}
-
-EngineStore::Want::~Want() {
-    if (!store_)
-        return;
-    {
-        const std::lock_guard lock(store_->mutex_);
-        for (const Model model : models_)
-            --store_->wanted_[size_t(model)];
-    }
-    // Idle engines no longer wanted may now make room for a waiting borrower.
-    store_->returned_.notify_all();
-}
-
-void EngineStore::Want::add(Model model) {
-    const std::lock_guard lock(store_->mutex_);
-    if (models_.contains(model))
-        return;
-    models_.append(model);
-    ++store_->wanted_[size_t(model)];
-}
-
-EngineStore::Want EngineStore::want(const QList<Model>& models) {
-    const std::lock_guard lock(mutex_);
-    for (const Model model : models)
-        ++wanted_[size_t(model)];
-    return Want(this, models);
-}
-
-std::vector<EngineStore::Idle> EngineStore::makeRoomFor(Model model) {
-    // A model with no engine at all would wait for ever: any idle engine makes room. A model
-    // with engines waits for one of them instead, since loading takes seconds, unless it is
-    // wanted and idle engines of models no recognition wants can make room: a Chinese page
-    // then reads on as many engines as the budget holds, not on the one left beside the
-    // English engines of the screen before.
-    const bool absent = loaded_[size_t(model)] == 0;
-    const auto givesWay = [&](const Idle& idle) {
-        return absent || (wanted_[size_t(model)] > 0 && wanted_[size_t(idle.model)] == 0);
-    };
-    if (!absent) {
-        int freeable = 0;
-        for (const Idle& idle : idle_)
-            freeable += givesWay(idle) ? cost(idle.model) : 0;
-        if (heldMegabytes() - freeable + cost(model) > budget_)
-            return {};
-    }
-    std::vector<Idle> unloaded;
-    for (auto it = idle_.end(); it != idle_.begin() && heldMegabytes() + cost(model) > budget_;) {
-        --it;
-        if (!givesWay(*it))
-            continue;
-        --loaded_[size_t(it->model)];
-        unloaded.push_back(std::move(*it));
-        it = idle_.erase(it);
-    }
-    return unloaded;
-}
-
 EngineStore::Lease EngineStore::borrow(Model model) {
     std::unique_lock lock(mutex_);
     ++borrowings_;
@@ -106,9 +42,14 @@ EngineStore::Lease EngineStore::borrow(Model model) {
             ++borrowed_;
             return Lease(this, model, std::move(engine));
         }
-        if (heldMegabytes() + cost(model) > budget_) {
-            for (Idle& each : makeRoomFor(model))
-                unloaded.push_back(std::move(each));
+        // A model with no engine at all would wait for ever: idle engines of the others make
+        // room. A model with engines waits for one of them instead, since loading takes
+        // seconds.
+        const bool absent = loaded_[size_t(model)] == 0;
+        while (absent && !idle_.empty() && heldMegabytes() + cost(model) > budget_) {
+            --loaded_[size_t(idle_.back().model)];
+            unloaded.push_back(std::move(idle_.back()));
+            idle_.pop_back();
         }
         if (heldMegabytes() + cost(model) <= budget_ || heldMegabytes() == 0)
             break;
@@ -116,10 +57,8 @@ EngineStore::Lease EngineStore::borrow(Model model) {
     }
     ++loaded_[size_t(model)];
     ++borrowed_;
-    const Unloader unloader = unloader_;
     lock.unlock();
-    if (!unloaded.empty())
-        unloader([&unloaded] { unloaded.clear(); });
+    unloaded.clear();
 
     QString failure;
     std::unique_ptr<OCREngine> engine = factory_(&failure, model);
@@ -180,11 +119,6 @@ int EngineStore::loadedMegabytes() const {
 
 int EngineStore::heldMegabytes() const {
     return std::inner_product(loaded_.begin(), loaded_.end(), megabytes_.begin(), 0);
-}
-
-void EngineStore::setUnloader(Unloader unloader) {
-    const std::lock_guard lock(mutex_);
-    unloader_ = std::move(unloader);
 }
 
 void EngineStore::setIdleHandler(IdleHandler handler) {

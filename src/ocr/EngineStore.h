@@ -7,7 +7,6 @@
 #include "ocr/OCREngine.h"
 #include "ocr/TesseractEngine.h"
 
-#include <QList>
 #include <QString>
 
 #include <array>
@@ -54,33 +53,10 @@ public:
         std::unique_ptr<OCREngine> engine_;
     };
 
-    // Says that a recognition under way reads with `models` until it ends: while it does, their
-    // idle engines stay loaded, and idle engines of the models no recognition wants give way to
-    // new engines of the wanted ones.
-    class Want {
-    public:
-        Want(Want&& other) noexcept;
-        Want& operator=(Want&&) = delete;
-        Want(const Want&) = delete;
-        Want& operator=(const Want&) = delete;
-        ~Want();
-        // Wants `model` too, from now until the end: a recognition that had to load an engine
-        // of a model it did not expect keeps it to the end rather than load it again.
-        void add(Model model);
-
-    private:
-        friend class EngineStore;
-        Want(EngineStore* store, QList<Model> models);
-        EngineStore* store_;
-        QList<Model> models_;
-    };
-    [[nodiscard]] Want want(const QList<Model>& models);
-
     // An engine of `model`: an idle one, else a new one while the budget allows, else a new one
-    // in place of idle engines of other models when none of `model` is loaded or when `model`
-    // is wanted and they are not, else the next of `model` given back. Blocks until then.
-    // Throws OCRError when the engine cannot start. A thread holds one lease at a time: a
-    // second could wait for the first forever.
+    // in place of idle engines of other models when none of `model` is loaded, else the next
+    // of `model` given back. Blocks until then. Throws OCRError when the engine cannot start.
+    // A thread holds one lease at a time: a second could wait for the first forever.
     [[nodiscard]] Lease borrow(Model model);
 
     // Unloads the idle engines when none was borrowed since `idleSince`; true when any went.
@@ -93,35 +69,25 @@ public:
     [[nodiscard]] int loadedMegabytes() const;
 
     void setIdleHandler(IdleHandler handler);
-    // Runs the unloading of engines made room for: given the call that frees them, so that
-    // their memory can be handed back to the system as it is freed. By default it just runs it.
-    using Unloader = std::function<void(const std::function<void()>& unload)>;
-    void setUnloader(Unloader unloader);
 
 private:
-    struct Idle {
-        Model model;
-        std::unique_ptr<OCREngine> engine;
-    };
-
     void giveBack(Model model, std::unique_ptr<OCREngine> engine);
     [[nodiscard]] int cost(Model model) const { return megabytes_[size_t(model)]; }
     [[nodiscard]] int heldMegabytes() const; // with the lock held
-    // Idle engines unloaded, with the lock held, so that one of `model` fits the budget; none
-    // when that cannot be. They are destroyed by the caller, outside the lock.
-    [[nodiscard]] std::vector<Idle> makeRoomFor(Model model);
 
     Factory factory_;
     Costs megabytes_;
     int budget_;
     IdleHandler onIdle_;
-    Unloader unloader_ = [](const std::function<void()>& unload) { unload(); };
 
     mutable std::mutex mutex_;
     std::condition_variable returned_;
+    struct Idle {
+        Model model;
+        std::unique_ptr<OCREngine> engine;
+    };
     std::vector<Idle> idle_;
     std::array<int, TesseractEngine::kModelCount> loaded_{}; // by model, idle or borrowed
-    std::array<int, TesseractEngine::kModelCount> wanted_{}; // by model, recognitions under way
     int borrowed_ = 0;
     int loading_ = 0; // megabytes of engines being made
     std::uint64_t borrowings_ = 0;

@@ -18,7 +18,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPromise>
-#include <QScopeGuard>
 #include <QThread>
 #include <QThreadPool>
 #include <QTimer>
@@ -63,9 +62,6 @@ EngineStore& engineStore() {
         kEngineMegabytes, kEngineBudgetMegabytes);
     static const bool configured = [] {
         store.setIdleHandler(&unloadWhenIdle);
-        // Engines give way to those of another model in the middle of a recognition, whose
-        // working memory then grows into what they held unless it goes back first.
-        store.setUnloader(&freeGivingMemoryBack);
         return true;
     }();
     Q_UNUSED(configured);
@@ -110,38 +106,11 @@ QThreadPool& enginePool() {
     return pool;
 }
 
-// The models the batches are read with, the mixed one included for the unsure rows of a batch
-// of the English model.
-QList<Model> modelsReading(const QList<Batch>& batches) {
-    QList<Model> models;
-    const auto add = [&](Model model) {
-        if (!models.contains(model))
-            models.append(model);
-    };
-    for (const Batch& batch : batches) {
-        add(batch.model);
-        if (batch.model == Model::English)
-            add(Model::EnglishFirst);
-    }
-    return models;
-}
-
-// What the recognition an engine thread works for wants of the store.
-thread_local EngineStore::Want* recognitionWants = nullptr;
-
-EngineStore::Lease borrowEngine(Model model) {
-    EngineStore::Lease lease = engineStore().borrow(model);
-    if (recognitionWants)
-        recognitionWants->add(model);
-    return lease;
-}
-
 // The items of every batch, read by the engine threads costliest batch first and handed back
 // in screen order, so the result is the same in whatever order the threads took them.
 template <typename Item, typename Read>
 QList<Item> readAllBatches(const PreparedBlocks& blocks, const Read& readOne) {
     const QList<Batch> batches = makeBatches(blocks);
-    EngineStore::Want wanted = engineStore().want(modelsReading(batches));
     const QList<int> order = costliestFirst(blocks, batches);
     qCDebug(lcOcr) << "screen of" << textPixels(blocks.regions) << "pixels in" << batches.size()
                    << "batches";
@@ -149,8 +118,6 @@ QList<Item> readAllBatches(const PreparedBlocks& blocks, const Read& readOne) {
         QtConcurrent::mapped(&enginePool(), order, [&](int i) {
             QElapsedTimer timer;
             timer.start();
-            recognitionWants = &wanted;
-            const auto forget = qScopeGuard([] { recognitionWants = nullptr; });
             QList<Item> items = readOne(batches[i]);
             qCDebug(lcOcr).nospace() << "batch " << i << " of model " << int(batches[i].model)
                                      << ", " << batches[i].blocks.size() << " blocks, "
@@ -173,7 +140,8 @@ QList<QList<RecognisedWord>> readWords(const Reading& reading, Model model,
                                        const std::function<bool()>& isCancelled) {
     const RegionStack stack = stackRegions(reading.regions);
     QList<QList<RecognisedWord>> perRegion(stack.regions.size());
-    QList<RecognisedWord> read = borrowEngine(model).engine().recognize(stack.image, isCancelled);
+    QList<RecognisedWord> read =
+        engineStore().borrow(model).engine().recognize(stack.image, isCancelled);
     // The English model reads Chinese as Latin letters and symbols, now and then surely.
     if (model == Model::English) {
         const QHash<int, double> heights = lineHeights(read);
@@ -184,7 +152,7 @@ QList<QList<RecognisedWord>> readWords(const Reading& reading, Model model,
     }
     if (model == Model::EnglishFirst)
         rereadDoubtfulWords(stack.image, read, [&](const QImage& area) {
-            return borrowEngine(Model::Chinese).engine().recognize(area, isCancelled);
+            return engineStore().borrow(Model::Chinese).engine().recognize(area, isCancelled);
         });
     for (RecognisedWord word : read) {
         const int region = stack.regionAt(word.rect);
@@ -202,7 +170,8 @@ QList<QList<RecognisedWord>> readWords(const Reading& reading, Model model,
 QList<QList<RecognisedLine>> readLines(const Reading& reading, Model model) {
     const RegionStack stack = stackRegions(reading.regions);
     QList<QList<RecognisedLine>> perRegion(stack.regions.size());
-    const QList<RecognisedLine> read = borrowEngine(model).engine().recognizeLines(stack.image);
+    const QList<RecognisedLine> read =
+        engineStore().borrow(model).engine().recognizeLines(stack.image);
     for (RecognisedLine line : read) {
         const int region = stack.regionAt(line.rect);
         if (region < 0)

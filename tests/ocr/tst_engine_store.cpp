@@ -88,63 +88,6 @@ private Q_SLOTS:
         QCOMPARE(counted.made.load(), 1);
     }
 
-    // A recognition that wants a model, while an engine of it is busy, loads another in place
-    // of idle engines no recognition wants (a Chinese page after a screen of English read with
-    // the mixed engine), whose memory goes back through the unloader; engines that some
-    // recognition wants, or expected from the start or added on the way, stay and the model
-    // waits for its own.
-    void aWantedModelTakesTheRoomOfUnwantedIdleEngines_data() {
-        QTest::addColumn<QList<Model>>("wanted");
-        QTest::addColumn<QList<Model>>("added");
-        QTest::addColumn<bool>("loadsAnother");
-        QTest::newRow("the idle engine unwanted")
-            << QList<Model>{Model::Chinese} << QList<Model>{} << true;
-        QTest::newRow("the idle engine wanted too")
-            << QList<Model>{Model::Chinese, Model::EnglishFirst} << QList<Model>{} << false;
-        QTest::newRow("the idle engine wanted on the way")
-            << QList<Model>{Model::Chinese} << QList<Model>{Model::EnglishFirst} << false;
-        QTest::newRow("nothing wanted") << QList<Model>{} << QList<Model>{} << false;
-    }
-
-    void aWantedModelTakesTheRoomOfUnwantedIdleEngines() {
-        QFETCH(QList<Model>, wanted);
-        QFETCH(QList<Model>, added);
-        QFETCH(bool, loadsAnother);
-        Counted counted;
-        EngineStore store(counted.factory(), kCosts, 100);
-        int unloads = 0;
-        store.setUnloader([&](const std::function<void()>& unload) {
-            ++unloads;
-            unload();
-        });
-        { const EngineStore::Lease mixed = store.borrow(Model::EnglishFirst); }
-        EngineStore::Want want = store.want(wanted);
-        for (const Model model : added)
-            want.add(model);
-        // Made before the held engine, so that a test failing early gives it back first and
-        // the pool's waiting thread can end.
-        QThreadPool pool;
-        std::optional<EngineStore::Lease> held(store.borrow(Model::Chinese));
-        QCOMPARE(store.loadedMegabytes(), 100);
-        QFuture<OCREngine*> second =
-            QtConcurrent::run(&pool, [&store] { return &store.borrow(Model::Chinese).engine(); });
-        if (loadsAnother) {
-            QTRY_VERIFY(second.isFinished());
-            QVERIFY(second.result() != &held->engine());
-            QCOMPARE(counted.made.load(), 3);
-            QCOMPARE(store.loadedMegabytes(), 80);
-            QCOMPARE(unloads, 1);
-        } else {
-            QTRY_COMPARE(store.borrowings(), std::uint64_t(3));
-            QVERIFY(!second.isFinished());
-            OCREngine* engine = &held->engine();
-            held.reset();
-            QCOMPARE(second.result(), engine);
-            QCOMPARE(counted.made.load(), 2);
-            QCOMPARE(unloads, 0);
-        }
-    }
-
     // Many threads borrowing both models in turn: the loaded engines never pass the budget,
     // and every borrowing is served.
     void manyThreadsStayWithinTheBudget_data() {

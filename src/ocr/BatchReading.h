@@ -166,6 +166,8 @@ QList<Item> readBatch(const PreparedBlocks& blocks, const Batch& batch, const Re
     for (qsizetype i = 0; i < perRegion.size(); ++i) {
         QList<Item>& first = perRegion[i];
         if (worthReadingAgain(first, perRegion.size(), models[i]) && !isCancelled()) {
+            qCDebug(lcOcr) << "block" << batch.blocks[i] << "of model" << int(models[i])
+                           << "read again on its own";
             QList<Item> again =
                 read(blocksOf(blocks, {batch.blocks[i]}), Model::EnglishFirst).first();
             if (meanConfidence(again) > meanConfidence(first))

@@ -114,9 +114,17 @@ QList<Item> readAllBatches(const PreparedBlocks& blocks, const Read& readOne) {
     const QList<int> order = costliestFirst(blocks, batches);
     qCDebug(lcOcr) << "screen of" << textPixels(blocks.regions) << "pixels in" << batches.size()
                    << "batches";
-    const QList<QList<Item>> read = QtConcurrent::mapped(&enginePool(), order, [&](int i) {
-                                        return readOne(batches[i]);
-                                    }).results();
+    const QList<QList<Item>> read =
+        QtConcurrent::mapped(&enginePool(), order, [&](int i) {
+            QElapsedTimer timer;
+            timer.start();
+            QList<Item> items = readOne(batches[i]);
+            qCDebug(lcOcr).nospace() << "batch " << i << " of model " << int(batches[i].model)
+                                     << ", " << batches[i].blocks.size() << " blocks, "
+                                     << textPixels(blocksOf(blocks, batches[i].blocks).regions)
+                                     << " pixels, read in " << timer.elapsed() << " ms";
+            return items;
+        }).results();
     QList<QList<Item>> byBatch(batches.size());
     for (qsizetype k = 0; k < order.size(); ++k)
         byBatch[order[k]] = read[k];

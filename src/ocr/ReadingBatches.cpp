@@ -13,10 +13,12 @@ namespace {
 
 using Model = TesseractEngine::Models;
 
-// Pixels of the engine's images in one call: small enough that a page of text makes a batch
-// for every thread and a long batch never keeps the others waiting at the end, large enough
-// that the engine's cost per call stays small beside its reading.
-constexpr qint64 kBatchArea = 400'000;
+// Pixels of text in one engine call, white margins not counted (they add about half again):
+// small enough that a terminal or a page of Chinese makes a batch for every thread and a long
+// batch never keeps the others waiting at the end, large enough that the engine's cost per call
+// stays small beside its reading and that the blocks of a batch keep each other's company (a
+// lone drop-down arrow in a small batch reads as "v").
+constexpr qint64 kBatchArea = 160'000;
 
 // What reading a batch costs, in relative units: the engine scales every text line to a fixed
 // height and steps along it, so a line costs about its width in line heights, and a step of the

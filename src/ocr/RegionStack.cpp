@@ -40,24 +40,63 @@ RegionStack stackRegions(QList<PreparedRegion> regions) {
     return stack;
 }
 
+namespace {
+
+// Consecutive runs of `members` whose areas sum to at most `cap` each, a run taking as many as
+// fit; a member larger than `cap` makes a run alone.
+QList<QList<int>> packed(const QList<int>& members, const QList<qint64>& areas, qint64 cap) {
+    QList<QList<int>> runs;
+    qint64 filled = 0;
+    for (qsizetype k = 0; k < members.size(); ++k) {
+        if (runs.isEmpty() || filled + areas[k] > cap) {
+            runs.append(QList<int>());
+            filled = 0;
+        }
+        runs.last().append(members[k]);
+        filled += areas[k];
+    }
+    return runs;
+}
+
+// The blocks of one height in as few batches as the budget allows, of areas as even as they can
+// be: packed under the lowest cap that still gives that few. Filled up to the budget one by one,
+// the last batch would hold the remainder alone, and the first ones keep the threads busy long
+// after it is read.
+QList<QList<int>> evenBatches(const QList<int>& members, const QList<qint64>& areas,
+                              qint64 areaBudget) {
+    const qsizetype fewest = packed(members, areas, areaBudget).size();
+    qint64 low = 1;
+    qint64 high = std::max<qint64>(areaBudget, 1);
+    while (low < high) {
+        const qint64 cap = low + (high - low) / 2;
+        if (packed(members, areas, cap).size() <= fewest)
+            high = cap;
+        else
+            low = cap + 1;
+    }
+    return packed(members, areas, high);
+}
+
+} // namespace
+
 QList<QList<int>> batchRegions(const QList<QSize>& sizes, qint64 areaBudget) {
     QList<int> order(sizes.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(),
                      [&](int a, int b) { return sizes[a].height() < sizes[b].height(); });
-    const auto area = [&](int i) { return qint64(sizes[i].width()) * sizes[i].height(); };
     QList<QList<int>> batches;
-    qint64 filled = 0;
-    int lowest = 0;
-    for (int i : order) {
-        const bool taller = sizes[i].height() > kBatchHeightRatio * std::max(lowest, 1);
-        if (batches.isEmpty() || taller || filled + area(i) > areaBudget) {
-            batches.append(QList<int>());
-            filled = 0;
-            lowest = sizes[i].height();
+    for (qsizetype first = 0; first < order.size();) {
+        const int lowest = std::max(sizes[order[first]].height(), 1);
+        QList<int> members;
+        QList<qint64> areas;
+        qsizetype next = first;
+        for (; next < order.size() && sizes[order[next]].height() <= kBatchHeightRatio * lowest;
+             ++next) {
+            members.append(order[next]);
+            areas.append(qint64(sizes[order[next]].width()) * sizes[order[next]].height());
         }
-        batches.last().append(i);
-        filled += area(i);
+        batches += evenBatches(members, areas, areaBudget);
+        first = next;
     }
     return batches;
 }

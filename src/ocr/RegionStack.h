@@ -29,8 +29,9 @@ struct RegionStack {
 // Indexes of blocks of the given sizes (their text, without the white margin) in batches, one
 // engine call each. A batch holds blocks of similar height only: the engine sizes its search
 // for text lines by the page, and a line much taller or lower than the rest of the stack is
-// lost. A batch takes blocks up to `areaBudget` pixels, so how a screen is batched depends on
-// the screen alone, never on how many engines read the batches.
+// lost. A batch takes blocks up to `areaBudget` pixels, the blocks of one height shared evenly
+// among as few batches as that allows, so how a screen is batched depends on the screen alone,
+// never on how many engines read the batches.
 [[nodiscard]] QList<QList<int>> batchRegions(const QList<QSize>& sizes, qint64 areaBudget);
 
 // Heights within one batch differ by at most this factor.

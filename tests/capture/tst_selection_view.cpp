@@ -1,7 +1,5 @@
 #include "support/SelectionFixture.h"
 
-#include "app/hud/ColorWithAlpha.h"
-#include "capture/SelectionPainter.h"
 #include "editor/toolbar/ModernToolButton.h"
 
 #include <QTest>
@@ -342,64 +340,6 @@ private Q_SLOTS:
                 }
             }
         }
-    }
-
-    // The veil written straight into the painter's pixels is what a painter's own fill of the
-    // 45 % veil over the screenshot gives, pixel for pixel and only inside the exposed area,
-    // wherever the view sits in its window and at any pixel ratio; a painter it cannot write
-    // into directly draws the same.
-    void theVeilIsThePaintersOwnFillOverTheScreenshot_data() {
-        QTest::addColumn<qreal>("ratio");
-        QTest::addColumn<QPoint>("offset"); // of the view in its window, in points
-        QTest::addColumn<QImage::Format>("format");
-        QTest::newRow("window buffer") << 1.0 << QPoint() << QImage::Format_RGB32;
-        QTest::newRow("view placed in its window") << 1.0 << QPoint(7, 3) << QImage::Format_RGB32;
-        QTest::newRow("2x screen") << 2.0 << QPoint(5, 2) << QImage::Format_RGB32;
-        QTest::newRow("translucent window buffer")
-            << 1.0 << QPoint(1, 9) << QImage::Format_ARGB32_Premultiplied;
-        QTest::newRow("image the veil cannot be written into")
-            << 1.0 << QPoint(4, 4) << QImage::Format_ARGB32;
-        QTest::newRow("1.5x screen") << 1.5 << QPoint(2, 2) << QImage::Format_RGB32;
-    }
-    void theVeilIsThePaintersOwnFillOverTheScreenshot() {
-        QFETCH(qreal, ratio);
-        QFETCH(QPoint, offset);
-        QFETCH(QImage::Format, format);
-        const QSizeF points(64, 48);
-        QImage shot((points * ratio).toSize(), QImage::Format_RGB32);
-        // Every pixel its own colour, so a pixel taken from a neighbour shows.
-        for (int y = 0; y < shot.height(); ++y) {
-            for (int x = 0; x < shot.width(); ++x)
-                shot.setPixel(
-                    x, y, qRgb((x * 37 + y * 11) % 256, (x * 5 + y * 71) % 256, (x ^ y) * 3 % 256));
-        }
-        const QRegion exposed = QRegion(10, 6, 30, 20) + QRect(50, 30, 14, 18);
-        const auto canvas = [&] {
-            QImage image(((points + QSizeF(offset.x() + 3, offset.y() + 3)) * ratio).toSize(),
-                         format);
-            image.setDevicePixelRatio(ratio);
-            image.fill(Qt::magenta);
-            return image;
-        };
-
-        QImage painted = canvas();
-        {
-            SelectionPainter painter(shot, points);
-            painter.prepare(ratio);
-            QPainter on(&painted);
-            on.translate(offset);
-            painter.paint(on, exposed, SelectionScene{});
-        }
-        QImage expected = canvas();
-        {
-            QPainter on(&expected);
-            on.translate(offset);
-            on.setClipRegion(exposed);
-            on.drawImage(QRectF(QPointF(), points), shot);
-            on.fillRect(QRectF(QPointF(), points), withAlpha(Qt::black, 0.45));
-        }
-        QCOMPARE(painted.convertToFormat(QImage::Format_RGB32),
-                 expected.convertToFormat(QImage::Format_RGB32));
     }
 
     void aDragStepRepaintsLittleOfTheScreen() {

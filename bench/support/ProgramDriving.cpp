@@ -59,13 +59,15 @@ void dragPointer(QPoint from, QPoint to) {
 }
 
 namespace {
-constexpr const char* xdgFolders[] = {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
-                                      "XDG_RUNTIME_DIR"};
-}
+// HOME too: a folder without an XDG variable (the Documents folder recordings and saves go to
+// by default) must not be the user's own either.
+constexpr const char* privateFolderVariables[] = {"XDG_CONFIG_HOME", "XDG_DATA_HOME",
+                                                  "XDG_CACHE_HOME", "XDG_RUNTIME_DIR", "HOME"};
+} // namespace
 
 QProcessEnvironment privateFoldersEnvironment(const QString& root) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* variable : xdgFolders) {
+    for (const char* variable : privateFolderVariables) {
         const QString path = root + u'/' + QString::fromLatin1(variable);
         QDir().mkpath(path);
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -76,7 +78,7 @@ QProcessEnvironment privateFoldersEnvironment(const QString& root) {
 
 void usePrivateFolders(const QString& root) {
     const QProcessEnvironment environment = privateFoldersEnvironment(root);
-    for (const char* variable : xdgFolders)
+    for (const char* variable : privateFolderVariables)
         qputenv(variable, QFile::encodeName(environment.value(QString::fromLatin1(variable))));
 }
 

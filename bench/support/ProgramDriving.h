@@ -25,11 +25,11 @@ bool xdotool(const QStringList& arguments);
 // A drag with the left button held, passing through the middle as a hand would.
 void dragPointer(QPoint from, QPoint to);
 
-// Makes fresh XDG folders (0700) under root and returns this process's environment with them
-// in place of the user's, for a child that must read or touch no user preferences or history.
+// Makes fresh XDG folders and a home (0700) under root and returns this process's environment
+// with them in place of the user's, for a child that must read or touch no user preferences or history.
 // This process's own environment is left as it is.
 [[nodiscard]] QProcessEnvironment privateFoldersEnvironment(const QString& root);
-// Points this process's own XDG folders at fresh folders under root, as above.
+// Points this process's own XDG folders and home at fresh folders under root, as above.
 void usePrivateFolders(const QString& root);
 
 // A PNG of the given lines of text, black on white, written to path; its path.

@@ -167,8 +167,6 @@ void BM_HotKeyToOverlayOnScreen(benchmark::State& state) {
             state.PauseTiming();
             flow->makeController(true);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            // What the kept window's expiry does: no budget of free memory stays.
-            keepFreeMemoryForNextJob(0);
             releaseFreeMemory();
             state.ResumeTiming();
         }

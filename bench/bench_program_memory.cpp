@@ -104,16 +104,12 @@ struct KeptForNextCapture {
     double segment = 0;
     // The last screenshot, in a mapping of its own (huge pages), for the next one to reuse.
     double screenshot = 0;
-    // In the heap: the kept overlay window's buffer; the copy Qt sends its frames from, in
-    // requests of at most the server's largest size (none when a whole frame fits in one); and
-    // free memory for the next overlay's veiled picture.
+    // In the heap: the kept overlay window's buffer, and the copy Qt sends its frames from, in
+    // requests of at most the server's largest size (none when a whole frame fits in one).
     double window = 0;
     double transfer = 0;
-    double heapBudget = 0;
 
-    [[nodiscard]] double total() const {
-        return segment + screenshot + window + transfer + heapBudget;
-    }
+    [[nodiscard]] double total() const { return segment + screenshot + window + transfer; }
 };
 
 KeptForNextCapture keptForNextCapture(qint64 pid, QSize screen) {
@@ -134,7 +130,6 @@ KeptForNextCapture keptForNextCapture(qint64 pid, QSize screen) {
     kept.window = double(picture) / mb;
     if (picture > largestRequest && largestRequest >= stride)
         kept.transfer = double(largestRequest / stride * stride) / mb;
-    kept.heapBudget = double(picture) / mb;
     return kept;
 }
 
@@ -314,10 +309,9 @@ int main(int argc, char* argv[]) {
                 "");
     std::printf("      kept for the next capture: %.1f (the screen grab's segment, shared with the "
                 "X server, %.1f; the last screenshot %.1f; in the heap the overlay window's "
-                "buffer %.1f, the copy its frames are sent from %.1f and free memory for the "
-                "next overlay's pictures %.1f), given back 5 min after the last capture\n",
-                kept.total(), kept.segment, kept.screenshot, kept.window, kept.transfer,
-                kept.heapBudget);
+                "buffer %.1f and the copy its frames are sent from %.1f), given back 5 min "
+                "after the last capture\n",
+                kept.total(), kept.segment, kept.screenshot, kept.window, kept.transfer);
     std::printf("      %s\n      largest: %s\n", qPrintable(describe(idleParts)),
                 qPrintable(idleLargest));
     std::printf("  idle without what is kept         %11.1f %8s %12s   <= 35\n",

@@ -67,7 +67,6 @@ void OverlayWindowKeeper::warm(QScreen& screen, QImage picture) {
     picture.setDevicePixelRatio(screen.devicePixelRatio());
     auto* shown = new WarmingPicture(picture, [this] { stopWarming(); });
     warmingPicture_ = shown;
-    keepFreeMemoryForNextJob(keptHeapBytes(screen));
     kept_->setBackdrop(shown);
     kept_->cover(screen, OverlayWindow::Manner::unseen);
     QTimer::singleShot(warmingTimeoutMs, shown, [this] { stopWarming(); });
@@ -113,16 +112,9 @@ void OverlayWindowKeeper::giveBack(OverlayWindow* window) {
         kept_->deleteLater();
     kept_ = window;
     expiry_.start();
-    // What the capture made and let go (the screen image, its crops) would otherwise stay in
-    // the heap until the window expires: only the budget stays.
-    if (const QScreen* screen = window->screen())
-        keepFreeMemoryForNextJob(keptHeapBytes(*screen));
+    // What the capture made and let go (its crops, an editor's pictures) would otherwise stay
+    // in the heap until the window expires.
     releaseFreeMemoryLater();
-}
-
-std::size_t OverlayWindowKeeper::keptHeapBytes(const QScreen& screen) {
-    const QSizeF pixels = QSizeF(screen.geometry().size()) * screen.devicePixelRatio();
-    return std::size_t(pixels.width()) * std::size_t(pixels.height()) * 4;
 }
 
 void OverlayWindowKeeper::release() {
@@ -131,6 +123,5 @@ void OverlayWindowKeeper::release() {
     if (kept_)
         kept_->deleteLater();
     kept_.clear();
-    keepFreeMemoryForNextJob(0);
     releaseFreeMemoryLater();
 }

@@ -46,11 +46,6 @@ public:
     // Drops the kept window and gives the free memory back; what the lifetime's end does.
     void release();
 
-    // The free heap kept resident while the window is kept, for the next capture's pictures:
-    // one picture of the screen at four bytes a pixel (33 MB at 4K). What else a capture made
-    // and let go goes back when its window is given back.
-    [[nodiscard]] static std::size_t keptHeapBytes(const QScreen& screen);
-
 private:
     void stopWarming();
 

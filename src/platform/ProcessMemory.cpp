@@ -18,8 +18,6 @@ constexpr int largestHeapBlock = 512 * 1024 * 1024;
 
 constexpr std::size_t hugePageSize = 2 * 1024 * 1024;
 
-std::size_t keptFreeBytes = 0;
-
 struct Mapping {
     void* address;
     std::size_t length;
@@ -48,13 +46,8 @@ void keepLargeBuffersInHeap() {
     mallopt(M_ARENA_MAX, 2);
 }
 
-void keepFreeMemoryForNextJob(std::size_t bytes) {
-    keptFreeBytes = bytes;
-}
-
 void releaseFreeMemory() {
-    // Every free block inside the heap goes back; only the top keeps the budget.
-    malloc_trim(keptFreeBytes);
+    malloc_trim(0);
     // Trimming took the reserve's address space back with the rest of the free top.
     useHugePagesForLargeBuffers();
 }

@@ -40,15 +40,8 @@ void mapAhead(const void* address, std::size_t length);
 
 // Hands the heap's free memory back to the system and keeps the huge-page reserve for the
 // next large buffers; call when a job ends (the last capture or editor window closed, a pin
-// closed, a recognition or a recording done), so an idle program stays small. Free memory up
-// to the budget of keepFreeMemoryForNextJob stays.
+// closed, a recognition or a recording done), so an idle program stays small.
 void releaseFreeMemory();
-
-// The budget of free memory kept resident for the next job's large buffers (a capture's
-// pictures, while its window is kept for the next one): that much at the heap's top, where the
-// next large blocks are carved, outlives releaseFreeMemory; 0, the start's budget, keeps none.
-// Main thread.
-void keepFreeMemoryForNextJob(std::size_t bytes);
 
 // Runs `release`, which frees what worker threads allocated (an encoder's frames), so that
 // their heaps hand the freed memory back to the system as it is freed. A worker thread's heap

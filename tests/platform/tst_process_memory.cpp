@@ -125,9 +125,8 @@ private Q_SLOTS:
 #endif
     }
 
-    // A capture's window kept for the next one keeps a stated budget of free memory with it;
-    // the rest of what the capture freed goes back, and all of it once the budget is dropped.
-    void theKeptBudgetAloneStaysResident() {
+    // What a capture made and let go (its image, crops and pictures, in turn) all goes back.
+    void whatACaptureFreedGoesBack() {
 #if defined(__SANITIZE_ADDRESS__)
         QSKIP("the sanitizer's allocator keeps no glibc heap");
 #else
@@ -144,13 +143,6 @@ private Q_SLOTS:
                 std::memset(blocks.back().get(), 1, screen);
             }
         }
-        keepFreeMemoryForNextJob(screen);
-        releaseFreeMemory();
-        const double kept = residentMb() - before;
-        QVERIFY2(
-            kept > 0.8 * screenMb && kept < 1.5 * screenMb,
-            qPrintable(QStringLiteral("%1 MB kept of a budget of %2").arg(kept).arg(screenMb)));
-        keepFreeMemoryForNextJob(0);
         releaseFreeMemory();
         QVERIFY2(residentMb() - before < 0.3 * screenMb,
                  qPrintable(QStringLiteral("%1 MB kept").arg(residentMb() - before)));

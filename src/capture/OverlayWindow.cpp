@@ -34,7 +34,11 @@ void OverlayWindow::cover(QScreen& screen, Manner manner) {
     setWindowTitle(unseen ? QString() : QStringLiteral("Vistrel"));
     setAttribute(Qt::WA_ShowWithoutActivating, unseen);
     windowHandle()->setFlag(Qt::WindowDoesNotAcceptFocus, unseen);
-    showFullScreen();
+    // Not showFullScreen(): it also activates the window, which an unseen one refuses (Qt
+    // warns at every start); a seen one is activated below, once it is raised.
+    setWindowState((windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized)) |
+                   Qt::WindowFullScreen);
+    show();
     // Each widget shown posts itself a repaint. Taken after the frame the map's expose paints,
     // they would paint and send the whole screen a second time; taken now, before the window
     // is on screen, they are part of that first frame.

@@ -10,13 +10,15 @@
 
 namespace {
 
-// BT.709 for 8-bit limited range, scaled by 2^14: Y = 16 + (0.1826 R + 0.6142 G + 0.0620 B),
+// BT.709 for 8-bit limited range, scaled by 2^15: Y = 16 + (0.1826 R + 0.6142 G + 0.0620 B),
 // Cb and Cr = 128 ± 0.4392 at their own primaries. Each chroma row sums to zero, so greys
-// have no colour.
-constexpr int shift = 14;
-constexpr int yR = 2992, yG = 10064, yB = 1016;
-constexpr int uR = -1649, uG = -5547, uB = 7196;
-constexpr int vR = 7196, vG = -6536, vB = -660;
+// have no colour. Scaled by 2^14 the rounded luma weights came out a little high, so one pixel
+// in twenty-five of a screen was a step too bright; 2^15 is as far as the green weight still
+// fits the 16-bit lanes of the vector path.
+constexpr int shift = 15;
+constexpr int yR = 5983, yG = 20127, yB = 2032;
+constexpr int uR = -3298, uG = -11094, uB = 14392;
+constexpr int vR = 14392, vG = -13072, vB = -1320;
 constexpr int lumaOffset = (16 << shift) + (1 << (shift - 1));
 // The chroma takes the sum of four pixels: two more bits to shift out.
 constexpr int chromaOffset = (128 << (shift + 2)) + (1 << (shift + 1));

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <array>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -57,6 +58,49 @@ private Q_SLOTS:
             QCOMPARE(int(out.u[i]), u);
             QCOMPARE(int(out.v[i]), v);
         }
+    }
+
+    // Every value the arithmetic gives is the standard's value rounded to the nearest step, a
+    // hair aside for values within a rounding of a half: weights rounded the same way made one
+    // pixel in a hundred a step too bright, which an encoder then spends bits to keep.
+    void everyColourRoundsToTheNearestStep() {
+        constexpr int step = 5;
+        constexpr int levels = 255 / step + 1;
+        constexpr int blocksPerRow = 512;
+        constexpr int colours = levels * levels * levels;
+        QImage image(2 * blocksPerRow, 2 * ((colours + blocksPerRow - 1) / blocksPerRow),
+                     QImage::Format_RGB32);
+        image.fill(Qt::black);
+        for (int i = 0; i < colours; ++i) {
+            const QRgb colour =
+                qRgb(i / (levels * levels) * step, i / levels % levels * step, i % levels * step);
+            const int x = 2 * (i % blocksPerRow), y = 2 * (i / blocksPerRow);
+            for (int pixel = 0; pixel < 4; ++pixel)
+                image.setPixel(x + pixel % 2, y + pixel / 2, colour);
+        }
+        const Converted out = convert(image);
+        constexpr double kr = 0.2126, kb = 0.0722;
+        double worstLuma = 0, worstChroma = 0;
+        for (int by = 0; by < image.height() / 2; ++by) {
+            for (int bx = 0; bx < blocksPerRow; ++bx) {
+                const QRgb colour = image.pixel(2 * bx, 2 * by);
+                const double r = qRed(colour), g = qGreen(colour), b = qBlue(colour);
+                const double l = kr * r + (1 - kr - kb) * g + kb * b;
+                const double y = 16 + 219 * l / 255;
+                const double u = 128 + 224 * (b - l) / (2 * (1 - kb)) / 255;
+                const double v = 128 + 224 * (r - l) / (2 * (1 - kr)) / 255;
+                const std::size_t block = std::size_t(by * blocksPerRow + bx);
+                for (int pixel = 0; pixel < 4; ++pixel) {
+                    const std::size_t at =
+                        std::size_t((2 * by + pixel / 2) * image.width() + 2 * bx + pixel % 2);
+                    worstLuma = std::max(worstLuma, std::abs(out.y[at] - y));
+                }
+                worstChroma =
+                    std::max({worstChroma, std::abs(out.u[block] - u), std::abs(out.v[block] - v)});
+            }
+        }
+        QCOMPARE_LE(worstLuma, 0.502);
+        QCOMPARE_LE(worstChroma, 0.502);
     }
 
     // Luma stays per pixel; chroma is the mean of its 2×2 block, and blocks do not mix; at

@@ -2,6 +2,11 @@
 // both at the same bit rate, read back and compared with the frames themselves: SSIM and PSNR
 // (the higher the better), the bit rate reached and the encoding's CPU time. Part of the
 // bench_screen_recorder program, whose main() runs these too.
+//
+// Each encoder converts the frames to YUV its own way, so the reference is neither's: the
+// frames converted exactly, and the movies decoded back to RGB by one converter. The colour
+// planes are also compared with ffmpeg's scaler, ffmpeg's encoder's own input, which filters
+// colour differently from a 2×2 mean and so favours ffmpeg by construction.
 #include "recording/MovieWriter.h"
 #include "support/ChildRun.h"
 #include "support/RecorderComparison.h"
@@ -17,8 +22,8 @@ namespace {
 
 constexpr int qualityFrames = 60;
 
-// The case's reference frames, written as raw BGRA into a folder of their own for both
-// encoders and for the comparison.
+// The case's reference frames, written as raw BGRA (ffmpeg's input) and in their exact
+// conversion into a folder of their own for both encoders and for the comparison.
 struct ReferenceClip {
     explicit ReferenceClip(const RecordingCase& recording)
         : c(recording)
@@ -28,24 +33,31 @@ struct ReferenceClip {
     const ReferenceFrames reference;
     const QTemporaryDir folder;
     const QString raw = folder.filePath("reference.bgra");
+    const QString yuv = folder.filePath("reference.yuv");
 };
 
 // The clip of the benchmark's case; none, with the benchmark skipped, when the folder has no
 // room for it.
 std::unique_ptr<ReferenceClip> referenceClip(benchmark::State& state) {
     auto clip = std::make_unique<ReferenceClip>(recordingCases[state.range(0)]);
-    QFile file(clip->raw);
-    if (!file.open(QIODevice::WriteOnly)) {
+    QFile bgra(clip->raw);
+    QFile yuv(clip->yuv);
+    if (!bgra.open(QIODevice::WriteOnly) || !yuv.open(QIODevice::WriteOnly)) {
         state.SkipWithError("no room for the reference frames");
         return nullptr;
     }
-    clip->reference.writeRaw(file, qualityFrames);
+    clip->reference.writeRaw(bgra, qualityFrames);
+    clip->reference.writeExactYuv(yuv, qualityFrames);
+    if (!bgra.flush() || !yuv.flush()) {
+        state.SkipWithError("no room for the reference frames");
+        return nullptr;
+    }
     return clip;
 }
 
 // How close the encoded movie stays to the reference, and what it costs in bits.
-void reportQuality(benchmark::State& state, const QString& movie, const QString& raw, QSize size) {
-    const auto quality = compareWithReference(movie, raw, size);
+void reportQuality(benchmark::State& state, const QString& movie, const ReferenceClip& clip) {
+    const auto quality = compareWithReference(movie, clip.raw, clip.yuv, clip.c.size);
     if (!quality) {
         state.SkipWithError("the comparison failed");
         return;
@@ -54,6 +66,8 @@ void reportQuality(benchmark::State& state, const QString& movie, const QString&
     state.counters["psnr_dB"] = quality->psnrDb;
     state.counters["psnr_y_dB"] = quality->lumaPsnrDb;
     state.counters["psnr_uv_dB"] = quality->chromaPsnrDb;
+    state.counters["psnr_uv_scaler_dB"] = quality->scalerChromaPsnrDb;
+    state.counters["psnr_rgb_dB"] = quality->rgbPsnrDb;
     state.counters["kbit_s"] = double(QFileInfo(movie).size()) * 8 / 1000 / (qualityFrames / 30.0);
 }
 
@@ -62,7 +76,6 @@ void encodeWithVistrel(benchmark::State& state) {
     if (!clip)
         return;
     const RecordingCase& c = clip->c;
-    const QString& raw = clip->raw;
     std::vector<QImage> frames;
     for (int i = 0; i < qualityFrames; ++i)
         frames.push_back(clip->reference.frame(i));
@@ -85,7 +98,7 @@ void encodeWithVistrel(benchmark::State& state) {
         writer.reset();
         state.counters["cpu_s"] = ownCpuSeconds() - before;
     }
-    reportQuality(state, movie, raw, c.size);
+    reportQuality(state, movie, *clip);
 }
 
 void encodeWithFfmpeg(benchmark::State& state) {
@@ -110,7 +123,7 @@ void encodeWithFfmpeg(benchmark::State& state) {
         }
         state.counters["cpu_s"] = run.cpuSeconds;
     }
-    reportQuality(state, movie, raw, c.size);
+    reportQuality(state, movie, *clip);
 }
 
 } // namespace

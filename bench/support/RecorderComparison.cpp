@@ -42,9 +42,9 @@ std::vector<QByteArray> ffmpegEncoderArguments(const RecordingCase& c) {
     return arguments;
 }
 
-std::vector<QByteArray> rawVideoInput(QSize size) {
+std::vector<QByteArray> rawVideoInput(QSize size, const char* pixelFormat) {
     return {"-f",         "rawvideo",    "-pix_fmt",
-            "bgra",       "-video_size", number(size.width()) + 'x' + number(size.height()),
+            pixelFormat,  "-video_size", number(size.width()) + 'x' + number(size.height()),
             "-framerate", "30"};
 }
 
@@ -56,14 +56,33 @@ int countFrames(const QString& movie) {
     return probe.readAllStandardOutput().trimmed().toInt();
 }
 
-std::optional<Quality> compareWithReference(const QString& movie, const QString& raw, QSize size) {
+namespace {
+
+std::optional<double> figure(const QString& log, const QString& pattern) {
+    const auto match = QRegularExpression(pattern).match(log);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return match.captured(1).toDouble();
+}
+
+} // namespace
+
+std::optional<Quality> compareWithReference(const QString& movie, const QString& bgra,
+                                            const QString& yuv, QSize size) {
     QStringList arguments = {"-v", "info", "-nostdin", "-i", movie};
     for (const QByteArray& argument : rawVideoInput(size))
         arguments << QString::fromLatin1(argument);
-    arguments << "-i" << raw << "-lavfi"
-              << "[0:v]format=yuv420p,split[a1][a2];"
-                 "[1:v]scale=out_color_matrix=bt709:out_range=tv,format=yuv420p,split[b1][b2];"
-                 "[a1][b1]ssim;[a2][b2]psnr"
+    arguments << "-i" << bgra;
+    for (const QByteArray& argument : rawVideoInput(size, "yuv420p"))
+        arguments << QString::fromLatin1(argument);
+    arguments << "-i" << yuv << "-lavfi"
+              << "[0:v]format=yuv420p,split=4[m1][m2][m3][m4];"
+                 "[2:v]split[e1][e2];[m1][e1]ssim@exact;[m2][e2]psnr@exact;"
+                 "[1:v]split[b1][b2];"
+                 "[b1]scale=out_color_matrix=bt709:out_range=tv,format=yuv420p[s];"
+                 "[m3][s]psnr@scaler;"
+                 "[m4]scale=in_color_matrix=bt709:in_range=tv,format=gbrp[mr];"
+                 "[b2]format=gbrp[br];[mr][br]psnr@rgb"
               << "-f"
               << "null"
               << "-";
@@ -72,13 +91,16 @@ std::optional<Quality> compareWithReference(const QString& movie, const QString&
     if (!ffmpeg.waitForFinished(600000) || ffmpeg.exitCode() != 0)
         return std::nullopt;
     const QString log = QString::fromLocal8Bit(ffmpeg.readAllStandardError());
-    const auto ssim = QRegularExpression(R"(SSIM .*All:([0-9.]+))").match(log);
-    const auto psnr =
-        QRegularExpression(R"(PSNR y:([0-9.]+) u:([0-9.]+) v:([0-9.]+) average:([0-9.]+))")
-            .match(log);
-    if (!ssim.hasMatch() || !psnr.hasMatch())
+    const QString number = QStringLiteral("([0-9.]+)");
+    const auto ssim = figure(log, R"(ssim@exact .*All:)" + number);
+    const auto y = figure(log, R"(psnr@exact .*PSNR y:)" + number);
+    const auto u = figure(log, R"(psnr@exact .*PSNR y:\S+ u:)" + number);
+    const auto v = figure(log, R"(psnr@exact .*PSNR y:\S+ u:\S+ v:)" + number);
+    const auto all = figure(log, R"(psnr@exact .*average:)" + number);
+    const auto scalerU = figure(log, R"(psnr@scaler .*PSNR y:\S+ u:)" + number);
+    const auto scalerV = figure(log, R"(psnr@scaler .*PSNR y:\S+ u:\S+ v:)" + number);
+    const auto rgb = figure(log, R"(psnr@rgb .*average:)" + number);
+    if (!ssim || !y || !u || !v || !all || !scalerU || !scalerV || !rgb)
         return std::nullopt;
-    return Quality{ssim.captured(1).toDouble(), psnr.captured(4).toDouble(),
-                   psnr.captured(1).toDouble(),
-                   std::min(psnr.captured(2).toDouble(), psnr.captured(3).toDouble())};
+    return Quality{*ssim, *all, *y, std::min(*u, *v), std::min(*scalerU, *scalerV), *rgb};
 }

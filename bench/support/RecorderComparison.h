@@ -30,20 +30,26 @@ void everyRecordingCase(benchmark::internal::Benchmark* benchmark);
 // ffmpeg's own settings for the same job: the fast preset everyone uses for screen capture, at
 // the bit rate and key-frame interval the recording uses.
 [[nodiscard]] std::vector<QByteArray> ffmpegEncoderArguments(const RecordingCase& c);
-// ffmpeg's input options for raw BGRA frames at 30 per second.
-[[nodiscard]] std::vector<QByteArray> rawVideoInput(QSize size);
+// ffmpeg's input options for raw frames at 30 per second, BGRA unless told.
+[[nodiscard]] std::vector<QByteArray> rawVideoInput(QSize size, const char* pixelFormat = "bgra");
 // How many video frames the movie holds.
 [[nodiscard]] int countFrames(const QString& movie);
 
 struct Quality {
+    // Against the exact conversion of the reference frames (floating point, each chroma sample
+    // the mean of its 2×2 pixels), which favours neither encoder's own conversion: SSIM and
+    // PSNR over all planes, brightness alone, and the worse of the two colour planes.
     double ssim = 0;
     double psnrDb = 0;
-    // Brightness alone, and the worse of the two colour planes: a movie's colour conversion
-    // shows in the colour planes first.
     double lumaPsnrDb = 0;
     double chromaPsnrDb = 0;
+    // The colour planes against ffmpeg's scaler, which filters across more than a block and is
+    // ffmpeg's encoder's own input: the figure the comparison used to quote.
+    double scalerChromaPsnrDb = 0;
+    // Decoded back to RGB by one converter for both movies, against the RGB frames.
+    double rgbPsnrDb = 0;
 };
-// SSIM and PSNR of the movie's frames against raw BGRA reference frames, both in
-// limited-range BT.709 4:2:0 as the movie holds them.
-[[nodiscard]] std::optional<Quality> compareWithReference(const QString& movie, const QString& raw,
-                                                          QSize size);
+// How close the movie stays to the reference frames, given as raw BGRA (`bgra`) and as their
+// exact raw yuv420p conversion (`yuv`).
+[[nodiscard]] std::optional<Quality> compareWithReference(const QString& movie, const QString& bgra,
+                                                          const QString& yuv, QSize size);

@@ -1,5 +1,6 @@
 #include "support/ScrollingScene.h"
 
+#include "support/ExactYuv.h"
 #include "support/RealisticScreenshot.h"
 
 #include <QIODevice>
@@ -38,4 +39,9 @@ void ReferenceFrames::writeRaw(QIODevice& device, int count) const {
         const QImage image = frame(i);
         device.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
     }
+}
+
+void ReferenceFrames::writeExactYuv(QIODevice& device, int count) const {
+    for (int i = 0; i < count; ++i)
+        device.write(exactYuv420(frame(i)));
 }

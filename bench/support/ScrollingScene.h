@@ -22,6 +22,8 @@ public:
     // The first `count` frames as raw BGRA, the input of ffmpeg's encoding and of the
     // comparison.
     void writeRaw(QIODevice& device, int count) const;
+    // The same frames in their exact limited-range BT.709 4:2:0 conversion, as raw yuv420p.
+    void writeExactYuv(QIODevice& device, int count) const;
 
 private:
     QSize size_;

@@ -26,12 +26,16 @@ void keepFfmpegQuiet() {
     });
 }
 
+bool largerThan1080p(QSize size) {
+    return std::int64_t(size.width()) * size.height() > 1920 * 1088;
+}
+
 // Up to 1080p three threads keep up with 30 frames a second; larger pictures get more, never
 // more than the cores the program may run on (fewer than the machine's when it is pinned or
 // in a container): a frame's slices all have to be done before the next frame starts, so one
 // slice thread waiting for a core holds up the whole picture.
 int encoderThreads(QSize size) {
-    const int wanted = std::int64_t(size.width()) * size.height() > 1920 * 1088 ? 6 : 3;
+    const int wanted = largerThan1080p(size) ? 6 : 3;
     return std::min(wanted, std::max(1, QThread::idealThreadCount()));
 }
 
@@ -113,10 +117,8 @@ AvCodecContext tryVideoEncoder(RecordingCodec codec, const char* name, QSize siz
         // Each frame of the look-ahead is held with a quarter-size copy for its analysis,
         // 6 MB at 1080p and 23 MB at 4K. Measured on the scrolling scene, five frames instead
         // of ten took a 1080p recording's peak from +177 to +138 MB and a 4K one's from +509
-        // to +396 MB; the 1080p picture stays closer to the screen than ffmpeg veryfast's
-        // (49.7 dB, 0.9973 against 49.4 dB, 0.9967), the 4K brightness falls from 58.5 to
-        // 57.4 dB, 0.3 dB under ffmpeg's. The look-ahead itself stays: what it works out about
-        // the blocks later frames reuse is worth 4 dB on scrolling content.
+        // to +396 MB, for 1.1 dB of the 4K brightness. The look-ahead itself stays: what it
+        // works out about the blocks later frames reuse is worth 4 dB on scrolling content.
         av_opt_set(context->priv_data, "rc-lookahead", "5", 0);
         // The threads share each frame in slices rather than each taking frames of their own:
         // measured on scrolling screen content, this holds 60 to 450 MB fewer frames (1080p,
@@ -126,7 +128,18 @@ AvCodecContext tryVideoEncoder(RecordingCodec codec, const char* name, QSize siz
         // planes, about 40 MB a frame at 4K. Measured on the scrolling scene, going without
         // them took 150 MB off a 4K recording's peak and a third off the CPU, at the same
         // SSIM and within 0.2 dB of the PSNR; screen content gains little from them.
-        av_opt_set(context->priv_data, "x264-params", "sliced-threads=1:bframes=0", 0);
+        //
+        // Larger than 1080p, the motion search steps to the nearest neighbours only and
+        // refines to the quarter pixel in one pass, choosing by the cheaper measure: at 4K a frame
+        // written cost 57 ms of CPU instead of 70 (three back-to-back pairs of live recordings on
+        // four shared cores), which a busy machine otherwise takes out of the frames kept, for 0.07
+        // dB and 0.8 % more bits. The picture stays closer to the screen than ffmpeg veryfast's:
+        // compared with the exactly converted frames, 57.3 dB brightness and SSIM 0.99945
+        // against 56.8 dB and 0.99920.
+        av_opt_set(context->priv_data, "x264-params",
+                   largerThan1080p(size) ? "sliced-threads=1:bframes=0:me=dia:subme=1"
+                                         : "sliced-threads=1:bframes=0",
+                   0);
         context->thread_count = threads;
     }
     const int result = avcodec_open2(context.get(), encoder, nullptr);

@@ -12,9 +12,9 @@ namespace {
 
 // BT.709 for 8-bit limited range, scaled by 2^15: Y = 16 + (0.1826 R + 0.6142 G + 0.0620 B),
 // Cb and Cr = 128 ± 0.4392 at their own primaries. Each chroma row sums to zero, so greys
-// have no colour. Scaled by 2^14 the rounded luma weights came out a little high, so one pixel
-// in twenty-five of a screen was a step too bright; 2^15 is as far as the green weight still
-// fits the 16-bit lanes of the vector path.
+// have no colour. Scaled by 2^14 the rounded luma weights came out a little high, so up to
+// one pixel in twenty-five of a screen was a step too bright; 2^15 is as far as the green
+// weight still fits the 16-bit lanes of the vector path.
 constexpr int shift = 15;
 constexpr int yR = 5983, yG = 20127, yB = 2032;
 constexpr int uR = -3298, uG = -11094, uB = 14392;

@@ -64,12 +64,17 @@ struct EngineSlot {
         releaseFreeMemoryLater();
     }
 
-    // With the mutex held, after the last use went: closes once the idle time has passed.
+    // With the mutex held, after the last use went: closes once the idle time has passed
+    // since the engine last worked.
     void closeWhenIdle() {
         if (!countdown)
             countdown =
                 std::make_unique<IdleCountdown>(engineLibraryIdleTime(), [this] { expired(); });
-        countdown->restart();
+        const auto idleFor =
+            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - lastWork);
+        countdown->restart(
+            std::max(engineLibraryIdleTime() - idleFor, std::chrono::milliseconds(0)) +
+            std::chrono::milliseconds(1));
     }
 
     void expired() {

@@ -1,5 +1,7 @@
 // This test is built like the program: the engines come from the build's engine libraries,
 // loaded by path, and are closed once they have been idle for a (here shortened) while.
+#include "annotation/MosaicEngine.h"
+#include "annotation/MosaicFilter.h"
 #include "ocr/OCREngineLibrary.h"
 #include "platform/EngineLibraryUse.h"
 #include "platform/SoundCapture.h"
@@ -80,6 +82,19 @@ std::shared_ptr<void> writeMovie(QString* why) {
     return movie;
 }
 
+// A mosaic holds its engine only while it filters: the use stands for one in progress.
+std::shared_ptr<void> filterMosaic(QString* why) {
+    QImage image(64, 48, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::darkMagenta);
+    const std::optional<QImage> pixellated = pixellateImage(image, 8);
+    if (!pixellated || pixellated->size() != image.size()) {
+        *why = QStringLiteral("not pixellated");
+        return nullptr;
+    }
+    auto busy = std::make_shared<EngineUse<MosaicEngineLibrary>>(useMosaicEngine(why));
+    return *busy ? busy : nullptr;
+}
+
 std::shared_ptr<void> captureSound(QString* why) {
     return startSoundCapture(
         {.systemSound = true}, [](const SoundChunk&) {}, why);
@@ -103,6 +118,8 @@ private Q_SLOTS:
         QTest::newRow("sound capture")
             << Job(captureSound) << QByteArray("libvistrel-sound-engine.so")
             << QByteArray("/libpulse.so");
+        QTest::newRow("mosaic") << Job(filterMosaic) << QByteArray("libvistrel-mosaic-engine.so")
+                                << QByteArray("/libopencv_core.so");
     }
 
     // While its work lives the engine's library stays; once idle it is closed, what it

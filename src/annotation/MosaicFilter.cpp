@@ -1,12 +1,12 @@
 #include "annotation/MosaicFilter.h"
 
 #include "annotation/MosaicEngine.h"
-#include "platform/EngineLibrary.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace {
@@ -17,12 +17,12 @@ Q_LOGGING_CATEGORY(lcMosaic, "vistrel.annotation.mosaic")
 // benchmarks), else found in the library loaded by path.
 extern "C" const MosaicEngineLibrary* vistrelMosaicEngineLibrary() __attribute__((weak));
 
-const MosaicEngineLibrary* mosaicEngineLibrary(QString* error) {
+EngineUse<MosaicEngineLibrary> useMosaicEngine(QString* error) {
     static constexpr EngineModule module{
         kMosaicEngineLibraryFile, "vistrelMosaicEngineLibrary", "libopencv-imgproc406",
         "MosaicFilter",
         QT_TRANSLATE_NOOP("MosaicFilter", "马赛克无法载入，请安装 %1 软件包后重试（%2）")};
-    return engineTable(module, vistrelMosaicEngineLibrary, error);
+    return useEngine(module, vistrelMosaicEngineLibrary, error);
 }
 
 std::optional<int> roundedMosaicStrength(double intensity) {
@@ -46,27 +46,24 @@ namespace {
 
 // The engine, or nothing with the reason logged once: a mosaic without its library draws the
 // region unfiltered, as for any failed filter.
-const MosaicEngineLibrary* engineOrWarn() {
+EngineUse<MosaicEngineLibrary> engineOrWarn() {
     QString error;
-    const MosaicEngineLibrary* engine = mosaicEngineLibrary(&error);
-    static const bool warned = [&] {
-        if (!engine)
-            qCWarning(lcMosaic).noquote() << error;
-        return true;
-    }();
-    Q_UNUSED(warned);
+    EngineUse<MosaicEngineLibrary> engine = useMosaicEngine(&error);
+    static std::atomic<bool> warned = false;
+    if (!engine && !warned.exchange(true))
+        qCWarning(lcMosaic).noquote() << error;
     return engine;
 }
 
 } // namespace
 
 std::optional<QImage> pixellateImage(const QImage& source, int blockSize) {
-    const MosaicEngineLibrary* engine = engineOrWarn();
+    const EngineUse<MosaicEngineLibrary> engine = engineOrWarn();
     return engine ? engine->pixellate(source, clampedPixellateBlock(blockSize, source.size()))
                   : std::nullopt;
 }
 
 std::optional<QImage> blurImage(const QImage& source, int radius) {
-    const MosaicEngineLibrary* engine = engineOrWarn();
+    const EngineUse<MosaicEngineLibrary> engine = engineOrWarn();
     return engine ? engine->blur(source, clampedBlurRadius(radius)) : std::nullopt;
 }

@@ -1,9 +1,11 @@
 // The engine library of text recognition: Tesseract with Leptonica, and the compact language
-// detector. Loaded on first use and kept; what it hands over is all the program calls.
+// detector. Loaded on first use and closed once its engines have been idle for a while; what
+// it hands over is all the program calls.
 #pragma once
 
 #include "ocr/OCREngine.h"
 #include "ocr/TesseractEngine.h"
+#include "platform/EngineLibraryUse.h"
 
 #include <QString>
 
@@ -19,6 +21,11 @@ struct OCREngineLibrary {
 // The file name of the engine library in the program's library folder.
 inline constexpr const char* kOCREngineLibraryFile = "libvistrel-ocr-engine.so";
 
-// The loaded library, or null with an error in the user's words naming the package to install.
-// The first call loads it; later calls give the same answer. Safe from any thread.
-[[nodiscard]] const OCREngineLibrary* ocrEngineLibrary(QString* error);
+// The library, loaded unless it already is, kept while the answer lives; empty with an error in
+// the user's words naming the packages to install. Safe from any thread.
+[[nodiscard]] EngineUse<OCREngineLibrary> useOcrEngineLibrary(QString* error);
+
+// A new engine for the calling thread that keeps the library loaded while it lives, or null
+// with the reason in `error`.
+[[nodiscard]] std::unique_ptr<OCREngine> createOcrEngine(QString* error,
+                                                         TesseractEngine::Models models);

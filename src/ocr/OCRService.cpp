@@ -52,9 +52,7 @@ EngineStore& engineStore() {
         [](QString* error, Model model) -> std::unique_ptr<OCREngine> {
             QElapsedTimer loading;
             loading.start();
-            const OCREngineLibrary* library = ocrEngineLibrary(error);
-            std::unique_ptr<OCREngine> engine =
-                library ? library->createEngine(error, model) : nullptr;
+            std::unique_ptr<OCREngine> engine = createOcrEngine(error, model);
             qCDebug(lcOcr) << "recognition engine" << int(model) << "loaded in" << loading.elapsed()
                            << "ms";
             return engine;

@@ -15,9 +15,13 @@ IdleCountdown::~IdleCountdown() {
 }
 
 void IdleCountdown::restart() {
+    restart(idle_);
+}
+
+void IdleCountdown::restart(std::chrono::milliseconds after) {
     {
         const std::lock_guard lock(mutex_);
-        deadline_ = std::chrono::steady_clock::now() + idle_;
+        deadline_ = std::chrono::steady_clock::now() + after;
         if (!thread_.joinable())
             thread_ = std::thread([this] { run(); });
     }

@@ -20,6 +20,8 @@ public:
 
     // A use: `expired` runs `idle` from now unless another use comes first.
     void restart();
+    // As restart, with `expired` due `after` from now instead.
+    void restart(std::chrono::milliseconds after);
 
 private:
     void run();

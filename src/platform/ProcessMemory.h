@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
+#include <vector>
 
 // Keeps freed image-sized blocks in the heap for the next capture, mosaic or copy to reuse, with
 // the worker threads sharing one heap of their own, so what is kept stays bounded. Call once,
@@ -53,3 +55,13 @@ void freeGivingMemoryBack(const std::function<void()>& release);
 // objects a job just closed (deleteLater) are gone; calls before that turn make one release.
 // Safe from any thread: the heap's reserve is kept by the main thread, whose heap it is.
 void releaseFreeMemoryLater();
+
+// The files of the shared libraries loaded now, as the loader names them.
+[[nodiscard]] std::vector<std::string> loadedLibraryFiles();
+
+// Takes the pages of those of `files` that are loaded and that nothing ever writes (their code
+// and constant data) out of this process's resident memory: a library that cannot be unloaded
+// holds none of them when idle, and a later call into it finds them again in the system's file
+// cache. Pages the loader wrote (relocated data, text relocations) and writable data are
+// never touched, so nothing the library holds is lost. Returns how many bytes were let go.
+std::size_t dropUnwrittenLibraryPages(const std::vector<std::string>& files);

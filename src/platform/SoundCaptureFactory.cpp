@@ -1,4 +1,4 @@
-#include "platform/EngineLibrary.h"
+#include "platform/EngineLibraryUse.h"
 #include "platform/SoundCapture.h"
 #include "platform/pulse/SoundEngine.h"
 
@@ -8,18 +8,48 @@
 // benchmarks), else found in the library loaded by path.
 extern "C" const SoundEngineLibrary* vistrelSoundEngineLibrary() __attribute__((weak));
 
-const SoundEngineLibrary* soundEngineLibrary(QString* error) {
+namespace {
+
+EngineUse<SoundEngineLibrary> useSoundEngine(QString* error) {
     static constexpr EngineModule module{
         kSoundEngineLibraryFile, "vistrelSoundEngineLibrary", "libpulse0", "SoundCapture",
         QT_TRANSLATE_NOOP("SoundCapture", "无法录制声音，请安装 %1 软件包后重试（%2）")};
-    return engineTable(module, vistrelSoundEngineLibrary, error);
+    return useEngine(module, vistrelSoundEngineLibrary, error);
 }
+
+// A capture of the library with a use of it: the capture (and with it the sound server's
+// thread) goes first, then the use, so the library is never closed under its code.
+class CaptureInLibrary final : public SoundCapture {
+public:
+    CaptureInLibrary(std::unique_ptr<SoundCapture> capture, EngineUse<SoundEngineLibrary> library)
+        : library_(std::move(library))
+        , capture_(std::move(capture)) {}
+    ~CaptureInLibrary() override {
+        capture_.reset();
+        library_.touch();
+    }
+
+    std::int64_t heldBackNs() const override { return capture_->heldBackNs(); }
+
+private:
+    EngineUse<SoundEngineLibrary> library_;
+    std::unique_ptr<SoundCapture> capture_;
+};
+
+} // namespace
 
 std::unique_ptr<SoundCapture> startSoundCapture(const SoundCapture::Request& request,
                                                 SoundCapture::ChunkHandler handler,
                                                 QString* error) {
-    const SoundEngineLibrary* engine = soundEngineLibrary(error);
-    return engine ? engine->start(request, std::move(handler), error) : nullptr;
+    EngineUse<SoundEngineLibrary> engine = useSoundEngine(error);
+    if (!engine)
+        return nullptr;
+    std::unique_ptr<SoundCapture> capture = engine->start(request, std::move(handler), error);
+    if (error)
+        *error = ownedText(*error);
+    if (!capture)
+        return nullptr;
+    return std::make_unique<CaptureInLibrary>(std::move(capture), std::move(engine));
 }
 
 bool microphoneAvailable() {

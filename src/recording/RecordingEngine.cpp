@@ -1,6 +1,6 @@
 #include "recording/RecordingEngine.h"
 
-#include "platform/EngineLibrary.h"
+#include "platform/EngineLibraryUse.h"
 
 #include <QCoreApplication>
 
@@ -8,31 +8,82 @@
 // benchmarks), else found in the library loaded by path.
 extern "C" const RecordingEngineLibrary* vistrelRecordingEngineLibrary() __attribute__((weak));
 
-const RecordingEngineLibrary* recordingEngineLibrary(QString* error) {
+namespace {
+
+EngineUse<RecordingEngineLibrary> useRecordingEngine(QString* error) {
     static constexpr EngineModule module{
         kRecordingEngineLibraryFile, "vistrelRecordingEngineLibrary",
         "libavcodec59 libavformat59 libswscale6 libmp3lame0", "RecordingEngine",
         QT_TRANSLATE_NOOP("RecordingEngine", "录制编码器无法载入，请安装 %1 软件包后重试（%2）")};
-    return engineTable(module, vistrelRecordingEngineLibrary, error);
+    return useEngine(module, vistrelRecordingEngineLibrary, error);
 }
+
+// A movie of the library with a use of it: the movie goes first, then the use, so the library
+// is never closed under the movie's encoders.
+class MovieInLibrary final : public MovieOutput {
+public:
+    MovieInLibrary(std::unique_ptr<MovieOutput> movie, EngineUse<RecordingEngineLibrary> library)
+        : library_(std::move(library))
+        , movie_(std::move(movie)) {}
+
+    bool writeFrame(const QImage& frame, std::int64_t timeNs) override {
+        return movie_->writeFrame(frame, timeNs);
+    }
+    bool writePicture(std::shared_ptr<const Yuv420Picture> picture, std::int64_t timeNs) override {
+        return movie_->writePicture(std::move(picture), timeNs);
+    }
+    bool writeSound(const SoundBlock& block, std::int64_t timeNs) override {
+        return movie_->writeSound(block, timeNs);
+    }
+    bool finish() override {
+        const bool finished = movie_->finish();
+        library_.touch();
+        return finished;
+    }
+    QString keptFile() const override { return ownedText(movie_->keptFile()); }
+    void cancel() override {
+        movie_->cancel();
+        library_.touch();
+    }
+    QString error() const override { return ownedText(movie_->error()); }
+    RecordingCodec codec() const override { return movie_->codec(); }
+
+private:
+    EngineUse<RecordingEngineLibrary> library_;
+    std::unique_ptr<MovieOutput> movie_;
+};
+
+std::optional<QString> ownedFailure(const std::optional<QString>& failure) {
+    return failure ? std::optional<QString>(ownedText(*failure)) : std::nullopt;
+}
+
+} // namespace
 
 namespace RecordingEngine {
 
 std::unique_ptr<MovieOutput> openMovie(const MovieWriter::Settings& settings, QString* error) {
-    const RecordingEngineLibrary* engine = recordingEngineLibrary(error);
-    return engine ? engine->openMovie(settings, error) : nullptr;
+    EngineUse<RecordingEngineLibrary> engine = useRecordingEngine(error);
+    if (!engine)
+        return nullptr;
+    std::unique_ptr<MovieOutput> movie = engine->openMovie(settings, error);
+    if (error)
+        *error = ownedText(*error);
+    if (!movie)
+        return nullptr;
+    return std::make_unique<MovieInLibrary>(std::move(movie), std::move(engine));
 }
 
 std::optional<QString> encodeMp3(const QString& input, const QString& output, int bitrateKbps) {
     QString error;
-    const RecordingEngineLibrary* engine = recordingEngineLibrary(&error);
-    return engine ? engine->encodeMp3(input, output, bitrateKbps) : std::optional<QString>(error);
+    const EngineUse<RecordingEngineLibrary> engine = useRecordingEngine(&error);
+    return engine ? ownedFailure(engine->encodeMp3(input, output, bitrateKbps))
+                  : std::optional<QString>(error);
 }
 
 std::optional<QString> encodeM4a(const QString& input, const QString& output) {
     QString error;
-    const RecordingEngineLibrary* engine = recordingEngineLibrary(&error);
-    return engine ? engine->encodeM4a(input, output) : std::optional<QString>(error);
+    const EngineUse<RecordingEngineLibrary> engine = useRecordingEngine(&error);
+    return engine ? ownedFailure(engine->encodeM4a(input, output)) : std::optional<QString>(error);
 }
 
 } // namespace RecordingEngine

@@ -1,5 +1,6 @@
 // The engine library of the recorder: FFmpeg's encoders and muxers, and LAME. Loaded when a
-// recording is first encoded and kept; what it hands over is all the program calls of them.
+// recording is encoded and closed once it has been idle for a while; what it hands over is all
+// the program calls of them.
 #pragma once
 
 #include "recording/MovieWriter.h"
@@ -22,12 +23,9 @@ struct RecordingEngineLibrary {
 // The file name of the engine library in the program's library folder.
 inline constexpr const char* kRecordingEngineLibraryFile = "libvistrel-recording-engine.so";
 
-// The loaded library, or null with an error in the user's words naming the packages to install.
-// The first call loads it; later calls give the same answer. Safe from any thread.
-[[nodiscard]] const RecordingEngineLibrary* recordingEngineLibrary(QString* error);
-
-// What the recorders call: the engine's code, loaded first. Each failure, a missing engine
-// library included, comes back in the user's words.
+// What the recorders call: the engine's code, loaded first and kept while a movie is open or a
+// sound is converted. Each failure, a missing engine library included, comes back in the
+// user's words.
 namespace RecordingEngine {
 
 [[nodiscard]] std::unique_ptr<MovieOutput> openMovie(const MovieWriter::Settings& settings,

@@ -145,7 +145,7 @@ private Q_SLOTS:
             if (pixellateImage(sample(), 8) || blurImage(sample(), 8))
                 return QStringLiteral("filtered");
             QString error;
-            return mosaicEngineLibrary(&error) ? QStringLiteral("loaded") : error;
+            return useMosaicEngine(&error) ? QStringLiteral("loaded") : error;
         }) << QStringLiteral("libopencv-imgproc406");
         QTest::newRow("sound capture") << std::function<QString()>([] {
             QString error;

@@ -4,10 +4,10 @@
 
 std::optional<TranslationLanguage> detectSourceLanguage(const QString& text) {
     // Without the engine library there is no detector: the user picks the language.
-    const OCREngineLibrary* engines = ocrEngineLibrary(nullptr);
+    const EngineUse<OCREngineLibrary> engines = useOcrEngineLibrary(nullptr);
     if (!engines)
         return std::nullopt;
-    const QString code = engines->detectLanguageCode(text);
+    const QString code = ownedText(engines->detectLanguageCode(text));
     if (code.isEmpty())
         return std::nullopt;
     return TranslationLanguage::lookup(code);

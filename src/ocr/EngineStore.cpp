@@ -28,6 +28,46 @@ EngineStore::Lease::~Lease() {
         store_->giveBack(model_, std::move(engine_));
 }
 
+EngineStore::Wish::Wish(EngineStore* store, Counts counts)
+    : store_(store)
+    , counts_(counts) {
+    store_->addWish(counts_, 1);
+}
+
+EngineStore::Wish::Wish(Wish&& other) noexcept
+    : store_(std::exchange(other.store_, nullptr))
+    , counts_(other.counts_) {}
+
+EngineStore::Wish::~Wish() {
+    if (store_)
+        store_->addWish(counts_, -1);
+}
+
+EngineStore::Wish EngineStore::wish(Counts counts) {
+    return Wish(this, counts);
+}
+
+void EngineStore::addWish(const Counts& counts, int sign) {
+    const std::lock_guard lock(mutex_);
+    for (size_t i = 0; i < counts.size(); ++i)
+        wished_[i] += sign * counts[i];
+}
+
+void EngineStore::makeRoom(Model model, bool anyModel, std::vector<Idle>& unloaded) {
+    const auto fits = [&] { return heldMegabytes() + cost(model) <= budget_; };
+    const auto unload = [&](std::vector<Idle>::iterator idle) {
+        --loaded_[size_t(idle->model)];
+        unloaded.push_back(std::move(*idle));
+        return idle_.erase(idle);
+    };
+    for (auto idle = idle_.begin(); idle != idle_.end() && !fits();) {
+        const auto other = size_t(idle->model);
+        idle = loaded_[other] > wished_[other] ? unload(idle) : std::next(idle);
+    }
+    for (auto idle = idle_.begin(); anyModel && idle != idle_.end() && !fits();)
+        idle = unload(idle);
+}
+
 EngineStore::Lease EngineStore::borrow(Model model) {
     std::unique_lock lock(mutex_);
     ++borrowings_;
@@ -43,14 +83,14 @@ EngineStore::Lease EngineStore::borrow(Model model) {
             return Lease(this, model, std::move(engine));
         }
         // A model with no engine at all would wait for ever: idle engines of the others make
-        // room. A model with engines waits for one of them instead, since loading takes
-        // seconds.
-        const bool absent = loaded_[size_t(model)] == 0;
-        while (absent && !idle_.empty() && heldMegabytes() + cost(model) > budget_) {
-            --loaded_[size_t(idle_.back().model)];
-            unloaded.push_back(std::move(idle_.back()));
-            idle_.pop_back();
-        }
+        // room. A model with engines waits for one of them, since loading takes a quarter of a
+        // second, unless a running recognition could keep more of them busy: then idle
+        // engines no recognition wishes for make room, the models of the screen before giving
+        // way to those of this one.
+        const auto index = size_t(model);
+        const bool absent = loaded_[index] == 0;
+        if (absent || loaded_[index] < wished_[index])
+            makeRoom(model, absent, unloaded);
         if (heldMegabytes() + cost(model) <= budget_ || heldMegabytes() == 0)
             break;
         returned_.wait(lock);

@@ -54,18 +54,31 @@ void EngineStore::addWish(const Counts& counts, int sign) {
 }
 
 void EngineStore::makeRoom(Model model, bool anyModel, std::vector<Idle>& unloaded) {
-    const auto fits = [&] { return heldMegabytes() + cost(model) <= budget_; };
-    const auto unload = [&](std::vector<Idle>::iterator idle) {
-        --loaded_[size_t(idle->model)];
-        unloaded.push_back(std::move(*idle));
-        return idle_.erase(idle);
-    };
-    for (auto idle = idle_.begin(); idle != idle_.end() && !fits();) {
-        const auto other = size_t(idle->model);
-        idle = loaded_[other] > wished_[other] ? unload(idle) : std::next(idle);
+    // Chosen first and unloaded only when they make room: an engine unloaded while the model
+    // still waits would have to be loaded again for nothing. A model without engines takes
+    // what there is.
+    std::array<int, TesseractEngine::kModelCount> loaded = loaded_;
+    int held = heldMegabytes();
+    std::vector<bool> chosen(idle_.size(), false);
+    for (const bool anyOther : {false, anyModel}) {
+        for (size_t i = 0; i < idle_.size() && held + cost(model) > budget_; ++i) {
+            const auto other = size_t(idle_[i].model);
+            if (chosen[i] || (!anyOther && loaded[other] <= wished_[other]))
+                continue;
+            chosen[i] = true;
+            --loaded[other];
+            held -= cost(idle_[i].model);
+        }
     }
-    for (auto idle = idle_.begin(); anyModel && idle != idle_.end() && !fits();)
-        idle = unload(idle);
+    if (held + cost(model) > budget_ && !anyModel)
+        return;
+    for (size_t i = idle_.size(); i-- > 0;) {
+        if (!chosen[i])
+            continue;
+        --loaded_[size_t(idle_[i].model)];
+        unloaded.push_back(std::move(idle_[i]));
+        idle_.erase(idle_.begin() + std::ptrdiff_t(i));
+    }
 }
 
 EngineStore::Lease EngineStore::borrow(Model model) {

@@ -100,9 +100,9 @@ private:
 
     void giveBack(Model model, std::unique_ptr<OCREngine> engine);
     void addWish(const Counts& counts, int sign);
-    // With the lock held: idle engines unloaded into `unloaded`, those whose model is loaded
-    // beyond its wish first (the longest idle first), all of them when `anyModel`, until
-    // `model` has room.
+    // With the lock held: idle engines unloaded into `unloaded` until `model` has room, those
+    // whose model is loaded beyond its wish first (the longest idle first), then, when
+    // `anyModel`, any; none when that leaves no room and not `anyModel`.
     void makeRoom(Model model, bool anyModel, std::vector<Idle>& unloaded);
     [[nodiscard]] int cost(Model model) const { return megabytes_[size_t(model)]; }
     [[nodiscard]] int heldMegabytes() const; // with the lock held

@@ -135,6 +135,26 @@ private Q_SLOTS:
         QCOMPARE(counted.made.load(), 3);
     }
 
+    // Idle engines that could not make room for a wished engine stay loaded while it waits.
+    void idleEnginesThatCannotMakeRoomStay() {
+        Counted counted;
+        EngineStore store(counted.factory(), {60, 50, 20}, 100);
+        QThreadPool pool;
+        const EngineStore::Lease english = store.borrow(Model::English);
+        { const EngineStore::Lease idle = store.borrow(Model::English); }
+        std::optional<EngineStore::Lease> chinese(store.borrow(Model::Chinese));
+        QCOMPARE(store.loadedMegabytes(), 90);
+        const EngineStore::Wish wish = store.wish({0, 2, 0});
+        QFuture<void> second =
+            QtConcurrent::run(&pool, [&store] { (void)store.borrow(Model::Chinese); });
+        QTRY_COMPARE(store.borrowings(), std::uint64_t(4));
+        QCOMPARE(store.loadedCount(), 3);
+        QVERIFY(!second.isFinished());
+        chinese.reset();
+        second.waitForFinished();
+        QCOMPARE(counted.made.load(), 3);
+    }
+
     // Many threads borrowing both models in turn: the loaded engines never pass the budget,
     // and every borrowing is served.
     void manyThreadsStayWithinTheBudget_data() {

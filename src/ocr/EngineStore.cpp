@@ -28,6 +28,59 @@ EngineStore::Lease::~Lease() {
         store_->giveBack(model_, std::move(engine_));
 }
 
+EngineStore::Wish::Wish(EngineStore* store, Counts counts)
+    : store_(store)
+    , counts_(counts) {
+    store_->addWish(counts_, 1);
+}
+
+EngineStore::Wish::Wish(Wish&& other) noexcept
+    : store_(std::exchange(other.store_, nullptr))
+    , counts_(other.counts_) {}
+
+EngineStore::Wish::~Wish() {
+    if (store_)
+        store_->addWish(counts_, -1);
+}
+
+EngineStore::Wish EngineStore::wish(Counts counts) {
+    return Wish(this, counts);
+}
+
+void EngineStore::addWish(const Counts& counts, int sign) {
+    const std::lock_guard lock(mutex_);
+    for (size_t i = 0; i < counts.size(); ++i)
+        wished_[i] += sign * counts[i];
+}
+
+void EngineStore::makeRoom(Model model, bool anyModel, std::vector<Idle>& unloaded) {
+    // Chosen first and unloaded only when they make room: an engine unloaded while the model
+    // still waits would have to be loaded again for nothing. A model without engines takes
+    // what there is.
+    std::array<int, TesseractEngine::kModelCount> loaded = loaded_;
+    int held = heldMegabytes();
+    std::vector<bool> chosen(idle_.size(), false);
+    for (const bool anyOther : {false, anyModel}) {
+        for (size_t i = 0; i < idle_.size() && held + cost(model) > budget_; ++i) {
+            const auto other = size_t(idle_[i].model);
+            if (chosen[i] || (!anyOther && loaded[other] <= wished_[other]))
+                continue;
+            chosen[i] = true;
+            --loaded[other];
+            held -= cost(idle_[i].model);
+        }
+    }
+    if (held + cost(model) > budget_ && !anyModel)
+        return;
+    for (size_t i = idle_.size(); i-- > 0;) {
+        if (!chosen[i])
+            continue;
+        --loaded_[size_t(idle_[i].model)];
+        unloaded.push_back(std::move(idle_[i]));
+        idle_.erase(idle_.begin() + std::ptrdiff_t(i));
+    }
+}
+
 EngineStore::Lease EngineStore::borrow(Model model) {
     std::unique_lock lock(mutex_);
     ++borrowings_;
@@ -43,14 +96,14 @@ EngineStore::Lease EngineStore::borrow(Model model) {
             return Lease(this, model, std::move(engine));
         }
         // A model with no engine at all would wait for ever: idle engines of the others make
-        // room. A model with engines waits for one of them instead, since loading takes
-        // seconds.
-        const bool absent = loaded_[size_t(model)] == 0;
-        while (absent && !idle_.empty() && heldMegabytes() + cost(model) > budget_) {
-            --loaded_[size_t(idle_.back().model)];
-            unloaded.push_back(std::move(idle_.back()));
-            idle_.pop_back();
-        }
+        // room. A model with engines waits for one of them, since loading takes a quarter of a
+        // second, unless a running recognition could keep more of them busy: then idle
+        // engines no recognition wishes for make room, the models of the screen before giving
+        // way to those of this one.
+        const auto index = size_t(model);
+        const bool absent = loaded_[index] == 0;
+        if (absent || loaded_[index] < wished_[index])
+            makeRoom(model, absent, unloaded);
         if (heldMegabytes() + cost(model) <= budget_ || heldMegabytes() == 0)
             break;
         returned_.wait(lock);

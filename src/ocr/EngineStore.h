@@ -22,6 +22,8 @@ public:
     using Model = TesseractEngine::Models;
     // A figure for each model, indexed by the model.
     using Costs = std::array<int, TesseractEngine::kModelCount>;
+    // A count for each model, indexed by the model.
+    using Counts = std::array<int, TesseractEngine::kModelCount>;
     // A new engine of a model, or null with the reason in `error`.
     using Factory = std::function<std::unique_ptr<OCREngine>(QString* error, Model model)>;
     // Called with the store's lock released when the last borrowed engine comes back, with
@@ -53,10 +55,30 @@ public:
         std::unique_ptr<OCREngine> engine_;
     };
 
+    // How many engines of each model a recognition could keep busy at once, while it runs.
+    // Engines of a model wished for beyond those loaded may take the room of idle engines no
+    // running recognition wishes for; without a wish, a model's engines wait for each other.
+    class Wish {
+    public:
+        Wish(Wish&& other) noexcept;
+        Wish& operator=(Wish&&) = delete;
+        Wish(const Wish&) = delete;
+        Wish& operator=(const Wish&) = delete;
+        ~Wish();
+
+    private:
+        friend class EngineStore;
+        Wish(EngineStore* store, Counts counts);
+        EngineStore* store_;
+        Counts counts_;
+    };
+    [[nodiscard]] Wish wish(Counts counts);
+
     // An engine of `model`: an idle one, else a new one while the budget allows, else a new one
-    // in place of idle engines of other models when none of `model` is loaded, else the next
-    // of `model` given back. Blocks until then. Throws OCRError when the engine cannot start.
-    // A thread holds one lease at a time: a second could wait for the first forever.
+    // in place of idle engines of models wished for less than they are loaded when `model` is
+    // wished for more, or in place of any idle engines when none of `model` is loaded, else the
+    // next of `model` given back. Blocks until then. Throws OCRError when the engine cannot
+    // start. A thread holds one lease at a time: a second could wait for the first forever.
     [[nodiscard]] Lease borrow(Model model);
 
     // Unloads the idle engines when none was borrowed since `idleSince`; true when any went.
@@ -71,7 +93,17 @@ public:
     void setIdleHandler(IdleHandler handler);
 
 private:
+    struct Idle {
+        Model model;
+        std::unique_ptr<OCREngine> engine;
+    };
+
     void giveBack(Model model, std::unique_ptr<OCREngine> engine);
+    void addWish(const Counts& counts, int sign);
+    // With the lock held: idle engines unloaded into `unloaded` until `model` has room, those
+    // whose model is loaded beyond its wish first (the longest idle first), then, when
+    // `anyModel`, any; none when that leaves no room and not `anyModel`.
+    void makeRoom(Model model, bool anyModel, std::vector<Idle>& unloaded);
     [[nodiscard]] int cost(Model model) const { return megabytes_[size_t(model)]; }
     [[nodiscard]] int heldMegabytes() const; // with the lock held
 
@@ -82,13 +114,9 @@ private:
 
     mutable std::mutex mutex_;
     std::condition_variable returned_;
-    struct Idle {
-        Model model;
-        std::unique_ptr<OCREngine> engine;
-    };
-    std::vector<Idle> idle_;
+    std::vector<Idle> idle_;                                 // the longest idle first
     std::array<int, TesseractEngine::kModelCount> loaded_{}; // by model, idle or borrowed
+    Counts wished_{};                                        // by model, of running recognitions
     int borrowed_ = 0;
-    int loading_ = 0; // megabytes of engines being made
     std::uint64_t borrowings_ = 0;
 };

@@ -28,6 +28,7 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <future>
 #include <numeric>
 
 namespace OCRService {
@@ -47,17 +48,43 @@ constexpr EngineStore::Costs kEngineMegabytes{62, 47, 25}; // EnglishFirst, Chin
 // event loop runs as long as the program does.
 void unloadWhenIdle(std::uint64_t borrowings);
 
+// Engines are made on one thread that lasts as long as the process. Each thread allocates from
+// one of the process's few heaps, and memory freed in one heap serves only the threads of that
+// heap: engines made wherever a reader needed one were spread over the heaps, and when the
+// engines of one screen made way for those of the next, the room they left was in the wrong
+// heap as often as not, so every switch between English and Chinese screens grew the process
+// (peaks 100 MB above the engines' budget after a dozen screens). The cost is that engines
+// load one after another; a reader starts on the first as soon as it is there.
+QThreadPool& engineMaker() {
+    static QThreadPool pool;
+    static const bool configured = [] {
+        pool.setMaxThreadCount(1);
+        pool.setExpiryTimeout(-1);
+        return true;
+    }();
+    Q_UNUSED(configured);
+    return pool;
+}
+
+std::unique_ptr<OCREngine> makeEngine(QString* error, Model model) {
+    std::promise<std::unique_ptr<OCREngine>> made;
+    std::future<std::unique_ptr<OCREngine>> engine = made.get_future();
+    engineMaker().start([&made, error, model] {
+        QElapsedTimer loading;
+        loading.start();
+        try {
+            made.set_value(createOcrEngine(error, model));
+        } catch (...) {
+            made.set_exception(std::current_exception());
+        }
+        qCDebug(lcOcr) << "recognition engine" << int(model) << "loaded in" << loading.elapsed()
+                       << "ms";
+    });
+    return engine.get();
+}
+
 EngineStore& engineStore() {
-    static EngineStore store(
-        [](QString* error, Model model) -> std::unique_ptr<OCREngine> {
-            QElapsedTimer loading;
-            loading.start();
-            std::unique_ptr<OCREngine> engine = createOcrEngine(error, model);
-            qCDebug(lcOcr) << "recognition engine" << int(model) << "loaded in" << loading.elapsed()
-                           << "ms";
-            return engine;
-        },
-        kEngineMegabytes, kEngineBudgetMegabytes);
+    static EngineStore store(&makeEngine, kEngineMegabytes, kEngineBudgetMegabytes);
     static const bool configured = [] {
         store.setIdleHandler(&unloadWhenIdle);
         return true;
@@ -104,12 +131,26 @@ QThreadPool& enginePool() {
     return pool;
 }
 
+// The engines of each model the batches could keep busy at once: one a batch up to one a
+// thread, and a mixed one for the English model's unsure rows.
+EngineStore::Counts enginesToKeepBusy(const QList<Batch>& batches) {
+    EngineStore::Counts counts{};
+    for (const Batch& batch : batches)
+        ++counts[size_t(batch.model)];
+    for (int& count : counts)
+        count = std::min(count, enginePool().maxThreadCount());
+    counts[size_t(Model::EnglishFirst)] =
+        std::max(counts[size_t(Model::EnglishFirst)], std::min(counts[size_t(Model::English)], 1));
+    return counts;
+}
+
 // The items of every batch, read by the engine threads costliest batch first and handed back
 // in screen order, so the result is the same in whatever order the threads took them.
 template <typename Item, typename Read>
 QList<Item> readAllBatches(const PreparedBlocks& blocks, const Read& readOne) {
     const QList<Batch> batches = makeBatches(blocks);
     const QList<int> order = costliestFirst(blocks, batches);
+    const EngineStore::Wish wish = engineStore().wish(enginesToKeepBusy(batches));
     qCDebug(lcOcr) << "screen of" << textPixels(blocks.regions) << "pixels in" << batches.size()
                    << "batches";
     const QList<QList<Item>> read =

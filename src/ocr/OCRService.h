@@ -26,7 +26,7 @@ namespace OCRService {
 // They borrow engines from one store whose engines stay within a memory budget, so threads may
 // wait for an engine. The recognised text is the same whatever the count.
 void setEngineThreads(int count);
-inline constexpr int kDefaultEngineThreads = 4;
+inline constexpr int kDefaultEngineThreads = 8;
 
 // How long the engines may stay unused before they are all released, their memory given back:
 // kEngineIdleRelease unless set. The release is timed on the main thread's event loop.
@@ -34,11 +34,12 @@ void setEngineIdleRelease(std::chrono::milliseconds idle);
 inline constexpr std::chrono::milliseconds kEngineIdleRelease{30'000};
 
 // How many engines are loaded now, in use or idle, and the megabytes they hold by estimate:
-// never more than kEngineBudgetMegabytes, so that one recognition of a screen keeps the program
-// near a quarter of a gigabyte (one engine a thread, with both models each, took 640 MB).
+// never more than kEngineBudgetMegabytes, so that one recognition of a screen adds less than a
+// quarter of a gigabyte to the program (one engine a thread, with both models each, took
+// 640 MB). The budget holds four Chinese engines, or a mixed one and five English ones.
 [[nodiscard]] int loadedEngineCount();
 [[nodiscard]] int loadedEngineMegabytes();
-inline constexpr int kEngineBudgetMegabytes = 160;
+inline constexpr int kEngineBudgetMegabytes = 200;
 
 // Images are enlarged or reduced for the engine so that neither side passes this.
 inline constexpr int kLargestSide = 3600;

@@ -88,6 +88,73 @@ private Q_SLOTS:
         QCOMPARE(counted.made.load(), 1);
     }
 
+    // A recognition that could keep more engines of a model busy than are loaded has idle
+    // engines of models no recognition wishes for make room; those a wish holds stay, and
+    // without a wish the model waits for the engine it has.
+    void aWishedModelTakesTheRoomOfUnwishedIdleEngines_data() {
+        QTest::addColumn<int>("chineseWished");
+        QTest::addColumn<int>("englishWished");
+        QTest::addColumn<bool>("loadsAnother");
+        QTest::newRow("no wish") << 0 << 0 << false;
+        QTest::newRow("one Chinese engine wished") << 1 << 0 << false;
+        QTest::newRow("two Chinese engines wished") << 2 << 0 << true;
+        QTest::newRow("the English engines wished too") << 2 << 2 << false;
+    }
+
+    void aWishedModelTakesTheRoomOfUnwishedIdleEngines() {
+        QFETCH(int, chineseWished);
+        QFETCH(int, englishWished);
+        QFETCH(bool, loadsAnother);
+        Counted counted;
+        EngineStore store(counted.factory(), kCosts, 100);
+        {
+            const EngineStore::Lease english = store.borrow(Model::English);
+            const EngineStore::Lease another = store.borrow(Model::English);
+            const EngineStore::Lease chinese = store.borrow(Model::Chinese);
+        }
+        QCOMPARE(store.loadedMegabytes(), 80);
+        const EngineStore::Wish wish = store.wish({0, chineseWished, englishWished});
+        // Made before the lease, so a failed check gives the lease back before the pool waits.
+        QThreadPool pool;
+        std::optional<EngineStore::Lease> first(store.borrow(Model::Chinese));
+        QFuture<void> second =
+            QtConcurrent::run(&pool, [&store] { (void)store.borrow(Model::Chinese); });
+        // Whether to load, evict or wait is decided in the locked step that counts the borrowing.
+        QTRY_COMPARE(store.borrowings(), std::uint64_t(5));
+        if (loadsAnother) {
+            QTRY_VERIFY(second.isFinished());
+            QCOMPARE(counted.made.load(), 4);
+            QCOMPARE(store.loadedCount(), 3);
+            QCOMPARE(store.loadedMegabytes(), 100);
+            return;
+        }
+        QCOMPARE(store.loadedCount(), 3);
+        QVERIFY(!second.isFinished());
+        first.reset();
+        second.waitForFinished();
+        QCOMPARE(counted.made.load(), 3);
+    }
+
+    // Idle engines that could not make room for a wished engine stay loaded while it waits.
+    void idleEnginesThatCannotMakeRoomStay() {
+        Counted counted;
+        EngineStore store(counted.factory(), {60, 50, 20}, 100);
+        QThreadPool pool;
+        const EngineStore::Lease english = store.borrow(Model::English);
+        { const EngineStore::Lease idle = store.borrow(Model::English); }
+        std::optional<EngineStore::Lease> chinese(store.borrow(Model::Chinese));
+        QCOMPARE(store.loadedMegabytes(), 90);
+        const EngineStore::Wish wish = store.wish({0, 2, 0});
+        QFuture<void> second =
+            QtConcurrent::run(&pool, [&store] { (void)store.borrow(Model::Chinese); });
+        QTRY_COMPARE(store.borrowings(), std::uint64_t(4));
+        QCOMPARE(store.loadedCount(), 3);
+        QVERIFY(!second.isFinished());
+        chinese.reset();
+        second.waitForFinished();
+        QCOMPARE(counted.made.load(), 3);
+    }
+
     // Many threads borrowing both models in turn: the loaded engines never pass the budget,
     // and every borrowing is served.
     void manyThreadsStayWithinTheBudget_data() {

@@ -54,9 +54,10 @@ void warmUpFirstCapture(const std::shared_ptr<OverlayWindowKeeper>& windows) {
     // The font database is read on the first text measured.
     (void)QFontMetricsF(selectionLabelFont()).height();
     // A screenshot of the pointer's screen opens the screen connection on a worker thread of
-    // the pool (the memory shared with the server for later screenshots is made a little
-    // after it); the overlay window then shows it once, unseen, so its own buffer is ready
-    // as well.
+    // the pool; the overlay window then shows it once, unseen, so its own buffer is ready as
+    // well. The memory shared with the server for later screenshots is made soon after: a
+    // first capture a second after start that found none read the screen with the plain
+    // request, 13-15 ms slower at 4K.
     QScreen* screen = pointerScreen();
     if (!screen)
         return;
@@ -66,6 +67,8 @@ void warmUpFirstCapture(const std::shared_ptr<OverlayWindowKeeper>& windows) {
                      const std::shared_ptr<OverlayWindowKeeper> windows = keeper.lock();
                      if (windows && screen && shot.hasValue())
                          windows->warm(*screen, shot.value());
+                     if (screen)
+                         screenshots().prepareCapturesOf(*screen);
                  });
 }
 

@@ -108,6 +108,7 @@ CaptureServices CaptureServices::system() {
     services.makeOverlay = [windows] {
         return std::make_unique<SelectionOverlayController>(screenshots(), windows);
     };
+    services.prepareOverlay = [windows](QScreen& screen) { windows->prepareFor(screen); };
     services.warmUp = [windows] { warmUpFirstCapture(windows); };
     services.makeCountdown = [] { return std::make_unique<DelayCountdownController>(); };
     services.showAlert = [](QWidget* parent, const QString& title, const QString& text) {

@@ -60,6 +60,12 @@ void OverlayWindowKeeper::prepare() {
     expiry_.start();
 }
 
+void OverlayWindowKeeper::prepareFor(QScreen& screen) {
+    prepare();
+    if (!kept_->isVisible())
+        kept_->prepareFor(screen);
+}
+
 void OverlayWindowKeeper::warm(QScreen& screen, QImage picture) {
     // Taken by a capture meanwhile, or already up: nothing to warm.
     if (!kept_ || kept_->isVisible() || picture.isNull())

@@ -57,7 +57,8 @@ void warmUpFirstCapture(const std::shared_ptr<OverlayWindowKeeper>& windows) {
     // the pool; the overlay window then shows it once, unseen, so its own buffer is ready as
     // well. The memory shared with the server for later screenshots is made soon after: a
     // first capture a second after start that found none read the screen with the plain
-    // request, 13-15 ms slower at 4K.
+    // request, 13-15 ms slower at 4K. Not when a capture came first: its overlay would be
+    // sent to the server between the strips of that making.
     QScreen* screen = pointerScreen();
     if (!screen)
         return;
@@ -65,9 +66,8 @@ void warmUpFirstCapture(const std::shared_ptr<OverlayWindowKeeper>& windows) {
                  [keeper = std::weak_ptr(windows),
                   screen = QPointer(screen)](const CaptureResult<QImage>& shot) {
                      const std::shared_ptr<OverlayWindowKeeper> windows = keeper.lock();
-                     if (windows && screen && shot.hasValue())
-                         windows->warm(*screen, shot.value());
-                     if (screen)
+                     if (windows && screen && shot.hasValue() &&
+                         windows->warm(*screen, shot.value()))
                          screenshots().prepareCapturesOf(*screen);
                  });
 }

@@ -39,8 +39,8 @@ public:
     // window's first frame otherwise pays for its fresh buffer page by page twice, in our
     // process and in the X server that reads it, which on a loaded machine held the first
     // capture's overlay back by up to two seconds. A capture taken meanwhile takes the window
-    // still shown; once the window is taken, there is nothing to warm.
-    void warm(QScreen& screen, QImage picture);
+    // still shown; once the window is taken, there is nothing to warm. True when it was shown.
+    bool warm(QScreen& screen, QImage picture);
     // The kept window, cleared of what the last capture put in it (shown still when it was
     // warming), or a new one.
     [[nodiscard]] OverlayWindow* take();

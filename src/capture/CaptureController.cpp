@@ -195,8 +195,13 @@ void CaptureController::runSelectionCapture(QScreen* screen) {
         return;
     beginCapture();
     const QUuid token = captureToken_;
+    QFuture<CaptureResult<QImage>> shot = services_.captureScreen(*screen);
+    // The screenshot is on its way on a worker: the overlay's window is made ready meanwhile
+    // (a new one's native window and buffer took 5-7 ms at 4K after it).
+    if (services_.prepareOverlay)
+        services_.prepareOverlay(*screen);
     whenFinished(
-        services_.captureScreen(*screen), this,
+        std::move(shot), this,
         whenShotArrives(token, [this, screen = QPointer<QScreen>(screen)](const QImage& image) {
             if (!screen) {
                 showCaptureError(CaptureError::displayNotFound());

@@ -54,9 +54,11 @@ void warmUpFirstCapture(const std::shared_ptr<OverlayWindowKeeper>& windows) {
     // The font database is read on the first text measured.
     (void)QFontMetricsF(selectionLabelFont()).height();
     // A screenshot of the pointer's screen opens the screen connection on a worker thread of
-    // the pool (the memory shared with the server for later screenshots is made a little
-    // after it); the overlay window then shows it once, unseen, so its own buffer is ready
-    // as well.
+    // the pool; the overlay window then shows it once, unseen, so its own buffer is ready as
+    // well. The memory shared with the server for later screenshots is made soon after: a
+    // first capture a second after start that found none read the screen with the plain
+    // request, 13-15 ms slower at 4K. Not when a capture came first: its overlay would be
+    // sent to the server between the strips of that making.
     QScreen* screen = pointerScreen();
     if (!screen)
         return;
@@ -64,8 +66,9 @@ void warmUpFirstCapture(const std::shared_ptr<OverlayWindowKeeper>& windows) {
                  [keeper = std::weak_ptr(windows),
                   screen = QPointer(screen)](const CaptureResult<QImage>& shot) {
                      const std::shared_ptr<OverlayWindowKeeper> windows = keeper.lock();
-                     if (windows && screen && shot.hasValue())
-                         windows->warm(*screen, shot.value());
+                     if (windows && screen && shot.hasValue() &&
+                         windows->warm(*screen, shot.value()))
+                         screenshots().prepareCapturesOf(*screen);
                  });
 }
 
@@ -105,6 +108,7 @@ CaptureServices CaptureServices::system() {
     services.makeOverlay = [windows] {
         return std::make_unique<SelectionOverlayController>(screenshots(), windows);
     };
+    services.prepareOverlay = [windows](QScreen& screen) { windows->prepareFor(screen); };
     services.warmUp = [windows] { warmUpFirstCapture(windows); };
     services.makeCountdown = [] { return std::make_unique<DelayCountdownController>(); };
     services.showAlert = [](QWidget* parent, const QString& title, const QString& text) {

@@ -56,6 +56,9 @@ struct CaptureServices {
         frontmostWindow;
     std::function<QFuture<CaptureResult<QImage>>(const WindowInfo& window)> captureWindow;
     std::function<std::unique_ptr<SelectionOverlayController>()> makeOverlay;
+    // While the screenshot of a selection capture is taken: makes what the overlay will show
+    // it in ready over that screen, unseen. Optional.
+    std::function<void(QScreen& screen)> prepareOverlay;
     std::function<std::unique_ptr<Countdown>()> makeCountdown;
 
     // --- messages

@@ -18,7 +18,7 @@ OverlayWindow::OverlayWindow()
     setWindowTitle(QStringLiteral("Vistrel"));
 }
 
-void OverlayWindow::cover(QScreen& screen, Manner manner) {
+void OverlayWindow::prepareFor(QScreen& screen) {
     // The native window must know its screen before it is mapped, or a window manager may
     // place the full-screen window on the screen of the pointer's last click instead.
     create();
@@ -27,6 +27,10 @@ void OverlayWindow::cover(QScreen& screen, Manner manner) {
     // A new window's buffer is made before the first paint fills it.
     if (QBackingStore* store = backingStore())
         prepareWindowBuffer(*store, size());
+}
+
+void OverlayWindow::cover(QScreen& screen, Manner manner) {
+    prepareFor(screen);
     // On the native window, which is kept from one showing to the next: the widget's own
     // flags would make it anew, and with it the buffer worth keeping.
     const bool unseen = manner == Manner::unseen;

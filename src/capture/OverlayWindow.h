@@ -19,6 +19,9 @@ public:
     // it is.
     enum class Manner { capture, unseen };
 
+    // Makes the native window over exactly this screen and its buffer, without showing it:
+    // what cover() would otherwise make first.
+    void prepareFor(QScreen& screen);
     // Shows the window over exactly this screen, above everything else on it.
     void cover(QScreen& screen, Manner manner = Manner::capture);
 

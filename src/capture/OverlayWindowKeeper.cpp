@@ -60,16 +60,23 @@ void OverlayWindowKeeper::prepare() {
     expiry_.start();
 }
 
-void OverlayWindowKeeper::warm(QScreen& screen, QImage picture) {
+void OverlayWindowKeeper::prepareFor(QScreen& screen) {
+    prepare();
+    if (!kept_->isVisible())
+        kept_->prepareFor(screen);
+}
+
+bool OverlayWindowKeeper::warm(QScreen& screen, QImage picture) {
     // Taken by a capture meanwhile, or already up: nothing to warm.
     if (!kept_ || kept_->isVisible() || picture.isNull())
-        return;
+        return false;
     picture.setDevicePixelRatio(screen.devicePixelRatio());
     auto* shown = new WarmingPicture(picture, [this] { stopWarming(); });
     warmingPicture_ = shown;
     kept_->setBackdrop(shown);
     kept_->cover(screen, OverlayWindow::Manner::unseen);
     QTimer::singleShot(warmingTimeoutMs, shown, [this] { stopWarming(); });
+    return true;
 }
 
 void OverlayWindowKeeper::stopWarming() {

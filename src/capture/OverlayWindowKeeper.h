@@ -29,13 +29,18 @@ public:
     // Makes the window the first capture will take, with its native window, so the first
     // hot key after start does not pay for it.
     void prepare();
+    // The kept window, made if there is none, made ready over the screen without being shown
+    // (see OverlayWindow::prepareFor), while a capture's screenshot is being taken: after an
+    // idle spell, when the kept window is gone, the new one is made meanwhile instead of
+    // after the screenshot. A window up for warming is left as it is.
+    void prepareFor(QScreen& screen);
     // Shows the kept window once over the screen, painted with the screen's own picture and
     // without taking the focus, and hides it again as soon as its frame is on its way. A
     // window's first frame otherwise pays for its fresh buffer page by page twice, in our
     // process and in the X server that reads it, which on a loaded machine held the first
     // capture's overlay back by up to two seconds. A capture taken meanwhile takes the window
-    // still shown; once the window is taken, there is nothing to warm.
-    void warm(QScreen& screen, QImage picture);
+    // still shown; once the window is taken, there is nothing to warm. True when it was shown.
+    bool warm(QScreen& screen, QImage picture);
     // The kept window, cleared of what the last capture put in it (shown still when it was
     // warming), or a new one.
     [[nodiscard]] OverlayWindow* take();

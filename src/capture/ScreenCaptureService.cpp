@@ -101,6 +101,16 @@ QFuture<CaptureResult<QImage>> ScreenCaptureService::captureScreen(const QScreen
                              });
 }
 
+void ScreenCaptureService::prepareCapturesOf(const QScreen& screen) const {
+    const QString name = screen.name();
+    const QRect geometry = nativeGeometry(screen);
+    // The future is not kept: the preparation has no answer.
+    (void)QtConcurrent::run(screenshotThreads(), [source = source_, name, geometry] {
+        if (const auto display = displayMatching(source->displays(), name, geometry))
+            source->prepareGrabs(display->geometry);
+    });
+}
+
 QFuture<CaptureResult<QImage>>
 ScreenCaptureService::captureDisplay(const DisplayInfo& display) const {
     return QtConcurrent::run(

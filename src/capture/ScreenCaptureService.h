@@ -28,6 +28,10 @@ public:
     // X11 has no settings page for the permission, so there is nothing to open.
     static void openScreenRecordingSettings() {}
 
+    // Makes ready in the background what the next captures of the screen need, soon, for a
+    // program that has just started (see ScreenSource::prepareGrabs).
+    void prepareCapturesOf(const QScreen& screen) const;
+
     // The whole display that shows the screen, at its full pixel size.
     [[nodiscard]] QFuture<CaptureResult<QImage>> captureScreen(const QScreen& screen) const;
     [[nodiscard]] QFuture<CaptureResult<QImage>> captureDisplay(const DisplayInfo& display) const;

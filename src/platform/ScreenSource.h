@@ -81,6 +81,10 @@ public:
         return result.error;
     }
 
+    // Makes ready in the background, soon, what the next grab of the area needs (X11: the
+    // memory shared with the server), for a program that has just started; grabs meanwhile
+    // come first. Does nothing where nothing is to be made.
+    virtual void prepareGrabs(const QRect& /*area*/) const {}
     // Lends the area's pixels to `read` for the length of the call, where the system allows
     // without copying them out (X11: straight from the memory shared with the server), for a
     // reader that needs them only for a moment, such as a recorder converting each frame into

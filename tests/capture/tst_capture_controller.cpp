@@ -1,6 +1,11 @@
 #include "CaptureFixture.h"
 #include "capture/CaptureError.h"
 #include "capture/CountdownView.h"
+#include "capture/OverlayWindow.h"
+#include "capture/OverlayWindowKeeper.h"
+
+#include <QApplication>
+#include <QBackingStore>
 
 #include <QTest>
 
@@ -43,6 +48,34 @@ private Q_SLOTS:
         SelectionOverlayController* overlay = t.controller->selectionOverlay();
         QVERIFY(QTest::qWaitForWindowExposed(overlay->window()));
         QCOMPARE(overlay->window()->geometry(), t.screen().geometry());
+    }
+
+    // While the screenshot is being taken, the overlay's window is made ready unseen (after an
+    // idle spell there is none kept) and the overlay then shows in that very window; shown
+    // before the screenshot is taken, it would be in the picture.
+    void overlayWindowIsMadeReadyWhileTheScreenshotIsTaken() {
+        const auto windows = std::make_shared<OverlayWindowKeeper>();
+        Capture t([&windows](CaptureServices& services) {
+            services.makeOverlay = [windows] {
+                return std::make_unique<SelectionOverlayController>(
+                    [] { return QtFuture::makeReadyFuture(QList<WindowInfo>{}); }, windows);
+            };
+            services.prepareOverlay = [windows](QScreen& screen) { windows->prepareFor(screen); };
+        });
+        t.controller->startSelectionCapture();
+        QTRY_COMPARE(t.screenshots.size(), 1);
+        OverlayWindow* prepared = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            prepared = prepared ? prepared : qobject_cast<OverlayWindow*>(widget);
+        QVERIFY(prepared && prepared->windowHandle());
+        QVERIFY(!prepared->isVisible());
+        QCOMPARE(prepared->geometry(), t.screen().geometry());
+        QCOMPARE(prepared->backingStore()->size(), t.screenPoints());
+
+        t.screenshots.first().release(doubleScreenshot(t.screenPoints()));
+        QTRY_VERIFY(t.controller->selectionOverlay());
+        QCOMPARE(t.controller->selectionOverlay()->window(), prepared);
+        QVERIFY(QTest::qWaitForWindowExposed(prepared));
     }
 
     // The watchdog gives the capture up once; its late result, success or failure, acts on

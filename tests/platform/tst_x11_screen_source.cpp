@@ -213,6 +213,47 @@ private Q_SLOTS:
         }
     }
 
+    // A program that has just started has the segment made soon, without a grab. Making it
+    // costs the server milliseconds of page faults for every strip, which a capture asked for
+    // meanwhile would wait behind strip after strip: the making stops for it, its half-made
+    // segment goes, and it is made again once the grabs have paused.
+    void aSegmentBeingMadeGivesWayToAGrab() {
+        auto attaching = std::make_shared<std::atomic<int>>(0);
+        auto mayAttach = std::make_shared<std::atomic<bool>>(false);
+        X11ScreenSource::Options options;
+        options.attachSegment = [attaching, mayAttach](xcb_connection_t* connection,
+                                                       xcb_shm_seg_t segment, uint32_t shmid) {
+            ++*attaching;
+            while (!*mayAttach)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return X11SharedImageBuffer::attachSegment(connection, segment, shmid);
+        };
+        const auto source = X11ScreenSource::connect(options);
+        QVERIFY(source);
+        const auto plain = createScreenSource({false});
+        ForeignWindow window(QStringLiteral("quadrants"), QRect(1200, 300, 400, 300),
+                             QStringLiteral("frameless"));
+        QVERIFY(window.id());
+        QTRY_VERIFY(findWindow(*plain, window.id()).has_value());
+        // An odd size, so that no other segment of this process has it.
+        const QRect area(1201, 301, 397, 293);
+        const qint64 bytes = qint64(area.width()) * area.height() * 4;
+
+        source->prepareGrabs(area);
+        QTRY_COMPARE(attaching->load(), 1);
+        QCOMPARE(mappedSharedSegments(bytes), 1);
+        const QImage grabbed = source->grab(area).image;
+        QCOMPARE(grabbed, plain->grab(area).image);
+        *mayAttach = true;
+        QTRY_COMPARE(mappedSharedSegments(bytes), 0);
+        QCOMPARE(attaching->load(), 1);
+        // Made again, whole, and used by the next grab.
+        QTRY_COMPARE_WITH_TIMEOUT(attaching->load(), 2, 15'000);
+        QTRY_COMPARE(mappedSharedSegments(bytes), 1);
+        QCOMPARE(source->grab(area).image, plain->grab(area).image);
+        QCOMPARE(mappedSharedSegments(bytes), 1);
+    }
+
     // The plain request reads a large area in strips, a few on their way at a time: every row
     // lands in its place, also in the last, shorter strip. A source's first grab, which finds
     // no shared segment yet, takes that road too.

@@ -135,6 +135,12 @@ QString X11ImageGrabber::lendGrab(const QRect& area,
     return {};
 }
 
+void X11ImageGrabber::prepare(const QRect& area) const {
+    const auto readable = readableArea(area);
+    if (sharedBuffer_ && std::holds_alternative<QRect>(readable))
+        sharedBuffer_->prepare(std::get<QRect>(readable));
+}
+
 void X11ImageGrabber::grabPlain(const QRect& area, QImage& image) const {
     // In strips, each copied out as it comes into an image in huge pages: one reply of a
     // whole 4K screen is 33 MB that libxcb allocates anew, and its first touch, page by page,
@@ -142,11 +148,6 @@ void X11ImageGrabber::grabPlain(const QRect& area, QImage& image) const {
     // the next one to send; asked for all at once, the server took in the whole picture for
     // us before the socket let it go, and a 4K screenshot took 30-40 ms (medians, tails past
     // 100 ms) instead of 17-21 on a busy machine.
-    if (image.size() != area.size() || image.format() != QImage::Format_RGB32 ||
-        !image.isDetached())
-        image = imageInHugePages(area.size(), QImage::Format_RGB32);
-    if (image.isNull())
-        return;
     const qsizetype stride = qsizetype(area.width()) * 4;
     const int rowsPerStrip = int(std::max<qsizetype>(1, kScreenImageStripBytes / stride));
     const int count = (area.height() + rowsPerStrip - 1) / rowsPerStrip;
@@ -160,15 +161,28 @@ void X11ImageGrabber::grabPlain(const QRect& area, QImage& image) const {
                                       int16_t(area.x()), int16_t(area.y() + strip * rowsPerStrip),
                                       uint16_t(area.width()), uint16_t(rowsOf(strip)), ~0u));
     };
+    const auto discardFrom = [&](std::size_t first) {
+        for (std::size_t later = first; later < asked.size(); ++later)
+            xcb_discard_reply(connection_, asked[later].sequence);
+    };
     for (int strip = 0; strip < std::min(kStripsAskedAhead, count); ++strip)
         ask(strip);
+    // The server reads the first strips while fresh memory for the image is mapped (a few
+    // milliseconds at 4K for the first capture after start or after an idle spell).
+    xcb_flush(connection_);
+    if (image.size() != area.size() || image.format() != QImage::Format_RGB32 ||
+        !image.isDetached())
+        image = imageInHugePages(area.size(), QImage::Format_RGB32);
+    if (image.isNull()) {
+        discardFrom(0);
+        return;
+    }
     for (int strip = 0; strip < count; ++strip) {
         const XcbPointer<xcb_get_image_reply_t> reply =
             xcbReply(xcb_get_image_reply, connection_, asked[std::size_t(strip)]);
         if (!reply || xcb_get_image_data_length(reply.get()) < stride * rowsOf(strip)) {
             // The strips still on their way are of no use any more.
-            for (std::size_t later = std::size_t(strip) + 1; later < asked.size(); ++later)
-                xcb_discard_reply(connection_, asked[later].sequence);
+            discardFrom(std::size_t(strip) + 1);
             image = QImage();
             return;
         }

@@ -30,6 +30,8 @@ public:
     QString grabInto(const QRect& area, QImage& image) const;
     // See ScreenSource::lendGrab.
     QString lendGrab(const QRect& area, const std::function<void(QImage&)>& read) const;
+    // See ScreenSource::prepareGrabs: the shared segment for the area.
+    void prepare(const QRect& area) const;
 
 private:
     QString grabInto(const QRect& area, QImage& image,

@@ -71,6 +71,11 @@ QString X11ScreenSource::grabInto(const QRect& area, QImage& image) const {
     return grabber_->grabInto(area, image);
 }
 
+void X11ScreenSource::prepareGrabs(const QRect& area) const {
+    if (!xcb_connection_has_error(connection_.get()))
+        grabber_->prepare(area);
+}
+
 QString X11ScreenSource::lendGrab(const QRect& area,
                                   const std::function<void(QImage&)>& read) const {
     if (xcb_connection_has_error(connection_.get()))

@@ -29,6 +29,7 @@ public:
     [[nodiscard]] ScreenGrab grab(const QRect& area) const override;
     QString grabInto(const QRect& area, QImage& image) const override;
     QString lendGrab(const QRect& area, const std::function<void(QImage&)>& read) const override;
+    void prepareGrabs(const QRect& area) const override;
 
 private:
     X11ScreenSource(XcbConnection connection, const xcb_screen_t* screen, const Options& options);

@@ -16,7 +16,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
-#include <QMap>
 #include <QProcess>
 #include <QScreen>
 #include <QThread>
@@ -92,32 +91,6 @@ QString engineLibrariesIn(const QStringList& libraries) {
                 engines.append(library);
     }
     return engines.isEmpty() ? QStringLiteral("none") : engines.join(u' ');
-}
-
-// Resident MB of each file the process maps, and of its memory of its own ("[heap]",
-// "[anonymous]", stacks), summed over the file's mappings.
-QMap<QByteArray, double> residentByName(qint64 pid) {
-    QMap<QByteArray, double> byName;
-    for (const Mapping& mapping : mappings(pid))
-        byName[mapping.name.isEmpty() ? QByteArray("[anonymous]") : mapping.name] +=
-            mapping.residentMb;
-    return byName;
-}
-
-// What grew most since `before`, largest first, as "name +MB, …": where a job's memory stays.
-QString grownSince(const QMap<QByteArray, double>& before, const QMap<QByteArray, double>& now,
-                   int count = 8) {
-    QList<std::pair<double, QByteArray>> grown;
-    for (auto it = now.cbegin(); it != now.cend(); ++it)
-        if (const double more = it.value() - before.value(it.key()); more >= 0.1)
-            grown.append({more, it.key()});
-    std::sort(grown.begin(), grown.end(), [](const auto& a, const auto& b) { return a > b; });
-    QStringList named;
-    for (const auto& [more, name] : grown.mid(0, count))
-        named.append(QStringLiteral("%1 +%2")
-                         .arg(QString::fromLocal8Bit(name.mid(name.lastIndexOf('/') + 1)))
-                         .arg(more, 0, 'f', 1));
-    return named.isEmpty() ? QStringLiteral("nothing") : named.join(QStringLiteral(", "));
 }
 
 void pause(int ms) {

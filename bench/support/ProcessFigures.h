@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QtGlobal>
 
@@ -47,3 +48,10 @@ struct Mapping {
 [[nodiscard]] double residentMbOf(qint64 pid, const std::function<bool(const Mapping&)>& chosen);
 // The mappings holding the most resident memory, largest first, as "name MB, …".
 [[nodiscard]] QString largestMappings(qint64 pid, int count = 5);
+// Resident MB of each file it maps, and of its memory of its own ("[heap]", "[anonymous]",
+// stacks), summed over the file's mappings.
+[[nodiscard]] QMap<QByteArray, double> residentByName(qint64 pid);
+// What grew most from `before` to `now`, largest first, as "name +MB, …": where a job's memory
+// stays.
+[[nodiscard]] QString grownSince(const QMap<QByteArray, double>& before,
+                                 const QMap<QByteArray, double>& now, int count = 8);

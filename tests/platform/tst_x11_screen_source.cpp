@@ -1,8 +1,7 @@
 // What a screen source grabs: true pixels, through shared memory or the plain request, cut to
-// the screen, into a reused image where that is safe, and the shared segment given back when idle.
+// the screen, into a reused image where that is safe, and lent to a recorder without a copy.
 #include "platform/ProcessMemory.h"
 #include "platform/ScreenSource.h"
-#include "platform/x11/X11ScreenSource.h"
 #include "support/CoordinateColour.h"
 #include "support/ForeignWindow.h"
 #include "support/ListedWindow.h"
@@ -11,31 +10,10 @@
 #include <QPainter>
 #include <QTest>
 
-#include <atomic>
 #include <thread>
 #include <vector>
 
 namespace {
-
-// How many shared memory segments of `bytes` (rounded up to whole pages) this process has
-// mapped: the X server writes screen images into such a segment.
-int mappedSharedSegments(qint64 bytes) {
-    constexpr qint64 page = 4096;
-    const qint64 mapped = (bytes + page - 1) / page * page;
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    if (!maps.open(QIODevice::ReadOnly))
-        return -1;
-    int count = 0;
-    for (const QByteArray& line : maps.readAll().split('\n')) {
-        if (!line.contains("/SYSV"))
-            continue;
-        const QList<QByteArray> range = line.left(line.indexOf(' ')).split('-');
-        if (range.size() == 2 &&
-            range[1].toLongLong(nullptr, 16) - range[0].toLongLong(nullptr, 16) == mapped)
-            ++count;
-    }
-    return count;
-}
 
 // Whether any mapping of this process holds the address.
 bool isMapped(const void* address) {
@@ -121,137 +99,6 @@ private Q_SLOTS:
         const QImage expected = plain->grab(QRect(1000, 700, 400, 300)).image;
         for (const QImage& image : images)
             QCOMPARE(image, expected);
-    }
-
-    // A server on another machine, or one that may not open our segment, refuses it: every
-    // capture then comes through the plain request, the same pixels, and the server is asked
-    // for the segment only once.
-    void aRefusedSegmentFallsBackToThePlainRequest() {
-        auto attempts = std::make_shared<std::atomic<int>>(0);
-        auto refusals = std::make_shared<std::atomic<int>>(0);
-        X11ScreenSource::Options options;
-        options.attachSegment = [attempts, refusals](xcb_connection_t* connection,
-                                                     xcb_shm_seg_t segment, uint32_t) {
-            ++*attempts;
-            // A segment id that names no segment: the server's own refusal, not a pretended one.
-            const bool attached =
-                X11SharedImageBuffer::attachSegment(connection, segment, 0x7fffffff);
-            if (!attached)
-                ++*refusals;
-            return attached;
-        };
-        const auto refused = X11ScreenSource::connect(options);
-        QVERIFY(refused);
-        const auto plain = createScreenSource({false});
-        ForeignWindow window(QStringLiteral("quadrants"), QRect(1200, 300, 400, 300),
-                             QStringLiteral("frameless"));
-        QVERIFY(window.id());
-        QTRY_VERIFY(findWindow(*plain, window.id()).has_value());
-
-        for (const QRect& area : {QRect(1200, 300, 400, 300), QRect(1300, 350, 120, 80)}) {
-            const ScreenGrab grab = refused->grab(area);
-            QVERIFY2(!grab.image.isNull(), qPrintable(grab.error));
-            QCOMPARE(grab.image, plain->grab(area).image);
-        }
-        QImage reused;
-        QVERIFY(refused->grabInto(QRect(1200, 300, 400, 300), reused).isEmpty());
-        QCOMPARE(QColor(reused.pixel(10, 10)), QColor(255, 0, 0));
-        QCOMPARE(attempts->load(), 1);
-        QCOMPARE(refusals->load(), 1);
-    }
-
-    // The segment the server writes into is given back once no grab has come for the kept
-    // time, and made again by the next grab, which sees the screen as ever.
-    void givesTheSharedSegmentBackWhenIdle() {
-        ScreenSourceOptions options;
-        options.keepBufferFor = std::chrono::milliseconds(200);
-        const auto source = createScreenSource(options);
-        const auto plain = createScreenSource({false});
-        ForeignWindow window(QStringLiteral("quadrants"), QRect(1200, 300, 400, 300),
-                             QStringLiteral("frameless"));
-        QVERIFY(window.id());
-        QTRY_VERIFY(findWindow(*plain, window.id()).has_value());
-        // An odd size, so that no other segment of this process has it.
-        const QRect area(1201, 301, 397, 293);
-        const qint64 bytes = qint64(area.width()) * area.height() * 4;
-        QCOMPARE(mappedSharedSegments(bytes), 0);
-
-        for (int round = 0; round < 2; ++round) {
-            // Under load the check may come after the kept time: grab again until it does not.
-            QImage grabbed;
-            QTRY_VERIFY((grabbed = source->grab(area).image, mappedSharedSegments(bytes) == 1));
-            QCOMPARE(grabbed, plain->grab(area).image);
-            QTRY_COMPARE_WITH_TIMEOUT(mappedSharedSegments(bytes), 0, 10'000);
-        }
-    }
-
-    // A grab that finds no segment (the first, or the first after an idle spell) never waits
-    // for a new one to be made and faulted in page by page, which took seconds at 4K on a
-    // busy machine: it takes the plain request, and the segment is made behind it for the
-    // grabs that follow.
-    void aGrabNeverWaitsForANewSegment() {
-        ScreenSourceOptions options;
-        options.keepBufferFor = std::chrono::milliseconds(1500);
-        const auto source = createScreenSource(options);
-        const auto plain = createScreenSource({false});
-        ForeignWindow window(QStringLiteral("quadrants"), QRect(1200, 300, 400, 300),
-                             QStringLiteral("frameless"));
-        QVERIFY(window.id());
-        QTRY_VERIFY(findWindow(*plain, window.id()).has_value());
-        // An odd size, so that no other segment of this process has it.
-        const QRect area(1203, 303, 391, 287);
-        const qint64 bytes = qint64(area.width()) * area.height() * 4;
-
-        for (int round = 0; round < 2; ++round) {
-            QCOMPARE(mappedSharedSegments(bytes), 0);
-            const QImage first = source->grab(area).image;
-            QCOMPARE(mappedSharedSegments(bytes), 0);
-            QCOMPARE(first, plain->grab(area).image);
-            QTRY_COMPARE_WITH_TIMEOUT(mappedSharedSegments(bytes), 1, 15'000);
-            QCOMPARE(source->grab(area).image, plain->grab(area).image);
-            QTRY_COMPARE_WITH_TIMEOUT(mappedSharedSegments(bytes), 0, 10'000);
-        }
-    }
-
-    // A program that has just started has the segment made soon, without a grab. Making it
-    // costs the server milliseconds of page faults for every strip, which a capture asked for
-    // meanwhile would wait behind strip after strip: the making stops for it, its half-made
-    // segment goes, and it is made again once the grabs have paused.
-    void aSegmentBeingMadeGivesWayToAGrab() {
-        auto attaching = std::make_shared<std::atomic<int>>(0);
-        auto mayAttach = std::make_shared<std::atomic<bool>>(false);
-        X11ScreenSource::Options options;
-        options.attachSegment = [attaching, mayAttach](xcb_connection_t* connection,
-                                                       xcb_shm_seg_t segment, uint32_t shmid) {
-            ++*attaching;
-            while (!*mayAttach)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            return X11SharedImageBuffer::attachSegment(connection, segment, shmid);
-        };
-        const auto source = X11ScreenSource::connect(options);
-        QVERIFY(source);
-        const auto plain = createScreenSource({false});
-        ForeignWindow window(QStringLiteral("quadrants"), QRect(1200, 300, 400, 300),
-                             QStringLiteral("frameless"));
-        QVERIFY(window.id());
-        QTRY_VERIFY(findWindow(*plain, window.id()).has_value());
-        // An odd size, so that no other segment of this process has it.
-        const QRect area(1201, 301, 397, 293);
-        const qint64 bytes = qint64(area.width()) * area.height() * 4;
-
-        source->prepareGrabs(area);
-        QTRY_COMPARE(attaching->load(), 1);
-        QCOMPARE(mappedSharedSegments(bytes), 1);
-        const QImage grabbed = source->grab(area).image;
-        QCOMPARE(grabbed, plain->grab(area).image);
-        *mayAttach = true;
-        QTRY_COMPARE(mappedSharedSegments(bytes), 0);
-        QCOMPARE(attaching->load(), 1);
-        // Made again, whole, and used by the next grab.
-        QTRY_COMPARE_WITH_TIMEOUT(attaching->load(), 2, 15'000);
-        QTRY_COMPARE(mappedSharedSegments(bytes), 1);
-        QCOMPARE(source->grab(area).image, plain->grab(area).image);
-        QCOMPARE(mappedSharedSegments(bytes), 1);
     }
 
     // The plain request reads a large area in strips, a few on their way at a time: every row

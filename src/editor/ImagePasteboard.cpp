@@ -16,6 +16,13 @@ const QString pngFormat = QStringLiteral("image/png");
 const QString urlsFormat = QStringLiteral("text/uri-list");
 // GNOME's file managers paste files only from this target.
 const QString gnomeFilesFormat = QStringLiteral("x-special/gnome-copied-files");
+
+// The clipboard keeps the copy's PNG (megabytes for a busy screen) while this program owns it.
+// Once another program takes the clipboard, or a newer copy replaces it, that memory goes back
+// to the system then, not at the end of some later job.
+void giveMemoryBackWhenDropped(const QMimeData& data) {
+    QObject::connect(&data, &QObject::destroyed, qApp, [] { releaseFreeMemoryLater(); });
+}
 } // namespace
 
 void fillImageMimeData(QMimeData& data, const QByteArray& png, const std::optional<QUrl>& file) {
@@ -64,6 +71,7 @@ std::optional<PasteboardImage> preparePasteboardImage(const QImage& image,
 bool offerPasteboardImage(QClipboard& clipboard, const PasteboardImage& item) {
     QMimeData* data = imageMimeData(item.png, item.file).release();
     offerOnlyOwnFormats(*data);
+    giveMemoryBackWhenDropped(*data);
     clipboard.setMimeData(data, QClipboard::Clipboard);
     return clipboard.mimeData(QClipboard::Clipboard) == data;
 }
@@ -72,6 +80,7 @@ QFuture<std::optional<QByteArray>>
 offerPasteboardImageLater(QClipboard& clipboard, QFuture<std::optional<PasteboardImage>> making) {
     auto* item = new PngPasteboardItem(making);
     offerOnlyOwnFormats(*item);
+    giveMemoryBackWhenDropped(*item);
     clipboard.setMimeData(item, QClipboard::Clipboard);
     if (clipboard.mimeData(QClipboard::Clipboard) != item)
         return QtFuture::makeReadyFuture(std::optional<QByteArray>());

@@ -4,6 +4,9 @@
 
 #include "editor/SampleImages.h"
 #include "platform/PrivateFiles.h"
+#include "platform/ProcessMemory.h"
+#include "support/NoiseImage.h"
+#include "support/ResidentMemory.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QClipboard>
@@ -13,6 +16,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QPromise>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <xcb/xcb.h>
@@ -252,6 +256,48 @@ private Q_SLOTS:
         QVERIFY(png.has_value());
         QCOMPARE(readWithXclip(QStringLiteral("image/png")), *png);
         QVERIFY(!copyImageAsPng(clipboard(), QImage()).has_value());
+    }
+
+    // The PNG this program keeps for pasting goes back to the system once another program
+    // takes the clipboard, not only when some later job ends.
+    void theCopyGoesBackWhenAnotherProgramTakesTheClipboard() {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the sanitizer's allocator keeps no glibc heap");
+#else
+        keepLargeBuffersInHeap();
+        releaseFreeMemory();
+        const double before = residentMb();
+        double pngMb = 0;
+        {
+            // Noise, so the PNG is about as large as the pixels (17 MB).
+            const auto png = copyImageAsPng(clipboard(), noiseImage(3000, 2000, 7));
+            QVERIFY(png.has_value());
+            pngMb = double(png->size()) / (1024 * 1024);
+        }
+        releaseFreeMemory();
+        QVERIFY(clipboard().ownsClipboard());
+        const double held = residentMb();
+        QVERIFY2(
+            held - before > 0.8 * pngMb,
+            qPrintable(QStringLiteral("%1 MB held for a %2 MB PNG").arg(held - before).arg(pngMb)));
+
+        QProcess xclip;
+        xclip.start(
+            QStringLiteral("xclip"),
+            {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-quiet")});
+        QVERIFY(xclip.waitForStarted());
+        const auto stop = qScopeGuard([&] {
+            xclip.kill();
+            xclip.waitForFinished();
+        });
+        xclip.write("text of another program");
+        xclip.closeWriteChannel();
+        QTRY_VERIFY_WITH_TIMEOUT(!clipboard().ownsClipboard(), 10'000);
+        QTRY_VERIFY2(held - residentMb() > 0.8 * pngMb,
+                     qPrintable(QStringLiteral("%1 of the %2 MB PNG given back")
+                                    .arg(held - residentMb())
+                                    .arg(pngMb)));
+#endif
     }
 };
 

@@ -1,4 +1,5 @@
 #include "platform/ProcessMemory.h"
+#include "support/ResidentMemory.h"
 
 #include <QFile>
 #include <QScopeGuard>
@@ -46,17 +47,6 @@ constexpr std::size_t screen = std::size_t(3840) * 2160 * 4;
         }
     }
     return double(advised) / double(length);
-}
-
-[[maybe_unused]] double residentMb() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
-    }
-    return -1;
 }
 
 // For each page of [address, address + pages × page size), whether it is in memory now.

@@ -45,13 +45,7 @@ EngineUse<OCREngineLibrary> useOcrEngineLibrary(QString* error) {
 }
 
 std::unique_ptr<OCREngine> createOcrEngine(QString* error, TesseractEngine::Models models) {
-    EngineUse<OCREngineLibrary> library = useOcrEngineLibrary(error);
-    if (!library)
-        return nullptr;
-    std::unique_ptr<OCREngine> engine = library->createEngine(error, models);
-    if (error)
-        *error = ownedText(*error);
-    if (!engine)
-        return nullptr;
-    return std::make_unique<EngineInLibrary>(std::move(engine), std::move(library));
+    return madeInLibrary<EngineInLibrary>(
+        useOcrEngineLibrary(error), error,
+        [&](const OCREngineLibrary& engines) { return engines.createEngine(error, models); });
 }

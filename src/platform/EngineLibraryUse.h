@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <chrono>
+#include <memory>
 #include <utility>
 
 struct EngineSlot;
@@ -71,6 +72,7 @@ public:
 
     [[nodiscard]] explicit operator bool() const { return table_ != nullptr; }
     [[nodiscard]] const Table* operator->() const { return table_; }
+    [[nodiscard]] const Table& operator*() const { return *table_; }
     void touch() const { library_.touch(); }
 
 private:
@@ -92,4 +94,21 @@ template <typename Table>
     using EntryPoint = const Table* (*)();
     const Table* table = reinterpret_cast<EntryPoint>(library.entryPoint())();
     return {table, std::move(library)};
+}
+
+// What `make` makes with the engine's table, wrapped by `InLibrary` (which holds the use of the
+// library beside it and destroys the object first), so the library stays loaded while the
+// object lives. Null when the library could not be used or `make` failed, with the failure in
+// `error` copied out of the library's memory.
+template <typename InLibrary, typename Table, typename Make>
+[[nodiscard]] auto madeInLibrary(EngineUse<Table> library, QString* error, const Make& make) {
+    using Made = decltype(make(*library));
+    if (!library)
+        return Made();
+    Made made = make(*library);
+    if (error)
+        *error = ownedText(*error);
+    if (!made)
+        return Made();
+    return Made(std::make_unique<InLibrary>(std::move(made), std::move(library)));
 }

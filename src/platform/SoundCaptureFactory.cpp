@@ -41,15 +41,10 @@ private:
 std::unique_ptr<SoundCapture> startSoundCapture(const SoundCapture::Request& request,
                                                 SoundCapture::ChunkHandler handler,
                                                 QString* error) {
-    EngineUse<SoundEngineLibrary> engine = useSoundEngine(error);
-    if (!engine)
-        return nullptr;
-    std::unique_ptr<SoundCapture> capture = engine->start(request, std::move(handler), error);
-    if (error)
-        *error = ownedText(*error);
-    if (!capture)
-        return nullptr;
-    return std::make_unique<CaptureInLibrary>(std::move(capture), std::move(engine));
+    return madeInLibrary<CaptureInLibrary>(
+        useSoundEngine(error), error, [&](const SoundEngineLibrary& engine) {
+            return engine.start(request, std::move(handler), error);
+        });
 }
 
 bool microphoneAvailable() {

@@ -62,15 +62,9 @@ std::optional<QString> ownedFailure(const std::optional<QString>& failure) {
 namespace RecordingEngine {
 
 std::unique_ptr<MovieOutput> openMovie(const MovieWriter::Settings& settings, QString* error) {
-    EngineUse<RecordingEngineLibrary> engine = useRecordingEngine(error);
-    if (!engine)
-        return nullptr;
-    std::unique_ptr<MovieOutput> movie = engine->openMovie(settings, error);
-    if (error)
-        *error = ownedText(*error);
-    if (!movie)
-        return nullptr;
-    return std::make_unique<MovieInLibrary>(std::move(movie), std::move(engine));
+    return madeInLibrary<MovieInLibrary>(
+        useRecordingEngine(error), error,
+        [&](const RecordingEngineLibrary& engine) { return engine.openMovie(settings, error); });
 }
 
 std::optional<QString> encodeMp3(const QString& input, const QString& output, int bitrateKbps) {

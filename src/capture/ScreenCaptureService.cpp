@@ -9,11 +9,14 @@
 
 namespace {
 
-CaptureResult<QImage> grabArea(const ScreenSource& source, const QRect& area) {
-    ScreenGrab grab = source.grab(area);
+CaptureResult<QImage> resultOf(ScreenGrab grab) {
     if (grab.image.isNull())
         return CaptureError::captureFailed(grab.error);
     return std::move(grab.image);
+}
+
+CaptureResult<QImage> grabArea(const ScreenSource& source, const QRect& area) {
+    return resultOf(source.grab(area));
 }
 
 // The window as the list shows it now (it may have moved); none once it is closed or hidden.
@@ -81,41 +84,39 @@ void ScreenCaptureService::requestAccessIfNeeded() {
     if (hasAccess())
         return;
     // The future is not kept: the request's answer is never read.
-    (void)QtConcurrent::run(screenshotThreads(),
-                            [] { defaultSource()->requestCaptureAccess(); });
+    (void)QtConcurrent::run(screenshotThreads(), [] { defaultSource()->requestCaptureAccess(); });
 }
 
 QFuture<CaptureResult<QImage>> ScreenCaptureService::captureScreen(const QScreen& screen) const {
+    return captureScreenWith(screen, &ScreenSource::grab);
+}
+
+QFuture<CaptureResult<QImage>>
+ScreenCaptureService::captureScreenPreparingNext(const QScreen& screen) const {
+    return captureScreenWith(screen, &ScreenSource::grabPreparingNext);
+}
+
+QFuture<CaptureResult<QImage>> ScreenCaptureService::captureScreenWith(const QScreen& screen,
+                                                                       AreaGrab grab) const {
     // QScreen belongs to the interface thread: read it here, before the work moves away.
     const QString name = screen.name();
     const QRect geometry = nativeGeometry(screen);
-    return QtConcurrent::run(screenshotThreads(),
-                             [source = source_, name, geometry]() -> CaptureResult<QImage> {
-                                 if (!source->hasCaptureAccess())
-                                     return CaptureError::permissionDenied();
-                                 const auto display =
-                                     displayMatching(source->displays(), name, geometry);
-                                 if (!display)
-                                     return CaptureError::displayNotFound();
-                                 return grabArea(*source, display->geometry);
-                             });
-}
-
-void ScreenCaptureService::prepareCapturesOf(const QScreen& screen) const {
-    const QString name = screen.name();
-    const QRect geometry = nativeGeometry(screen);
-    // The future is not kept: the preparation has no answer.
-    (void)QtConcurrent::run(screenshotThreads(), [source = source_, name, geometry] {
-        if (const auto display = displayMatching(source->displays(), name, geometry))
-            source->prepareGrabs(display->geometry);
-    });
+    return QtConcurrent::run(
+        screenshotThreads(), [source = source_, name, geometry, grab]() -> CaptureResult<QImage> {
+            if (!source->hasCaptureAccess())
+                return CaptureError::permissionDenied();
+            const auto display = displayMatching(source->displays(), name, geometry);
+            if (!display)
+                return CaptureError::displayNotFound();
+            return resultOf(((*source).*grab)(display->geometry));
+        });
 }
 
 QFuture<CaptureResult<QImage>>
 ScreenCaptureService::captureDisplay(const DisplayInfo& display) const {
-    return QtConcurrent::run(
-        screenshotThreads(),
-        [source = source_, area = display.geometry] { return grabArea(*source, area); });
+    return QtConcurrent::run(screenshotThreads(), [source = source_, area = display.geometry] {
+        return grabArea(*source, area);
+    });
 }
 
 QFuture<CaptureResult<QImage>> ScreenCaptureService::captureWindow(const WindowInfo& window) const {

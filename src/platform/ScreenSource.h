@@ -72,6 +72,13 @@ public:
     // resolution; the part outside the desktop is cut off.
     [[nodiscard]] virtual ScreenGrab grab(const QRect& area) const = 0;
 
+    // As grab, and what the next grabs of the area need is made with it, at once (X11: the
+    // memory shared with the server), where grab leaves that for later so as not to wait for
+    // it: for a program's warm-up, whose first capture may come a fraction of a second later.
+    [[nodiscard]] virtual ScreenGrab grabPreparingNext(const QRect& area) const {
+        return grab(area);
+    }
+
     // As grab, into `image`: its memory is reused when it is not shared and already has the
     // area's size, so a recorder grabbing 30 times a second touches no fresh pages. Returns
     // the reason when there are no pixels, else an empty text.
@@ -81,10 +88,6 @@ public:
         return result.error;
     }
 
-    // Makes ready in the background, soon, what the next grab of the area needs (X11: the
-    // memory shared with the server), for a program that has just started; grabs meanwhile
-    // come first. Does nothing where nothing is to be made.
-    virtual void prepareGrabs(const QRect& /*area*/) const {}
     // Lends the area's pixels to `read` for the length of the call, where the system allows
     // without copying them out (X11: straight from the memory shared with the server), for a
     // reader that needs them only for a moment, such as a recorder converting each frame into

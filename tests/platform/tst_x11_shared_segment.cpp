@@ -1,6 +1,6 @@
 // The shared segment the X server writes screenshots into: refused by a server that cannot
-// open it, given back when idle, never waited for by a grab, and made soon after start without
-// holding up a capture asked for meanwhile.
+// open it, given back when idle, never waited for by a capture, and made at once by the
+// warm-up's screenshot.
 #include "platform/ScreenSource.h"
 #include "platform/x11/X11ScreenSource.h"
 #include "support/ForeignWindow.h"
@@ -11,7 +11,6 @@
 
 #include <atomic>
 #include <memory>
-#include <thread>
 
 namespace {
 
@@ -140,41 +139,20 @@ private Q_SLOTS:
         }
     }
 
-    // A program that has just started has the segment made soon, without a grab. Making it
-    // costs the server milliseconds of page faults for every strip, which a capture asked for
-    // meanwhile would wait behind strip after strip: the making stops for it, its half-made
-    // segment goes, and it is made again once the grabs have paused.
-    void aSegmentBeingMadeGivesWayToAGrab() {
-        auto attaching = std::make_shared<std::atomic<int>>(0);
-        auto mayAttach = std::make_shared<std::atomic<bool>>(false);
-        X11ScreenSource::Options options;
-        options.attachSegment = [attaching, mayAttach](xcb_connection_t* connection,
-                                                       xcb_shm_seg_t segment, uint32_t shmid) {
-            ++*attaching;
-            while (!*mayAttach)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            return X11SharedImageBuffer::attachSegment(connection, segment, shmid);
-        };
-        const auto source = X11ScreenSource::connect(options);
-        QVERIFY(source);
+    // A program that has just started takes its warm-up screenshot with the segment made at
+    // once, so that a capture a fraction of a second later finds it; the next grab uses it.
+    void aWarmUpGrabMakesTheSegmentAtOnce() {
+        const auto source = createScreenSource();
         QuadrantsOnScreen quadrants;
         QVERIFY(quadrants.shown());
         const auto& plain = quadrants.plain;
         // An odd size, so that no other segment of this process has it.
-        const QRect area(1201, 301, 397, 293);
+        const QRect area(1205, 305, 389, 281);
         const qint64 bytes = qint64(area.width()) * area.height() * 4;
 
-        source->prepareGrabs(area);
-        QTRY_COMPARE(attaching->load(), 1);
+        const ScreenGrab warmUp = source->grabPreparingNext(area);
         QCOMPARE(mappedSharedSegments(bytes), 1);
-        const QImage grabbed = source->grab(area).image;
-        QCOMPARE(grabbed, plain->grab(area).image);
-        *mayAttach = true;
-        QTRY_COMPARE(mappedSharedSegments(bytes), 0);
-        QCOMPARE(attaching->load(), 1);
-        // Made again, whole, and used by the next grab.
-        QTRY_COMPARE_WITH_TIMEOUT(attaching->load(), 2, 15'000);
-        QTRY_COMPARE(mappedSharedSegments(bytes), 1);
+        QCOMPARE(warmUp.image, plain->grab(area).image);
         QCOMPARE(source->grab(area).image, plain->grab(area).image);
         QCOMPARE(mappedSharedSegments(bytes), 1);
     }

@@ -61,10 +61,11 @@ X11ImageGrabber::X11ImageGrabber(xcb_connection_t* connection, const xcb_screen_
                                                                std::move(attach), keepSegmentFor);
 }
 
-ScreenGrab X11ImageGrabber::grab(const QRect& area) const {
+ScreenGrab X11ImageGrabber::grab(const QRect& area,
+                                 X11SharedImageBuffer::NewSegment newSegment) const {
     ScreenGrab result;
     result.image = takeReusableImage();
-    result.error = grabInto(area, result.image, X11SharedImageBuffer::NewSegment::behind);
+    result.error = grabInto(area, result.image, newSegment);
     keepForReuse(result.image);
     return result;
 }
@@ -133,12 +134,6 @@ QString X11ImageGrabber::lendGrab(const QRect& area,
         return tr("X 服务器没有返回屏幕图像。");
     read(image);
     return {};
-}
-
-void X11ImageGrabber::prepare(const QRect& area) const {
-    const auto readable = readableArea(area);
-    if (sharedBuffer_ && std::holds_alternative<QRect>(readable))
-        sharedBuffer_->prepare(std::get<QRect>(readable));
 }
 
 void X11ImageGrabber::grabPlain(const QRect& area, QImage& image) const {

@@ -22,16 +22,16 @@ public:
         X11SharedImageBuffer::SegmentAttacher attach = &X11SharedImageBuffer::attachSegment,
         std::chrono::milliseconds keepSegmentFor = kScreenBufferKeptFor);
 
-    // A single capture: it never waits for a new shared segment to be made. Its pixels go
-    // into the memory of the last capture's when nothing holds that any more.
-    [[nodiscard]] ScreenGrab grab(const QRect& area) const;
+    // A single capture. Its pixels go into the memory of the last capture's when nothing holds
+    // that any more. With `behind` it never waits for a new shared segment to be made.
+    [[nodiscard]] ScreenGrab grab(const QRect& area,
+                                  X11SharedImageBuffer::NewSegment newSegment =
+                                      X11SharedImageBuffer::NewSegment::behind) const;
     // See ScreenSource::grabInto: frames that come one after another, for which a new shared
     // segment is made at once.
     QString grabInto(const QRect& area, QImage& image) const;
     // See ScreenSource::lendGrab.
     QString lendGrab(const QRect& area, const std::function<void(QImage&)>& read) const;
-    // See ScreenSource::prepareGrabs: the shared segment for the area.
-    void prepare(const QRect& area) const;
 
 private:
     QString grabInto(const QRect& area, QImage& image,

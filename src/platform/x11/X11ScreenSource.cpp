@@ -58,9 +58,18 @@ std::optional<qint64> X11ScreenSource::windowProcess(quint32 window) const {
 }
 
 ScreenGrab X11ScreenSource::grab(const QRect& area) const {
+    return grab(area, X11SharedImageBuffer::NewSegment::behind);
+}
+
+ScreenGrab X11ScreenSource::grabPreparingNext(const QRect& area) const {
+    return grab(area, X11SharedImageBuffer::NewSegment::now);
+}
+
+ScreenGrab X11ScreenSource::grab(const QRect& area,
+                                 X11SharedImageBuffer::NewSegment newSegment) const {
     if (xcb_connection_has_error(connection_.get()))
         return {{}, QCoreApplication::translate("X11ScreenSource", "与 X 服务器的连接已断开。")};
-    return grabber_->grab(area);
+    return grabber_->grab(area, newSegment);
 }
 
 QString X11ScreenSource::grabInto(const QRect& area, QImage& image) const {
@@ -69,11 +78,6 @@ QString X11ScreenSource::grabInto(const QRect& area, QImage& image) const {
         return QCoreApplication::translate("X11ScreenSource", "与 X 服务器的连接已断开。");
     }
     return grabber_->grabInto(area, image);
-}
-
-void X11ScreenSource::prepareGrabs(const QRect& area) const {
-    if (!xcb_connection_has_error(connection_.get()))
-        grabber_->prepare(area);
 }
 
 QString X11ScreenSource::lendGrab(const QRect& area,

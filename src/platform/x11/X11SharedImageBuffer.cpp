@@ -47,21 +47,18 @@ private:
 
 namespace {
 
-enum class FaultedIn { whole, gaveWay, failed };
-
 // The server writes the area into the new segment strip by strip, and this process reads each
 // strip as it comes: both sides fault its pages in now instead of during a capture, and the
-// server is free for other requests (a capture's plain one) between two strips. Each strip
-// costs the server a few milliseconds of page faults, which a grab asked for meanwhile would
-// wait behind for every strip of its own: the making stops once `givingWay` says so.
-FaultedIn faultIn(xcb_connection_t* connection, xcb_window_t root, xcb_shm_seg_t serverSegment,
-                  const uchar* address, const QRect& area, const std::function<bool()>& givingWay) {
+// server is free for other requests (a capture's plain one) between two strips. False when a
+// request failed or the making was stopped (`stopping`) before the end.
+bool faultIn(xcb_connection_t* connection, xcb_window_t root, xcb_shm_seg_t serverSegment,
+             const uchar* address, const QRect& area, const std::atomic<bool>& stopping) {
     const qsizetype stride = qsizetype(area.width()) * 4;
     const int rowsPerStrip = int(std::max<qsizetype>(1, kScreenImageStripBytes / stride));
     const qsizetype page = ::sysconf(_SC_PAGESIZE);
     for (int y = 0; y < area.height(); y += rowsPerStrip) {
-        if (givingWay())
-            return FaultedIn::gaveWay;
+        if (stopping)
+            return false;
         const int rows = std::min(rowsPerStrip, area.height() - y);
         const qsizetype offset = qsizetype(y) * stride;
         if (!xcbReply(xcb_shm_get_image_reply, connection,
@@ -69,11 +66,11 @@ FaultedIn faultIn(xcb_connection_t* connection, xcb_window_t root, xcb_shm_seg_t
                                         uint16_t(area.width()), uint16_t(rows), ~0u,
                                         XCB_IMAGE_FORMAT_Z_PIXMAP, serverSegment,
                                         uint32_t(offset))))
-            return FaultedIn::failed;
+            return false;
         for (qsizetype at = offset; at < offset + rows * stride; at += page)
             (void)*reinterpret_cast<const volatile uchar*>(address + at);
     }
-    return FaultedIn::whole;
+    return true;
 }
 
 } // namespace
@@ -96,22 +93,13 @@ X11SharedImageBuffer::X11SharedImageBuffer(xcb_connection_t* connection, xcb_win
     , attach_(std::move(attach))
     , keptFor_(keptFor)
     , releaseCountdown_(std::make_unique<IdleCountdown>(keptFor, [this] { releaseWhenIdle(); }))
-    , makeCountdown_(std::make_unique<IdleCountdown>(
-          kSegmentMadeAfter, [this] { makeSegmentBehindGrab(Making::behindGrab); }))
-    , prepareCountdown_(std::make_unique<IdleCountdown>(kSegmentPreparedAfter, [this] {
-        // A grab came since prepare(): the segment is made behind it, as for any grab.
-        if (grabsAsked_.load(std::memory_order_relaxed) ==
-            grabsWhenPrepared_.load(std::memory_order_relaxed))
-            makeSegmentBehindGrab(Making::prepared);
-        else if (!tearingDown_)
-            makeCountdown_->restart();
-    })) {}
+    , makeCountdown_(std::make_unique<IdleCountdown>(kSegmentMadeAfter,
+                                                     [this] { makeSegmentBehindGrab(); })) {}
 
 X11SharedImageBuffer::~X11SharedImageBuffer() {
     // The segment being made installs itself, starts the release countdown and may start the
     // making countdown again: they end first, in that order, the making cut short.
     tearingDown_ = true;
-    prepareCountdown_.reset();
     makeCountdown_.reset();
     releaseCountdown_.reset();
     release();
@@ -176,19 +164,7 @@ bool X11SharedImageBuffer::reserve(std::size_t size) {
     return true;
 }
 
-void X11SharedImageBuffer::prepare(const QRect& area) {
-    {
-        const std::lock_guard lock(mutex_);
-        if (segment_ || refused_ || area.isEmpty())
-            return;
-        areaToPrepare_ = area;
-        grabsWhenPrepared_.store(grabsAsked_.load(std::memory_order_relaxed),
-                                 std::memory_order_relaxed);
-    }
-    prepareCountdown_->restart();
-}
-
-void X11SharedImageBuffer::makeSegmentBehindGrab(Making making) {
+void X11SharedImageBuffer::makeSegmentBehindGrab() {
     QRect area;
     {
         const std::lock_guard lock(mutex_);
@@ -201,37 +177,25 @@ void X11SharedImageBuffer::makeSegmentBehindGrab(Making making) {
         area = *areaToPrepare_;
         making_ = true;
     }
-    // Made without the lock: grabs meanwhile take the plain request.
-    const std::uint64_t grabsBefore = grabsAsked_.load(std::memory_order_relaxed);
-    // Behind a grab, the making goes on to the end as ever: grabs that keep coming must not
-    // keep it from ever being made.
-    const auto grabCame = [&] {
-        return tearingDown_ || (making == Making::prepared &&
-                                grabsAsked_.load(std::memory_order_relaxed) != grabsBefore);
-    };
+    // Made without the lock: grabs meanwhile take the plain request. It goes on to the end
+    // even while grabs keep coming, or it might never be made.
     const std::size_t size = std::size_t(area.width()) * 4 * std::size_t(area.height());
     xcb_shm_seg_t serverSegment = 0;
     bool refused = false;
     std::unique_ptr<Segment> segment = attachedSegment(size, serverSegment, refused);
-    const FaultedIn faulted =
-        segment ? faultIn(connection_, root_, serverSegment, segment->address(), area, grabCame)
-                : FaultedIn::failed;
+    const bool whole = segment && faultIn(connection_, root_, serverSegment, segment->address(),
+                                          area, tearingDown_);
 
     const std::lock_guard lock(mutex_);
     making_ = false;
     refused_ = refused_ || refused;
+    areaToPrepare_.reset();
     // Unfinished, or a grab made a segment of its own meanwhile (a recording's first frame).
-    if (segment && (faulted != FaultedIn::whole || segment_)) {
+    if (segment && (!whole || segment_)) {
         xcb_shm_detach(connection_, serverSegment);
         xcb_flush(connection_);
-        segment.reset();
-    }
-    // A grab came and had the server first: the segment is made again once grabs pause.
-    if (faulted == FaultedIn::gaveWay && !segment_ && !refused_ && !tearingDown_) {
-        makeCountdown_->restart();
         return;
     }
-    areaToPrepare_.reset();
     if (!segment)
         return;
     segment_ = std::move(segment);
@@ -264,7 +228,6 @@ bool X11SharedImageBuffer::fetch(const QRect& area) {
 }
 
 bool X11SharedImageBuffer::grabInto(const QRect& area, QImage& image, NewSegment newSegment) {
-    countGrab();
     const std::lock_guard lock(mutex_);
     if (refused_)
         return false;
@@ -289,7 +252,6 @@ bool X11SharedImageBuffer::grabInto(const QRect& area, QImage& image, NewSegment
 }
 
 bool X11SharedImageBuffer::lend(const QRect& area, const std::function<void(QImage&)>& read) {
-    countGrab();
     const std::lock_guard lock(mutex_);
     if (!fetch(area))
         return false;

@@ -51,9 +51,6 @@ public:
     // How long after a single capture that found no segment the new one is made: the
     // capture's overlay and the user's first moves over it go through the same server first.
     static constexpr std::chrono::milliseconds kSegmentMadeAfter{3000};
-    // How long after prepare() it is made: a program that has just started warms up for its
-    // first capture, which may come a second later.
-    static constexpr std::chrono::milliseconds kSegmentPreparedAfter{150};
     ~X11SharedImageBuffer();
     X11SharedImageBuffer(const X11SharedImageBuffer&) = delete;
     X11SharedImageBuffer& operator=(const X11SharedImageBuffer&) = delete;
@@ -75,11 +72,6 @@ public:
     // area's size. False when there are no pixels, as for grab.
     [[nodiscard]] bool grabInto(const QRect& area, QImage& image,
                                 NewSegment newSegment = NewSegment::now);
-    // Makes the segment for the area a little later (kSegmentPreparedAfter) in the
-    // background, so the next grab finds it; nothing when there is one already or the server
-    // refused it. A grab that comes while it is being made has the server to itself: the
-    // making stops and the segment is made behind that grab instead, kSegmentMadeAfter later.
-    void prepare(const QRect& area);
     // The area's pixels lent to `read` where the server wrote them, without a copy (see
     // ScreenSource::lendGrab); other grabs wait meanwhile. False, without calling `read`, when
     // the segment or the request fails.
@@ -99,12 +91,8 @@ private:
     void release();
     // Called by the countdown: releases unless a grab came meanwhile.
     void releaseWhenIdle();
-    // Called by the other countdowns: makes the segment for the area a grab found none for,
-    // or prepare() asked for; only the prepared making gives way to grabs.
-    enum class Making { behindGrab, prepared };
-    void makeSegmentBehindGrab(Making making);
-    // Every grab counts itself here before anything else, so a segment being made sees it.
-    void countGrab() { grabsAsked_.fetch_add(1, std::memory_order_relaxed); }
+    // Called by the other countdown: makes the segment for the area a grab found none for.
+    void makeSegmentBehindGrab();
 
     xcb_connection_t* connection_;
     xcb_window_t root_;
@@ -118,13 +106,10 @@ private:
     std::chrono::steady_clock::time_point lastGrab_;
     // The area of the grab that found no segment, while one is being made for it.
     std::optional<QRect> areaToPrepare_;
-    // Only one segment is made at a time, whichever countdown called for it.
+    // Only one segment is made at a time.
     bool making_ = false;
-    std::atomic<std::uint64_t> grabsAsked_ = 0;
-    std::atomic<std::uint64_t> grabsWhenPrepared_ = 0;
     std::atomic<bool> tearingDown_ = false;
     // Reset first when this goes, so that they never race the teardown.
     std::unique_ptr<IdleCountdown> releaseCountdown_;
     std::unique_ptr<IdleCountdown> makeCountdown_;
-    std::unique_ptr<IdleCountdown> prepareCountdown_;
 };

@@ -61,14 +61,15 @@ void OverlayWindowKeeper::prepare() {
 }
 
 void OverlayWindowKeeper::prepareFor(QScreen& screen) {
+    captureAsked_ = true;
     prepare();
     if (!kept_->isVisible())
         kept_->prepareFor(screen);
 }
 
 bool OverlayWindowKeeper::warm(QScreen& screen, QImage picture) {
-    // Taken by a capture meanwhile, or already up: nothing to warm.
-    if (!kept_ || kept_->isVisible() || picture.isNull())
+    // Asked for or taken by a capture meanwhile, or already up: nothing to warm.
+    if (captureAsked_ || !kept_ || kept_->isVisible() || picture.isNull())
         return false;
     picture.setDevicePixelRatio(screen.devicePixelRatio());
     auto* shown = new WarmingPicture(picture, [this] { stopWarming(); });

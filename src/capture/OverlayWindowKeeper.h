@@ -39,7 +39,10 @@ public:
     // window's first frame otherwise pays for its fresh buffer page by page twice, in our
     // process and in the X server that reads it, which on a loaded machine held the first
     // capture's overlay back by up to two seconds. A capture taken meanwhile takes the window
-    // still shown; once the window is taken, there is nothing to warm. True when it was shown.
+    // still shown; once a capture has asked for the window (prepareFor) or taken it, there is
+    // nothing to warm: that capture's own frame warms it, and a warming frame sent to the
+    // server meanwhile held the capture's screenshot and overlay back by tens of milliseconds.
+    // True when it was shown.
     bool warm(QScreen& screen, QImage picture);
     // The kept window, cleared of what the last capture put in it (shown still when it was
     // warming), or a new one.
@@ -56,5 +59,6 @@ private:
 
     QPointer<OverlayWindow> kept_;
     QPointer<QWidget> warmingPicture_;
+    bool captureAsked_ = false;
     QTimer expiry_;
 };

@@ -236,6 +236,21 @@ private Q_SLOTS:
         delete window;
     }
 
+    // A hot key pressed before the warm-up's picture came: the capture's own frame makes the
+    // window ready, and a warming frame sent meanwhile would only hold it back.
+    void noWarmingOnceACaptureAskedForTheWindow() {
+        QScreen* screen = screenNamed(QStringLiteral("vistrel-right"));
+        QVERIFY(screen);
+        OverlayWindowKeeper windows;
+        windows.prepare();
+        windows.prepareFor(*screen);
+        QVERIFY(!windows.warm(*screen, flatImage(QSize(1280, 1024), QColor(0, 200, 0))));
+        OverlayWindow* window = windows.take();
+        QVERIFY(!window->isVisible());
+        QVERIFY(window->children().isEmpty());
+        delete window;
+    }
+
     // Undocking, unplugging, a monitor powering off: the overlay on it must not keep the
     // keyboard and the capture busy with nothing left to show it on.
     void captureEndsWhenItsMonitorGoesAway_data() {

@@ -20,7 +20,6 @@
 #include "capture/SelectionView.h"
 #include "editor/window/EditorWindowController.h"
 #include "platform/ProcessMemory.h"
-#include "platform/WindowBuffers.h"
 #include "support/CaptureFlowMarkers.h"
 #include "support/OverlayStages.h"
 #include "support/PictureWindow.h"
@@ -344,7 +343,6 @@ int firstOverlayAfterStart() {
 int main(int argc, char** argv) {
     keepLargeBuffersInHeap();
     useHugePagesForLargeBuffers();
-    keepWindowBuffersInProcessHeap();
     const bool firstOverlay = argc > 1 && std::strcmp(argv[1], firstOverlayOption) == 0;
     std::optional<TopLeftMonitor> monitor;
     for (int i = 1; i < argc; ++i) {

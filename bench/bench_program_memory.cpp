@@ -10,7 +10,6 @@
 #include "support/ProcessFigures.h"
 #include "support/ProgramDriving.h"
 #include "support/RunningProgram.h"
-#include "support/ServerConnection.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -104,32 +103,22 @@ struct KeptForNextCapture {
     double segment = 0;
     // The last screenshot, in a mapping of its own (huge pages), for the next one to reuse.
     double screenshot = 0;
-    // In the heap: the kept overlay window's buffer, and the copy Qt sends its frames from, in
-    // requests of at most the server's largest size (none when a whole frame fits in one).
+    // The kept overlay window's buffer, which Qt shares with the X server (a memfd mapping).
     double window = 0;
-    double transfer = 0;
 
-    [[nodiscard]] double total() const { return segment + screenshot + window + transfer; }
+    [[nodiscard]] double total() const { return segment + screenshot + window; }
 };
 
 KeptForNextCapture keptForNextCapture(qint64 pid, QSize screen) {
     constexpr qint64 hugePage = 2 * 1024 * 1024;
-    constexpr double mb = 1024 * 1024;
-    const qint64 stride = qint64(screen.width()) * 4;
-    const qint64 picture = stride * screen.height();
-    qint64 largestRequest = 0;
-    if (xcb_connection_t* connection = connectToServer()) {
-        largestRequest = qint64(xcb_get_maximum_request_length(connection)) * 4;
-        xcb_disconnect(connection);
-    }
+    const qint64 picture = qint64(screen.width()) * 4 * screen.height();
     KeptForNextCapture kept;
     kept.segment = residentMbOf(pid, [](const Mapping& m) { return m.name.contains("/SYSV"); });
     kept.screenshot = residentMbOf(pid, [&](const Mapping& m) {
         return m.name.isEmpty() && m.bytes == (picture + hugePage - 1) / hugePage * hugePage;
     });
-    kept.window = double(picture) / mb;
-    if (picture > largestRequest && largestRequest >= stride)
-        kept.transfer = double(largestRequest / stride * stride) / mb;
+    kept.window = residentMbOf(
+        pid, [&](const Mapping& m) { return m.name.startsWith("/memfd:") && m.bytes >= picture; });
     return kept;
 }
 
@@ -308,11 +297,11 @@ int main(int argc, char* argv[]) {
         screen.width(), screen.height());
     std::printf("  idle 5 s after start               %11.1f %8s %12s   <= 35 + kept\n", idle, "",
                 "");
-    std::printf("      kept for the next capture: %.1f (the screen grab's segment, shared with the "
-                "X server, %.1f; the last screenshot %.1f; in the heap the overlay window's "
-                "buffer %.1f and the copy its frames are sent from %.1f), given back 5 min "
-                "after the last capture\n",
-                kept.total(), kept.segment, kept.screenshot, kept.window, kept.transfer);
+    std::printf(
+        "      kept for the next capture: %.1f (the screen grab's segment, shared with the "
+        "X server, %.1f; the last screenshot %.1f; the overlay window's buffer, also shared "
+        "with it, %.1f), given back 5 min after the last capture\n",
+        kept.total(), kept.segment, kept.screenshot, kept.window);
     std::printf("      %s\n      largest: %s\n", qPrintable(describe(idleParts)),
                 qPrintable(idleLargest));
     std::printf("  idle without what is kept         %11.1f %8s %12s   <= 35\n",

@@ -1,7 +1,6 @@
 // The running program's library: what the `vistrel` command loads when no Vistrel runs yet.
 #include "platform/LeakCheck.h"
 #include "platform/ProcessMemory.h"
-#include "platform/WindowBuffers.h"
 #include "shell/ProgramLibrary.h"
 #include "shell/ProgramRun.h"
 
@@ -10,7 +9,6 @@ vistrelRunProgram(int* argc, char** argv, const StartRequest* request) {
     // Before this library starts a thread or makes a buffer of its own.
     keepLargeBuffersInHeap();
     useHugePagesForLargeBuffers();
-    keepWindowBuffersInProcessHeap();
     const int status = runProgram(*argc, argv, *request);
     checkForLeaksNow();
     return status;

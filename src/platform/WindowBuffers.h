@@ -1,10 +1,8 @@
-// Where the program's windows keep the pixels they hand to the X server.
+// The buffers the program's windows hand their pixels to the X server in. Qt's own: a segment
+// shared with the server per window (MIT-SHM), which the server reads the frame from. Sent over
+// the connection instead, a 4K frame took 20-25 ms more to reach the screen (measured on the
+// overlay; 30-60 ms more on a busy machine), even for a window whose segment is new.
 #pragma once
-
-// Makes Qt send window contents to the X server over the connection, from buffers in this
-// process's heap, instead of through a shared-memory segment per window. Call before the
-// QGuiApplication is made; programs started from ours keep their own default.
-void keepWindowBuffersInProcessHeap();
 
 class QBackingStore;
 class QSize;

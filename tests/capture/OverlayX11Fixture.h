@@ -2,7 +2,6 @@
 // the keyboard focus and colours as the X server has them.
 #pragma once
 
-#include "platform/WindowBuffers.h"
 #include "support/DesktopTools.h"
 
 #include <QApplication>
@@ -59,13 +58,11 @@ inline bool near(QColor a, QColor b) {
            qAbs(a.blue() - b.blue()) <= 3;
 }
 
-// Runs the test object's functions with the two monitors set up before the application starts,
-// and windows sending their frames as the program's do.
+// Runs the test object's functions with the two monitors set up before the application starts.
 template <typename Test> int runOnTwoMonitors(int argc, char** argv) {
     const TwoMonitors monitors;
     if (!monitors.ok)
         return 1;
-    keepWindowBuffersInProcessHeap();
     QApplication app(argc, argv);
     Test test;
     return QTest::qExec(&test, argc, argv);

@@ -4,7 +4,6 @@
 #include "capture/OverlayWindowKeeper.h"
 #include "capture/ScreenCaptureService.h"
 #include "capture/SelectionOverlayController.h"
-#include "platform/WindowBuffers.h"
 #include "support/ForeignWindow.h"
 #include "support/KeyboardGrabProbe.h"
 #include "support/SelectionFixture.h"
@@ -85,12 +84,9 @@ class SelectionOverlayX11Test : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    // A new window's segment shared with the server had each of its pages faulted in twice,
-    // by the first paint and by the server: seconds for a fresh full-screen window on a busy
-    // machine. The overlay's frame goes from this process's own memory instead, and programs
-    // started from ours are not told to do the same.
-    void overlayFrameIsSentFromProcessMemory() {
-        QVERIFY(!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"));
+    // The overlay's frame reaches the server through memory shared with it, not over the
+    // connection, which took tens of milliseconds longer for a full-screen frame.
+    void overlayFrameIsSentThroughSharedMemory() {
         QScreen* screen = screenNamed(QStringLiteral("vistrel-right"));
         QVERIFY(screen);
         const qint64 sharedBefore = sharedMemoryBytes();
@@ -102,8 +98,8 @@ private Q_SLOTS:
                         [](const SelectionAction&) {});
         QVERIFY(QTest::qWaitForWindowExposed(controller.window()));
         QTRY_COMPARE(controller.window()->backingStore()->size(), QSize(1280, 1024));
-        QCOMPARE(sharedMemoryBytes() - sharedBefore, 0);
-        // Painted and sent all the same: the server shows the veiled picture.
+        QVERIFY(sharedMemoryBytes() - sharedBefore >= qint64(1280) * 1024 * 4);
+        // The server shows the veiled picture.
         const ScreenCaptureService service;
         const auto shown = [&] {
             const CaptureResult<QImage> shot =

@@ -1,5 +1,7 @@
 #include "platform/ProcessMemory.h"
 
+#include "platform/FilePages.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -72,6 +74,7 @@ void releaseFreeMemoryLater() {
         [] {
             queued = false;
             releaseFreeMemory();
+            dropReadOnlyFilePages();
         },
         Qt::QueuedConnection);
 }

@@ -4,9 +4,7 @@
 
 #include "editor/SampleImages.h"
 #include "platform/PrivateFiles.h"
-#include "platform/ProcessMemory.h"
 #include "support/NoiseImage.h"
-#include "support/ResidentMemory.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QClipboard>
@@ -18,10 +16,11 @@
 #include <QProcess>
 #include <QPromise>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QTest>
 
 #include <xcb/xcb.h>
+
+#include <malloc.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -264,25 +263,31 @@ private Q_SLOTS:
     }
 
     // The clipboard's PNG stays on disk, in the copy it names anyway, while this program owns
-    // the clipboard: what other programs paste is read back from there.
+    // the clipboard: what other programs paste is read back from there. Counted in the heap's
+    // blocks in use: the encoder's threads leave free memory of their own behind, which is not
+    // what this is about.
     void theCopyIsNotKeptInMemoryWhileTheClipboardIsOurs() {
 #if defined(__SANITIZE_ADDRESS__)
         QSKIP("the sanitizer's allocator keeps no glibc heap");
 #else
-        keepLargeBuffersInHeap();
-        releaseFreeMemory();
-        const double before = residentMb();
+        const auto heapInUseMb = [] {
+            const struct mallinfo2 heap = ::mallinfo2();
+            return double(heap.uordblks + heap.hblkhd) / (1024 * 1024);
+        };
+        const double before = heapInUseMb();
         QByteArray copied;
+        double pngMb = 0;
         {
             // Noise, so the PNG is about as large as the pixels (17 MB).
             const auto png = copyImageAsPng(clipboard(), noiseImage(3000, 2000, 7));
             QVERIFY(png.has_value());
             copied = QCryptographicHash::hash(*png, QCryptographicHash::Sha256);
+            pngMb = double(png->size()) / (1024 * 1024);
         }
-        releaseFreeMemory();
         QVERIFY(clipboard().ownsClipboard());
-        const double held = residentMb() - before;
-        QVERIFY2(held < 4, qPrintable(QStringLiteral("%1 MB held for the copy").arg(held)));
+        const double held = heapInUseMb() - before;
+        QVERIFY2(held < 0.1 * pngMb,
+                 qPrintable(QStringLiteral("%1 MB held for a %2 MB PNG").arg(held).arg(pngMb)));
         QCOMPARE(QCryptographicHash::hash(readWithXclip(QStringLiteral("image/png")),
                                           QCryptographicHash::Sha256),
                  copied);

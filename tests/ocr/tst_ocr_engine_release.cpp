@@ -6,9 +6,16 @@
 #include <QPainter>
 #include <QTest>
 
+#include <malloc.h>
+
 using namespace std::chrono_literals;
 
 namespace {
+
+[[maybe_unused]] double heapInUseMb() {
+    const struct mallinfo2 heap = ::mallinfo2();
+    return double(heap.uordblks + heap.hblkhd) / (1024 * 1024);
+}
 
 QImage textImage(const QString& text) {
     QImage image(900, 160, QImage::Format_RGB32);
@@ -31,6 +38,7 @@ private Q_SLOTS:
         // Set before any recognition, so every release below follows the short period.
         OCRService::setEngineIdleRelease(200ms);
         QCOMPARE(OCRService::loadedEngineCount(), 0);
+        heapBefore_ = heapInUseMb();
     }
 
     // Each recognition loads what it needs again after the last release, reads as ever, and
@@ -48,6 +56,21 @@ private Q_SLOTS:
         QVERIFY(OCRService::loadedEngineCount() > 0);
         QTRY_COMPARE_WITH_TIMEOUT(OCRService::loadedEngineCount(), 0, 60'000);
     }
+
+    // Released engines leave nothing of theirs in the heap: their dictionaries, which the
+    // recognition library would keep for a next engine, go with the last one (4 MB).
+    void releasedEnginesLeaveTheirDictionariesNowhere() {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the sanitizer's allocator keeps no glibc heap");
+#else
+        QCOMPARE(OCRService::loadedEngineCount(), 0);
+        const double left = heapInUseMb() - heapBefore_;
+        QVERIFY2(left < 1.5, qPrintable(QStringLiteral("%1 MB left in the heap").arg(left)));
+#endif
+    }
+
+private:
+    double heapBefore_ = 0;
 };
 
 QTEST_MAIN(OcrEngineReleaseTest)

@@ -5,6 +5,7 @@
 #include "editor/SampleImages.h"
 #include "platform/PrivateFiles.h"
 #include "support/NoiseImage.h"
+#include "support/ResidentMemory.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QClipboard>
@@ -19,8 +20,6 @@
 #include <QTest>
 
 #include <xcb/xcb.h>
-
-#include <malloc.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -270,10 +269,6 @@ private Q_SLOTS:
 #if defined(__SANITIZE_ADDRESS__)
         QSKIP("the sanitizer's allocator keeps no glibc heap");
 #else
-        const auto heapInUseMb = [] {
-            const struct mallinfo2 heap = ::mallinfo2();
-            return double(heap.uordblks + heap.hblkhd) / (1024 * 1024);
-        };
         const double before = heapInUseMb();
         QByteArray copied;
         double pngMb = 0;

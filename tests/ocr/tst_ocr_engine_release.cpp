@@ -1,21 +1,15 @@
 // Recognition engines are released once they are idle for the release period; the
 // period is set short here, so the test waits for the release, not for 30 s.
 #include "ocr/OCRService.h"
+#include "support/ResidentMemory.h"
 
 #include <QFont>
 #include <QPainter>
 #include <QTest>
 
-#include <malloc.h>
-
 using namespace std::chrono_literals;
 
 namespace {
-
-[[maybe_unused]] double heapInUseMb() {
-    const struct mallinfo2 heap = ::mallinfo2();
-    return double(heap.uordblks + heap.hblkhd) / (1024 * 1024);
-}
 
 QImage textImage(const QString& text) {
     QImage image(900, 160, QImage::Format_RGB32);

@@ -73,8 +73,9 @@ void releaseFreeMemoryLater() {
         QCoreApplication::instance(),
         [] {
             queued = false;
-            releaseFreeMemory();
+            // First, so the heap gives back what reading the list of mappings took as well.
             dropReadOnlyFilePages();
+            releaseFreeMemory();
         },
         Qt::QueuedConnection);
 }

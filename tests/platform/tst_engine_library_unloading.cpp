@@ -9,6 +9,8 @@
 #include "ocr/OCREngineLibrary.h"
 #include "platform/EngineLibraryUse.h"
 #include "platform/SoundCapture.h"
+#include "privacy/PhoneNumberDetection.h"
+#include "privacy/PrivacyEngine.h"
 #include "recording/RecordingEngine.h"
 #include "support/TestImages.h"
 
@@ -130,6 +132,17 @@ std::shared_ptr<void> writeWebP(QString* why) {
     return *busy ? busy : nullptr;
 }
 
+std::shared_ptr<void> findPhoneNumber(QString* why) {
+    const QList<PrivacyScanner::TextMatch> found =
+        PrivacyScanner::detectPhoneNumbers(QStringLiteral("电话 138 1234 5678"));
+    if (found.size() != 1) {
+        *why = QStringLiteral("%1 numbers found").arg(found.size());
+        return nullptr;
+    }
+    auto busy = std::make_shared<EngineUse<PrivacyEngineLibrary>>(usePrivacyEngine(why));
+    return *busy ? busy : nullptr;
+}
+
 std::shared_ptr<void> captureSound(QString* why) {
     return startSoundCapture(
         {.systemSound = true}, [](const SoundChunk&) {}, why);
@@ -158,6 +171,9 @@ private Q_SLOTS:
             << QByteArray("/libpulse.so");
         QTest::newRow("mosaic") << Job(filterMosaic) << QByteArray("libvistrel-mosaic-engine.so")
                                 << QByteArray("/libopencv_core.so");
+        QTest::newRow("privacy check")
+            << Job(findPhoneNumber) << QByteArray("libvistrel-privacy-engine.so")
+            << QByteArray("/libphonenumber.so");
         QTest::newRow("HEIC") << Job(writeHeic) << QByteArray("libvistrel-heif-engine.so")
                               << QByteArray("/libheif.so");
     }

@@ -25,6 +25,8 @@ struct FileMapping {
     unsigned long long residentKb = 0;
     // Pages the process holds itself: copies made on a write, or pages swapped out.
     unsigned long long ownKb = 0;
+    // A device's memory or locked pages (VmFlags "pf", "io", "lo"): never pages to let go.
+    bool special = false;
 };
 
 std::string_view trimmed(std::string_view text) {
@@ -71,6 +73,20 @@ unsigned long long kilobytesOf(std::string_view line) {
     return kilobytes;
 }
 
+bool hasSpecialFlag(std::string_view flags) {
+    for (std::size_t at = 0; at < flags.size();) {
+        at = flags.find_first_not_of(' ', at);
+        if (at == std::string_view::npos)
+            break;
+        const std::size_t end = std::min(flags.find(' ', at), flags.size());
+        const std::string_view flag = flags.substr(at, end - at);
+        if (flag == "pf" || flag == "io" || flag == "lo")
+            return true;
+        at = end;
+    }
+    return false;
+}
+
 // The mappings listed in `listing`, /proc/self/maps or, with their sizes, /proc/self/smaps;
 // they point into `text`, which holds the listing. One buffer and no line of its own: this
 // runs when a job has freed its memory, and a heap strewn with small blocks cannot give it back.
@@ -92,6 +108,8 @@ std::vector<FileMapping> mappingsIn(const QString& listing, QByteArray& text) {
                 mappings.back().residentKb = kilobytesOf(line);
             else if (line.starts_with("Anonymous:") || line.starts_with("Swap:"))
                 mappings.back().ownKb += kilobytesOf(line);
+            else if (line.starts_with("VmFlags:"))
+                mappings.back().special = hasSpecialFlag(line.substr(8));
         }
     }
     return mappings;
@@ -114,7 +132,8 @@ std::size_t dropReadOnlyFilePages() {
     std::vector<const FileMapping*> candidates;
     for (const FileMapping& mapping : mappings) {
         if (mapping.file.starts_with('/') && !mapping.file.ends_with(" (deleted)") &&
-            onlyReads(mapping) && !writtenOrRun.contains(mapping.file) && mapping.ownKb == 0 &&
+            !mapping.file.starts_with("/dev/") && onlyReads(mapping) &&
+            !writtenOrRun.contains(mapping.file) && mapping.ownKb == 0 && !mapping.special &&
             mapping.residentKb > 0)
             candidates.push_back(&mapping);
     }

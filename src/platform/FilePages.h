@@ -8,6 +8,7 @@
 // resident memory: mappings without write or execute rights, of files no other mapping of
 // the process may write or run (shared libraries keep their code ready for the next job, and
 // their relocated pages are never touched), with no page of their own (copied on a write
-// before, or swapped out). What is let go is the file's own: the next use finds it again in
-// the system's file cache. Returns how many bytes were let go.
+// before, or swapped out), and never a device's memory or locked pages. What is let go is the
+// file's own: the next use finds it again in the system's file cache. Returns how many bytes
+// were let go.
 std::size_t dropReadOnlyFilePages();

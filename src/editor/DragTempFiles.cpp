@@ -6,8 +6,12 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
+
+#include <mutex>
 
 Q_LOGGING_CATEGORY(lcExport, "vistrel.export")
 
@@ -42,7 +46,40 @@ std::optional<QString> writeFreshCopy(const QString& path, const QByteArray& byt
     return std::nullopt;
 }
 
+// The drag folder's entries held from pruning, each with how many holds it has. Pruning runs on
+// the workers that write copies, holds come and go on the main thread.
+struct HeldEntries {
+    std::mutex mutex;
+    QHash<QString, int> counts;
+};
+
+HeldEntries& heldEntries() {
+    static HeldEntries held;
+    return held;
+}
+
+bool isHeld(const QString& entry) {
+    HeldEntries& held = heldEntries();
+    const std::lock_guard lock(held.mutex);
+    return held.counts.contains(QDir::cleanPath(QFileInfo(entry).absoluteFilePath()));
+}
+
 } // namespace
+
+DragTempFileHold::DragTempFileHold(const QString& file)
+    // Pruning takes the copy's own subfolder as a whole.
+    : entry_(QDir::cleanPath(QFileInfo(file).absolutePath())) {
+    HeldEntries& held = heldEntries();
+    const std::lock_guard lock(held.mutex);
+    ++held.counts[entry_];
+}
+
+DragTempFileHold::~DragTempFileHold() {
+    HeldEntries& held = heldEntries();
+    const std::lock_guard lock(held.mutex);
+    if (--held.counts[entry_] <= 0)
+        held.counts.remove(entry_);
+}
 
 QString dragTempFolder() {
     // On disk: the runtime folder is a small memory-backed file system on most systems, and
@@ -83,7 +120,7 @@ void pruneDragTempFolder(const QString& folder, const QDateTime& now) {
     while (entries.hasNext()) {
         const QString path = entries.next();
         const std::optional<FileEntry> entry = fileEntryAt(path);
-        if (!entry || entry->modified >= limit)
+        if (!entry || entry->modified >= limit || isHeld(path))
             continue;
         if (entry->isFolder)
             QDir(path).removeRecursively();

@@ -28,5 +28,19 @@ inline constexpr qint64 dragTempLifetimeSeconds = 86400;
 void pruneDragTempFolder(const QString& folder,
                          const QDateTime& now = QDateTime::currentDateTimeUtc());
 
+// Keeps the copy at `file` (one writeDragTempFile made) from pruning while it lives, however
+// old it grows: a clipboard item that reads its PNG back from the copy needs it for as long as
+// the item is on the clipboard. Holds may overlap; any thread.
+class DragTempFileHold {
+public:
+    explicit DragTempFileHold(const QString& file);
+    ~DragTempFileHold();
+    DragTempFileHold(const DragTempFileHold&) = delete;
+    DragTempFileHold& operator=(const DragTempFileHold&) = delete;
+
+private:
+    QString entry_;
+};
+
 // "Vistrel-" with the local date and time ("yyyy-MM-dd-HHmmss") and ".png".
 [[nodiscard]] QString defaultImageFileName(const QDateTime& now = QDateTime::currentDateTime());

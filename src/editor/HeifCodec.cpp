@@ -1,7 +1,6 @@
 #include "editor/HeifCodec.h"
 
 #include "editor/HeifEngine.h"
-#include "platform/EngineLibrary.h"
 
 #include <QCoreApplication>
 
@@ -9,22 +8,30 @@
 // benchmarks), else found in the library loaded by path.
 extern "C" const HeifEngineLibrary* vistrelHeifEngineLibrary() __attribute__((weak));
 
-const HeifEngineLibrary* heifEngineLibrary(QString* error) {
+EngineUse<HeifEngineLibrary> useHeifEngine(QString* error) {
     static constexpr EngineModule module{
         kHeifEngineLibraryFile, "vistrelHeifEngineLibrary", "libheif1", "ImageFiles",
         QT_TRANSLATE_NOOP("ImageFiles", "HEIC 编解码器无法载入，请安装 %1 软件包后重试（%2）")};
-    return engineTable(module, vistrelHeifEngineLibrary, error);
+    return useEngine(module, vistrelHeifEngineLibrary, error);
 }
 
 std::optional<QByteArray> encodeHeic(const QImage& image, double quality) {
-    const HeifEngineLibrary* engine = heifEngineLibrary(nullptr);
-    return engine ? engine->encodeHeic(image, quality) : std::nullopt;
+    const EngineUse<HeifEngineLibrary> engine = useHeifEngine(nullptr);
+    if (!engine)
+        return std::nullopt;
+    std::optional<QByteArray> encoded = engine->encodeHeic(image, quality);
+    engine.touch();
+    return encoded;
 }
 
 std::variant<QImage, QString> decodeHeif(const QByteArray& data, qint64 maxBytes) {
     QString error;
-    const HeifEngineLibrary* engine = heifEngineLibrary(&error);
+    const EngineUse<HeifEngineLibrary> engine = useHeifEngine(&error);
     if (!engine)
         return error;
-    return engine->decodeHeif(data, maxBytes);
+    std::variant<QImage, QString> decoded = engine->decodeHeif(data, maxBytes);
+    engine.touch();
+    if (auto* problem = std::get_if<QString>(&decoded))
+        return ownedText(std::move(*problem));
+    return decoded;
 }

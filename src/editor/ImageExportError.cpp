@@ -24,8 +24,8 @@ ImageExportError ImageExportError::engineUnavailable(const QString& message) {
 
 ImageExportError ImageExportError::forFailedEncoding(SaveFormat format) {
     QString engineError;
-    if ((format == SaveFormat::webp && !webpEngineLibrary(&engineError)) ||
-        (format == SaveFormat::heic && !heifEngineLibrary(&engineError)))
+    if ((format == SaveFormat::webp && !useWebPEngine(&engineError)) ||
+        (format == SaveFormat::heic && !useHeifEngine(&engineError)))
         return engineUnavailable(engineError);
     if (format == SaveFormat::webp && !webpEncoderAvailable())
         return webpUnavailable();

@@ -27,10 +27,13 @@ void giveMemoryBackWhenDropped(const QMimeData& data) {
 
 void fillImageMimeData(QMimeData& data, const QByteArray& png, const std::optional<QUrl>& file) {
     data.setData(pngFormat, png);
-    if (file) {
-        data.setUrls({*file});
-        data.setData(gnomeFilesFormat, "copy\n" + file->toEncoded());
-    }
+    if (file)
+        fillFileMimeData(data, *file);
+}
+
+void fillFileMimeData(QMimeData& data, const QUrl& file) {
+    data.setUrls({file});
+    data.setData(gnomeFilesFormat, "copy\n" + file.toEncoded());
 }
 
 QStringList imageMimeFormats() {
@@ -69,7 +72,8 @@ std::optional<PasteboardImage> preparePasteboardImage(const QImage& image,
 }
 
 bool offerPasteboardImage(QClipboard& clipboard, const PasteboardImage& item) {
-    QMimeData* data = imageMimeData(item.png, item.file).release();
+    auto* data = new PngPasteboardItem(QtFuture::makeReadyFuture(std::optional(item)));
+    data->settle();
     offerOnlyOwnFormats(*data);
     giveMemoryBackWhenDropped(*data);
     clipboard.setMimeData(data, QClipboard::Clipboard);

@@ -21,6 +21,8 @@ class QClipboard;
                                                        const std::optional<QUrl>& file);
 // The same formats put into an existing item.
 void fillImageMimeData(QMimeData& data, const QByteArray& png, const std::optional<QUrl>& file);
+// The file's formats alone ("text/uri-list" and "x-special/gnome-copied-files").
+void fillFileMimeData(QMimeData& data, const QUrl& file);
 // The formats such an item holds with its file.
 [[nodiscard]] QStringList imageMimeFormats();
 

@@ -1,12 +1,15 @@
-// The clipboard item of an image copy whose PNG and temporary file are still being made on a
-// worker: it names "image/png" and the file targets at once, and holds their data once made.
+// The clipboard item of an image copy whose PNG and temporary file may still be being made on
+// a worker: it names "image/png" and the file targets at once, and holds their data once made.
+// With a temporary file, the PNG is read back from it when asked for and not kept in memory.
 #pragma once
 
+#include "editor/ClipboardPngFile.h"
 #include "editor/ImagePasteboard.h"
 #include "platform/DeferredMimeData.h"
 
 #include <QFuture>
 
+#include <memory>
 #include <optional>
 
 class PngPasteboardItem final : public DeferredMimeData {
@@ -28,4 +31,5 @@ protected:
 private:
     QFuture<std::optional<PasteboardImage>> making_;
     bool settled_ = false;
+    std::unique_ptr<ClipboardPngFile> pngFile_;
 };

@@ -1,7 +1,6 @@
 #include "editor/WebPEncoding.h"
 
 #include "editor/WebPEngine.h"
-#include "platform/EngineLibrary.h"
 
 #include <QCoreApplication>
 
@@ -11,15 +10,15 @@
 // benchmarks), else found in the library loaded by path.
 extern "C" const WebPEngineLibrary* vistrelWebPEngineLibrary() __attribute__((weak));
 
-const WebPEngineLibrary* webpEngineLibrary(QString* error) {
+EngineUse<WebPEngineLibrary> useWebPEngine(QString* error) {
     static constexpr EngineModule module{
         kWebPEngineLibraryFile, "vistrelWebPEngineLibrary", "libwebp7", "ImageExportError",
         QT_TRANSLATE_NOOP("ImageExportError", "WebP 编码器无法载入，请安装 %1 软件包后重试（%2）")};
-    return engineTable(module, vistrelWebPEngineLibrary, error);
+    return useEngine(module, vistrelWebPEngineLibrary, error);
 }
 
 bool webpEncoderAvailable() {
-    const WebPEngineLibrary* engine = webpEngineLibrary(nullptr);
+    const EngineUse<WebPEngineLibrary> engine = useWebPEngine(nullptr);
     return engine && engine->encoderAvailable();
 }
 
@@ -31,6 +30,10 @@ float webpQualityFactor(double quality) {
 }
 
 std::optional<QByteArray> encodeWebP(const QImage& image, double quality) {
-    const WebPEngineLibrary* engine = webpEngineLibrary(nullptr);
-    return engine ? engine->encode(image, webpQualityFactor(quality)) : std::nullopt;
+    const EngineUse<WebPEngineLibrary> engine = useWebPEngine(nullptr);
+    if (!engine)
+        return std::nullopt;
+    std::optional<QByteArray> encoded = engine->encode(image, webpQualityFactor(quality));
+    engine.touch();
+    return encoded;
 }

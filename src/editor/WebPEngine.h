@@ -1,6 +1,9 @@
-// The engine library of WebP: libwebp's encoder. Loaded on first use and kept; what it hands
-// over is all the program calls (through WebPEncoding.h).
+// The engine library of WebP: libwebp's encoder. Loaded on first use and closed again once
+// idle (platform/EngineLibraryUse.h); what it hands over is all the program calls (through
+// WebPEncoding.h).
 #pragma once
+
+#include "platform/EngineLibraryUse.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -17,9 +20,9 @@ struct WebPEngineLibrary {
 // The file name of the engine library in the program's library folder.
 inline constexpr const char* kWebPEngineLibraryFile = "libvistrel-webp-engine.so";
 
-// The loaded library, or null with an error in the user's words naming the package to install.
-// The first call loads it; later calls give the same answer. Safe from any thread.
-[[nodiscard]] const WebPEngineLibrary* webpEngineLibrary(QString* error);
+// A use of the library, loaded unless it is; empty with an error in the user's words naming the
+// package to install. Safe from any thread.
+[[nodiscard]] EngineUse<WebPEngineLibrary> useWebPEngine(QString* error);
 
 // The engine code itself, built into the engine library (and, for tests, into the program).
 namespace WebPEngineCode {

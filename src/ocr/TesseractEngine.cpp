@@ -84,7 +84,16 @@ struct CancelHook {
 TesseractEngine::TesseractEngine(std::unique_ptr<tesseract::TessBaseAPI> api)
     : api_(std::move(api)) {}
 
-TesseractEngine::~TesseractEngine() = default;
+TesseractEngine::~TesseractEngine() {
+    api_.reset();
+    // Tesseract keeps the dictionaries of the engines it made in a cache of its own, for the
+    // next engine of the same languages, and its library stays loaded when ours is closed: 4 MB
+    // of heap for good after the first recognition. Only what no engine uses goes. Not once
+    // the program is ending: the cache is a static object of that library, which may be
+    // destroyed before the last engines are.
+    if (QCoreApplication::instance())
+        tesseract::TessBaseAPI::ClearPersistentCache();
+}
 
 QStringList TesseractEngine::customWords() {
     return {

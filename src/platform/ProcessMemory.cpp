@@ -1,5 +1,7 @@
 #include "platform/ProcessMemory.h"
 
+#include "platform/FilePages.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -71,6 +73,8 @@ void releaseFreeMemoryLater() {
         QCoreApplication::instance(),
         [] {
             queued = false;
+            // First, so the heap gives back what reading the list of mappings took as well.
+            dropReadOnlyFilePages();
             releaseFreeMemory();
         },
         Qt::QueuedConnection);

@@ -52,7 +52,9 @@ void releaseFreeMemory();
 void freeGivingMemoryBack(const std::function<void()>& release);
 
 // releaseFreeMemory on the main thread at its event loop's next turn, once the windows and
-// objects a job just closed (deleteLater) are gone; calls before that turn make one release.
+// objects a job just closed (deleteLater) are gone, and the pages of the files the job only
+// read let go (dropReadOnlyFilePages: the fonts of its text); calls before that turn make one
+// release.
 // Safe from any thread: the heap's reserve is kept by the main thread, whose heap it is.
 void releaseFreeMemoryLater();
 

@@ -11,8 +11,13 @@ QString defaultCascadeFolder() {
 bool detectFaces(const QImage& image, const QString& cascadeFolder, QList<QRect>& faces,
                  QString& error) {
     faces.clear();
-    const PrivacyEngineLibrary* engine = privacyEngineLibrary(&error);
-    return engine && engine->detectFaces(image, cascadeFolder, faces, error);
+    const EngineUse<PrivacyEngineLibrary> engine = usePrivacyEngine(&error);
+    if (!engine)
+        return false;
+    const bool ran = engine->detectFaces(image, cascadeFolder, faces, error);
+    engine.touch();
+    error = ownedText(error);
+    return ran;
 }
 
 } // namespace PrivacyScanner

@@ -7,13 +7,21 @@ namespace PrivacyScanner {
 // Without the engine library the scan reports the text check as not run (PrivacyScanner::scan),
 // so finding nothing here is never taken for a line without numbers.
 QList<TextMatch> detectPhoneNumbers(const QString& line) {
-    const PrivacyEngineLibrary* engine = privacyEngineLibrary(nullptr);
-    return engine ? engine->detectPhoneNumbers(line) : QList<TextMatch>{};
+    const EngineUse<PrivacyEngineLibrary> engine = usePrivacyEngine(nullptr);
+    if (!engine)
+        return {};
+    QList<TextMatch> matches = engine->detectPhoneNumbers(line);
+    engine.touch();
+    return matches;
 }
 
 bool isAssignedChineseNumber(const QString& digits) {
-    const PrivacyEngineLibrary* engine = privacyEngineLibrary(nullptr);
-    return engine && engine->isAssignedChineseNumber(digits);
+    const EngineUse<PrivacyEngineLibrary> engine = usePrivacyEngine(nullptr);
+    if (!engine)
+        return false;
+    const bool assigned = engine->isAssignedChineseNumber(digits);
+    engine.touch();
+    return assigned;
 }
 
 } // namespace PrivacyScanner

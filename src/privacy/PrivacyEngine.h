@@ -1,7 +1,9 @@
 // The engine library of the privacy check: OpenCV's face classifiers and libphonenumber (with
-// protobuf). Loaded on first use and kept; what it hands over is all the program calls.
+// protobuf). Loaded on first use and closed again once idle (platform/EngineLibraryUse.h);
+// what it hands over is all the program calls.
 #pragma once
 
+#include "platform/EngineLibraryUse.h"
 #include "privacy/SensitiveText.h"
 
 #include <QImage>
@@ -23,9 +25,9 @@ struct PrivacyEngineLibrary {
 // The file name of the engine library in the program's library folder.
 inline constexpr const char* kPrivacyEngineLibraryFile = "libvistrel-privacy-engine.so";
 
-// The loaded library, or null with an error in the user's words naming the packages to install.
-// The first call loads it; later calls give the same answer. Safe from any thread.
-[[nodiscard]] const PrivacyEngineLibrary* privacyEngineLibrary(QString* error);
+// A use of the library, loaded unless it is; empty with an error in the user's words naming the
+// packages to install. Safe from any thread.
+[[nodiscard]] EngineUse<PrivacyEngineLibrary> usePrivacyEngine(QString* error);
 
 // The engine code itself, built into the engine library (and, for tests, into the program).
 namespace PrivacyEngineCode {

@@ -167,8 +167,10 @@ ScanResult scan(const QImage& image, const Detectors& detectors) {
     QList<RecognisedLine> lines;
     QString textError;
     // The lines are judged with the engine's phone numbers: without it the text is not checked,
-    // and is never reported as holding nothing.
-    bool textRan = privacyEngineLibrary(&textError) != nullptr;
+    // and is never reported as holding nothing. Held for the whole check, so its library is
+    // not closed and loaded again between lines.
+    const EngineUse<PrivacyEngineLibrary> engine = usePrivacyEngine(&textError);
+    bool textRan = bool(engine);
     if (textRan)
         textRan = detectors.lines(image, lines, textError);
     faceCheck.waitForFinished();

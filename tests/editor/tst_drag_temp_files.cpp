@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <memory>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -131,6 +133,31 @@ private Q_SLOTS:
             QVERIFY2(QFileInfo::exists(folder + name), qPrintable(name));
         QVERIFY(QFileInfo::exists(folder + QStringLiteral("/young/Vistrel.png")));
         QVERIFY(QFileInfo::exists(outside + QStringLiteral("/target.png")));
+    }
+
+    // A copy a clipboard item still reads from outlives the day; once let go, it is pruned
+    // like any other, and overlapping holds keep it until the last goes.
+    void aHeldCopyIsKeptPastItsDay() {
+        const auto url = writeDragTempFile("png bytes", QStringLiteral("held.png"));
+        QVERIFY(url);
+        const QString path = url->toLocalFile();
+        const QString copyFolder = QFileInfo(path).absolutePath();
+        const auto ageAndPrune = [&] {
+            ageBy(path, 48);
+            ageBy(copyFolder, 48);
+            pruneDragTempFolder(dragTempFolder());
+        };
+        auto first = std::make_unique<DragTempFileHold>(path);
+        {
+            const DragTempFileHold second(path);
+            ageAndPrune();
+            QCOMPARE(contentsOf(*url), QByteArray("png bytes"));
+        }
+        ageAndPrune();
+        QCOMPARE(contentsOf(*url), QByteArray("png bytes"));
+        first.reset();
+        ageAndPrune();
+        QVERIFY(!QFileInfo::exists(copyFolder));
     }
 
     void refusesAnUnsafeFolderAndLeavesItAlone_data() {

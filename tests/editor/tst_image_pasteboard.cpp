@@ -4,22 +4,25 @@
 
 #include "editor/SampleImages.h"
 #include "platform/PrivateFiles.h"
-#include "platform/ProcessMemory.h"
 #include "support/NoiseImage.h"
 #include "support/ResidentMemory.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QClipboard>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QPromise>
-#include <QScopeGuard>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <xcb/xcb.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -211,7 +214,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(watch.seen > 0, 10000);
         QVERIFY(reader.isWaiting());
         const QByteArray png = encodeImage(sampleImage({40, 30}), SaveFormat::png, 1.0).value();
-        const QUrl file = QUrl::fromLocalFile(QDir::homePath() + QStringLiteral("/copy.png"));
+        const QUrl file = writeDragTempFile(png, QStringLiteral("copy.png")).value();
         making.addResult(made ? std::optional(PasteboardImage{png, file}) : std::nullopt);
         making.finish();
 
@@ -258,46 +261,92 @@ private Q_SLOTS:
         QVERIFY(!copyImageAsPng(clipboard(), QImage()).has_value());
     }
 
-    // The PNG this program keeps for pasting goes back to the system once another program
-    // takes the clipboard, not only when some later job ends.
-    void theCopyGoesBackWhenAnotherProgramTakesTheClipboard() {
+    // The clipboard's PNG stays on disk, in the copy it names anyway, while this program owns
+    // the clipboard: what other programs paste is read back from there. Counted in the heap's
+    // blocks in use: the encoder's threads leave free memory of their own behind, which is not
+    // what this is about.
+    void theCopyIsNotKeptInMemoryWhileTheClipboardIsOurs() {
 #if defined(__SANITIZE_ADDRESS__)
         QSKIP("the sanitizer's allocator keeps no glibc heap");
 #else
-        keepLargeBuffersInHeap();
-        releaseFreeMemory();
-        const double before = residentMb();
+        const double before = heapInUseMb();
+        QByteArray copied;
         double pngMb = 0;
         {
             // Noise, so the PNG is about as large as the pixels (17 MB).
             const auto png = copyImageAsPng(clipboard(), noiseImage(3000, 2000, 7));
             QVERIFY(png.has_value());
+            copied = QCryptographicHash::hash(*png, QCryptographicHash::Sha256);
             pngMb = double(png->size()) / (1024 * 1024);
         }
-        releaseFreeMemory();
         QVERIFY(clipboard().ownsClipboard());
-        const double held = residentMb();
-        QVERIFY2(
-            held - before > 0.8 * pngMb,
-            qPrintable(QStringLiteral("%1 MB held for a %2 MB PNG").arg(held - before).arg(pngMb)));
-
-        QProcess xclip;
-        xclip.start(
-            QStringLiteral("xclip"),
-            {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-quiet")});
-        QVERIFY(xclip.waitForStarted());
-        const auto stop = qScopeGuard([&] {
-            xclip.kill();
-            xclip.waitForFinished();
-        });
-        xclip.write("text of another program");
-        xclip.closeWriteChannel();
-        QTRY_VERIFY_WITH_TIMEOUT(!clipboard().ownsClipboard(), 10'000);
-        QTRY_VERIFY2(held - residentMb() > 0.8 * pngMb,
-                     qPrintable(QStringLiteral("%1 of the %2 MB PNG given back")
-                                    .arg(held - residentMb())
-                                    .arg(pngMb)));
+        const double held = heapInUseMb() - before;
+        QVERIFY2(held < 0.1 * pngMb,
+                 qPrintable(QStringLiteral("%1 MB held for a %2 MB PNG").arg(held).arg(pngMb)));
+        QCOMPARE(QCryptographicHash::hash(readWithXclip(QStringLiteral("image/png")),
+                                          QCryptographicHash::Sha256),
+                 copied);
 #endif
+    }
+
+    // A copy whose file went away or changed offers no image, rather than an empty or a wrong
+    // one, and says so in the log; its file targets stay.
+    void aCopyWhoseFileIsGoneOffersNoImage_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("removed") << QStringLiteral("remove") << false;
+        QTest::newRow("cut short") << QStringLiteral("shorten") << false;
+        QTest::newRow("rewritten at its size") << QStringLiteral("rewrite") << true;
+    }
+    void aCopyWhoseFileIsGoneOffersNoImage() {
+        QFETCH(QString, change);
+        QFETCH(bool, listed);
+        QVERIFY(copyImageToPasteboard(sampleImage({120, 80})));
+        const QString path = clipboard().mimeData()->urls().value(0).toLocalFile();
+        QFile file(path);
+        const qint64 size = file.size();
+        if (change == u"remove") {
+            QVERIFY(file.remove());
+        } else {
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            if (change == u"shorten")
+                QVERIFY(file.resize(size / 2));
+            else
+                QVERIFY(file.seek(size / 2) && file.write("xxxx") == 4);
+            file.close();
+        }
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("offers no image")));
+
+        const QStringList targets =
+            QString::fromLatin1(readWithXclip(QStringLiteral("TARGETS"))).split(u'\n');
+        QCOMPARE(targets.contains(QStringLiteral("image/png")), listed);
+        QVERIFY(targets.contains(QStringLiteral("text/uri-list")));
+        QCOMPARE(readWithXclip(QStringLiteral("image/png")), QByteArray());
+        QCOMPARE(clipboard().mimeData()->data(QStringLiteral("image/png")), QByteArray());
+    }
+
+    // The day's pruning of temporary copies leaves the one the clipboard reads from, however
+    // old, and takes it once a newer copy has replaced it.
+    void theCopyOnTheClipboardOutlivesItsDay() {
+        const QImage image = sampleImage({120, 80});
+        QVERIFY(copyImageToPasteboard(image));
+        const QString path = clipboard().mimeData()->urls().value(0).toLocalFile();
+        const QString copyFolder = QFileInfo(path).absolutePath();
+        const auto ageAndPrune = [&] {
+            const auto seconds =
+                static_cast<time_t>(QDateTime::currentSecsSinceEpoch() - 48 * 3600);
+            const timespec times[2] = {{seconds, 0}, {seconds, 0}};
+            for (const QString& entry : {path, copyFolder})
+                QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(entry).constData(), times, 0) == 0);
+            pruneDragTempFolder(dragTempFolder());
+        };
+        ageAndPrune();
+        const QByteArray png = readWithXclip(QStringLiteral("image/png"));
+        QCOMPARE(QImage::fromData(png, "PNG").convertToFormat(image.format()), image);
+
+        QVERIFY(copyImageToPasteboard(sampleImage({20, 20}), QStringLiteral("other.png")));
+        ageAndPrune();
+        QVERIFY(!QFileInfo::exists(copyFolder));
     }
 };
 

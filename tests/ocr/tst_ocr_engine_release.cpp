@@ -1,6 +1,7 @@
 // Recognition engines are released once they are idle for the release period; the
 // period is set short here, so the test waits for the release, not for 30 s.
 #include "ocr/OCRService.h"
+#include "support/ResidentMemory.h"
 
 #include <QFont>
 #include <QPainter>
@@ -31,6 +32,7 @@ private Q_SLOTS:
         // Set before any recognition, so every release below follows the short period.
         OCRService::setEngineIdleRelease(200ms);
         QCOMPARE(OCRService::loadedEngineCount(), 0);
+        heapBefore_ = heapInUseMb();
     }
 
     // Each recognition loads what it needs again after the last release, reads as ever, and
@@ -48,6 +50,21 @@ private Q_SLOTS:
         QVERIFY(OCRService::loadedEngineCount() > 0);
         QTRY_COMPARE_WITH_TIMEOUT(OCRService::loadedEngineCount(), 0, 60'000);
     }
+
+    // Released engines leave nothing of theirs in the heap: their dictionaries, which the
+    // recognition library would keep for a next engine, go with the last one (4 MB).
+    void releasedEnginesLeaveTheirDictionariesNowhere() {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the sanitizer's allocator keeps no glibc heap");
+#else
+        QCOMPARE(OCRService::loadedEngineCount(), 0);
+        const double left = heapInUseMb() - heapBefore_;
+        QVERIFY2(left < 1.5, qPrintable(QStringLiteral("%1 MB left in the heap").arg(left)));
+#endif
+    }
+
+private:
+    double heapBefore_ = 0;
 };
 
 QTEST_MAIN(OcrEngineReleaseTest)

@@ -2,9 +2,15 @@
 // loaded by path, and are closed once they have been idle for a (here shortened) while.
 #include "annotation/MosaicEngine.h"
 #include "annotation/MosaicFilter.h"
+#include "editor/HeifCodec.h"
+#include "editor/HeifEngine.h"
+#include "editor/WebPEncoding.h"
+#include "editor/WebPEngine.h"
 #include "ocr/OCREngineLibrary.h"
 #include "platform/EngineLibraryUse.h"
 #include "platform/SoundCapture.h"
+#include "privacy/PhoneNumberDetection.h"
+#include "privacy/PrivacyEngine.h"
 #include "recording/RecordingEngine.h"
 #include "support/TestImages.h"
 
@@ -95,6 +101,48 @@ std::shared_ptr<void> filterMosaic(QString* why) {
     return *busy ? busy : nullptr;
 }
 
+// A HEIC written and read back, then the engine held as an export in progress would.
+std::shared_ptr<void> writeHeic(QString* why) {
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    const std::optional<QByteArray> heic = encodeHeic(image, 0.8);
+    const auto decoded = heic ? decodeHeif(*heic, qint64(1) << 30)
+                              : std::variant<QImage, QString>(QStringLiteral("not written"));
+    if (const auto* problem = std::get_if<QString>(&decoded)) {
+        *why = *problem;
+        return nullptr;
+    }
+    if (std::get<QImage>(decoded).size() != image.size()) {
+        *why = QStringLiteral("read back at another size");
+        return nullptr;
+    }
+    auto busy = std::make_shared<EngineUse<HeifEngineLibrary>>(useHeifEngine(why));
+    return *busy ? busy : nullptr;
+}
+
+std::shared_ptr<void> writeWebP(QString* why) {
+    QImage image(64, 48, QImage::Format_ARGB32);
+    image.fill(Qt::darkYellow);
+    const std::optional<QByteArray> webp = encodeWebP(image, 0.8);
+    if (!webp || !webp->startsWith("RIFF") || webp->mid(8, 4) != "WEBP") {
+        *why = QStringLiteral("no WebP written");
+        return nullptr;
+    }
+    auto busy = std::make_shared<EngineUse<WebPEngineLibrary>>(useWebPEngine(why));
+    return *busy ? busy : nullptr;
+}
+
+std::shared_ptr<void> findPhoneNumber(QString* why) {
+    const QList<PrivacyScanner::TextMatch> found =
+        PrivacyScanner::detectPhoneNumbers(QStringLiteral("电话 138 1234 5678"));
+    if (found.size() != 1) {
+        *why = QStringLiteral("%1 numbers found").arg(found.size());
+        return nullptr;
+    }
+    auto busy = std::make_shared<EngineUse<PrivacyEngineLibrary>>(usePrivacyEngine(why));
+    return *busy ? busy : nullptr;
+}
+
 std::shared_ptr<void> captureSound(QString* why) {
     return startSoundCapture(
         {.systemSound = true}, [](const SoundChunk&) {}, why);
@@ -111,6 +159,9 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("library");
         // A library it brings that stays: C++ with unique symbols, or marked never to go.
         QTest::addColumn<QByteArray>("staying");
+        // First: text recognition's libraries bring libwebp as well, and its pages are theirs.
+        QTest::newRow("WebP") << Job(writeWebP) << QByteArray("libvistrel-webp-engine.so")
+                              << QByteArray("/libwebp.so");
         QTest::newRow("text recognition") << Job(readText) << QByteArray("libvistrel-ocr-engine.so")
                                           << QByteArray("/libtesseract.so");
         QTest::newRow("movie") << Job(writeMovie) << QByteArray("libvistrel-recording-engine.so")
@@ -120,6 +171,11 @@ private Q_SLOTS:
             << QByteArray("/libpulse.so");
         QTest::newRow("mosaic") << Job(filterMosaic) << QByteArray("libvistrel-mosaic-engine.so")
                                 << QByteArray("/libopencv_core.so");
+        QTest::newRow("privacy check")
+            << Job(findPhoneNumber) << QByteArray("libvistrel-privacy-engine.so")
+            << QByteArray("/libphonenumber.so");
+        QTest::newRow("HEIC") << Job(writeHeic) << QByteArray("libvistrel-heif-engine.so")
+                              << QByteArray("/libheif.so");
     }
 
     // While its work lives the engine's library stays; once idle it is closed, what it

@@ -3,6 +3,7 @@
 #include "ocr/BatchReading.h"
 #include "ocr/DoubtfulWords.h"
 #include "ocr/EngineStore.h"
+#include "ocr/FigureRuns.h"
 #include "ocr/OCREngineLibrary.h"
 #include "ocr/OCRError.h"
 #include "ocr/OCRLayout.h"
@@ -189,6 +190,11 @@ QList<QList<RecognisedWord>> readWords(const Reading& reading, Model model,
                 word.confidence = 0;
         }
     }
+    // Both read with the Chinese model, alone or where English read poorly.
+    if (model == Model::Chinese || model == Model::EnglishFirst)
+        rereadFigures(stack.image, read, [&](const QImage& area) {
+            return engineStore().borrow(Model::English).engine().recognize(area, isCancelled);
+        });
     if (model == Model::EnglishFirst)
         rereadDoubtfulWords(stack.image, read, [&](const QImage& area) {
             return engineStore().borrow(Model::Chinese).engine().recognize(area, isCancelled);
@@ -199,6 +205,7 @@ QList<QList<RecognisedWord>> readWords(const Reading& reading, Model model,
                               word.rect.translated(0, -stack.tops[region]), word.text))
             continue;
         word.rect = stack.toSource(region, word.rect, true);
+        word.characterBoxes.clear();
         word.line += reading.lineBases[region];
         perRegion[region].append(std::move(word));
     }

@@ -36,10 +36,12 @@ inline constexpr std::chrono::milliseconds kEngineIdleRelease{30'000};
 // How many engines are loaded now, in use or idle, and the megabytes they hold by estimate:
 // never more than kEngineBudgetMegabytes, so that one recognition of a screen adds less than a
 // quarter of a gigabyte to the program (one engine a thread, with both models each, took
-// 640 MB). The budget holds four Chinese engines, or a mixed one and five English ones.
+// 640 MB). The budget holds four Chinese engines, or a mixed one and five English ones, or
+// what an English screen with a little Chinese keeps busy at once: a mixed, a Chinese and four
+// English engines. With 9 MB less, one of its English batches waited for another's engine.
 [[nodiscard]] int loadedEngineCount();
 [[nodiscard]] int loadedEngineMegabytes();
-inline constexpr int kEngineBudgetMegabytes = 200;
+inline constexpr int kEngineBudgetMegabytes = 210;
 
 // Images are enlarged or reduced for the engine so that neither side passes this.
 inline constexpr int kLargestSide = 3600;

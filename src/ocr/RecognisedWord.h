@@ -1,6 +1,7 @@
 // One word as the engine read it, before words are merged into phrases.
 #pragma once
 
+#include <QList>
 #include <QRectF>
 #include <QString>
 
@@ -12,4 +13,8 @@ struct RecognisedWord {
     float confidence = 0;
     // Words of one engine text line share the number; merging never crosses lines.
     int line = 0;
+    // The box of each character of `text` in the engine's pixels, for a second look at part of
+    // the word; empty when the engine's characters did not add up to the word's text, and
+    // once the word is placed in another image.
+    QList<QRectF> characterBoxes;
 };

@@ -125,6 +125,23 @@ private Q_SLOTS:
         QCOMPARE(QString(read).remove(u' '), QString(text).remove(u' '));
     }
 
+    // At the size of a news page's body text the Chinese model takes the ring of a per cent
+    // sign for a 9; the English model reads the figures of a Chinese line right.
+    void figuresInChineseLines_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("per cent within a sentence") << QStringLiteral("内存占用率为 96% 左右");
+        QTest::newRow("per cents in one sentence")
+            << QStringLiteral("识别速度提高了 37%，比上一版快 12%。");
+    }
+
+    void figuresInChineseLines() {
+        QFETCH(QString, text);
+        const QImage image =
+            render({420, 60}, {{text, QPoint(30, 35), QColor(30, 30, 30)}}, Qt::white, 13);
+        const QString read = lineTexts(recognize(image)).join(QString());
+        QCOMPARE(QString(read).remove(u' '), QString(text).remove(u' '));
+    }
+
     void twoColumnsReadLeftColumnFirst() {
         const QImage image = render({900, 220}, {{"Left column one", {20, 50}},
                                                  {"Right side one", {480, 50}},

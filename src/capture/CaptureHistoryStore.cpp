@@ -6,6 +6,7 @@
 #include "capture/CaptureThumbnail.h"
 #include "editor/ImageEncoding.h"
 #include "platform/PrivateFiles.h"
+#include "platform/ProcessMemory.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -229,14 +230,22 @@ void CaptureHistoryStore::add(QByteArray png, QImage image, std::function<void(b
     };
     const QString path = pathOf(entry.fileName);
     const QString thumbnailPath = pathOf(thumbnailFileName(entry.fileName));
-    QtConcurrent::run([path, thumbnailPath, png = std::move(png), image = std::move(image)] {
+    QtConcurrent::run([path, thumbnailPath, png = std::move(png),
+                       image = std::move(image)]() mutable {
         Written written{writePrivateFile(path, png), {}};
         if (!written.problem) {
             written.thumbnail = renderThumbnail(image, menuThumbnailSide);
             writeThumbnailFile(thumbnailPath, written.thumbnail);
         }
+        // Let go of the capture here, before the main thread hears of the write: the release
+        // below must find its memory already free.
+        png = QByteArray();
+        image = QImage();
         return written;
     }).then(guard_.get(), [this, entry, path, finish, generation = generation_](Written written) {
+        // The history's write is the last step of a copy or a save, after the job's own
+        // release: what the capture's image held goes back to the system now.
+        releaseFreeMemoryLater();
         if (written.problem) {
             lastError_ = *written.problem;
             qCWarning(lcCapture) << "capture not added to the history:" << *written.problem;

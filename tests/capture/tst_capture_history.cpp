@@ -1,4 +1,6 @@
 #include "CaptureHistoryFixture.h"
+#include "platform/ProcessMemory.h"
+#include "support/ResidentMemory.h"
 
 class CaptureHistoryTest : public CaptureHistoryFixture {
     Q_OBJECT
@@ -85,6 +87,33 @@ private Q_SLOTS:
         const auto thumbnail = store->thumbnail(item, CaptureHistoryStore::menuThumbnailSide);
         QVERIFY(thumbnail.has_value());
         QCOMPARE(thumbnail->pixelColor(8, 8), QColor(Qt::red));
+    }
+
+    // A copy's last step is the history's write: the capture's pixels, freed on its worker
+    // after the copy's own release, must not stay in the heap until some later job.
+    void theCapturesMemoryGoesBackOnceWritten() {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the sanitizer's allocator keeps no glibc heap");
+#else
+        keepLargeBuffersInHeap();
+        auto store = makeStore();
+        releaseFreeMemory();
+        const double before = residentMb();
+        const QSize size(3000, 2000);
+        const double imageMb = double(size.width()) * size.height() * 4 / (1024 * 1024);
+        std::optional<bool> kept;
+        {
+            QImage image(size, QImage::Format_RGB32);
+            image.fill(Qt::darkCyan);
+            store->add(QByteArray("\x89PNG stand-in"), std::move(image),
+                       [&](bool result) { kept = result; });
+        }
+        QTRY_VERIFY(kept.has_value());
+        QVERIFY(*kept);
+        QTRY_VERIFY2(
+            residentMb() - before < 0.3 * imageMb,
+            qPrintable(QStringLiteral("%1 of %2 MB kept").arg(residentMb() - before).arg(imageMb)));
+#endif
     }
 
     // After a restart the menu's thumbnails come from the small files beside the captures,

@@ -19,9 +19,8 @@ std::optional<QByteArray> encodeHeic(const QImage& image, double quality) {
     const EngineUse<HeifEngineLibrary> engine = useHeifEngine(nullptr);
     if (!engine)
         return std::nullopt;
-    std::optional<QByteArray> encoded = engine->encodeHeic(image, quality);
-    engine.touch();
-    return encoded;
+    return engine.work(
+        [&](const HeifEngineLibrary& heif) { return heif.encodeHeic(image, quality); });
 }
 
 std::variant<QImage, QString> decodeHeif(const QByteArray& data, qint64 maxBytes) {
@@ -29,8 +28,8 @@ std::variant<QImage, QString> decodeHeif(const QByteArray& data, qint64 maxBytes
     const EngineUse<HeifEngineLibrary> engine = useHeifEngine(&error);
     if (!engine)
         return error;
-    std::variant<QImage, QString> decoded = engine->decodeHeif(data, maxBytes);
-    engine.touch();
+    std::variant<QImage, QString> decoded =
+        engine.work([&](const HeifEngineLibrary& heif) { return heif.decodeHeif(data, maxBytes); });
     if (auto* problem = std::get_if<QString>(&decoded))
         return ownedText(std::move(*problem));
     return decoded;

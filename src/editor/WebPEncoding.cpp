@@ -33,7 +33,7 @@ std::optional<QByteArray> encodeWebP(const QImage& image, double quality) {
     const EngineUse<WebPEngineLibrary> engine = useWebPEngine(nullptr);
     if (!engine)
         return std::nullopt;
-    std::optional<QByteArray> encoded = engine->encode(image, webpQualityFactor(quality));
-    engine.touch();
-    return encoded;
+    return engine.work([&](const WebPEngineLibrary& webp) {
+        return webp.encode(image, webpQualityFactor(quality));
+    });
 }

@@ -73,7 +73,15 @@ public:
     [[nodiscard]] explicit operator bool() const { return table_ != nullptr; }
     [[nodiscard]] const Table* operator->() const { return table_; }
     [[nodiscard]] const Table& operator*() const { return *table_; }
+    // The engine worked just now: its idle time runs from here.
     void touch() const { library_.touch(); }
+    // What `work` returns from the engine's table; the engine's idle time runs from its end.
+    // For a use held for one call only: nothing of the engine may outlive it in the result.
+    template <typename Work> auto work(Work&& work) const {
+        auto result = std::forward<Work>(work)(*table_);
+        touch();
+        return result;
+    }
 
 private:
     const Table* table_ = nullptr;

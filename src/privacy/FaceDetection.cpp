@@ -14,8 +14,9 @@ bool detectFaces(const QImage& image, const QString& cascadeFolder, QList<QRect>
     const EngineUse<PrivacyEngineLibrary> engine = usePrivacyEngine(&error);
     if (!engine)
         return false;
-    const bool ran = engine->detectFaces(image, cascadeFolder, faces, error);
-    engine.touch();
+    const bool ran = engine.work([&](const PrivacyEngineLibrary& privacy) {
+        return privacy.detectFaces(image, cascadeFolder, faces, error);
+    });
     error = ownedText(error);
     return ran;
 }

@@ -10,18 +10,17 @@ QList<TextMatch> detectPhoneNumbers(const QString& line) {
     const EngineUse<PrivacyEngineLibrary> engine = usePrivacyEngine(nullptr);
     if (!engine)
         return {};
-    QList<TextMatch> matches = engine->detectPhoneNumbers(line);
-    engine.touch();
-    return matches;
+    return engine.work(
+        [&](const PrivacyEngineLibrary& privacy) { return privacy.detectPhoneNumbers(line); });
 }
 
 bool isAssignedChineseNumber(const QString& digits) {
     const EngineUse<PrivacyEngineLibrary> engine = usePrivacyEngine(nullptr);
     if (!engine)
         return false;
-    const bool assigned = engine->isAssignedChineseNumber(digits);
-    engine.touch();
-    return assigned;
+    return engine.work([&](const PrivacyEngineLibrary& privacy) {
+        return privacy.isAssignedChineseNumber(digits);
+    });
 }
 
 } // namespace PrivacyScanner

@@ -25,8 +25,7 @@ public:
     // A single capture. Its pixels go into the memory of the last capture's when nothing holds
     // that any more. With `behind` it never waits for a new shared segment to be made.
     [[nodiscard]] ScreenGrab grab(const QRect& area,
-                                  X11SharedImageBuffer::NewSegment newSegment =
-                                      X11SharedImageBuffer::NewSegment::behind) const;
+                                  X11SharedImageBuffer::NewSegment newSegment) const;
     // See ScreenSource::grabInto: frames that come one after another, for which a new shared
     // segment is made at once.
     QString grabInto(const QRect& area, QImage& image) const;

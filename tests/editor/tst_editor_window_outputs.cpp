@@ -154,7 +154,7 @@ void EditorWindowOutputsTest::saveFromDone() {
     editor->done();
     QCOMPARE(services_->dialogParents, QList<QWidget*>{editor->window()});
     QVERIFY(services_->proposedPaths.constFirst().endsWith(u'.' + format));
-    QVERIFY(finished.wait(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
     QCOMPARE(finished.constFirst().constFirst().toBool(), true);
     QVERIFY(!isOpen(editor));
     QImageReader reader(folder.filePath(writtenName));
@@ -181,7 +181,7 @@ void EditorWindowOutputsTest::saveKeepsWindowAndBringsPanelBack() {
     services_->savePath = folder.filePath(QStringLiteral("kept.png"));
     QSignalSpy finished(editor, &EditorWindowController::saveFinished);
     editor->saveImage(false);
-    QVERIFY(finished.wait(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
     QVERIFY(isOpen(editor));
     QVERIFY(QFileInfo::exists(folder.filePath(QStringLiteral("kept.png"))));
     QVERIFY(!editor->optionsPanel()->isHidden());
@@ -196,7 +196,7 @@ void EditorWindowOutputsTest::failedWriteKeepsTheWindow() {
     addMark(*editor, rectangleMark(*editor));
     QSignalSpy finished(editor, &EditorWindowController::saveFinished);
     editor->done();
-    QVERIFY(finished.wait(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
     QCOMPARE(finished.constFirst().constFirst().toBool(), false);
     QVERIFY(isOpen(editor));
     QCOMPARE(editor->document().annotations().size(), 1);
@@ -213,7 +213,7 @@ void EditorWindowOutputsTest::alsoCopyOnSaveUsesTheDefaultName() {
     auto* editor = EditorWindowController::show(quadrantImage(300, 200));
     QSignalSpy finished(editor, &EditorWindowController::saveFinished);
     editor->saveImage(false);
-    QVERIFY(finished.wait(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
     QCOMPARE(services_->copied.size(), 1);
     QVERIFY(services_->copiedNames.constFirst() != QStringLiteral("chosen-name.png"));
     QVERIFY(services_->copiedNames.constFirst().endsWith(u".png"));

@@ -148,7 +148,7 @@ private Q_SLOTS:
         f.drawRectangle(QPointF(20, 20), QPointF(80, 60));
         QSignalSpy finished(&f.editor->session(), &EditingSession::saveFinished);
         f.editor->session().saveImage(true);
-        QVERIFY(finished.wait(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
         QCOMPARE(finished.constFirst().constFirst().toBool(), true);
         QImage saved(folder.filePath(QStringLiteral("capture.png")), "PNG");
         QCOMPARE(saved.size(), QSize(600, 400));
@@ -167,7 +167,7 @@ private Q_SLOTS:
         f.drawRectangle(QPointF(20, 20), QPointF(80, 60));
         QSignalSpy finished(&f.editor->session(), &EditingSession::saveFinished);
         f.editor->session().saveImage(true);
-        QVERIFY(finished.wait(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
         QCOMPARE(finished.constFirst().constFirst().toBool(), false);
         QCOMPARE(f.calls.alerts.size(), 1);
         QCOMPARE(f.calls.backdropRestored, 1);

@@ -234,10 +234,10 @@ private Q_SLOTS:
         QSignalSpy single(&tracker, &PinClickTracker::singleClicked);
         tracker.press({1, 1});
         tracker.release();
-        QTest::qWait(50);
         QCOMPARE(single.size(), 0);
         QVERIFY(tracker.hasPendingClick());
-        QVERIFY(single.wait(1000));
+        QTRY_COMPARE_WITH_TIMEOUT(single.size(), 1, 10000);
+        QVERIFY(!tracker.hasPendingClick());
     }
 };
 

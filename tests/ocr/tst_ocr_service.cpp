@@ -125,6 +125,25 @@ private Q_SLOTS:
         QCOMPARE(QString(read).remove(u' '), QString(text).remove(u' '));
     }
 
+    // Key combinations as settings and menus show them: at 15 to 18 px the English model reads
+    // the l of Ctrl as "i" or "il".
+    void keyCombinationsAtSmallSizes_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("pixelSize");
+        for (const int size : {15, 16, 18}) {
+            QTest::addRow("Ctrl+Alt+A at %d px", size) << QStringLiteral("Ctrl+Alt+A") << size;
+            QTest::addRow("Shift+Ctrl+S at %d px", size) << QStringLiteral("Shift+Ctrl+S") << size;
+        }
+    }
+
+    void keyCombinationsAtSmallSizes() {
+        QFETCH(QString, text);
+        QFETCH(int, pixelSize);
+        const QImage image =
+            render({420, 60}, {{text, QPoint(30, 35), QColor(30, 30, 30)}}, Qt::white, pixelSize);
+        QCOMPARE(lineTexts(recognize(image)).join(QString()), text);
+    }
+
     // At the size of a news page's body text the Chinese model takes the ring of a per cent
     // sign for a 9; the English model reads the figures of a Chinese line right.
     void figuresInChineseLines_data() {

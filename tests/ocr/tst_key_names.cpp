@@ -1,0 +1,34 @@
+#include "ocr/KeyNames.h"
+
+#include <QTest>
+
+class KeyNamesTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void misreadControlIsMendedInCombinations_data() {
+        QTest::addColumn<QString>("read");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("l read as i")
+            << QStringLiteral("Ctri+Alt+A") << QStringLiteral("Ctrl+Alt+A");
+        QTest::newRow("l read as il") << QStringLiteral("Ctril+C") << QStringLiteral("Ctrl+C");
+        QTest::newRow("l read as 1, second key")
+            << QStringLiteral("Shift+Ctr1+S") << QStringLiteral("Shift+Ctrl+S");
+        QTest::newRow("right already")
+            << QStringLiteral("Ctrl+Alt+A") << QStringLiteral("Ctrl+Alt+A");
+        QTest::newRow("alone, no combination") << QStringLiteral("Ctri") << QStringLiteral("Ctri");
+        QTest::newRow("plus with nothing after")
+            << QStringLiteral("Ctri+") << QStringLiteral("Ctri+");
+        QTest::newRow("other word") << QStringLiteral("Ctrie+A") << QStringLiteral("Ctrie+A");
+        QTest::newRow("sum of figures") << QStringLiteral("1+1") << QStringLiteral("1+1");
+    }
+
+    void misreadControlIsMendedInCombinations() {
+        QFETCH(QString, read);
+        QFETCH(QString, expected);
+        QCOMPARE(withKeyNamesMended(read), expected);
+    }
+};
+
+QTEST_APPLESS_MAIN(KeyNamesTest)
+#include "tst_key_names.moc"

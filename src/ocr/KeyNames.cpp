@@ -11,6 +11,19 @@ bool isMisreadControl(const QString& part) {
     return part != QStringLiteral("Ctrl") && misread.match(part).hasMatch();
 }
 
+// A key name written with a capital, as its neighbours in the combination are: at 18 px the
+// engine now and then reads the C of Ctrl small ("ctrl+Alt+A"). A combination written in small
+// letters throughout ("ctrl+c") is left as it is.
+bool isLowerCaseControl(const QStringList& parts, qsizetype index) {
+    if (parts[index] != QStringLiteral("ctrl"))
+        return false;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (i != index && parts[i].size() > 1 && parts[i].front().isUpper())
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 QString withKeyNamesMended(const QString& word) {
@@ -23,7 +36,7 @@ QString withKeyNamesMended(const QString& word) {
         // a combination.
         const bool joined =
             (i + 1 < parts.size() && !parts[i + 1].isEmpty()) || (i > 0 && !parts[i - 1].isEmpty());
-        if (joined && isMisreadControl(parts[i])) {
+        if (joined && (isMisreadControl(parts[i]) || isLowerCaseControl(parts, i))) {
             parts[i] = QStringLiteral("Ctrl");
             mended = true;
         }

@@ -20,6 +20,10 @@ private Q_SLOTS:
         QTest::newRow("plus with nothing after")
             << QStringLiteral("Ctri+") << QStringLiteral("Ctri+");
         QTest::newRow("other word") << QStringLiteral("Ctrie+A") << QStringLiteral("Ctrie+A");
+        QTest::newRow("small c beside capitalised keys")
+            << QStringLiteral("ctrl+Alt+A") << QStringLiteral("Ctrl+Alt+A");
+        QTest::newRow("small letters throughout")
+            << QStringLiteral("ctrl+c") << QStringLiteral("ctrl+c");
         QTest::newRow("sum of figures") << QStringLiteral("1+1") << QStringLiteral("1+1");
     }
 

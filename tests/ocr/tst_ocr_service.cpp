@@ -126,13 +126,16 @@ private Q_SLOTS:
     }
 
     // Key combinations as settings and menus show them: at 15 to 18 px the English model reads
-    // the l of Ctrl as "i" or "il".
+    // the l of Ctrl as "i" or "il"; at 18 px a lone Chinese character before one as Latin
+    // ("按" as "$8") and the C of Ctrl small.
     void keyCombinationsAtSmallSizes_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("pixelSize");
         for (const int size : {15, 16, 18}) {
             QTest::addRow("Ctrl+Alt+A at %d px", size) << QStringLiteral("Ctrl+Alt+A") << size;
             QTest::addRow("Shift+Ctrl+S at %d px", size) << QStringLiteral("Shift+Ctrl+S") << size;
+            QTest::addRow("after a Chinese character at %d px", size)
+                << QStringLiteral("按 Ctrl+Alt+A 截图") << size;
         }
     }
 

@@ -5,18 +5,18 @@
 
 namespace {
 
-// Ctr followed by one or two of the strokes the l is taken for.
-bool isMisreadControl(const QString& part) {
-    static const QRegularExpression misread(QStringLiteral("^Ctr[il1I|]{1,2}$"));
-    return part != QStringLiteral("Ctrl") && misread.match(part).hasMatch();
+// Ctr followed by one or two of the strokes the l is taken for ("Ctri", "ctrI", "Ctrit"), in
+// a combination whose other keys are written with a capital; "ctrl" itself there when its C
+// was read small.
+bool isMisreadControl(const QString& part, bool capitalised) {
+    static const QRegularExpression misread(QStringLiteral("^[Cc]tr[il1I|t]{1,2}$"));
+    if (part == QStringLiteral("Ctrl") || (part == QStringLiteral("ctrl") && !capitalised))
+        return false;
+    return misread.match(part).hasMatch();
 }
 
-// A key name written with a capital, as its neighbours in the combination are: at 18 px the
-// engine now and then reads the C of Ctrl small ("ctrl+Alt+A"). A combination written in small
-// letters throughout ("ctrl+c") is left as it is.
-bool isLowerCaseControl(const QStringList& parts, qsizetype index) {
-    if (parts[index] != QStringLiteral("ctrl"))
-        return false;
+// Whether a key of the combination other than `index` is written with a capital.
+bool othersCapitalised(const QStringList& parts, qsizetype index) {
     for (qsizetype i = 0; i < parts.size(); ++i) {
         if (i != index && parts[i].size() > 1 && parts[i].front().isUpper())
             return true;
@@ -36,10 +36,13 @@ QString withKeyNamesMended(const QString& word) {
         // a combination.
         const bool joined =
             (i + 1 < parts.size() && !parts[i + 1].isEmpty()) || (i > 0 && !parts[i - 1].isEmpty());
-        if (joined && (isMisreadControl(parts[i]) || isLowerCaseControl(parts, i))) {
-            parts[i] = QStringLiteral("Ctrl");
-            mended = true;
-        }
+        const bool capitalised = othersCapitalised(parts, i);
+        if (!joined || !isMisreadControl(parts[i], capitalised))
+            continue;
+        // A combination written in small letters throughout ("ctri+c") stays small.
+        parts[i] = parts[i].front() == u'c' && !capitalised ? QStringLiteral("ctrl")
+                                                            : QStringLiteral("Ctrl");
+        mended = true;
     }
     return mended ? parts.join(u'+') : word;
 }

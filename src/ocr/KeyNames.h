@@ -6,6 +6,7 @@
 #include <QString>
 
 // `word` with every part between plus signs that reads as a misread Ctrl ("Ctri", "Ctril",
-// "Ctr1", or "ctrl" beside capitalised keys) put right. Only in a key combination, a word with a plus sign between two parts:
-// alone, "Ctri" may be what the screen shows.
+// "Ctr1", "Ctrit", "ctrI", or "ctrl" beside capitalised keys) put right. Only in a key
+// combination, a word with a plus sign between two parts: alone, "Ctri" may be what the
+// screen shows.
 [[nodiscard]] QString withKeyNamesMended(const QString& word);

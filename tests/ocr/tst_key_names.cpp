@@ -24,6 +24,14 @@ private Q_SLOTS:
             << QStringLiteral("ctrl+Alt+A") << QStringLiteral("Ctrl+Alt+A");
         QTest::newRow("small letters throughout")
             << QStringLiteral("ctrl+c") << QStringLiteral("ctrl+c");
+        QTest::newRow("small c and l read as I")
+            << QStringLiteral("ctrI+Alt+A") << QStringLiteral("Ctrl+Alt+A");
+        QTest::newRow("l read as lI")
+            << QStringLiteral("ctrlI+Alt+A") << QStringLiteral("Ctrl+Alt+A");
+        QTest::newRow("l read as it")
+            << QStringLiteral("Ctrit+Alt+A") << QStringLiteral("Ctrl+Alt+A");
+        QTest::newRow("misread in small letters throughout")
+            << QStringLiteral("ctri+c") << QStringLiteral("ctrl+c");
         QTest::newRow("sum of figures") << QStringLiteral("1+1") << QStringLiteral("1+1");
     }
 

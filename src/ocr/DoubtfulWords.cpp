@@ -25,6 +25,16 @@ bool isDoubtful(const RecognisedWord& word) {
                                                  [](QChar c) { return c.isLetterOrNumber(); }));
 }
 
+// One Han character the English model took for a pair of Latin characters ("按" as "$8"): a
+// word as tall as its line and about as wide as tall, where looksChinese needs more than one
+// glyph to judge. Its Chinese reading must still be sure to be taken.
+bool mayBeOneHanCharacter(const RecognisedWord& word, double lineHeight) {
+    if (word.rect.height() < kHanHeight * lineHeight || isFigure(word.text) || hasHan(word.text))
+        return false;
+    const double aspect = word.rect.width() / word.rect.height();
+    return aspect >= 0.75 && aspect <= 1.33;
+}
+
 } // namespace
 
 bool isFigure(const QString& text) {
@@ -61,7 +71,8 @@ void rereadDoubtfulWords(const QImage& image, QList<RecognisedWord>& words,
         if (word.rect.isEmpty())
             continue;
         const bool chineseStrokes = looksMisreadChinese(image, word, heights.value(word.line));
-        if (!chineseStrokes && !isDoubtful(word))
+        if (!chineseStrokes && !isDoubtful(word) &&
+            !mayBeOneHanCharacter(word, heights.value(word.line)))
             continue;
         // White around the word, as the engine finds it in a block.
         const int pad = std::max(4, int(word.rect.height() / 2));

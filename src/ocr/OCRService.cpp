@@ -4,6 +4,7 @@
 #include "ocr/DoubtfulWords.h"
 #include "ocr/EngineStore.h"
 #include "ocr/FigureRuns.h"
+#include "ocr/KeyNames.h"
 #include "ocr/OCREngineLibrary.h"
 #include "ocr/OCRError.h"
 #include "ocr/OCRLayout.h"
@@ -206,6 +207,7 @@ QList<QList<RecognisedWord>> readWords(const Reading& reading, Model model,
             continue;
         word.rect = stack.toSource(region, word.rect, true);
         word.characterBoxes.clear();
+        word.text = withKeyNamesMended(word.text);
         word.line += reading.lineBases[region];
         perRegion[region].append(std::move(word));
     }

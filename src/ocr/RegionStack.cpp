@@ -13,8 +13,19 @@ int RegionStack::regionAt(const QRectF& rect) const {
 
 QRectF RegionStack::toSource(int region, const QRectF& rect, bool toInk) const {
     const PreparedRegion& prepared = regions[region];
-    const QRectF local = rect.translated(0, -tops[region]);
-    return prepared.toSource(toInk ? QRectF(prepared.inkWithin(local.toRect())) : local);
+    QRectF local = rect.translated(0, -tops[region]);
+    if (!toInk)
+        return prepared.toSource(local);
+    // The engine places a character at the step of its line where it read it, which may be a
+    // sliver of the glyph (a 2 one pixel wide in a Chinese line at 18 px): the ink there was a
+    // column or two, half a pixel once scaled back, and the word was dropped as empty. Its ink
+    // is looked for over half the line's height around it.
+    const double least = local.height() / 2;
+    if (local.width() < least) {
+        const double widen = (least - local.width()) / 2;
+        local.adjust(-widen, 0, widen, 0);
+    }
+    return prepared.toSource(QRectF(prepared.inkWithin(local.toRect())));
 }
 
 RegionStack stackRegions(QList<PreparedRegion> regions) {

@@ -125,21 +125,50 @@ private Q_SLOTS:
         QCOMPARE(QString(read).remove(u' '), QString(text).remove(u' '));
     }
 
+    // Key combinations as settings and menus show them: at 15 to 18 px the English model reads
+    // the l of Ctrl as "i" or "il"; at 18 px a lone Chinese character before one as Latin
+    // ("按" as "$8") and the C of Ctrl small.
+    void keyCombinationsAtSmallSizes_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("pixelSize");
+        for (const int size : {15, 16, 18}) {
+            QTest::addRow("Ctrl+Alt+A at %d px", size) << QStringLiteral("Ctrl+Alt+A") << size;
+            QTest::addRow("Shift+Ctrl+S at %d px", size) << QStringLiteral("Shift+Ctrl+S") << size;
+            QTest::addRow("after a Chinese character at %d px", size)
+                << QStringLiteral("按 Ctrl+Alt+A 截图") << size;
+        }
+    }
+
+    void keyCombinationsAtSmallSizes() {
+        QFETCH(QString, text);
+        QFETCH(int, pixelSize);
+        const QImage image =
+            render({420, 60}, {{text, QPoint(30, 35), QColor(30, 30, 30)}}, Qt::white, pixelSize);
+        QCOMPARE(lineTexts(recognize(image)).join(QString()), text);
+    }
+
     // At the size of a news page's body text the Chinese model takes the ring of a per cent
-    // sign for a 9; the English model reads the figures of a Chinese line right.
+    // sign for a 9; the English model reads the figures of a Chinese line right. At 18 px the
+    // engine placed a 2 between Chinese characters on a sliver one pixel wide, and the line
+    // came out in two pieces without it.
     void figuresInChineseLines_data() {
         QTest::addColumn<QString>("text");
-        QTest::newRow("per cent within a sentence") << QStringLiteral("内存占用率为 96% 左右");
+        QTest::addColumn<int>("pixelSize");
+        QTest::newRow("per cent within a sentence")
+            << QStringLiteral("内存占用率为 96% 左右") << 13;
         QTest::newRow("per cents in one sentence")
-            << QStringLiteral("识别速度提高了 37%，比上一版快 12%。");
+            << QStringLiteral("识别速度提高了 37%，比上一版快 12%。") << 13;
+        QTest::newRow("ranks in a sentence") << QStringLiteral("排名第 1、第 2 和第 8 名") << 18;
     }
 
     void figuresInChineseLines() {
         QFETCH(QString, text);
+        QFETCH(int, pixelSize);
         const QImage image =
-            render({420, 60}, {{text, QPoint(30, 35), QColor(30, 30, 30)}}, Qt::white, 13);
-        const QString read = lineTexts(recognize(image)).join(QString());
-        QCOMPARE(QString(read).remove(u' '), QString(text).remove(u' '));
+            render({420, 60}, {{text, QPoint(30, 35), QColor(30, 30, 30)}}, Qt::white, pixelSize);
+        const QStringList lines = lineTexts(recognize(image));
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(QString(lines.first()).remove(u' '), QString(text).remove(u' '));
     }
 
     void twoColumnsReadLeftColumnFirst() {

@@ -115,6 +115,38 @@ private Q_SLOTS:
 #endif
     }
 
+    // Smaller blocks that workers made and freed at the top of their shared heap (an encoder's
+    // bands and buffers) go back as well when a job ends, not only what the main heap kept.
+    void whatWorkersFreedAtTheirHeapsTopIsGivenBack() {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the sanitizer's allocator keeps no glibc heap");
+#else
+        keepLargeBuffersInHeap();
+        releaseFreeMemory();
+        constexpr int workers = 3;
+        constexpr std::size_t blockBytes = 1024 * 1024;
+        constexpr int blocksEach = 16;
+        const double before = residentMb();
+        std::latch allAllocated(workers);
+        std::vector<std::thread> threads;
+        for (int worker = 0; worker < workers; ++worker) {
+            threads.emplace_back([&] {
+                std::vector<std::unique_ptr<char[]>> blocks;
+                for (int i = 0; i < blocksEach; ++i) {
+                    blocks.emplace_back(new char[blockBytes]);
+                    std::memset(blocks.back().get(), 1, blockBytes);
+                }
+                allAllocated.arrive_and_wait();
+            });
+        }
+        for (std::thread& thread : threads)
+            thread.join();
+        releaseFreeMemory();
+        const double kept = residentMb() - before;
+        QVERIFY2(kept < 4, qPrintable(QStringLiteral("%1 MB kept").arg(kept)));
+#endif
+    }
+
     // What a capture made and let go (its image, crops and pictures, in turn) all goes back.
     void whatACaptureFreedGoesBack() {
 #if defined(__SANITIZE_ADDRESS__)

@@ -77,9 +77,12 @@ void trimWorkerHeapTops() {
         try {
             for (int i = 0; i < probes; ++i) {
                 threads.emplace_back([&allHoldOne] {
-                    void* block = std::malloc(probeBytes);
+                    // Written through, so the compiler cannot drop an allocation it sees unused.
+                    auto* block = static_cast<volatile char*>(std::malloc(probeBytes));
+                    if (block)
+                        block[0] = 0;
                     allHoldOne.arrive_and_wait();
-                    std::free(block);
+                    std::free(const_cast<char*>(block));
                 });
             }
         } catch (const std::system_error&) {

@@ -61,6 +61,25 @@ std::vector<bool> residentPages(const void* address, std::size_t pages) {
     return resident;
 }
 
+// Each of `workers` threads fills `blocksEach` blocks of `blockBytes` and frees them once all
+// have theirs, as a job's workers do at the same time.
+void fillAndFreeOnWorkersAtOnce(int workers, std::size_t blockBytes, int blocksEach) {
+    std::latch allAllocated(workers);
+    std::vector<std::thread> threads;
+    for (int worker = 0; worker < workers; ++worker) {
+        threads.emplace_back([&] {
+            std::vector<std::unique_ptr<char[]>> blocks;
+            for (int i = 0; i < blocksEach; ++i) {
+                blocks.emplace_back(new char[blockBytes]);
+                std::memset(blocks.back().get(), 1, blockBytes);
+            }
+            allAllocated.arrive_and_wait();
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+}
+
 } // namespace
 
 class ProcessMemoryTest : public QObject {
@@ -95,19 +114,8 @@ private Q_SLOTS:
         QSKIP("the sanitizer's allocator keeps no glibc heap");
 #else
         keepLargeBuffersInHeap();
-        constexpr int workers = 8;
         const double before = residentMb();
-        std::latch allAllocated(workers);
-        std::vector<std::thread> threads;
-        for (int worker = 0; worker < workers; ++worker) {
-            threads.emplace_back([&] {
-                std::unique_ptr<char[]> block(new char[screen]);
-                std::memset(block.get(), 1, screen);
-                allAllocated.arrive_and_wait();
-            });
-        }
-        for (std::thread& thread : threads)
-            thread.join();
+        fillAndFreeOnWorkersAtOnce(8, screen, 1);
         releaseFreeMemory();
         const double kept = residentMb() - before;
         QVERIFY2(kept < 3 * double(screen) / (1024 * 1024),
@@ -123,24 +131,9 @@ private Q_SLOTS:
 #else
         keepLargeBuffersInHeap();
         releaseFreeMemory();
-        constexpr int workers = 3;
-        constexpr std::size_t blockBytes = 1024 * 1024;
-        constexpr int blocksEach = 16;
         const double before = residentMb();
-        std::latch allAllocated(workers);
-        std::vector<std::thread> threads;
-        for (int worker = 0; worker < workers; ++worker) {
-            threads.emplace_back([&] {
-                std::vector<std::unique_ptr<char[]>> blocks;
-                for (int i = 0; i < blocksEach; ++i) {
-                    blocks.emplace_back(new char[blockBytes]);
-                    std::memset(blocks.back().get(), 1, blockBytes);
-                }
-                allAllocated.arrive_and_wait();
-            });
-        }
-        for (std::thread& thread : threads)
-            thread.join();
+        // Threads are handed the heaps in turn: of three at once, some use the workers' heap.
+        fillAndFreeOnWorkersAtOnce(3, 1024 * 1024, 16);
         releaseFreeMemory();
         const double kept = residentMb() - before;
         QVERIFY2(kept < 4, qPrintable(QStringLiteral("%1 MB kept").arg(kept)));

@@ -107,6 +107,25 @@ private Q_SLOTS:
 #endif
     }
 
+    // Smaller blocks that workers made and freed at the top of their shared heap (an encoder's
+    // bands and buffers) go back as well when a job ends, not only what the main heap kept.
+    // Before the screen-sized blocks below: once those have grown the workers' heap by further
+    // stretches, blocks freed there go back with a whole stretch at any threshold.
+    void whatWorkersFreedAtTheirHeapsTopIsGivenBack() {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the sanitizer's allocator keeps no glibc heap");
+#else
+        keepLargeBuffersInHeap();
+        releaseFreeMemory();
+        const double before = residentMb();
+        // Threads are handed the heaps in turn: of three at once, some use the workers' heap.
+        fillAndFreeOnWorkersAtOnce(3, 1024 * 1024, 16);
+        releaseFreeMemory();
+        const double kept = residentMb() - before;
+        QVERIFY2(kept < 4, qPrintable(QStringLiteral("%1 MB kept").arg(kept)));
+#endif
+    }
+
     // Screen-sized buffers that worker threads made at the same time and freed are given back
     // when a job ends, not kept in an arena of each thread's own for the rest of the run.
     void whatWorkersFreedIsGivenBack() {
@@ -120,23 +139,6 @@ private Q_SLOTS:
         const double kept = residentMb() - before;
         QVERIFY2(kept < 3 * double(screen) / (1024 * 1024),
                  qPrintable(QStringLiteral("%1 MB kept").arg(kept)));
-#endif
-    }
-
-    // Smaller blocks that workers made and freed at the top of their shared heap (an encoder's
-    // bands and buffers) go back as well when a job ends, not only what the main heap kept.
-    void whatWorkersFreedAtTheirHeapsTopIsGivenBack() {
-#if defined(__SANITIZE_ADDRESS__)
-        QSKIP("the sanitizer's allocator keeps no glibc heap");
-#else
-        keepLargeBuffersInHeap();
-        releaseFreeMemory();
-        const double before = residentMb();
-        // Threads are handed the heaps in turn: of three at once, some use the workers' heap.
-        fillAndFreeOnWorkersAtOnce(3, 1024 * 1024, 16);
-        releaseFreeMemory();
-        const double kept = residentMb() - before;
-        QVERIFY2(kept < 4, qPrintable(QStringLiteral("%1 MB kept").arg(kept)));
 #endif
     }
 

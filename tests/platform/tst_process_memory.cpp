@@ -63,7 +63,8 @@ std::vector<bool> residentPages(const void* address, std::size_t pages) {
 
 // Each of `workers` threads fills `blocksEach` blocks of `blockBytes` and frees them once all
 // have theirs, as a job's workers do at the same time.
-void fillAndFreeOnWorkersAtOnce(int workers, std::size_t blockBytes, int blocksEach) {
+[[maybe_unused]] void fillAndFreeOnWorkersAtOnce(int workers, std::size_t blockBytes,
+                                                 int blocksEach) {
     std::latch allAllocated(workers);
     std::vector<std::thread> threads;
     for (int worker = 0; worker < workers; ++worker) {

@@ -2,7 +2,9 @@
 // a command handed to the running program start, beside a bare Qt Widgets program built in the
 // same run; and the running program's resident memory (VmRSS) when idle, beside the bare
 // program idle with a tray icon, after each kind of job, its peak during the job (VmHWM), and
-// 30 s after it, when what a job took should have been given back.
+// 30 s after it, when what a job took should have been given back: read at 33 s, since an
+// engine goes 30 s after its last work, and a reading at that very moment caught the release
+// half done.
 // Goals: --version ≤ 35 ms, a handed-over command ≤ 40 ms; idle ≤ 35 MB beside what is kept
 // for a fast next capture (stated in the table as the program holds it, and measured once it
 // is given back five minutes after start); 30 s after any job idle + 20 MB. A program that
@@ -26,7 +28,8 @@
 namespace {
 
 const QString bareProgram = QStringLiteral(BARE_QT_PROGRAM);
-constexpr int settleSeconds = 30;
+// Past the engines' 30 s idle time by enough for their release to have ended.
+constexpr int settleSeconds = 33;
 
 double medianStartMs(const QString& executable, const QStringList& arguments,
                      const QProcessEnvironment& environment, int runs = 15) {
@@ -223,10 +226,23 @@ void recording(const RunningProgram& program) {
         std::printf("      (the recording's save dialog did not appear)\n");
         return;
     }
-    xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), dialog,
-             QStringLiteral("key"), QStringLiteral("Return")});
-    if (!waitFor([&] { return programWindow(program, saveDialog).isEmpty(); }, 30'000, 250))
-        std::printf("      (the recording's save dialog stayed open)\n");
+    // Under load the key can reach the dialog before it takes the keyboard, and is lost: as a
+    // user would, press it again while the dialog stays.
+    constexpr int presses = 4;
+    for (int press = 1; press <= presses; ++press) {
+        xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), dialog,
+                 QStringLiteral("key"), QStringLiteral("Return")});
+        if (waitFor([&] { return programWindow(program, saveDialog).isEmpty(); }, 10'000, 250)) {
+            if (press > 1)
+                std::printf("      (the recording's save dialog took %d presses)\n", press);
+            break;
+        }
+        dialog = programWindow(program, saveDialog);
+        if (dialog.isEmpty())
+            break;
+        if (press == presses)
+            std::printf("      (the recording's save dialog stayed open)\n");
+    }
     pause(3000);
 }
 
@@ -293,8 +309,8 @@ int main(int argc, char* argv[]) {
     std::printf("\nshared libraries mapped when idle: %lld; engine libraries among them: %s\n",
                 qlonglong(libraries.size()), qPrintable(engineLibrariesIn(libraries)));
     std::printf(
-        "\nresident memory (MB), %d x %d screen   right after     peak   30 s later   goal\n",
-        screen.width(), screen.height());
+        "\nresident memory (MB), %d x %d screen   right after     peak   %d s later   goal\n",
+        screen.width(), screen.height(), settleSeconds);
     std::printf("  idle 5 s after start               %11.1f %8s %12s   <= 35 + kept\n", idle, "",
                 "");
     std::printf(
@@ -325,8 +341,8 @@ int main(int argc, char* argv[]) {
         if (hasEnded(pid)) {
             const QString how = program.howItEnded();
             ended = how.isEmpty() ? QStringLiteral("gone") : how;
-            std::printf("  %-34s the program ended during the job or within 30 s of it: %s\n", job,
-                        qPrintable(ended));
+            std::printf("  %-34s the program ended during the job or within %d s of it: %s\n", job,
+                        settleSeconds, qPrintable(ended));
             return;
         }
         std::printf("  %-34s %11.1f %8.1f %12.1f   <= %.0f%s\n", job, after, peak, settled, goal,

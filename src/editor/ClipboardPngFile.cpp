@@ -22,6 +22,7 @@ ClipboardPngFile::ClipboardPngFile(const QString& path, const QByteArray& png)
     : path_(path)
     , size_(png.size())
     , digest_(digestOf(png))
+    , stamp_(fileStamp(path))
     , hold_(path) {}
 
 bool ClipboardPngFile::isThere() const {
@@ -40,10 +41,20 @@ std::optional<QByteArray> ClipboardPngFile::read() const {
     }
     // One byte more than written, so a file that grew shows it.
     QByteArray bytes = file.read(size_ + 1);
-    if (bytes.size() != size_ || digestOf(bytes) != digest_) {
+    if (bytes.size() != size_) {
         reportGone("was changed");
         return std::nullopt;
     }
+    // Looked at after the read, on the file read: a write before or during it shows, and a
+    // file put in its place after it is the next paste's to check.
+    const std::optional<FileStamp> now = fileStamp(file);
+    if (now && now == stamp_)
+        return bytes;
+    if (digestOf(bytes) != digest_) {
+        reportGone("was changed");
+        return std::nullopt;
+    }
+    stamp_ = now;
     return bytes;
 }
 

@@ -1,5 +1,6 @@
 #include "editor/ImagePasteboard.h"
 
+#include "editor/ClipboardPngFile.h"
 #include "editor/DragTempFiles.h"
 #include "editor/ImageEncoding.h"
 #include "editor/PngPasteboardItem.h"
@@ -58,8 +59,8 @@ bool copyPngToPasteboard(QClipboard& clipboard, const QByteArray& png,
                          const std::optional<QString>& fileName) {
     if (png.isEmpty())
         return false;
-    return offerPasteboardImage(
-        clipboard, {png, writeDragTempFile(png, fileName.value_or(defaultImageFileName()))});
+    return offerPasteboardImage(clipboard,
+                                pasteboardImageOf(png, fileName.value_or(defaultImageFileName())));
 }
 
 std::optional<PasteboardImage> preparePasteboardImage(const QImage& image,
@@ -67,8 +68,17 @@ std::optional<PasteboardImage> preparePasteboardImage(const QImage& image,
     auto png = encodeImage(image, SaveFormat::png, 1.0);
     if (!png || png->isEmpty())
         return std::nullopt;
-    auto file = writeDragTempFile(*png, fileName.isEmpty() ? defaultImageFileName() : fileName);
-    return PasteboardImage{std::move(*png), std::move(file)};
+    return pasteboardImageOf(std::move(*png),
+                             fileName.isEmpty() ? defaultImageFileName() : fileName);
+}
+
+PasteboardImage pasteboardImageOf(QByteArray png, const QString& fileName) {
+    PasteboardImage made;
+    made.file = writeDragTempFile(png, fileName);
+    made.png = std::move(png);
+    if (made.file && made.file->isLocalFile())
+        made.pngFile = std::make_shared<ClipboardPngFile>(made.file->toLocalFile(), made.png);
+    return made;
 }
 
 bool offerPasteboardImage(QClipboard& clipboard, const PasteboardImage& item) {

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+class ClipboardPngFile;
 class QClipboard;
 
 // The one item a copy or a drag offers: "image/png" and, with a file, "text/uri-list" and
@@ -47,9 +48,15 @@ bool copyImageToPasteboard(const QImage& image,
 struct PasteboardImage {
     QByteArray png;
     std::optional<QUrl> file;
+    // What a paste checks the copy against, made beside the PNG because it hashes all of it:
+    // with it the clipboard reads the PNG back from the copy; without it, it keeps `png`.
+    std::shared_ptr<ClipboardPngFile> pngFile;
 };
 [[nodiscard]] std::optional<PasteboardImage> preparePasteboardImage(const QImage& image,
                                                                     const QString& fileName);
+// The temporary copy of `png` named `fileName` ("Vistrel.png" when empty), with its check:
+// the part of preparePasteboardImage after the encoding, for PNG bytes already made.
+[[nodiscard]] PasteboardImage pasteboardImageOf(QByteArray png, const QString& fileName);
 // Puts a prepared item on the clipboard (main thread); whether the clipboard took it.
 bool offerPasteboardImage(QClipboard& clipboard, const PasteboardImage& item);
 

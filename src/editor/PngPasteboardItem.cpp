@@ -24,9 +24,9 @@ void PngPasteboardItem::settle() {
     making_.waitForFinished();
     if (!making_.isCanceled() && making_.resultCount() > 0) {
         if (const std::optional<PasteboardImage> made = making_.result()) {
-            if (made->file && made->file->isLocalFile()) {
+            if (made->file && made->pngFile) {
                 fillFileMimeData(*this, *made->file);
-                pngFile_ = std::make_unique<ClipboardPngFile>(made->file->toLocalFile(), made->png);
+                pngFile_ = made->pngFile;
             } else {
                 fillImageMimeData(*this, made->png, made->file);
             }

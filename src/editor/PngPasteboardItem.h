@@ -31,5 +31,5 @@ protected:
 private:
     QFuture<std::optional<PasteboardImage>> making_;
     bool settled_ = false;
-    std::unique_ptr<ClipboardPngFile> pngFile_;
+    std::shared_ptr<ClipboardPngFile> pngFile_;
 };

@@ -10,10 +10,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <elf.h>
+#include <latch>
 #include <link.h>
 #include <malloc.h>
 #include <sys/mman.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -22,6 +26,12 @@ namespace {
 constexpr int largestHeapBlock = 512 * 1024 * 1024;
 
 constexpr std::size_t hugePageSize = 2 * 1024 * 1024;
+
+// The main thread's heap and the one the workers share (see keepLargeBuffersInHeap).
+constexpr int heapCount = 2;
+
+// glibc's trim threshold while memory is being given back.
+constexpr int givingBackThreshold = 128 * 1024;
 
 struct Mapping {
     void* address;
@@ -48,11 +58,47 @@ void keepLargeBuffersInHeap() {
     // an arena's top but the main one's: each arena a worker happened to use kept its largest
     // stretch of screen-sized buffers for good (twenty arenas, 500 MB, after an hour of
     // captures). Workers share one arena, so what stays is bounded by one.
-    mallopt(M_ARENA_MAX, 2);
+    mallopt(M_ARENA_MAX, heapCount);
 }
+
+namespace {
+
+// malloc_trim gives back the free pages inside every heap, but the free top of the main one
+// only: a workers' heap keeps its top (an encoder's bands and buffers, megabytes) until a
+// block of its own is freed while the threshold is low. New threads are handed the heaps in
+// turn; each probe frees its block only once all have one, so they do not all land in one heap.
+void trimWorkerHeapTops() {
+    constexpr int probes = heapCount + 1;
+    constexpr std::size_t probeBytes = 256 * 1024; // above glibc's 64 KiB that triggers a trim
+    mallopt(M_TRIM_THRESHOLD, givingBackThreshold);
+    {
+        std::latch allHoldOne(probes);
+        std::vector<std::jthread> threads;
+        try {
+            for (int i = 0; i < probes; ++i) {
+                threads.emplace_back([&allHoldOne] {
+                    // Written through, so the compiler cannot drop an allocation it sees unused.
+                    auto* block = static_cast<volatile char*>(std::malloc(probeBytes));
+                    if (block)
+                        block[0] = 0;
+                    allHoldOne.arrive_and_wait();
+                    std::free(const_cast<char*>(block));
+                });
+            }
+        } catch (const std::system_error&) {
+            // No thread to be had: the heaps keep their tops until the next release, and the
+            // probes started must not wait for the others.
+            allHoldOne.count_down(probes - std::ptrdiff_t(threads.size()));
+        }
+    }
+    mallopt(M_TRIM_THRESHOLD, largestHeapBlock);
+}
+
+} // namespace
 
 void releaseFreeMemory() {
     malloc_trim(0);
+    trimWorkerHeapTops();
     // Trimming took the reserve's address space back with the rest of the free top.
     useHugePagesForLargeBuffers();
 }
@@ -60,7 +106,7 @@ void releaseFreeMemory() {
 void freeGivingMemoryBack(const std::function<void()>& release) {
     // The threshold is the whole process's: blocks freed elsewhere meanwhile are handed back
     // too, which costs their next use some page faults and nothing else.
-    mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+    mallopt(M_TRIM_THRESHOLD, givingBackThreshold);
     release();
     mallopt(M_TRIM_THRESHOLD, largestHeapBlock);
 }

@@ -40,15 +40,15 @@ inline constexpr std::size_t kHugePageHeapReserveBytes = 256 * 1024 * 1024;
 // Linux 5.14) leaves all of it so.
 void mapAhead(const void* address, std::size_t length);
 
-// Hands the heap's free memory back to the system and keeps the huge-page reserve for the
-// next large buffers; call when a job ends (the last capture or editor window closed, a pin
-// closed, a recognition or a recording done), so an idle program stays small.
+// Hands the free memory of every heap, the workers' too, back to the system and keeps the
+// huge-page reserve for the next large buffers; call when a job ends (the last capture or editor
+// window closed, a pin closed, a recognition or a recording done), so an idle program stays small.
 void releaseFreeMemory();
 
 // Runs `release`, which frees what worker threads allocated (an encoder's frames), so that
 // their heaps hand the freed memory back to the system as it is freed. A worker thread's heap
-// otherwise keeps its free top for good: large blocks stay in the heaps (see
-// keepLargeBuffersInHeap) and releaseFreeMemory trims only the main thread's.
+// otherwise keeps its free top until the next releaseFreeMemory: large blocks stay in the
+// heaps (see keepLargeBuffersInHeap).
 void freeGivingMemoryBack(const std::function<void()>& release);
 
 // releaseFreeMemory on the main thread at its event loop's next turn, once the windows and

@@ -214,8 +214,9 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(watch.seen > 0, 10000);
         QVERIFY(reader.isWaiting());
         const QByteArray png = encodeImage(sampleImage({40, 30}), SaveFormat::png, 1.0).value();
-        const QUrl file = writeDragTempFile(png, QStringLiteral("copy.png")).value();
-        making.addResult(made ? std::optional(PasteboardImage{png, file}) : std::nullopt);
+        const PasteboardImage item = pasteboardImageOf(png, QStringLiteral("copy.png"));
+        const QUrl file = item.file.value();
+        making.addResult(made ? std::optional(item) : std::nullopt);
         making.finish();
 
         QCOMPARE(reader.answer(), made ? imageMimeData(png, file)->data(target) : QByteArray());
@@ -297,6 +298,7 @@ private Q_SLOTS:
         QTest::newRow("removed") << QStringLiteral("remove") << false;
         QTest::newRow("cut short") << QStringLiteral("shorten") << false;
         QTest::newRow("rewritten at its size") << QStringLiteral("rewrite") << true;
+        QTest::newRow("rewritten, its times put back") << QStringLiteral("disguise") << true;
     }
     void aCopyWhoseFileIsGoneOffersNoImage() {
         QFETCH(QString, change);
@@ -308,12 +310,18 @@ private Q_SLOTS:
         if (change == u"remove") {
             QVERIFY(file.remove());
         } else {
+            struct stat written {};
+            QVERIFY(::stat(QFile::encodeName(path).constData(), &written) == 0);
             QVERIFY(file.open(QIODevice::ReadWrite));
             if (change == u"shorten")
                 QVERIFY(file.resize(size / 2));
             else
                 QVERIFY(file.seek(size / 2) && file.write("xxxx") == 4);
             file.close();
+            if (change == u"disguise") {
+                const timespec times[2] = {written.st_atim, written.st_mtim};
+                QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0);
+            }
         }
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("offers no image")));
 

@@ -61,6 +61,26 @@ std::vector<bool> residentPages(const void* address, std::size_t pages) {
     return resident;
 }
 
+// Each of `workers` threads fills `blocksEach` blocks of `blockBytes` and frees them once all
+// have theirs, as a job's workers do at the same time.
+[[maybe_unused]] void fillAndFreeOnWorkersAtOnce(int workers, std::size_t blockBytes,
+                                                 int blocksEach) {
+    std::latch allAllocated(workers);
+    std::vector<std::thread> threads;
+    for (int worker = 0; worker < workers; ++worker) {
+        threads.emplace_back([&] {
+            std::vector<std::unique_ptr<char[]>> blocks;
+            for (int i = 0; i < blocksEach; ++i) {
+                blocks.emplace_back(new char[blockBytes]);
+                std::memset(blocks.back().get(), 1, blockBytes);
+            }
+            allAllocated.arrive_and_wait();
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+}
+
 } // namespace
 
 class ProcessMemoryTest : public QObject {
@@ -88,6 +108,25 @@ private Q_SLOTS:
 #endif
     }
 
+    // Smaller blocks that workers made and freed at the top of their shared heap (an encoder's
+    // bands and buffers) go back as well when a job ends, not only what the main heap kept.
+    // Before the screen-sized blocks below: once those have grown the workers' heap by further
+    // stretches, blocks freed there go back with a whole stretch at any threshold.
+    void whatWorkersFreedAtTheirHeapsTopIsGivenBack() {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the sanitizer's allocator keeps no glibc heap");
+#else
+        keepLargeBuffersInHeap();
+        releaseFreeMemory();
+        const double before = residentMb();
+        // Threads are handed the heaps in turn: of three at once, some use the workers' heap.
+        fillAndFreeOnWorkersAtOnce(3, 1024 * 1024, 16);
+        releaseFreeMemory();
+        const double kept = residentMb() - before;
+        QVERIFY2(kept < 4, qPrintable(QStringLiteral("%1 MB kept").arg(kept)));
+#endif
+    }
+
     // Screen-sized buffers that worker threads made at the same time and freed are given back
     // when a job ends, not kept in an arena of each thread's own for the rest of the run.
     void whatWorkersFreedIsGivenBack() {
@@ -95,19 +134,8 @@ private Q_SLOTS:
         QSKIP("the sanitizer's allocator keeps no glibc heap");
 #else
         keepLargeBuffersInHeap();
-        constexpr int workers = 8;
         const double before = residentMb();
-        std::latch allAllocated(workers);
-        std::vector<std::thread> threads;
-        for (int worker = 0; worker < workers; ++worker) {
-            threads.emplace_back([&] {
-                std::unique_ptr<char[]> block(new char[screen]);
-                std::memset(block.get(), 1, screen);
-                allAllocated.arrive_and_wait();
-            });
-        }
-        for (std::thread& thread : threads)
-            thread.join();
+        fillAndFreeOnWorkersAtOnce(8, screen, 1);
         releaseFreeMemory();
         const double kept = residentMb() - before;
         QVERIFY2(kept < 3 * double(screen) / (1024 * 1024),

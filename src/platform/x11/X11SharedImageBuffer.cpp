@@ -1,6 +1,7 @@
 #include "platform/x11/X11SharedImageBuffer.h"
 
 #include "platform/ProcessMemory.h"
+#include "platform/RowBands.h"
 #include "platform/x11/XcbHandles.h"
 
 #include <xcb/shm.h>
@@ -47,6 +48,9 @@ private:
 
 namespace {
 
+// A plain screenshot's strip of a megabyte is copied on the thread that read it.
+constexpr int kMinimumRowsPerBand = 128;
+
 // The server writes the area into the new segment strip by strip, and this process reads each
 // strip as it comes: both sides fault its pages in now instead of during a capture, and the
 // server is free for other requests (a capture's plain one) between two strips. False when a
@@ -77,12 +81,17 @@ bool faultIn(xcb_connection_t* connection, xcb_window_t root, xcb_shm_seg_t serv
 
 void copyOpaqueRows(const uchar* pixels, int rows, QImage& image, int firstRow) {
     const int width = image.width();
-    for (int y = 0; y < rows; ++y) {
-        const auto* from = reinterpret_cast<const quint32*>(pixels) + qsizetype(y) * width;
-        auto* to = reinterpret_cast<quint32*>(image.scanLine(firstRow + y));
-        for (int x = 0; x < width; ++x)
-            to[x] = from[x] | 0xff000000u;
-    }
+    const qsizetype stride = image.bytesPerLine();
+    // Taken once here: scanLine() on the bands' threads would each check the image for sharing.
+    uchar* const bits = image.bits() + qsizetype(firstRow) * stride;
+    forEachRowBand(rows, kMinimumRowsPerBand, [&](int first, int count) {
+        for (int y = first; y < first + count; ++y) {
+            const auto* from = reinterpret_cast<const quint32*>(pixels) + qsizetype(y) * width;
+            auto* to = reinterpret_cast<quint32*>(bits + qsizetype(y) * stride);
+            for (int x = 0; x < width; ++x)
+                to[x] = from[x] | 0xff000000u;
+        }
+    });
 }
 
 X11SharedImageBuffer::X11SharedImageBuffer(xcb_connection_t* connection, xcb_window_t root,

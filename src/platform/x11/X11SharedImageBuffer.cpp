@@ -109,6 +109,7 @@ X11SharedImageBuffer::~X11SharedImageBuffer() {
     // The segment being made installs itself, starts the release countdown and may start the
     // making countdown again: they end first, in that order, the making cut short.
     tearingDown_ = true;
+    stopMaking_ = true;
     makeCountdown_.reset();
     releaseCountdown_.reset();
     release();
@@ -185,7 +186,12 @@ void X11SharedImageBuffer::makeSegmentBehindGrab() {
         }
         area = *areaToPrepare_;
         making_ = true;
+        stopMaking_ = tearingDown_.load();
     }
+    (void)makeSegmentInStrips(area, nullptr);
+}
+
+bool X11SharedImageBuffer::makeSegmentInStrips(const QRect& area, QImage* image) {
     // Made without the lock: grabs meanwhile take the plain request. It goes on to the end
     // even while grabs keep coming, or it might never be made.
     const std::size_t size = std::size_t(area.width()) * 4 * std::size_t(area.height());
@@ -193,26 +199,36 @@ void X11SharedImageBuffer::makeSegmentBehindGrab() {
     bool refused = false;
     std::unique_ptr<Segment> segment = attachedSegment(size, serverSegment, refused);
     const bool whole = segment && faultIn(connection_, root_, serverSegment, segment->address(),
-                                          area, tearingDown_);
+                                          area, stopMaking_);
 
     const std::lock_guard lock(mutex_);
     making_ = false;
     refused_ = refused_ || refused;
-    areaToPrepare_.reset();
+    // Stopped for a capture, which left its area to make the segment for later.
+    if (!stopMaking_)
+        areaToPrepare_.reset();
     // Unfinished, or a grab made a segment of its own meanwhile (a recording's first frame).
     if (segment && (!whole || segment_)) {
         xcb_shm_detach(connection_, serverSegment);
         xcb_flush(connection_);
-        return;
+        // A warm-up's grab that gave way takes no plain request either: the capture's is on
+        // its way, and the server would share its time between the two.
+        if (image && stopMaking_) {
+            *image = QImage();
+            return true;
+        }
+        return false;
     }
     if (!segment)
-        return;
+        return false;
     segment_ = std::move(segment);
     serverSegment_ = serverSegment;
     capacity_ = size;
     // Given back like one a grab used, if no grab comes.
     lastGrab_ = std::chrono::steady_clock::now();
     releaseCountdown_->restart();
+    // The strips that faulted the segment in are the area's pixels.
+    return !image || copyOut(area, *image);
 }
 
 QImage X11SharedImageBuffer::grab(const QRect& area, NewSegment newSegment) {
@@ -237,19 +253,34 @@ bool X11SharedImageBuffer::fetch(const QRect& area) {
 }
 
 bool X11SharedImageBuffer::grabInto(const QRect& area, QImage& image, NewSegment newSegment) {
-    const std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
     if (refused_)
         return false;
     if (!segment_ && newSegment == NewSegment::behind) {
         // None yet, or given back after an idle spell: this grab takes the plain request and
-        // the segment is made behind it, for the latest area asked for.
-        if (!areaToPrepare_)
+        // the segment is made behind it, for the latest area asked for. A making under way
+        // stops at its next strip: its strips would take turns with this grab's on the server,
+        // which then took as long as the whole making (80-150 ms at 4K).
+        if (making_)
+            stopMaking_ = true;
+        if (!areaToPrepare_ || making_)
             makeCountdown_->restart();
         areaToPrepare_ = area;
         return false;
     }
-    if (!fetch(area))
-        return false;
+    if (!segment_ && newSegment == NewSegment::inStrips) {
+        // Another making under way: this grab takes the plain request.
+        if (making_)
+            return false;
+        making_ = true;
+        stopMaking_ = tearingDown_.load();
+        lock.unlock();
+        return makeSegmentInStrips(area, &image);
+    }
+    return fetch(area) && copyOut(area, image);
+}
+
+bool X11SharedImageBuffer::copyOut(const QRect& area, QImage& image) const {
     // isDetached() is false for a null image too, so this also allocates the first time.
     if (image.size() != area.size() || image.format() != QImage::Format_RGB32 ||
         !image.isDetached())

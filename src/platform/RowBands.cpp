@@ -1,5 +1,6 @@
 #include "platform/RowBands.h"
 
+#include <QCoreApplication>
 #include <QThread>
 #include <QThreadPool>
 
@@ -20,12 +21,13 @@ QThreadPool& bandThreads() {
         auto* threads = new QThreadPool();
         threads->setMaxThreadCount(kMostBands - 1);
         threads->setExpiryTimeout(-1);
+        // Ended with the application: the leak checker's stop of every thread at the program's
+        // end crashed on these kept ones.
+        qAddPostRoutine([] { bandThreads().waitForDone(); });
         return threads;
     }();
     return *pool;
 }
-
-thread_local bool insideBand = false;
 
 } // namespace
 
@@ -33,6 +35,9 @@ void forEachRowBand(int rows, int minimumRowsPerBand, const std::function<void(i
     if (rows <= 0)
         return;
     const int byRows = rows / std::max(1, minimumRowsPerBand);
+    // A band that asks for bands of its own runs them itself: waiting for the pool's threads,
+    // which its siblings may hold, could wait for itself.
+    const bool insideBand = bandThreads().contains(QThread::currentThread());
     const int bands =
         insideBand ? 1 : std::clamp(std::min(QThread::idealThreadCount(), byRows), 1, kMostBands);
     const auto firstRowOf = [&](int band) { return int(qint64(rows) * band / bands); };
@@ -41,9 +46,7 @@ void forEachRowBand(int rows, int minimumRowsPerBand, const std::function<void(i
         const int first = firstRowOf(band);
         const int count = firstRowOf(band + 1) - first;
         bandThreads().start([&visit, &done, first, count] {
-            insideBand = true;
             visit(first, count);
-            insideBand = false;
             done.count_down();
         });
     }

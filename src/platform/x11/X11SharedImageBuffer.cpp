@@ -192,8 +192,10 @@ void X11SharedImageBuffer::makeSegmentBehindGrab() {
 }
 
 bool X11SharedImageBuffer::makeSegmentInStrips(const QRect& area, QImage* image) {
-    // Made without the lock: grabs meanwhile take the plain request. It goes on to the end
-    // even while grabs keep coming, or it might never be made.
+    // Made without the lock: grabs meanwhile take the plain request. A single capture's grab
+    // stops it at its next strip and has it made again behind itself, three seconds on, so a
+    // capture that never finds it would have to come within the making's tenth of a second
+    // every time. A recording's frames make one of their own at once instead.
     const std::size_t size = std::size_t(area.width()) * 4 * std::size_t(area.height());
     xcb_shm_seg_t serverSegment = 0;
     bool refused = false;

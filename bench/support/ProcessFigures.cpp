@@ -54,16 +54,22 @@ int openDescriptors(qint64 pid) {
 }
 
 bool hasSharedSegmentOf(qint64 pid, qint64 bytes) {
-    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
-    if (!maps.open(QIODevice::ReadOnly))
+    QFile smaps(QStringLiteral("/proc/%1/smaps").arg(pid));
+    if (!smaps.open(QIODevice::ReadOnly))
         return false;
-    for (const QByteArray& line : maps.readAll().split('\n')) {
-        if (!line.contains("/SYSV"))
-            continue;
-        const QList<QByteArray> range = line.left(line.indexOf(' ')).split('-');
-        if (range.size() == 2 &&
-            range[1].toLongLong(nullptr, 16) - range[0].toLongLong(nullptr, 16) >= bytes)
-            return true;
+    bool inSegment = false;
+    for (const QByteArray& line : smaps.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (line.contains("/SYSV")) {
+            const QList<QByteArray> range = fields.value(0).split('-');
+            inSegment =
+                range.size() == 2 &&
+                range[1].toLongLong(nullptr, 16) - range[0].toLongLong(nullptr, 16) >= bytes;
+        } else if (inSegment && fields.value(0) == "Rss:") {
+            if (fields.value(1).toLongLong() * 1024 >= bytes / 4096 * 4096)
+                return true;
+            inSegment = false;
+        }
     }
     return false;
 }

@@ -1,6 +1,7 @@
 #include "capture/SelectionPainter.h"
 
 #include "app/hud/ColorWithAlpha.h"
+#include "platform/RowBands.h"
 
 #include <QPaintEngine>
 #include <QPainter>
@@ -24,6 +25,9 @@ constexpr qreal crosshairWidth = 0.5;
 constexpr qreal labelAlpha = 0.78;
 constexpr qreal labelRadius = 5;
 constexpr qreal labelPaddingX = 6;
+// A hover's or a selection's repaint is a few rows: a band of its own would cost more than it
+// saves.
+constexpr int kMinimumRowsPerBand = 64;
 
 // Four straight bands centred on the edges: a stroked path of a screen-sized rectangle costs
 // a rasterised outline on every paint, the bands are plain fills.
@@ -170,14 +174,17 @@ void SelectionPainter::paintVeiled(QPainter& painter, const QRect& area) const {
         // paints into (a window's buffer is such an image).
         auto* const bits = const_cast<uchar*>(image->constBits());
         const quint32 keep = veilTransmission();
-        for (int y = inside.top(); y <= inside.bottom(); ++y) {
-            const auto* in =
-                reinterpret_cast<const QRgb*>(clearPixels_.constScanLine(y + shift.y())) +
-                inside.left() + shift.x();
-            auto* out = reinterpret_cast<QRgb*>(bits + qsizetype(y) * image->bytesPerLine()) +
-                        inside.left();
-            veilRow(in, out, inside.width(), keep);
-        }
+        const qsizetype outStride = image->bytesPerLine();
+        forEachRowBand(inside.height(), kMinimumRowsPerBand, [&](int first, int count) {
+            for (int y = inside.top() + first; y < inside.top() + first + count; ++y) {
+                const auto* in =
+                    reinterpret_cast<const QRgb*>(clearPixels_.constScanLine(y + shift.y())) +
+                    inside.left() + shift.x();
+                auto* out =
+                    reinterpret_cast<QRgb*>(bits + qsizetype(y) * outStride) + inside.left();
+                veilRow(in, out, inside.width(), keep);
+            }
+        });
         return;
     }
     if (veiled_.isNull()) {

@@ -1,6 +1,7 @@
 #include "platform/ProcessMemory.h"
 
 #include "platform/FilePages.h"
+#include "platform/RowBands.h"
 
 #include <QCoreApplication>
 
@@ -26,6 +27,9 @@ namespace {
 constexpr int largestHeapBlock = 512 * 1024 * 1024;
 
 constexpr std::size_t hugePageSize = 2 * 1024 * 1024;
+// Less than this many huge pages are mapped on the thread that asks: a band of its own would
+// cost more than it saves.
+constexpr int kHugePagesPerBand = 3;
 
 // The main thread's heap and the one the workers share (see keepLargeBuffersInHeap).
 constexpr int heapCount = 2;
@@ -157,8 +161,16 @@ void mapAhead(const void* address, std::size_t length) {
     const auto end = (reinterpret_cast<std::uintptr_t>(address) + length) & ~pageMask;
     if (end <= start)
         return;
-    // Advice too: where the kernel does not know it, the pages come at first touch as before.
-    (void)::madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
+    // The kernel zeroes each page on the thread that asks for it: a screen's worth is asked
+    // for in pieces of whole huge pages on several threads at once (8-11 ms on one here).
+    const auto pieces = int((end - start + hugePageSize - 1) / hugePageSize);
+    forEachRowBand(pieces, kHugePagesPerBand, [&](int first, int count) {
+        const std::uintptr_t from = start + std::uintptr_t(first) * hugePageSize;
+        const std::uintptr_t to = std::min(end, from + std::uintptr_t(count) * hugePageSize);
+        // Advice too: where the kernel does not know it, the pages come at first touch as
+        // before.
+        (void)::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+    });
 }
 
 QImage imageInHugePages(QSize size, QImage::Format format) {

@@ -75,6 +75,7 @@ public:
     // As grab, and what the next grabs of the area need is made with it, at once (X11: the
     // memory shared with the server), where grab leaves that for later so as not to wait for
     // it: for a program's warm-up, whose first capture may come a fraction of a second later.
+    // Its parts may be read moments apart, the server left free between them for that capture.
     [[nodiscard]] virtual ScreenGrab grabPreparingNext(const QRect& area) const {
         return grab(area);
     }

@@ -1,16 +1,18 @@
 // The shared segment the X server writes screenshots into: refused by a server that cannot
 // open it, given back when idle, never waited for by a capture, and made at once by the
-// warm-up's screenshot.
+// warm-up's screenshot unless a capture comes meanwhile.
 #include "platform/ScreenSource.h"
 #include "platform/x11/X11ScreenSource.h"
 #include "support/ForeignWindow.h"
 #include "support/ListedWindow.h"
 
 #include <QFile>
+#include <QSemaphore>
 #include <QTest>
 
 #include <atomic>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -155,6 +157,46 @@ private Q_SLOTS:
         QCOMPARE(warmUp.image, plain->grab(area).image);
         QCOMPARE(source->grab(area).image, plain->grab(area).image);
         QCOMPARE(mappedSharedSegments(bytes), 1);
+    }
+
+    // A capture asked for while the warm-up's segment is being made (a capture at the very
+    // start) does not take turns with it on the server: the making stops at its next strip and
+    // the warm-up gives up without pixels, the capture has its own, and the segment is made
+    // behind it as after an idle spell.
+    void aCaptureStopsTheWarmUpsMaking() {
+        QuadrantsOnScreen quadrants;
+        QVERIFY(quadrants.shown());
+        const auto& plain = quadrants.plain;
+        // An odd size, so that no other segment of this process has it.
+        const QRect area(1207, 307, 383, 277);
+        const qint64 bytes = qint64(area.width()) * area.height() * 4;
+        // The server attaches the warm-up's segment once the capture has been asked for; it
+        // waits no longer than that for a capture that never comes.
+        const auto makingStarted = std::make_shared<QSemaphore>();
+        const auto captureAsked = std::make_shared<QSemaphore>();
+        X11ScreenSource::Options options;
+        options.attachSegment = [makingStarted, captureAsked](xcb_connection_t* connection,
+                                                              xcb_shm_seg_t segment,
+                                                              uint32_t shmid) {
+            makingStarted->release();
+            (void)captureAsked->tryAcquire(1, 10'000);
+            return X11SharedImageBuffer::attachSegment(connection, segment, shmid);
+        };
+        const std::shared_ptr<ScreenSource> source = X11ScreenSource::connect(options);
+        QVERIFY(source);
+
+        ScreenGrab warmUp;
+        std::thread warming([&] { warmUp = source->grabPreparingNext(area); });
+        const bool started = makingStarted->tryAcquire(1, 10'000);
+        const QImage captured = started ? source->grab(area).image : QImage();
+        captureAsked->release();
+        warming.join();
+        QVERIFY(started);
+        QVERIFY(warmUp.image.isNull());
+        QCOMPARE(captured, plain->grab(area).image);
+        QCOMPARE(mappedSharedSegments(bytes), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(mappedSharedSegments(bytes), 1, 15'000);
+        QCOMPARE(source->grab(area).image, plain->grab(area).image);
     }
 };
 

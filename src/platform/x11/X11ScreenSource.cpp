@@ -62,7 +62,7 @@ ScreenGrab X11ScreenSource::grab(const QRect& area) const {
 }
 
 ScreenGrab X11ScreenSource::grabPreparingNext(const QRect& area) const {
-    return grab(area, X11SharedImageBuffer::NewSegment::now);
+    return grab(area, X11SharedImageBuffer::NewSegment::inStrips);
 }
 
 ScreenGrab X11ScreenSource::grab(const QRect& area,

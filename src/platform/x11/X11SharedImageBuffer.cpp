@@ -1,6 +1,7 @@
 #include "platform/x11/X11SharedImageBuffer.h"
 
 #include "platform/ProcessMemory.h"
+#include "platform/RowBands.h"
 #include "platform/x11/XcbHandles.h"
 
 #include <xcb/shm.h>
@@ -47,6 +48,9 @@ private:
 
 namespace {
 
+// A plain screenshot's strip of a megabyte is copied on the thread that read it.
+constexpr int kMinimumRowsPerBand = 128;
+
 // The server writes the area into the new segment strip by strip, and this process reads each
 // strip as it comes: both sides fault its pages in now instead of during a capture, and the
 // server is free for other requests (a capture's plain one) between two strips. False when a
@@ -77,12 +81,17 @@ bool faultIn(xcb_connection_t* connection, xcb_window_t root, xcb_shm_seg_t serv
 
 void copyOpaqueRows(const uchar* pixels, int rows, QImage& image, int firstRow) {
     const int width = image.width();
-    for (int y = 0; y < rows; ++y) {
-        const auto* from = reinterpret_cast<const quint32*>(pixels) + qsizetype(y) * width;
-        auto* to = reinterpret_cast<quint32*>(image.scanLine(firstRow + y));
-        for (int x = 0; x < width; ++x)
-            to[x] = from[x] | 0xff000000u;
-    }
+    const qsizetype stride = image.bytesPerLine();
+    // Taken once here: scanLine() on the bands' threads would each check the image for sharing.
+    uchar* const bits = image.bits() + qsizetype(firstRow) * stride;
+    forEachRowBand(rows, kMinimumRowsPerBand, [&](int first, int count) {
+        for (int y = first; y < first + count; ++y) {
+            const auto* from = reinterpret_cast<const quint32*>(pixels) + qsizetype(y) * width;
+            auto* to = reinterpret_cast<quint32*>(bits + qsizetype(y) * stride);
+            for (int x = 0; x < width; ++x)
+                to[x] = from[x] | 0xff000000u;
+        }
+    });
 }
 
 X11SharedImageBuffer::X11SharedImageBuffer(xcb_connection_t* connection, xcb_window_t root,
@@ -100,6 +109,7 @@ X11SharedImageBuffer::~X11SharedImageBuffer() {
     // The segment being made installs itself, starts the release countdown and may start the
     // making countdown again: they end first, in that order, the making cut short.
     tearingDown_ = true;
+    stopMaking_ = true;
     makeCountdown_.reset();
     releaseCountdown_.reset();
     release();
@@ -176,34 +186,51 @@ void X11SharedImageBuffer::makeSegmentBehindGrab() {
         }
         area = *areaToPrepare_;
         making_ = true;
+        stopMaking_ = tearingDown_.load();
     }
-    // Made without the lock: grabs meanwhile take the plain request. It goes on to the end
-    // even while grabs keep coming, or it might never be made.
+    (void)makeSegmentInStrips(area, nullptr);
+}
+
+bool X11SharedImageBuffer::makeSegmentInStrips(const QRect& area, QImage* image) {
+    // Made without the lock: grabs meanwhile take the plain request. A single capture's grab
+    // stops it at its next strip and has it made again behind itself, three seconds on, so a
+    // capture that never finds it would have to come within the making's tenth of a second
+    // every time. A recording's frames make one of their own at once instead.
     const std::size_t size = std::size_t(area.width()) * 4 * std::size_t(area.height());
     xcb_shm_seg_t serverSegment = 0;
     bool refused = false;
     std::unique_ptr<Segment> segment = attachedSegment(size, serverSegment, refused);
     const bool whole = segment && faultIn(connection_, root_, serverSegment, segment->address(),
-                                          area, tearingDown_);
+                                          area, stopMaking_);
 
     const std::lock_guard lock(mutex_);
     making_ = false;
     refused_ = refused_ || refused;
-    areaToPrepare_.reset();
+    // Stopped for a capture, which left its area to make the segment for later.
+    if (!stopMaking_)
+        areaToPrepare_.reset();
     // Unfinished, or a grab made a segment of its own meanwhile (a recording's first frame).
     if (segment && (!whole || segment_)) {
         xcb_shm_detach(connection_, serverSegment);
         xcb_flush(connection_);
-        return;
+        // A warm-up's grab that gave way takes no plain request either: the capture's is on
+        // its way, and the server would share its time between the two.
+        if (image && stopMaking_) {
+            *image = QImage();
+            return true;
+        }
+        return false;
     }
     if (!segment)
-        return;
+        return false;
     segment_ = std::move(segment);
     serverSegment_ = serverSegment;
     capacity_ = size;
     // Given back like one a grab used, if no grab comes.
     lastGrab_ = std::chrono::steady_clock::now();
     releaseCountdown_->restart();
+    // The strips that faulted the segment in are the area's pixels.
+    return !image || copyOut(area, *image);
 }
 
 QImage X11SharedImageBuffer::grab(const QRect& area, NewSegment newSegment) {
@@ -228,19 +255,34 @@ bool X11SharedImageBuffer::fetch(const QRect& area) {
 }
 
 bool X11SharedImageBuffer::grabInto(const QRect& area, QImage& image, NewSegment newSegment) {
-    const std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
     if (refused_)
         return false;
     if (!segment_ && newSegment == NewSegment::behind) {
         // None yet, or given back after an idle spell: this grab takes the plain request and
-        // the segment is made behind it, for the latest area asked for.
-        if (!areaToPrepare_)
+        // the segment is made behind it, for the latest area asked for. A making under way
+        // stops at its next strip: its strips would take turns with this grab's on the server,
+        // which then took as long as the whole making (80-150 ms at 4K).
+        if (making_)
+            stopMaking_ = true;
+        if (!areaToPrepare_ || making_)
             makeCountdown_->restart();
         areaToPrepare_ = area;
         return false;
     }
-    if (!fetch(area))
-        return false;
+    if (!segment_ && newSegment == NewSegment::inStrips) {
+        // Another making under way: this grab takes the plain request.
+        if (making_)
+            return false;
+        making_ = true;
+        stopMaking_ = tearingDown_.load();
+        lock.unlock();
+        return makeSegmentInStrips(area, &image);
+    }
+    return fetch(area) && copyOut(area, image);
+}
+
+bool X11SharedImageBuffer::copyOut(const QRect& area, QImage& image) const {
     // isDetached() is false for a null image too, so this also allocates the first time.
     if (image.size() != area.size() || image.format() != QImage::Format_RGB32 ||
         !image.isDetached())

@@ -60,8 +60,15 @@ public:
 
     // When a grab finds no segment: `now` makes one for it, for grabs that come one after
     // another (a recording's frames); `behind` leaves the grab to the plain request and makes
-    // the segment `kSegmentMadeAfter` later, for a single capture that must not wait for it.
-    enum class NewSegment { now, behind };
+    // the segment `kSegmentMadeAfter` later, for a single capture that must not wait for it;
+    // `inStrips` makes it at once in strips and takes the grab's pixels from them, for the
+    // start's warm-up: one request for a new 4K segment held the server for 80-150 ms (its
+    // page faults), and the capture a user asked for meanwhile, its window and its key grabs
+    // with it. Its strips are read over that time, a few milliseconds apart each: not for a
+    // picture the user sees. A `behind` grab meanwhile stops it, and it gives up: true with a
+    // null image (no plain request is to take its place); the segment is then made behind
+    // that grab.
+    enum class NewSegment { now, behind, inStrips };
 
     // The area's pixels copied into a new opaque RGB32 image; null when there is no segment
     // and it is to be made behind, the server refuses the segment (another machine, another
@@ -93,6 +100,14 @@ private:
     void releaseWhenIdle();
     // Called by the other countdown: makes the segment for the area a grab found none for.
     void makeSegmentBehindGrab();
+    // Makes and installs a segment for `area` in strips, without the lock (`making_` set by
+    // the caller, cleared here); when `image` is given, the pixels the strips read are copied
+    // into it. False when it was not made whole or another segment came first; true with a
+    // null `image` when a grab stopped it.
+    [[nodiscard]] bool makeSegmentInStrips(const QRect& area, QImage* image);
+    // The segment's first rows, as the last fetch of `area` left them, copied into `image`.
+    // Called with the mutex held.
+    [[nodiscard]] bool copyOut(const QRect& area, QImage& image) const;
 
     xcb_connection_t* connection_;
     xcb_window_t root_;
@@ -108,6 +123,9 @@ private:
     std::optional<QRect> areaToPrepare_;
     // Only one segment is made at a time.
     bool making_ = false;
+    // Stops the making at its next strip: set by the teardown and by a grab that needs the
+    // server meanwhile.
+    std::atomic<bool> stopMaking_ = false;
     std::atomic<bool> tearingDown_ = false;
     // Reset first when this goes, so that they never race the teardown.
     std::unique_ptr<IdleCountdown> releaseCountdown_;

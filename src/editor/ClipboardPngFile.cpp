@@ -41,16 +41,12 @@ std::optional<QByteArray> ClipboardPngFile::read() const {
     }
     // One byte more than written, so a file that grew shows it.
     QByteArray bytes = file.read(size_ + 1);
-    if (bytes.size() != size_) {
-        reportGone("was changed");
-        return std::nullopt;
-    }
     // Looked at after the read, on the file read: a write before or during it shows, and a
-    // file put in its place after it is the next paste's to check.
+    // file put in its place after it is the next paste's to check. Only a touched file is
+    // hashed.
     const std::optional<FileStamp> now = fileStamp(file);
-    if (now && now == stamp_)
-        return bytes;
-    if (digestOf(bytes) != digest_) {
+    const bool untouched = now && now == stamp_;
+    if (bytes.size() != size_ || (!untouched && digestOf(bytes) != digest_)) {
         reportGone("was changed");
         return std::nullopt;
     }

@@ -13,13 +13,19 @@ bool isFigureCharacter(QChar c) {
     return c.isDigit() || QStringView(u".,:%+-/").contains(c);
 }
 
-// The run's characters' boxes united with a little of the white around them: the white
-// between it and its neighbours is often narrower than a stroke's width away from their ink,
-// and a sliver of a neighbour reads as "|" or "1". The margin the engine needs comes after.
-QRect runArea(const RecognisedWord& word, const FigureRun& run, const QRect& bounds) {
+// The run's characters' boxes united.
+QRectF runBox(const RecognisedWord& word, const FigureRun& run) {
     QRectF box;
     for (qsizetype i = run.start; i < run.end; ++i)
         box = box.united(word.characterBoxes[i]);
+    return box;
+}
+
+// The run's box with a little of the white around it: the white between it and its neighbours
+// is often narrower than a stroke's width away from their ink, and a sliver of a neighbour
+// reads as "|" or "1". The margin the engine needs comes after.
+QRect runArea(const RecognisedWord& word, const FigureRun& run, const QRect& bounds) {
+    const QRectF box = runBox(word, run);
     const double across = 2;
     const double along = std::max(2.0, box.height() / 4);
     return box.adjusted(-across, -along, across, along).toAlignedRect().intersected(bounds);
@@ -90,9 +96,7 @@ void rereadFigures(const QImage& image, QList<RecognisedWord>& words,
                 continue;
             word.text.replace(run->start, run->end - run->start, figure);
             // The run's characters share its box from now on.
-            QRectF box;
-            for (qsizetype i = run->start; i < run->end; ++i)
-                box = box.united(word.characterBoxes[i]);
+            const QRectF box = runBox(word, *run);
             word.characterBoxes.remove(run->start, run->end - run->start);
             word.characterBoxes.insert(run->start, figure.size(), box);
         }

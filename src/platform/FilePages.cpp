@@ -36,6 +36,18 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+// The next of the fields parted by spaces in `text` from `at` on, `at` moved past it; empty
+// when none is left.
+std::string_view nextField(std::string_view text, std::size_t& at) {
+    const std::size_t first = text.find_first_not_of(' ', at);
+    if (first == std::string_view::npos) {
+        at = text.size();
+        return {};
+    }
+    at = std::min(text.find(' ', first), text.size());
+    return text.substr(first, at - first);
+}
+
 template <typename Number> bool parse(std::string_view text, Number& number, int base = 10) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number, base);
     return error == std::errc() && end == text.data() + text.size();
@@ -47,12 +59,9 @@ std::optional<FileMapping> mappingOf(std::string_view line) {
     std::string_view fields[5];
     std::size_t at = 0;
     for (std::string_view& field : fields) {
-        at = line.find_first_not_of(' ', at);
-        if (at == std::string_view::npos)
+        field = nextField(line, at);
+        if (field.empty())
             return std::nullopt;
-        const std::size_t space = std::min(line.find(' ', at), line.size());
-        field = line.substr(at, space - at);
-        at = space;
     }
     FileMapping mapping;
     const std::size_t dash = fields[0].find('-');
@@ -67,22 +76,17 @@ std::optional<FileMapping> mappingOf(std::string_view line) {
 }
 
 unsigned long long kilobytesOf(std::string_view line) {
-    std::string_view value = trimmed(line.substr(line.find(':') + 1));
+    std::size_t at = line.find(':') + 1;
     unsigned long long kilobytes = 0;
-    (void)parse(value.substr(0, value.find(' ')), kilobytes);
+    (void)parse(nextField(line, at), kilobytes);
     return kilobytes;
 }
 
 bool hasSpecialFlag(std::string_view flags) {
-    for (std::size_t at = 0; at < flags.size();) {
-        at = flags.find_first_not_of(' ', at);
-        if (at == std::string_view::npos)
-            break;
-        const std::size_t end = std::min(flags.find(' ', at), flags.size());
-        const std::string_view flag = flags.substr(at, end - at);
+    std::size_t at = 0;
+    for (std::string_view flag = nextField(flags, at); !flag.empty(); flag = nextField(flags, at)) {
         if (flag == "pf" || flag == "io" || flag == "lo")
             return true;
-        at = end;
     }
     return false;
 }

@@ -4,10 +4,10 @@
 
 #include <QString>
 
-class QFile;
-
 #include <cstdint>
 #include <optional>
+
+class QFile;
 
 struct FileStamp {
     std::uint64_t device = 0;

@@ -65,6 +65,11 @@ QString systemErrorText(int error) {
 }
 
 QString fileErrorText(const QString& qtText) {
+    // Qt refuses to open a folder with a text of its own, in English or in its translation.
+    static constexpr const char* openedFolder = "file to open is a directory";
+    if (qtText == QLatin1StringView(openedFolder) ||
+        qtText == QCoreApplication::translate("QIODevice", openedFolder))
+        return systemErrorText(EISDIR);
     for (const int error : ownTextErrors) {
         // Qt takes the C library's text in the system's language, or for a few values its own
         // English one, which is the C library's untranslated text.

@@ -41,6 +41,8 @@ private Q_SLOTS:
             << QStringLiteral("No space left on device") << QStringLiteral("磁盘空间不足");
         QTest::newRow("the C library's text")
             << QString::fromLocal8Bit(std::strerror(EROFS)) << QStringLiteral("磁盘是只读的");
+        QTest::newRow("Qt's own text for a folder")
+            << QStringLiteral("file to open is a directory") << QStringLiteral("这是一个文件夹");
         QTest::newRow("a text of Qt's alone")
             << QStringLiteral("Unknown error") << QStringLiteral("Unknown error");
     }
@@ -49,6 +51,13 @@ private Q_SLOTS:
         QFETCH(QString, qtText);
         QFETCH(QString, expected);
         QCOMPARE(fileErrorText(qtText), expected);
+    }
+
+    // `vistrel ocr` handed a folder tells why in the interface's words.
+    void openingAFolderIsWordedInTheInterfaceLanguage() {
+        QFile folder(QDir::homePath());
+        QVERIFY(!folder.open(QIODevice::ReadOnly));
+        QCOMPARE(fileErrorText(folder.errorString()), QStringLiteral("这是一个文件夹"));
     }
 
     // What a failed save shows, from real failures underneath.

@@ -96,8 +96,10 @@ public:
     }
 };
 
-// How long the memory shared with the display server for screen images (32 MB for a 4K
-// screen) is kept after the last grab, so the next capture finds it ready; then it goes.
+// How long what a grab leaves ready for the next one is kept after the last grab (the last
+// picture's memory, 33 MB for a 4K screen, and the memory shared with the display server:
+// as much again while a recording's frames come, a few strips of it after a single capture);
+// then it goes.
 inline constexpr std::chrono::milliseconds kScreenBufferKeptFor = std::chrono::minutes(5);
 
 struct ScreenSourceOptions {

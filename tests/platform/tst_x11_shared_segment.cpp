@@ -110,7 +110,8 @@ private Q_SLOTS:
                 image = source->grab(area).image;
             return image;
         };
-        QCOMPARE(bytesOfOwnSegments(), 0);
+        // The server lets go of an earlier source's segments a moment after it has gone.
+        QTRY_COMPARE_WITH_TIMEOUT(bytesOfOwnSegments(), 0, 10'000);
 
         for (int round = 0; round < 2; ++round) {
             // Under load the check may come after the kept time: grab again until it does not.
@@ -130,7 +131,8 @@ private Q_SLOTS:
         for (const DisplayInfo& display : source->displays())
             screen |= display.geometry;
         const qint64 pictureBytes = qint64(screen.width()) * screen.height() * 4;
-        QCOMPARE(bytesOfOwnSegments(), 0);
+        // The server lets go of an earlier source's segments a moment after it has gone.
+        QTRY_COMPARE_WITH_TIMEOUT(bytesOfOwnSegments(), 0, 10'000);
         const QImage picture = source->grab(screen).image;
         QCOMPARE(picture.size(), screen.size());
         const qint64 shared = bytesOfOwnSegments();

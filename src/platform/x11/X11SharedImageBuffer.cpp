@@ -161,10 +161,8 @@ bool X11SharedImageBuffer::grabInStrips(const QRect& area, QImage& image) {
     const int count = (area.height() + rowsPerStrip - 1) / rowsPerStrip;
     const int slots = std::min(kCaptureStrips, count);
     const std::size_t slotBytes = std::size_t(rowsPerStrip) * std::size_t(stride);
-    if (!reserve(strips_, slotBytes * std::size_t(slots))) {
-        image = QImage();
+    if (!reserve(strips_, slotBytes * std::size_t(slots)))
         return false;
-    }
     noteGrab();
     const auto rowsOf = [&](int strip) {
         return std::min(rowsPerStrip, area.height() - strip * rowsPerStrip);
@@ -180,7 +178,6 @@ bool X11SharedImageBuffer::grabInStrips(const QRect& area, QImage& image) {
     const auto failFrom = [&](std::size_t first) {
         for (std::size_t later = first; later < asked.size(); ++later)
             xcb_discard_reply(connection_, asked[later].sequence);
-        image = QImage();
         return false;
     };
     for (int strip = 0; strip < slots; ++strip)

@@ -59,10 +59,11 @@ public:
     [[nodiscard]] static bool isAvailable(xcb_connection_t* connection);
 
     // A single capture: the area's pixels copied into `image` through the small segment of
-    // strips, into its own memory when it is unshared, RGB32 and of the area's size. False,
-    // with a null image, when the server refuses the segment (another machine, another user)
-    // or a request fails. Once refused, the server is not asked again: it would only refuse
-    // again. One grab at a time: callers on other threads wait.
+    // strips, into its own memory when it is unshared, RGB32 and of the area's size. False
+    // when the server refuses the segment (another machine, another user) or a request fails;
+    // the image then holds no whole picture, but its memory is left for the plain request.
+    // Once refused, the server is not asked again: it would only refuse again. One grab at a
+    // time: callers on other threads wait.
     [[nodiscard]] bool grabInStrips(const QRect& area, QImage& image);
     // The same for frames that come one after another, through a segment of the whole area.
     [[nodiscard]] bool grabInto(const QRect& area, QImage& image);

@@ -136,7 +136,7 @@ private Q_SLOTS:
         const QImage picture = source->grab(screen).image;
         QCOMPARE(picture.size(), screen.size());
         const qint64 shared = bytesOfOwnSegments();
-        QVERIFY2(shared > 0 && shared <= pictureBytes / 8, qPrintable(QString::number(shared)));
+        QVERIFY2(shared > 0 && shared <= pictureBytes / 4, qPrintable(QString::number(shared)));
     }
 };
 

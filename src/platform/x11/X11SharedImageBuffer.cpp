@@ -48,16 +48,16 @@ private:
 
 namespace {
 
-// A plain screenshot's strip of a megabyte is copied on the thread that read it.
+// A screenshot's strip of a megabyte is copied on the thread that read it.
 constexpr int kMinimumRowsPerBand = 128;
 
-// A single capture's strips: small enough that the server writes one in a fraction of a
-// millisecond and we copy the one before meanwhile, and few, so that the segment is small
-// (1.5 MB) and its fresh pages cost little. Measured on a 4K screen: 7-10 ms for the whole
-// screen, fresh segment or kept, against 6 ms for a kept whole segment plus 3-5 ms copying out
-// of it, and 30 ms or more for a fresh whole one.
-constexpr qsizetype kCaptureStripBytes = 512 * 1024;
-constexpr int kCaptureStrips = 3;
+// How many strips of a single capture the server may have to fill ahead of our copying: few,
+// so that the segment is small (4 MB at 4K) and its fresh pages cost little. Measured on a 4K
+// screen: 7-12 ms for the whole screen, fresh segment or kept, against 6 ms for a kept whole
+// segment plus 3-5 ms copying out of it, and 30 ms or more for a fresh whole one. Three strips
+// of half the size were as fast back to back, but 3-5 ms slower for a capture that came after
+// a pause, when every round trip to the server took longer.
+constexpr int kCaptureStrips = 4;
 
 } // namespace
 
@@ -157,7 +157,7 @@ bool X11SharedImageBuffer::grabInStrips(const QRect& area, QImage& image) {
     const std::lock_guard lock(mutex_);
     const qsizetype stride = qsizetype(area.width()) * 4;
     const int rowsPerStrip =
-        std::min(area.height(), int(std::max<qsizetype>(1, kCaptureStripBytes / stride)));
+        std::min(area.height(), int(std::max<qsizetype>(1, kScreenImageStripBytes / stride)));
     const int count = (area.height() + rowsPerStrip - 1) / rowsPerStrip;
     const int slots = std::min(kCaptureStrips, count);
     const std::size_t slotBytes = std::size_t(rowsPerStrip) * std::size_t(stride);

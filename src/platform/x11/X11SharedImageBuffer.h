@@ -3,7 +3,7 @@
 // 4 KiB on both sides (the server's write and our read): for a whole 4K screen that is 30 ms
 // or more, ten times the copy itself. So a single capture goes through a small segment of a
 // few strips, which the server fills strip after strip while we copy the last one out: its
-// 1.5 MB are faulted in during the first strips, and a capture after an idle spell, which
+// 4 MB are faulted in during the first strips, and a capture after an idle spell, which
 // finds no segment, costs hardly more than one that does. Frames that come one after another
 // (a recording's) use a segment as large as the image, kept attached between them, and may be
 // read where the server wrote them. Both go once no grab has come for a while.

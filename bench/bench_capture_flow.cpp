@@ -23,7 +23,6 @@
 #include "support/CaptureFlowMarkers.h"
 #include "support/OverlayStages.h"
 #include "support/PictureWindow.h"
-#include "support/ProcessFigures.h"
 #include "support/ProgramDriving.h"
 #include "support/RealisticScreenshot.h"
 #include "support/RunningProgram.h"
@@ -375,13 +374,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     captureFlow.controller->warmUp();
-    // A program in use has the memory it shares with the server for screenshots, made a few
-    // seconds after its first one; until then a screenshot takes the slower plain request.
-    const QSize pixels = screen->geometry().size() * screen->devicePixelRatio();
-    waitFor([&] {
-        return hasSharedSegmentOf(QCoreApplication::applicationPid(),
-                                  qint64(pixels.width()) * pixels.height() * 4);
-    });
     // The first rounds of a long-running program are behind it: they are left out here and
     // measured apart by BM_FirstOverlayAfterStart.
     for (int round = 0; round < 3; ++round) {

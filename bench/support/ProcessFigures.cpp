@@ -53,27 +53,6 @@ int openDescriptors(qint64 pid) {
                    .size());
 }
 
-bool hasSharedSegmentOf(qint64 pid, qint64 bytes) {
-    QFile smaps(QStringLiteral("/proc/%1/smaps").arg(pid));
-    if (!smaps.open(QIODevice::ReadOnly))
-        return false;
-    bool inSegment = false;
-    for (const QByteArray& line : smaps.readAll().split('\n')) {
-        const QList<QByteArray> fields = line.simplified().split(' ');
-        if (line.contains("/SYSV")) {
-            const QList<QByteArray> range = fields.value(0).split('-');
-            inSegment =
-                range.size() == 2 &&
-                range[1].toLongLong(nullptr, 16) - range[0].toLongLong(nullptr, 16) >= bytes;
-        } else if (inSegment && fields.value(0) == "Rss:") {
-            if (fields.value(1).toLongLong() * 1024 >= bytes / 4096 * 4096)
-                return true;
-            inSegment = false;
-        }
-    }
-    return false;
-}
-
 ResidentParts residentParts(qint64 pid) {
     QFile rollup(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
     ResidentParts parts;

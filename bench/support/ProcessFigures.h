@@ -20,10 +20,6 @@
 // Starts its peak resident memory afresh from what it holds now (for this process, or one
 // this process may trace).
 void resetPeakResident(qint64 pid);
-// Whether it has a segment of System V shared memory of at least `bytes` mapped and whole in
-// its memory (the X server writes screenshots into such a segment; one still being made is
-// mapped from its start, its pages coming in strip by strip).
-[[nodiscard]] bool hasSharedSegmentOf(qint64 pid, qint64 bytes);
 
 // What its resident memory is made of, in MB: file-backed pages (the libraries' code and data,
 // fonts), memory of its own (heap, stacks) and memory shared with the X server (the screen

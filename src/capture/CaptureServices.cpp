@@ -54,14 +54,13 @@ void warmUpFirstCapture(const std::shared_ptr<OverlayWindowKeeper>& windows) {
     // The font database is read on the first text measured.
     (void)QFontMetricsF(selectionLabelFont()).height();
     // A screenshot of the pointer's screen opens the screen connection on a worker thread of
-    // the pool and makes the memory shared with the server for later screenshots with it: a
-    // first capture that found none read the screen with the plain request, 13-15 ms slower at
-    // 4K, and a making left for later met the captures of the first half second. The overlay
-    // window then shows the screenshot once, unseen, so its own buffer is ready as well.
+    // the pool and leaves the picture's memory and the strips shared with the server ready for
+    // the first capture. The overlay window then shows the screenshot once, unseen, so its own
+    // buffer is ready as well.
     QScreen* screen = pointerScreen();
     if (!screen)
         return;
-    whenFinished(screenshots().captureScreenPreparingNext(*screen), qApp,
+    whenFinished(screenshots().captureScreen(*screen), qApp,
                  [keeper = std::weak_ptr(windows),
                   screen = QPointer(screen)](const CaptureResult<QImage>& shot) {
                      const std::shared_ptr<OverlayWindowKeeper> windows = keeper.lock();

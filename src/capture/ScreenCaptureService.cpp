@@ -88,27 +88,17 @@ void ScreenCaptureService::requestAccessIfNeeded() {
 }
 
 QFuture<CaptureResult<QImage>> ScreenCaptureService::captureScreen(const QScreen& screen) const {
-    return captureScreenWith(screen, &ScreenSource::grab);
-}
-
-QFuture<CaptureResult<QImage>>
-ScreenCaptureService::captureScreenPreparingNext(const QScreen& screen) const {
-    return captureScreenWith(screen, &ScreenSource::grabPreparingNext);
-}
-
-QFuture<CaptureResult<QImage>> ScreenCaptureService::captureScreenWith(const QScreen& screen,
-                                                                       AreaGrab grab) const {
     // QScreen belongs to the interface thread: read it here, before the work moves away.
     const QString name = screen.name();
     const QRect geometry = nativeGeometry(screen);
     return QtConcurrent::run(
-        screenshotThreads(), [source = source_, name, geometry, grab]() -> CaptureResult<QImage> {
+        screenshotThreads(), [source = source_, name, geometry]() -> CaptureResult<QImage> {
             if (!source->hasCaptureAccess())
                 return CaptureError::permissionDenied();
             const auto display = displayMatching(source->displays(), name, geometry);
             if (!display)
                 return CaptureError::displayNotFound();
-            return resultOf(((*source).*grab)(display->geometry));
+            return grabArea(*source, display->geometry);
         });
 }
 

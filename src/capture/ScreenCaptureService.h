@@ -30,11 +30,6 @@ public:
 
     // The whole display that shows the screen, at its full pixel size.
     [[nodiscard]] QFuture<CaptureResult<QImage>> captureScreen(const QScreen& screen) const;
-    // The same, and what the next captures of the screen need (X11: the memory shared with
-    // the server) is made with it, at once: for the warm-up of a program that has just started,
-    // whose first capture may come a fraction of a second later.
-    [[nodiscard]] QFuture<CaptureResult<QImage>>
-    captureScreenPreparingNext(const QScreen& screen) const;
     [[nodiscard]] QFuture<CaptureResult<QImage>> captureDisplay(const DisplayInfo& display) const;
     // The window as it shows on screen now, with its decorations, at full pixel size;
     // windowNotFound once it is no longer on screen, also when it closes while it is read.
@@ -53,9 +48,5 @@ public:
     [[nodiscard]] std::optional<DisplayInfo> displayUnderPointer() const;
 
 private:
-    using AreaGrab = ScreenGrab (ScreenSource::*)(const QRect&) const;
-    [[nodiscard]] QFuture<CaptureResult<QImage>> captureScreenWith(const QScreen& screen,
-                                                                   AreaGrab grab) const;
-
     std::shared_ptr<const ScreenSource> source_;
 };

@@ -72,14 +72,6 @@ public:
     // resolution; the part outside the desktop is cut off.
     [[nodiscard]] virtual ScreenGrab grab(const QRect& area) const = 0;
 
-    // As grab, and what the next grabs of the area need is made with it, at once (X11: the
-    // memory shared with the server), where grab leaves that for later so as not to wait for
-    // it: for a program's warm-up, whose first capture may come a fraction of a second later.
-    // Its parts may be read moments apart, the server left free between them for that capture.
-    [[nodiscard]] virtual ScreenGrab grabPreparingNext(const QRect& area) const {
-        return grab(area);
-    }
-
     // As grab, into `image`: its memory is reused when it is not shared and already has the
     // area's size, so a recorder grabbing 30 times a second touches no fresh pages. Returns
     // the reason when there are no pixels, else an empty text.
@@ -104,8 +96,10 @@ public:
     }
 };
 
-// How long the memory shared with the display server for screen images (32 MB for a 4K
-// screen) is kept after the last grab, so the next capture finds it ready; then it goes.
+// How long what a grab leaves ready for the next one is kept after the last grab (the last
+// picture's memory, 33 MB for a 4K screen, and the memory shared with the display server:
+// as much again while a recording's frames come, a few strips of it after a single capture);
+// then it goes.
 inline constexpr std::chrono::milliseconds kScreenBufferKeptFor = std::chrono::minutes(5);
 
 struct ScreenSourceOptions {

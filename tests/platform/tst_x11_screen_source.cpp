@@ -101,15 +101,15 @@ private Q_SLOTS:
             QCOMPARE(image, expected);
     }
 
-    // The plain request reads a large area in strips, a few on their way at a time: every row
-    // lands in its place, also in the last, shorter strip. A source's first grab, which finds
-    // no shared segment yet, takes that road too.
-    void aPlainGrabPutsEveryStripInItsPlace_data() {
+    // A capture reads a large area in strips, a few on their way at a time, through the few
+    // strips of memory shared with the server or over the connection: every row lands in its
+    // place, also in the last, shorter strip and in those written where an earlier one was.
+    void aGrabPutsEveryStripInItsPlace_data() {
         QTest::addColumn<bool>("sharedMemory");
-        QTest::newRow("first grab, before the shared segment") << true;
-        QTest::newRow("plain request only") << false;
+        QTest::newRow("shared strips") << true;
+        QTest::newRow("plain request") << false;
     }
-    void aPlainGrabPutsEveryStripInItsPlace() {
+    void aGrabPutsEveryStripInItsPlace() {
         QFETCH(bool, sharedMemory);
         ForeignWindow desktop(QStringLiteral("coordinates"), QRect(0, 0, 3840, 2160),
                               QStringLiteral("coordinates"));

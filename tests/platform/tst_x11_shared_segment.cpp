@@ -1,39 +1,33 @@
-// The shared segment the X server writes screenshots into: refused by a server that cannot
-// open it, given back when idle, never waited for by a capture, and made at once by the
-// warm-up's screenshot unless a capture comes meanwhile.
+// The shared segments the X server writes screenshots into: refused by a server that cannot
+// open them, small for a single capture, and given back, by the server too, when idle.
 #include "platform/ScreenSource.h"
 #include "platform/x11/X11ScreenSource.h"
 #include "support/ForeignWindow.h"
 #include "support/ListedWindow.h"
 
 #include <QFile>
-#include <QSemaphore>
 #include <QTest>
 
 #include <atomic>
 #include <memory>
-#include <thread>
 
 namespace {
 
-// How many shared memory segments of `bytes` (rounded up to whole pages) this process has
-// mapped: the X server writes screen images into such a segment.
-int mappedSharedSegments(qint64 bytes) {
-    constexpr qint64 page = 4096;
-    const qint64 mapped = (bytes + page - 1) / page * page;
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    if (!maps.open(QIODevice::ReadOnly))
+// The bytes of the System V segments this process made that still exist: a segment marked
+// for removal stays listed until the last process, the X server included, has let go of it.
+qint64 bytesOfOwnSegments() {
+    QFile segments(QStringLiteral("/proc/sysvipc/shm"));
+    if (!segments.open(QIODevice::ReadOnly))
         return -1;
-    int count = 0;
-    for (const QByteArray& line : maps.readAll().split('\n')) {
-        if (!line.contains("/SYSV"))
-            continue;
-        const QList<QByteArray> range = line.left(line.indexOf(' ')).split('-');
-        if (range.size() == 2 &&
-            range[1].toLongLong(nullptr, 16) - range[0].toLongLong(nullptr, 16) == mapped)
-            ++count;
+    const QByteArray pid = QByteArray::number(QCoreApplication::applicationPid());
+    qint64 bytes = 0;
+    // Columns: key shmid perms size cpid ...; the first line names them.
+    for (const QByteArray& line : segments.readAll().split('\n').mid(1)) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() > 4 && fields[4] == pid)
+            bytes += fields[3].toLongLong();
     }
-    return count;
+    return bytes;
 }
 
 // A quadrants window on the right of the screen and the plain request the shared roads are
@@ -92,111 +86,57 @@ private Q_SLOTS:
         QCOMPARE(refusals->load(), 1);
     }
 
-    // The segment the server writes into is given back once no grab has come for the kept
-    // time, and made again by the next grab, which sees the screen as ever.
-    void givesTheSharedSegmentBackWhenIdle() {
+    // What a single capture and a recording's frames shared with the server goes, on both
+    // sides, once no grab has come for the kept time; the next grab sees the screen as ever.
+    void givesTheSharedMemoryBackWhenIdle_data() {
+        QTest::addColumn<bool>("frames");
+        QTest::newRow("single capture") << false;
+        QTest::newRow("recording frames") << true;
+    }
+    void givesTheSharedMemoryBackWhenIdle() {
+        QFETCH(bool, frames);
         ScreenSourceOptions options;
         options.keepBufferFor = std::chrono::milliseconds(200);
         const auto source = createScreenSource(options);
         QuadrantsOnScreen quadrants;
         QVERIFY(quadrants.shown());
         const auto& plain = quadrants.plain;
-        // An odd size, so that no other segment of this process has it.
-        const QRect area(1201, 301, 397, 293);
-        const qint64 bytes = qint64(area.width()) * area.height() * 4;
-        QCOMPARE(mappedSharedSegments(bytes), 0);
+        const QRect area(1200, 300, 400, 300);
+        const auto grab = [&] {
+            QImage image;
+            if (frames)
+                (void)source->grabInto(area, image);
+            else
+                image = source->grab(area).image;
+            return image;
+        };
+        // The server lets go of an earlier source's segments a moment after it has gone.
+        QTRY_COMPARE_WITH_TIMEOUT(bytesOfOwnSegments(), 0, 10'000);
 
         for (int round = 0; round < 2; ++round) {
             // Under load the check may come after the kept time: grab again until it does not.
             QImage grabbed;
-            QTRY_VERIFY((grabbed = source->grab(area).image, mappedSharedSegments(bytes) == 1));
+            QTRY_VERIFY((grabbed = grab(), bytesOfOwnSegments() > 0));
             QCOMPARE(grabbed, plain->grab(area).image);
-            QTRY_COMPARE_WITH_TIMEOUT(mappedSharedSegments(bytes), 0, 10'000);
+            QTRY_COMPARE_WITH_TIMEOUT(bytesOfOwnSegments(), 0, 10'000);
         }
     }
 
-    // A grab that finds no segment (the first, or the first after an idle spell) never waits
-    // for a new one to be made and faulted in page by page, which took seconds at 4K on a
-    // busy machine: it takes the plain request, and the segment is made behind it for the
-    // grabs that follow.
-    void aGrabNeverWaitsForANewSegment() {
-        ScreenSourceOptions options;
-        options.keepBufferFor = std::chrono::milliseconds(1500);
-        const auto source = createScreenSource(options);
-        QuadrantsOnScreen quadrants;
-        QVERIFY(quadrants.shown());
-        const auto& plain = quadrants.plain;
-        // An odd size, so that no other segment of this process has it.
-        const QRect area(1203, 303, 391, 287);
-        const qint64 bytes = qint64(area.width()) * area.height() * 4;
-
-        for (int round = 0; round < 2; ++round) {
-            QCOMPARE(mappedSharedSegments(bytes), 0);
-            const QImage first = source->grab(area).image;
-            QCOMPARE(mappedSharedSegments(bytes), 0);
-            QCOMPARE(first, plain->grab(area).image);
-            QTRY_COMPARE_WITH_TIMEOUT(mappedSharedSegments(bytes), 1, 15'000);
-            QCOMPARE(source->grab(area).image, plain->grab(area).image);
-            QTRY_COMPARE_WITH_TIMEOUT(mappedSharedSegments(bytes), 0, 10'000);
-        }
-    }
-
-    // A program that has just started takes its warm-up screenshot with the segment made at
-    // once, so that a capture a fraction of a second later finds it; the next grab uses it.
-    void aWarmUpGrabMakesTheSegmentAtOnce() {
+    // A single capture of the whole screen goes through shared memory a small part of its
+    // picture's size: a segment as large as the picture cost 30 ms and more to fault in after
+    // an idle spell, on both sides, and held 33 MB at 4K in each process while kept.
+    void aSingleCaptureSharesLittleMemoryWithTheServer() {
         const auto source = createScreenSource();
-        QuadrantsOnScreen quadrants;
-        QVERIFY(quadrants.shown());
-        const auto& plain = quadrants.plain;
-        // An odd size, so that no other segment of this process has it.
-        const QRect area(1205, 305, 389, 281);
-        const qint64 bytes = qint64(area.width()) * area.height() * 4;
-
-        const ScreenGrab warmUp = source->grabPreparingNext(area);
-        QCOMPARE(mappedSharedSegments(bytes), 1);
-        QCOMPARE(warmUp.image, plain->grab(area).image);
-        QCOMPARE(source->grab(area).image, plain->grab(area).image);
-        QCOMPARE(mappedSharedSegments(bytes), 1);
-    }
-
-    // A capture asked for while the warm-up's segment is being made (a capture at the very
-    // start) does not take turns with it on the server: the making stops at its next strip and
-    // the warm-up gives up without pixels, the capture has its own, and the segment is made
-    // behind it as after an idle spell.
-    void aCaptureStopsTheWarmUpsMaking() {
-        QuadrantsOnScreen quadrants;
-        QVERIFY(quadrants.shown());
-        const auto& plain = quadrants.plain;
-        // An odd size, so that no other segment of this process has it.
-        const QRect area(1207, 307, 383, 277);
-        const qint64 bytes = qint64(area.width()) * area.height() * 4;
-        // The server attaches the warm-up's segment once the capture has been asked for; it
-        // waits no longer than that for a capture that never comes.
-        const auto makingStarted = std::make_shared<QSemaphore>();
-        const auto captureAsked = std::make_shared<QSemaphore>();
-        X11ScreenSource::Options options;
-        options.attachSegment = [makingStarted, captureAsked](xcb_connection_t* connection,
-                                                              xcb_shm_seg_t segment,
-                                                              uint32_t shmid) {
-            makingStarted->release();
-            (void)captureAsked->tryAcquire(1, 10'000);
-            return X11SharedImageBuffer::attachSegment(connection, segment, shmid);
-        };
-        const std::shared_ptr<ScreenSource> source = X11ScreenSource::connect(options);
-        QVERIFY(source);
-
-        ScreenGrab warmUp;
-        std::thread warming([&] { warmUp = source->grabPreparingNext(area); });
-        const bool started = makingStarted->tryAcquire(1, 10'000);
-        const QImage captured = started ? source->grab(area).image : QImage();
-        captureAsked->release();
-        warming.join();
-        QVERIFY(started);
-        QVERIFY(warmUp.image.isNull());
-        QCOMPARE(captured, plain->grab(area).image);
-        QCOMPARE(mappedSharedSegments(bytes), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(mappedSharedSegments(bytes), 1, 15'000);
-        QCOMPARE(source->grab(area).image, plain->grab(area).image);
+        QRect screen;
+        for (const DisplayInfo& display : source->displays())
+            screen |= display.geometry;
+        const qint64 pictureBytes = qint64(screen.width()) * screen.height() * 4;
+        // The server lets go of an earlier source's segments a moment after it has gone.
+        QTRY_COMPARE_WITH_TIMEOUT(bytesOfOwnSegments(), 0, 10'000);
+        const QImage picture = source->grab(screen).image;
+        QCOMPARE(picture.size(), screen.size());
+        const qint64 shared = bytesOfOwnSegments();
+        QVERIFY2(shared > 0 && shared <= pictureBytes / 4, qPrintable(QString::number(shared)));
     }
 };
 

@@ -61,11 +61,10 @@ X11ImageGrabber::X11ImageGrabber(xcb_connection_t* connection, const xcb_screen_
                                                                std::move(attach), keepSegmentFor);
 }
 
-ScreenGrab X11ImageGrabber::grab(const QRect& area,
-                                 X11SharedImageBuffer::NewSegment newSegment) const {
+ScreenGrab X11ImageGrabber::grab(const QRect& area) const {
     ScreenGrab result;
     result.image = takeReusableImage();
-    result.error = grabInto(area, result.image, newSegment);
+    result.error = grabInto(area, result.image, &X11SharedImageBuffer::grabInStrips);
     keepForReuse(result.image);
     return result;
 }
@@ -102,18 +101,17 @@ std::variant<QRect, QString> X11ImageGrabber::readableArea(const QRect& area) co
 }
 
 QString X11ImageGrabber::grabInto(const QRect& area, QImage& image) const {
-    return grabInto(area, image, X11SharedImageBuffer::NewSegment::now);
+    return grabInto(area, image, &X11SharedImageBuffer::grabInto);
 }
 
-QString X11ImageGrabber::grabInto(const QRect& area, QImage& image,
-                                  X11SharedImageBuffer::NewSegment newSegment) const {
+QString X11ImageGrabber::grabInto(const QRect& area, QImage& image, SharedGrab grabShared) const {
     const auto readable = readableArea(area);
     if (const QString* error = std::get_if<QString>(&readable)) {
         image = QImage();
         return *error;
     }
     const QRect clipped = std::get<QRect>(readable);
-    if (!sharedBuffer_ || !sharedBuffer_->grabInto(clipped, image, newSegment))
+    if (!sharedBuffer_ || !((*sharedBuffer_).*grabShared)(clipped, image))
         grabPlain(clipped, image);
     if (image.isNull())
         return tr("X 服务器没有返回屏幕图像。");
@@ -165,10 +163,7 @@ void X11ImageGrabber::grabPlain(const QRect& area, QImage& image) const {
     // The server reads the first strips while fresh memory for the image is mapped (a few
     // milliseconds at 4K for the first capture after start or after an idle spell).
     xcb_flush(connection_);
-    if (image.size() != area.size() || image.format() != QImage::Format_RGB32 ||
-        !image.isDetached())
-        image = imageInHugePages(area.size(), QImage::Format_RGB32);
-    if (image.isNull()) {
+    if (!makeWritableScreenImage(image, area.size())) {
         discardFrom(0);
         return;
     }

@@ -23,18 +23,18 @@ public:
         std::chrono::milliseconds keepSegmentFor = kScreenBufferKeptFor);
 
     // A single capture. Its pixels go into the memory of the last capture's when nothing holds
-    // that any more. With `behind` it never waits for a new shared segment to be made.
-    [[nodiscard]] ScreenGrab grab(const QRect& area,
-                                  X11SharedImageBuffer::NewSegment newSegment) const;
-    // See ScreenSource::grabInto: frames that come one after another, for which a new shared
-    // segment is made at once.
+    // that any more.
+    [[nodiscard]] ScreenGrab grab(const QRect& area) const;
+    // See ScreenSource::grabInto: frames that come one after another, through a shared
+    // segment as large as the area.
     QString grabInto(const QRect& area, QImage& image) const;
     // See ScreenSource::lendGrab.
     QString lendGrab(const QRect& area, const std::function<void(QImage&)>& read) const;
 
 private:
-    QString grabInto(const QRect& area, QImage& image,
-                     X11SharedImageBuffer::NewSegment newSegment) const;
+    // `grabShared` reads through a shared segment; the plain request when it cannot.
+    using SharedGrab = bool (X11SharedImageBuffer::*)(const QRect&, QImage&);
+    QString grabInto(const QRect& area, QImage& image, SharedGrab grabShared) const;
     // The area on the screen, or the reason none of it can be read.
     [[nodiscard]] std::variant<QRect, QString> readableArea(const QRect& area) const;
     // Into `image` when it is unshared, RGB32 and of the area's size, else into a new one.

@@ -58,18 +58,9 @@ std::optional<qint64> X11ScreenSource::windowProcess(quint32 window) const {
 }
 
 ScreenGrab X11ScreenSource::grab(const QRect& area) const {
-    return grab(area, X11SharedImageBuffer::NewSegment::behind);
-}
-
-ScreenGrab X11ScreenSource::grabPreparingNext(const QRect& area) const {
-    return grab(area, X11SharedImageBuffer::NewSegment::inStrips);
-}
-
-ScreenGrab X11ScreenSource::grab(const QRect& area,
-                                 X11SharedImageBuffer::NewSegment newSegment) const {
     if (xcb_connection_has_error(connection_.get()))
         return {{}, QCoreApplication::translate("X11ScreenSource", "与 X 服务器的连接已断开。")};
-    return grabber_->grab(area, newSegment);
+    return grabber_->grab(area);
 }
 
 QString X11ScreenSource::grabInto(const QRect& area, QImage& image) const {

@@ -27,13 +27,10 @@ public:
     [[nodiscard]] std::optional<quint32> activeWindow() const override;
     [[nodiscard]] std::optional<qint64> windowProcess(quint32 window) const override;
     [[nodiscard]] ScreenGrab grab(const QRect& area) const override;
-    [[nodiscard]] ScreenGrab grabPreparingNext(const QRect& area) const override;
     QString grabInto(const QRect& area, QImage& image) const override;
     QString lendGrab(const QRect& area, const std::function<void(QImage&)>& read) const override;
 
 private:
-    [[nodiscard]] ScreenGrab grab(const QRect& area,
-                                  X11SharedImageBuffer::NewSegment newSegment) const;
     X11ScreenSource(XcbConnection connection, const xcb_screen_t* screen, const Options& options);
 
     XcbConnection connection_;

@@ -8,9 +8,9 @@
 
 #include <sys/ipc.h>
 #include <sys/shm.h>
-#include <unistd.h>
 
 #include <algorithm>
+#include <vector>
 
 // A System V segment mapped into this process. It is marked for removal as soon as the
 // server has attached it, so it goes away with the last detach even if this process dies.
@@ -48,34 +48,16 @@ private:
 
 namespace {
 
-// A plain screenshot's strip of a megabyte is copied on the thread that read it.
+// A screenshot's strip of a megabyte is copied on the thread that read it.
 constexpr int kMinimumRowsPerBand = 128;
 
-// The server writes the area into the new segment strip by strip, and this process reads each
-// strip as it comes: both sides fault its pages in now instead of during a capture, and the
-// server is free for other requests (a capture's plain one) between two strips. False when a
-// request failed or the making was stopped (`stopping`) before the end.
-bool faultIn(xcb_connection_t* connection, xcb_window_t root, xcb_shm_seg_t serverSegment,
-             const uchar* address, const QRect& area, const std::atomic<bool>& stopping) {
-    const qsizetype stride = qsizetype(area.width()) * 4;
-    const int rowsPerStrip = int(std::max<qsizetype>(1, kScreenImageStripBytes / stride));
-    const qsizetype page = ::sysconf(_SC_PAGESIZE);
-    for (int y = 0; y < area.height(); y += rowsPerStrip) {
-        if (stopping)
-            return false;
-        const int rows = std::min(rowsPerStrip, area.height() - y);
-        const qsizetype offset = qsizetype(y) * stride;
-        if (!xcbReply(xcb_shm_get_image_reply, connection,
-                      xcb_shm_get_image(connection, root, int16_t(area.x()), int16_t(area.y() + y),
-                                        uint16_t(area.width()), uint16_t(rows), ~0u,
-                                        XCB_IMAGE_FORMAT_Z_PIXMAP, serverSegment,
-                                        uint32_t(offset))))
-            return false;
-        for (qsizetype at = offset; at < offset + rows * stride; at += page)
-            (void)*reinterpret_cast<const volatile uchar*>(address + at);
-    }
-    return true;
-}
+// How many strips of a single capture the server may have to fill ahead of our copying: few,
+// so that the segment is small (4 MB at 4K) and its fresh pages cost little. Measured on a 4K
+// screen: 7-12 ms for the whole screen, fresh segment or kept, against 6 ms for a kept whole
+// segment plus 3-5 ms copying out of it, and 30 ms or more for a fresh whole one. Three strips
+// of half the size were as fast back to back, but 3-5 ms slower for a capture that came after
+// a pause, when every round trip to the server took longer.
+constexpr int kCaptureStrips = 4;
 
 } // namespace
 
@@ -94,6 +76,13 @@ void copyOpaqueRows(const uchar* pixels, int rows, QImage& image, int firstRow) 
     });
 }
 
+bool makeWritableScreenImage(QImage& image, QSize size) {
+    // isDetached() is false for a null image too, so this also allocates the first time.
+    if (image.size() != size || image.format() != QImage::Format_RGB32 || !image.isDetached())
+        image = imageInHugePages(size, QImage::Format_RGB32);
+    return !image.isNull();
+}
+
 X11SharedImageBuffer::X11SharedImageBuffer(xcb_connection_t* connection, xcb_window_t root,
                                            SegmentAttacher attach,
                                            std::chrono::milliseconds keptFor)
@@ -101,24 +90,20 @@ X11SharedImageBuffer::X11SharedImageBuffer(xcb_connection_t* connection, xcb_win
     , root_(root)
     , attach_(std::move(attach))
     , keptFor_(keptFor)
-    , releaseCountdown_(std::make_unique<IdleCountdown>(keptFor, [this] { releaseWhenIdle(); }))
-    , makeCountdown_(std::make_unique<IdleCountdown>(kSegmentMadeAfter,
-                                                     [this] { makeSegmentBehindGrab(); })) {}
+    , releaseCountdown_(std::make_unique<IdleCountdown>(keptFor, [this] { releaseWhenIdle(); })) {}
 
 X11SharedImageBuffer::~X11SharedImageBuffer() {
-    // The segment being made installs itself, starts the release countdown and may start the
-    // making countdown again: they end first, in that order, the making cut short.
-    tearingDown_ = true;
-    stopMaking_ = true;
-    makeCountdown_.reset();
     releaseCountdown_.reset();
-    release();
+    release(strips_);
+    release(whole_);
 }
 
 void X11SharedImageBuffer::releaseWhenIdle() {
     const std::lock_guard lock(mutex_);
-    if (std::chrono::steady_clock::now() - lastGrab_ >= keptFor_)
-        release();
+    if (std::chrono::steady_clock::now() - lastGrab_ < keptFor_)
+        return;
+    release(strips_);
+    release(whole_);
 }
 
 bool X11SharedImageBuffer::isAvailable(xcb_connection_t* connection) {
@@ -136,160 +121,103 @@ bool X11SharedImageBuffer::attachSegment(xcb_connection_t* connection, xcb_shm_s
     return !error;
 }
 
-void X11SharedImageBuffer::release() {
-    if (segment_) {
-        xcb_shm_detach(connection_, serverSegment_);
+void X11SharedImageBuffer::release(Attached& attached) {
+    if (attached.segment) {
+        xcb_shm_detach(connection_, attached.serverSegment);
         xcb_flush(connection_);
     }
-    segment_.reset();
-    capacity_ = 0;
+    attached = Attached();
 }
 
-std::unique_ptr<X11SharedImageBuffer::Segment>
-X11SharedImageBuffer::attachedSegment(std::size_t size, xcb_shm_seg_t& serverSegment,
-                                      bool& refused) const {
+bool X11SharedImageBuffer::reserve(Attached& attached, std::size_t size) {
+    if (refused_)
+        return false;
+    if (attached.segment && attached.capacity >= size)
+        return true;
+    release(attached);
     auto segment = std::make_unique<Segment>(size);
     if (!segment->address())
-        return nullptr;
-    serverSegment = xcb_generate_id(connection_);
+        return false;
+    const xcb_shm_seg_t serverSegment = xcb_generate_id(connection_);
     if (!attach_(connection_, serverSegment, uint32_t(segment->id()))) {
-        refused = true;
-        return nullptr;
+        refused_ = true;
+        return false;
     }
     segment->markForRemoval();
-    return segment;
-}
-
-bool X11SharedImageBuffer::reserve(std::size_t size) {
-    if (segment_ && capacity_ >= size)
-        return true;
-    release();
-    xcb_shm_seg_t serverSegment = 0;
-    std::unique_ptr<Segment> segment = attachedSegment(size, serverSegment, refused_);
-    if (!segment)
-        return false;
-    segment_ = std::move(segment);
-    serverSegment_ = serverSegment;
-    capacity_ = size;
+    attached = Attached{std::move(segment), serverSegment, size};
     return true;
 }
 
-void X11SharedImageBuffer::makeSegmentBehindGrab() {
-    QRect area;
-    {
-        const std::lock_guard lock(mutex_);
-        if (making_)
-            return;
-        if (!areaToPrepare_ || segment_ || refused_) {
-            areaToPrepare_.reset();
-            return;
-        }
-        area = *areaToPrepare_;
-        making_ = true;
-        stopMaking_ = tearingDown_.load();
-    }
-    (void)makeSegmentInStrips(area, nullptr);
-}
-
-bool X11SharedImageBuffer::makeSegmentInStrips(const QRect& area, QImage* image) {
-    // Made without the lock: grabs meanwhile take the plain request. A single capture's grab
-    // stops it at its next strip and has it made again behind itself, three seconds on, so a
-    // capture that never finds it would have to come within the making's tenth of a second
-    // every time. A recording's frames make one of their own at once instead.
-    const std::size_t size = std::size_t(area.width()) * 4 * std::size_t(area.height());
-    xcb_shm_seg_t serverSegment = 0;
-    bool refused = false;
-    std::unique_ptr<Segment> segment = attachedSegment(size, serverSegment, refused);
-    const bool whole = segment && faultIn(connection_, root_, serverSegment, segment->address(),
-                                          area, stopMaking_);
-
-    const std::lock_guard lock(mutex_);
-    making_ = false;
-    refused_ = refused_ || refused;
-    // Stopped for a capture, which left its area to make the segment for later.
-    if (!stopMaking_)
-        areaToPrepare_.reset();
-    // Unfinished, or a grab made a segment of its own meanwhile (a recording's first frame).
-    if (segment && (!whole || segment_)) {
-        xcb_shm_detach(connection_, serverSegment);
-        xcb_flush(connection_);
-        // A warm-up's grab that gave way takes no plain request either: the capture's is on
-        // its way, and the server would share its time between the two.
-        if (image && stopMaking_) {
-            *image = QImage();
-            return true;
-        }
-        return false;
-    }
-    if (!segment)
-        return false;
-    segment_ = std::move(segment);
-    serverSegment_ = serverSegment;
-    capacity_ = size;
-    // Given back like one a grab used, if no grab comes.
+void X11SharedImageBuffer::noteGrab() {
     lastGrab_ = std::chrono::steady_clock::now();
     releaseCountdown_->restart();
-    // The strips that faulted the segment in are the area's pixels.
-    return !image || copyOut(area, *image);
 }
 
-QImage X11SharedImageBuffer::grab(const QRect& area, NewSegment newSegment) {
-    QImage image;
-    return grabInto(area, image, newSegment) ? image : QImage();
+bool X11SharedImageBuffer::grabInStrips(const QRect& area, QImage& image) {
+    const std::lock_guard lock(mutex_);
+    const qsizetype stride = qsizetype(area.width()) * 4;
+    const int rowsPerStrip =
+        std::min(area.height(), int(std::max<qsizetype>(1, kScreenImageStripBytes / stride)));
+    const int count = (area.height() + rowsPerStrip - 1) / rowsPerStrip;
+    const int slots = std::min(kCaptureStrips, count);
+    const std::size_t slotBytes = std::size_t(rowsPerStrip) * std::size_t(stride);
+    if (!reserve(strips_, slotBytes * std::size_t(slots)))
+        return false;
+    noteGrab();
+    const auto rowsOf = [&](int strip) {
+        return std::min(rowsPerStrip, area.height() - strip * rowsPerStrip);
+    };
+    std::vector<xcb_shm_get_image_cookie_t> asked;
+    asked.reserve(std::size_t(count));
+    const auto ask = [&](int strip) {
+        asked.push_back(xcb_shm_get_image(
+            connection_, root_, int16_t(area.x()), int16_t(area.y() + strip * rowsPerStrip),
+            uint16_t(area.width()), uint16_t(rowsOf(strip)), ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP,
+            strips_.serverSegment, uint32_t(std::size_t(strip % slots) * slotBytes)));
+    };
+    const auto failFrom = [&](std::size_t first) {
+        for (std::size_t later = first; later < asked.size(); ++later)
+            xcb_discard_reply(connection_, asked[later].sequence);
+        return false;
+    };
+    for (int strip = 0; strip < slots; ++strip)
+        ask(strip);
+    // The server writes the first strips while memory for the image is found (fresh memory
+    // after an idle spell takes a few milliseconds at 4K).
+    xcb_flush(connection_);
+    if (!makeWritableScreenImage(image, area.size()))
+        return failFrom(0);
+    for (int strip = 0; strip < count; ++strip) {
+        if (!xcbReply(xcb_shm_get_image_reply, connection_, asked[std::size_t(strip)]))
+            return failFrom(std::size_t(strip) + 1);
+        copyOpaqueRows(strips_.segment->address() + std::size_t(strip % slots) * slotBytes,
+                       rowsOf(strip), image, strip * rowsPerStrip);
+        // Its slot is free again only now.
+        if (strip + slots < count) {
+            ask(strip + slots);
+            xcb_flush(connection_);
+        }
+    }
+    return true;
 }
 
 bool X11SharedImageBuffer::fetch(const QRect& area) {
-    if (refused_)
+    if (!reserve(whole_, std::size_t(area.width()) * 4 * std::size_t(area.height())))
         return false;
-    const std::size_t stride = std::size_t(area.width()) * 4;
-    if (!reserve(stride * std::size_t(area.height())))
-        return false;
-    lastGrab_ = std::chrono::steady_clock::now();
-    releaseCountdown_->restart();
+    noteGrab();
     const auto reply =
         xcbReply(xcb_shm_get_image_reply, connection_,
                  xcb_shm_get_image(connection_, root_, int16_t(area.x()), int16_t(area.y()),
                                    uint16_t(area.width()), uint16_t(area.height()), ~0u,
-                                   XCB_IMAGE_FORMAT_Z_PIXMAP, serverSegment_, 0));
+                                   XCB_IMAGE_FORMAT_Z_PIXMAP, whole_.serverSegment, 0));
     return reply != nullptr;
 }
 
-bool X11SharedImageBuffer::grabInto(const QRect& area, QImage& image, NewSegment newSegment) {
-    std::unique_lock lock(mutex_);
-    if (refused_)
+bool X11SharedImageBuffer::grabInto(const QRect& area, QImage& image) {
+    const std::lock_guard lock(mutex_);
+    if (!fetch(area) || !makeWritableScreenImage(image, area.size()))
         return false;
-    if (!segment_ && newSegment == NewSegment::behind) {
-        // None yet, or given back after an idle spell: this grab takes the plain request and
-        // the segment is made behind it, for the latest area asked for. A making under way
-        // stops at its next strip: its strips would take turns with this grab's on the server,
-        // which then took as long as the whole making (80-150 ms at 4K).
-        if (making_)
-            stopMaking_ = true;
-        if (!areaToPrepare_ || making_)
-            makeCountdown_->restart();
-        areaToPrepare_ = area;
-        return false;
-    }
-    if (!segment_ && newSegment == NewSegment::inStrips) {
-        // Another making under way: this grab takes the plain request.
-        if (making_)
-            return false;
-        making_ = true;
-        stopMaking_ = tearingDown_.load();
-        lock.unlock();
-        return makeSegmentInStrips(area, &image);
-    }
-    return fetch(area) && copyOut(area, image);
-}
-
-bool X11SharedImageBuffer::copyOut(const QRect& area, QImage& image) const {
-    // isDetached() is false for a null image too, so this also allocates the first time.
-    if (image.size() != area.size() || image.format() != QImage::Format_RGB32 ||
-        !image.isDetached())
-        image = imageInHugePages(area.size(), QImage::Format_RGB32);
-    if (image.isNull())
-        return false;
-    copyOpaqueRows(segment_->address(), area.height(), image, 0);
+    copyOpaqueRows(whole_.segment->address(), area.height(), image, 0);
     return true;
 }
 
@@ -298,7 +226,7 @@ bool X11SharedImageBuffer::lend(const QRect& area, const std::function<void(QIma
     if (!fetch(area))
         return false;
     // The segment is ours to write too: the next fetch overwrites whatever the reader drew.
-    QImage image(const_cast<uchar*>(segment_->address()), area.width(), area.height(),
+    QImage image(const_cast<uchar*>(whole_.segment->address()), area.width(), area.height(),
                  qsizetype(area.width()) * 4, QImage::Format_RGB32);
     read(image);
     return true;

@@ -1,11 +1,12 @@
-// A MIT-SHM segment that the X server writes screen images into, kept attached between
-// captures. A fresh segment per capture would cost a page fault for every 4 KiB on both sides
-// (the server's write and our read), which for a 4K screen took ten times as long as the
-// copy itself; a kept segment is faulted in once. It is given back once no grab has come for
-// a while (32 MB at 4K is more than the rest of an idle program). A single capture that then
-// finds none takes the plain request (tens of milliseconds at 4K, against up to seconds for a
-// new segment's first use on a busy machine), and the segment is made and faulted in behind
-// it, in strips, so a grab asked for meanwhile waits for one strip at most.
+// MIT-SHM segments that the X server writes screen images into, so the pixels land in our
+// memory without passing through the socket. A fresh segment costs a page fault for every
+// 4 KiB on both sides (the server's write and our read): for a whole 4K screen that is 30 ms
+// or more, ten times the copy itself. So a single capture goes through a small segment of a
+// few strips, which the server fills strip after strip while we copy the last one out: its
+// 4 MB are faulted in during the first strips, and a capture after an idle spell, which
+// finds no segment, costs hardly more than one that does. Frames that come one after another
+// (a recording's) use a segment as large as the image, kept attached between them, and may be
+// read where the server wrote them. Both go once no grab has come for a while.
 #pragma once
 
 #include "platform/IdleCountdown.h"
@@ -17,13 +18,11 @@
 #include <xcb/shm.h>
 #include <xcb/xcb.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <optional>
 
 // A screen image is read in strips of about this size where the whole would cost fresh memory
 // or hold the server for long: about a millisecond of the server's time each.
@@ -33,6 +32,10 @@ inline constexpr qsizetype kScreenImageStripBytes = 1024 * 1024;
 // into `image` from row `firstRow` on. The padding byte of such a pixel is not alpha; RGB32
 // needs it 0xff, or the image turns transparent once drawn onto a layer with alpha.
 void copyOpaqueRows(const uchar* pixels, int rows, QImage& image, int firstRow);
+
+// Makes `image` an RGB32 image of `size` that nothing else holds: its own memory when it is
+// one already (a reused capture's), else new memory in huge pages. False when none can be had.
+[[nodiscard]] bool makeWritableScreenImage(QImage& image, QSize size);
 
 class X11SharedImageBuffer {
 public:
@@ -44,13 +47,10 @@ public:
     [[nodiscard]] static bool attachSegment(xcb_connection_t* connection,
                                             xcb_shm_seg_t serverSegment, uint32_t shmid);
 
-    // The segment goes `keptFor` after the last grab.
+    // The segments go `keptFor` after the last grab.
     X11SharedImageBuffer(xcb_connection_t* connection, xcb_window_t root,
                          SegmentAttacher attach = &attachSegment,
                          std::chrono::milliseconds keptFor = kScreenBufferKeptFor);
-    // How long after a single capture that found no segment the new one is made: the
-    // capture's overlay and the user's first moves over it go through the same server first.
-    static constexpr std::chrono::milliseconds kSegmentMadeAfter{3000};
     ~X11SharedImageBuffer();
     X11SharedImageBuffer(const X11SharedImageBuffer&) = delete;
     X11SharedImageBuffer& operator=(const X11SharedImageBuffer&) = delete;
@@ -58,27 +58,15 @@ public:
     // True when the server has MIT-SHM at all.
     [[nodiscard]] static bool isAvailable(xcb_connection_t* connection);
 
-    // When a grab finds no segment: `now` makes one for it, for grabs that come one after
-    // another (a recording's frames); `behind` leaves the grab to the plain request and makes
-    // the segment `kSegmentMadeAfter` later, for a single capture that must not wait for it;
-    // `inStrips` makes it at once in strips and takes the grab's pixels from them, for the
-    // start's warm-up: one request for a new 4K segment held the server for 80-150 ms (its
-    // page faults), and the capture a user asked for meanwhile, its window and its key grabs
-    // with it. Its strips are read over that time, a few milliseconds apart each: not for a
-    // picture the user sees. A `behind` grab meanwhile stops it, and it gives up: true with a
-    // null image (no plain request is to take its place); the segment is then made behind
-    // that grab.
-    enum class NewSegment { now, behind, inStrips };
-
-    // The area's pixels copied into a new opaque RGB32 image; null when there is no segment
-    // and it is to be made behind, the server refuses the segment (another machine, another
-    // user) or the request fails. Once refused, the server is not asked again: it would only
-    // refuse again. One capture at a time: callers on other threads wait.
-    [[nodiscard]] QImage grab(const QRect& area, NewSegment newSegment = NewSegment::now);
-    // The same into `image`, whose memory is reused when it is unshared, RGB32 and of the
-    // area's size. False when there are no pixels, as for grab.
-    [[nodiscard]] bool grabInto(const QRect& area, QImage& image,
-                                NewSegment newSegment = NewSegment::now);
+    // A single capture: the area's pixels copied into `image` through the small segment of
+    // strips, into its own memory when it is unshared, RGB32 and of the area's size. False
+    // when the server refuses the segment (another machine, another user) or a request fails;
+    // the image then holds no whole picture, but its memory is left for the plain request.
+    // Once refused, the server is not asked again: it would only refuse again. One grab at a
+    // time: callers on other threads wait.
+    [[nodiscard]] bool grabInStrips(const QRect& area, QImage& image);
+    // The same for frames that come one after another, through a segment of the whole area.
+    [[nodiscard]] bool grabInto(const QRect& area, QImage& image);
     // The area's pixels lent to `read` where the server wrote them, without a copy (see
     // ScreenSource::lendGrab); other grabs wait meanwhile. False, without calling `read`, when
     // the segment or the request fails.
@@ -86,48 +74,34 @@ public:
 
 private:
     class Segment;
+    // A segment with the name the server attached it under.
+    struct Attached {
+        std::unique_ptr<Segment> segment;
+        xcb_shm_seg_t serverSegment = 0;
+        std::size_t capacity = 0;
+    };
 
-    [[nodiscard]] bool reserve(std::size_t size);
-    // A new segment the server has attached as `serverSegment`; null when it cannot be made
-    // or the server refuses it (then `refused` is set).
-    [[nodiscard]] std::unique_ptr<Segment>
-    attachedSegment(std::size_t size, xcb_shm_seg_t& serverSegment, bool& refused) const;
-    // Has the server write the area into the segment, rows of 4 × width bytes from its start.
-    // Called with the mutex held.
+    // Makes `attached` hold at least `size` bytes; false when it cannot (then the server may
+    // have refused it). Called with the mutex held.
+    [[nodiscard]] bool reserve(Attached& attached, std::size_t size);
+    void release(Attached& attached);
+    // A grab: the segments are kept for `keptFor_` from now.
+    void noteGrab();
+    // Has the server write the area into the whole segment, rows of 4 × width bytes from its
+    // start. Called with the mutex held.
     [[nodiscard]] bool fetch(const QRect& area);
-    void release();
     // Called by the countdown: releases unless a grab came meanwhile.
     void releaseWhenIdle();
-    // Called by the other countdown: makes the segment for the area a grab found none for.
-    void makeSegmentBehindGrab();
-    // Makes and installs a segment for `area` in strips, without the lock (`making_` set by
-    // the caller, cleared here); when `image` is given, the pixels the strips read are copied
-    // into it. False when it was not made whole or another segment came first; true with a
-    // null `image` when a grab stopped it.
-    [[nodiscard]] bool makeSegmentInStrips(const QRect& area, QImage* image);
-    // The segment's first rows, as the last fetch of `area` left them, copied into `image`.
-    // Called with the mutex held.
-    [[nodiscard]] bool copyOut(const QRect& area, QImage& image) const;
 
     xcb_connection_t* connection_;
     xcb_window_t root_;
     SegmentAttacher attach_;
     bool refused_ = false;
     std::mutex mutex_;
-    std::unique_ptr<Segment> segment_;
-    xcb_shm_seg_t serverSegment_ = 0;
-    std::size_t capacity_ = 0;
+    Attached strips_;
+    Attached whole_;
     const std::chrono::milliseconds keptFor_;
     std::chrono::steady_clock::time_point lastGrab_;
-    // The area of the grab that found no segment, while one is being made for it.
-    std::optional<QRect> areaToPrepare_;
-    // Only one segment is made at a time.
-    bool making_ = false;
-    // Stops the making at its next strip: set by the teardown and by a grab that needs the
-    // server meanwhile.
-    std::atomic<bool> stopMaking_ = false;
-    std::atomic<bool> tearingDown_ = false;
-    // Reset first when this goes, so that they never race the teardown.
+    // Reset first when this goes, so that it never races the teardown.
     std::unique_ptr<IdleCountdown> releaseCountdown_;
-    std::unique_ptr<IdleCountdown> makeCountdown_;
 };

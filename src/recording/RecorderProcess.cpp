@@ -1,0 +1,139 @@
+#include "recording/RecorderProcess.h"
+
+#include "platform/ChildProcess.h"
+#include "recording/RecorderProcessLibrary.h"
+#include "recording/RecordingLog.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+using recorder_process::Reply;
+
+namespace {
+
+QString endedUnaskedText() {
+    return QCoreApplication::translate("RecorderProcess",
+                                       "录制进程意外结束，录制已中断。已保留中断前录下的内容。");
+}
+
+} // namespace
+
+RecorderProcess::RecorderProcess(QString program, QStringList arguments, QStringList keptFiles)
+    : program_(std::move(program))
+    , arguments_(std::move(arguments))
+    , keptFiles_(std::move(keptFiles)) {}
+
+RecorderProcess::~RecorderProcess() {
+    endProcess();
+}
+
+std::optional<QString> RecorderProcess::start(const QByteArray& startLine) {
+    QString problem;
+    child_ = ChildProcess::start(
+        program_, QStringList{QString::fromLatin1(recorderProcessArgument)} + arguments_, &problem);
+    if (!child_) {
+        qCWarning(lcRecording) << "the recorder process could not be started:" << problem;
+        return QCoreApplication::translate("RecorderProcess", "无法启动录制进程：%1").arg(problem);
+    }
+    reader_ = std::thread([this] { readReplies(); });
+    child_->writeLine(startLine);
+    const auto answer = nextAnswer();
+    if (answer && answer->kind == Reply::Kind::started) {
+        recordsSound_ = answer->recordsSound;
+        return std::nullopt;
+    }
+    endProcess();
+    if (answer && answer->kind == Reply::Kind::startFailed)
+        return answer->text;
+    return endedUnaskedText();
+}
+
+void RecorderProcess::send(recorder_process::Command command) {
+    if (child_)
+        child_->writeLine(recorder_process::encodeCommand(command));
+}
+
+ScreenRecording::Finished RecorderProcess::stop() {
+    if (!child_)
+        return {};
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    send(recorder_process::Command::stop);
+    const auto answer = nextAnswer();
+    endProcess();
+    if (answer && answer->kind == Reply::Kind::finished)
+        return answer->end;
+    return endedUnasked();
+}
+
+void RecorderProcess::readReplies() {
+    while (const auto line = child_->readLine()) {
+        const auto reply = recorder_process::decodeReply(*line);
+        if (!reply) {
+            qCWarning(lcRecording) << "the recorder process sent a line that is no answer";
+            continue;
+        }
+        if (reply->kind == Reply::Kind::brokeOff) {
+            reportError(reply->text);
+            continue;
+        }
+        const std::lock_guard lock(mutex_);
+        started_ = started_ || reply->kind == Reply::Kind::started;
+        answers_.push_back(*reply);
+        answered_.notify_all();
+    }
+    bool unasked = false;
+    {
+        const std::lock_guard lock(mutex_);
+        outputEnded_ = true;
+        // Between its start and the stop the process ends only when something went wrong.
+        unasked = started_ && !stopping_;
+        answered_.notify_all();
+    }
+    if (unasked)
+        reportError(endedUnaskedText());
+}
+
+std::optional<Reply> RecorderProcess::nextAnswer() {
+    std::unique_lock lock(mutex_);
+    answered_.wait(lock, [this] { return !answers_.empty() || outputEnded_; });
+    if (answers_.empty())
+        return std::nullopt;
+    Reply answer = answers_.front();
+    answers_.pop_front();
+    return answer;
+}
+
+void RecorderProcess::reportError(const QString& description) {
+    {
+        const std::lock_guard lock(mutex_);
+        if (errorReported_)
+            return;
+        errorReported_ = true;
+    }
+    if (onError)
+        onError(description);
+}
+
+ScreenRecording::Finished RecorderProcess::endedUnasked() const {
+    for (const QString& file : keptFiles_)
+        if (QFileInfo(file).size() > 0)
+            return {file, endedUnaskedText()};
+    return {QString(), endedUnaskedText()};
+}
+
+void RecorderProcess::endProcess() {
+    if (!child_ || !reader_.joinable())
+        return;
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    child_->closeInput();
+    reader_.join();
+    const int status = child_->wait();
+    if (status != 0)
+        qCWarning(lcRecording) << "the recorder process ended with status" << status;
+}

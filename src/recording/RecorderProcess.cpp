@@ -37,14 +37,15 @@ std::optional<QString> RecorderProcess::start(const QByteArray& startLine) {
     }
     reader_ = std::thread([this] { readReplies(); });
     child_->writeLine(startLine);
-    const auto answer = nextAnswer();
-    if (answer && answer->kind == Reply::Kind::started) {
-        recordsSound_ = answer->recordsSound;
+    Reply answer;
+    const bool answered = nextAnswer(answer);
+    if (answered && answer.kind == Reply::Kind::started) {
+        recordsSound_ = answer.recordsSound;
         return std::nullopt;
     }
     endProcess();
-    if (answer && answer->kind == Reply::Kind::startFailed)
-        return answer->text;
+    if (answered && answer.kind == Reply::Kind::startFailed)
+        return answer.text;
     return endedUnaskedText();
 }
 
@@ -61,10 +62,11 @@ ScreenRecording::Finished RecorderProcess::stop() {
         stopping_ = true;
     }
     send(recorder_process::Command::stop);
-    const auto answer = nextAnswer();
+    Reply answer;
+    const bool answered = nextAnswer(answer);
     endProcess();
-    if (answer && answer->kind == Reply::Kind::finished)
-        return answer->end;
+    if (answered && answer.kind == Reply::Kind::finished)
+        return answer.end;
     return endedUnasked();
 }
 
@@ -96,14 +98,14 @@ void RecorderProcess::readReplies() {
         reportError(endedUnaskedText());
 }
 
-std::optional<Reply> RecorderProcess::nextAnswer() {
+bool RecorderProcess::nextAnswer(Reply& answer) {
     std::unique_lock lock(mutex_);
     answered_.wait(lock, [this] { return !answers_.empty() || outputEnded_; });
     if (answers_.empty())
-        return std::nullopt;
-    Reply answer = answers_.front();
+        return false;
+    answer = std::move(answers_.front());
     answers_.pop_front();
-    return answer;
+    return true;
 }
 
 void RecorderProcess::reportError(const QString& description) {

@@ -43,8 +43,8 @@ public:
 
 private:
     void readReplies();
-    // The next answer to start or stop; none once the process's output has ended.
-    std::optional<recorder_process::Reply> nextAnswer();
+    // The next answer to start or stop; false once the process's output has ended.
+    [[nodiscard]] bool nextAnswer(recorder_process::Reply& answer);
     void reportError(const QString& description);
     [[nodiscard]] ScreenRecording::Finished endedUnasked() const;
     void endProcess();

@@ -189,7 +189,7 @@ std::optional<QString> refusedRecordingPath(const QString& path, const QString& 
     return std::nullopt;
 }
 
-int runRecorderProcess(int argc, char** argv) {
+int runRecorderProcess(int argc, char** argv, const std::function<void()>& speakInterfaceLanguage) {
     // SIGTERM, like the end of the input, finishes the file before the process ends.
     endWithParentProcess(SIGTERM);
     // A program that has gone makes writes fail instead of ending this process mid-file.
@@ -197,6 +197,7 @@ int runRecorderProcess(int argc, char** argv) {
     Channel channel;
     const StopSignals stop;
     QCoreApplication application(argc, argv);
+    speakInterfaceLanguage();
     const QStringList arguments = application.arguments().mid(1);
     auto recording = recordingFromArguments(arguments);
     if (!recording) {

@@ -8,12 +8,16 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // `arguments`: "screen" <path> <codec> <container>, or "sound" <path> <format>, with the raw
-// values of the settings. The exit status: 0 once the recording is over (or did not start),
-// 2 for arguments the program would never give.
-[[nodiscard]] int runRecorderProcess(int argc, char** argv);
+// values of the settings. `speakInterfaceLanguage` is called once the application object
+// exists: the failures and notices the process words go to the user as they are. The exit
+// status: 0 once the recording is over (or did not start), 2 for arguments the program would
+// never give.
+[[nodiscard]] int runRecorderProcess(int argc, char** argv,
+                                     const std::function<void()>& speakInterfaceLanguage);
 
 // Why the process refuses to write `path`, none when it is what the program asks for: a file
 // that does not exist yet, with one of `suffixes`, directly inside one recording's private

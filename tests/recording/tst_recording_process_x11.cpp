@@ -6,6 +6,7 @@
 #include "recording/RecordingStart.h"
 
 #include "support/MovieProbe.h"
+#include "support/SettingsFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -218,6 +219,21 @@ private Q_SLOTS:
         QVERIFY(screen->start(region(display_, false)).has_value());
         QVERIFY(childProcesses().isEmpty());
         QCOMPARE(QFileInfo(path).size(), 0);
+    }
+
+    // The process words its failures in the interface language the user chose, as the
+    // program does.
+    void failuresSpeakTheInterfaceLanguage() {
+        QVERIFY(writeSettingsFile(R"({"AppleLanguages":["en"]})"));
+        const QString path = newRecordingPath(QStringLiteral("offscreen.mp4"));
+        auto screen = makeScreenRecordingProcess(program_, path, RecordingCodec::h264,
+                                                 RecordingContainer::mp4);
+        ScreenRecorder::StartRequest offScreen = region(display_, false);
+        offScreen.sourceRect = QRectF(20000, 20000, 320, 240);
+        const auto failure = screen->start(offScreen);
+        QVERIFY(writeSettingsFile("{}"));
+        QVERIFY(failure.has_value());
+        QVERIFY2(failure->startsWith(QStringLiteral("Recording failed")), qPrintable(*failure));
     }
 
     // Run by hand, the recorder mode writes nothing outside a recording's private folder.

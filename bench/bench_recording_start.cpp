@@ -1,13 +1,18 @@
-// How long a screen recording takes to start, from the record command until frames are being
-// captured (the recorder's start returns then), 1920x1080 of a 4K screen with the system's
-// sound and the microphone:
-//   startRecording/inOwnProcess:0  the recorder in this process, with its encoders linked in
-//                                  (the program's old way, and a lower bound of it: the program
-//                                  loaded the encoders' library on the first recording after
-//                                  each 30 s idle)
-//   startRecording/inOwnProcess:1  the recorder process the program starts for each recording:
-//                                  the `vistrel` command, its recorder library and the
-//                                  encoders' library loaded anew every time
+// How long a screen recording takes to start, from the making of the recorder until frames are
+// being captured (its start returns then), 1920x1080 of a 4K screen with the system's sound and
+// the microphone. The program makes the recorder first, before it checks the microphone and,
+// for a region, waits 150 ms for the picker to leave the screen: a recorder process gets ready
+// during that time.
+//   startRecording/recorder:0  the recorder in this process, with its encoders linked in (the
+//                              program's old way, and a lower bound of it: the program loaded
+//                              the encoders' library on the first recording after each 30 s
+//                              idle)
+//   startRecording/recorder:1  the recorder process the program starts for each recording: the
+//                              `vistrel` command, its recorder library and the encoders'
+//                              library loaded anew every time
+//   startRecording/recorder:2  the same, timed from the end of the 150 ms a region recording
+//                              waits for the picker to leave the screen: what a user waits for
+//                              in addition to that
 // Run it under tools/x11-session.
 #include "platform/ScreenSource.h"
 #include "recording/LeftoverRecordings.h"
@@ -21,6 +26,7 @@
 #include <QTemporaryDir>
 
 #include <chrono>
+#include <thread>
 
 namespace {
 
@@ -39,6 +45,7 @@ ScreenRecorder::StartRequest fullHdRegion() {
 
 void startRecording(benchmark::State& state) {
     const bool inOwnProcess = state.range(0) != 0;
+    const bool afterRegionSettles = state.range(0) == 2;
     for (auto _ : state) {
         QString problem;
         const auto folder = makeRecordingFolder(recordingsFolder(), &problem);
@@ -47,12 +54,16 @@ void startRecording(benchmark::State& state) {
             return;
         }
         const QString path = QDir(*folder).filePath(QStringLiteral("movie.mp4"));
+        auto begin = std::chrono::steady_clock::now();
         auto recording =
             inOwnProcess
                 ? makeScreenRecordingProcess(QStringLiteral(VISTREL_BINARY), path,
                                              RecordingCodec::h264, RecordingContainer::mp4)
                 : makeInProcessScreenRecording(path, RecordingCodec::h264, RecordingContainer::mp4);
-        const auto begin = std::chrono::steady_clock::now();
+        if (afterRegionSettles) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(150));
+            begin = std::chrono::steady_clock::now();
+        }
         const auto failure = recording->start(fullHdRegion());
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
@@ -66,9 +77,10 @@ void startRecording(benchmark::State& state) {
     }
 }
 BENCHMARK(startRecording)
-    ->ArgName("inOwnProcess")
+    ->ArgName("recorder")
     ->Arg(0)
     ->Arg(1)
+    ->Arg(2)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10)

@@ -19,23 +19,24 @@ QString endedUnaskedText() {
 } // namespace
 
 RecorderProcess::RecorderProcess(QString program, QStringList arguments, QStringList keptFiles)
-    : program_(std::move(program))
-    , arguments_(std::move(arguments))
-    , keptFiles_(std::move(keptFiles)) {}
+    : keptFiles_(std::move(keptFiles)) {
+    child_ = ChildProcess::start(
+        program, QStringList{QString::fromLatin1(recorderProcessArgument)} + arguments,
+        &launchProblem_);
+    if (child_)
+        reader_ = std::thread([this] { readReplies(); });
+    else
+        qCWarning(lcRecording) << "the recorder process could not be started:" << launchProblem_;
+}
 
 RecorderProcess::~RecorderProcess() {
     endProcess();
 }
 
 std::optional<QString> RecorderProcess::start(const QByteArray& startLine) {
-    QString problem;
-    child_ = ChildProcess::start(
-        program_, QStringList{QString::fromLatin1(recorderProcessArgument)} + arguments_, &problem);
-    if (!child_) {
-        qCWarning(lcRecording) << "the recorder process could not be started:" << problem;
-        return QCoreApplication::translate("RecorderProcess", "无法启动录制进程：%1").arg(problem);
-    }
-    reader_ = std::thread([this] { readReplies(); });
+    if (!child_)
+        return QCoreApplication::translate("RecorderProcess", "无法启动录制进程：%1")
+            .arg(launchProblem_);
     child_->writeLine(startLine);
     Reply answer;
     const bool answered = nextAnswer(answer);

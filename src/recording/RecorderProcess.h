@@ -21,9 +21,10 @@ class ChildProcess;
 
 class RecorderProcess {
 public:
-    // `program` is the `vistrel` command; `arguments` follow recorderProcessArgument. When the
-    // process ends without a finished file, the first of `keptFiles` that holds something is
-    // handed over with the failure.
+    // Starts the process at once, so that it loads its libraries while the program still
+    // prepares the recording. `program` is the `vistrel` command; `arguments` follow
+    // recorderProcessArgument. When the process ends without a finished file, the first of
+    // `keptFiles` that holds something is handed over with the failure.
     RecorderProcess(QString program, QStringList arguments, QStringList keptFiles);
     // A process still running is asked to finish its file (its input ends) and waited for.
     ~RecorderProcess();
@@ -33,8 +34,8 @@ public:
     // Called at most once, from the reading thread; set before start.
     std::function<void(const QString& description)> onError;
 
-    // Starts the process and sends it `startLine`. Blocks until it answers: none once it
-    // records, else the reason in the user's words.
+    // Sends the process `startLine`. Blocks until it answers: none once it records, else the
+    // reason in the user's words.
     [[nodiscard]] std::optional<QString> start(const QByteArray& startLine);
     [[nodiscard]] bool recordsSound() const { return recordsSound_; }
     void send(recorder_process::Command command);
@@ -49,9 +50,8 @@ private:
     [[nodiscard]] ScreenRecording::Finished endedUnasked() const;
     void endProcess();
 
-    const QString program_;
-    const QStringList arguments_;
     const QStringList keptFiles_;
+    QString launchProblem_;
     std::unique_ptr<ChildProcess> child_;
     std::thread reader_;
     bool recordsSound_ = false;

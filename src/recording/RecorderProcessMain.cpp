@@ -7,6 +7,7 @@
 #include "recording/AudioRecorder.h"
 #include "recording/LeftoverRecordings.h"
 #include "recording/RecorderProcessMessages.h"
+#include "recording/RecordingEngine.h"
 #include "recording/RecordingLog.h"
 
 #include <QCoreApplication>
@@ -20,6 +21,7 @@
 #include <fcntl.h>
 #include <mutex>
 #include <poll.h>
+#include <thread>
 #include <unistd.h>
 
 using recorder_process::Command;
@@ -196,6 +198,9 @@ int runRecorderProcess(int argc, char** argv, const std::function<void()>& speak
     ::signal(SIGPIPE, SIG_IGN);
     Channel channel;
     const StopSignals stop;
+    // The encoders' libraries take the longest to load: they load while the rest is set up, so
+    // the recording's start waits for them as little as it did in the program.
+    std::jthread encoders(&RecordingEngine::preload);
     QCoreApplication application(argc, argv);
     speakInterfaceLanguage();
     const QStringList arguments = application.arguments().mid(1);

@@ -122,25 +122,27 @@ struct Recording {
     }
 };
 
-std::optional<Recording> recordingFromArguments(const QStringList& arguments) {
+// What the arguments ask to record, or why the process refuses it (in `refusal`).
+std::optional<Recording> recordingFromArguments(const QStringList& arguments, QString* refusal) {
     const QString kind = arguments.value(0);
     const QString path = arguments.value(1);
-    const QString root = recordingsFolder();
-    if (kind == QLatin1StringView("screen") && arguments.size() == 4) {
-        const auto codec = fromRaw<RecordingCodec>(arguments[2]);
-        const auto container = fromRaw<RecordingContainer>(arguments[3]);
-        if (!codec || !container ||
-            refusedRecordingPath(path, root, {toRaw(*container)}).has_value())
-            return std::nullopt;
+    const bool screen = kind == QLatin1StringView("screen") && arguments.size() == 4;
+    const bool sound = kind == QLatin1StringView("sound") && arguments.size() == 3;
+    const auto codec = fromRaw<RecordingCodec>(arguments.value(2));
+    const auto container = fromRaw<RecordingContainer>(arguments.value(3));
+    const auto format = fromRaw<RecordingAudioFormat>(arguments.value(2));
+    if (!(screen && codec && container) && !(sound && format)) {
+        *refusal = QStringLiteral("not a recording the program asks for");
+        return std::nullopt;
+    }
+    const QString suffix = screen ? toRaw(*container) : toRaw(*format);
+    if (const auto refused = refusedRecordingPath(path, recordingsFolder(), {suffix})) {
+        *refusal = *refused;
+        return std::nullopt;
+    }
+    if (screen)
         return Recording{makeInProcessScreenRecording(path, *codec, *container), nullptr};
-    }
-    if (kind == QLatin1StringView("sound") && arguments.size() == 3) {
-        const auto format = fromRaw<RecordingAudioFormat>(arguments[2]);
-        if (!format || refusedRecordingPath(path, root, {toRaw(*format)}).has_value())
-            return std::nullopt;
-        return Recording{nullptr, std::make_unique<AudioRecorder>(path, *format)};
-    }
-    return std::nullopt;
+    return Recording{nullptr, std::make_unique<AudioRecorder>(path, *format)};
 }
 
 int serve(Recording& recording, Channel& channel, const StopSignals& stop) {
@@ -204,9 +206,11 @@ int runRecorderProcess(int argc, char** argv, const std::function<void()>& speak
     QCoreApplication application(argc, argv);
     speakInterfaceLanguage();
     const QStringList arguments = application.arguments().mid(1);
-    auto recording = recordingFromArguments(arguments);
+    QString refusal;
+    auto recording = recordingFromArguments(arguments, &refusal);
     if (!recording) {
-        std::fputs("vistrel: this recorder is started by the program itself\n", stderr);
+        std::fprintf(stderr, "vistrel: this recorder is started by the program itself (%s)\n",
+                     qPrintable(refusal));
         return wrongArguments;
     }
     qCInfo(lcRecording) << "recorder process" << ::getpid() << "records" << arguments.value(0);

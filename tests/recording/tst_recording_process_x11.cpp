@@ -6,9 +6,11 @@
 #include "recording/RecordingStart.h"
 
 #include "support/MovieProbe.h"
+#include "support/ProgramBusName.h"
 #include "support/SettingsFile.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -31,9 +33,9 @@ double waitFor(double seconds) {
 }
 
 // The processes this one started and that have not been reaped.
-QList<qint64> childProcesses() {
+QList<qint64> childProcesses(const QString& of = QStringLiteral("self")) {
     QList<qint64> children;
-    const QDir tasks(QStringLiteral("/proc/self/task"));
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(of));
     for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile file(tasks.filePath(task + QStringLiteral("/children")));
         if (!file.open(QIODevice::ReadOnly))
@@ -43,6 +45,15 @@ QList<qint64> childProcesses() {
                 children << pid.trimmed().toLongLong();
     }
     return children;
+}
+
+// Gone, or ended and waiting to be reaped.
+bool processEnded(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray line = stat.readAll();
+    return line.mid(line.lastIndexOf(')') + 2, 1) == "Z";
 }
 
 QString executableOf(qint64 pid) {
@@ -234,6 +245,45 @@ private Q_SLOTS:
         QVERIFY(writeSettingsFile("{}"));
         QVERIFY(failure.has_value());
         QVERIFY2(failure->startsWith(QStringLiteral("Recording failed")), qPrintable(*failure));
+    }
+
+    // The program killed mid-recording takes its recorder process with it: the recorder finishes
+    // its file, which stays for the recovery of leftover recordings at the next start.
+    void killedProgramLeavesNoRecorder() {
+        QProcess vistrel;
+        vistrel.setProcessChannelMode(QProcess::ForwardedChannels);
+        vistrel.start(program_, {});
+        QTRY_VERIFY_WITH_TIMEOUT(programNameOwned(), 120000);
+        QCOMPARE(QProcess::execute(program_, {QStringLiteral("start-recording")}), 0);
+        const QString programPid = QString::number(vistrel.processId());
+        qint64 recorder = 0;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (const qint64 child : childProcesses(programPid))
+                    if (executableOf(child) == program_)
+                        recorder = child;
+                return recorder != 0;
+            }(),
+            60000);
+        // A movie written in fragments holds something once its first fragment is out.
+        const auto movieWritten = [] {
+            QDirIterator movies(recordingsFolder(), {QStringLiteral("*.mp4")}, QDir::Files,
+                                QDirIterator::Subdirectories);
+            while (movies.hasNext()) {
+                const QString movie = movies.next();
+                if (QFileInfo(movie).size() > 0)
+                    return movie;
+            }
+            return QString();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!movieWritten().isEmpty(), 60000);
+
+        ::kill(pid_t(vistrel.processId()), SIGKILL);
+        QVERIFY(vistrel.waitForFinished(60000));
+        QTRY_VERIFY_WITH_TIMEOUT(processEnded(recorder), 60000);
+        const auto probe = probeMovie(movieWritten());
+        QVERIFY(probe && probe->video);
+        QVERIFY2(probe->duration() > 0, qPrintable(QString::number(probe->duration())));
     }
 
     // Run by hand, the recorder mode writes nothing outside a recording's private folder.

@@ -3,6 +3,7 @@
 #include "AppInfo.generated.h"
 #include "platform/ProgramLibraries.h"
 #include "platform/StopSignals.h"
+#include "recording/RecorderProcessLibrary.h"
 #include "shell/CommandLineLibrary.h"
 #include "shell/LauncherTexts.h"
 #include "shell/QuickHandOver.h"
@@ -26,24 +27,38 @@ std::optional<int> quickAnswer(int argc, char* argv[]) {
     return handOverQuickly(runningProgramTarget(), arguments, stop.descriptor());
 }
 
-int runFullCommandLine(int argc, char* argv[]) {
+template <typename EntryPoint>
+EntryPoint programLibraryEntryPoint(const char* fileName, const char* entryPointName) {
     std::string problem;
-    const auto entryPoint = reinterpret_cast<CommandLineEntryPoint>(
-        loadedEntryPoint(programLibraryFolderPath() + "/" + commandLineLibraryFileName,
-                         commandLineEntryPointName, &problem));
+    const auto entryPoint = reinterpret_cast<EntryPoint>(
+        loadedEntryPoint(programLibraryFolderPath() + "/" + fileName, entryPointName, &problem));
     if (!entryPoint) {
         const std::string_view message = launcher_text::libraryMissing;
         const std::size_t reason = message.find("%1");
         std::fprintf(stderr, "%.*s%s%s\n", int(reason), message.data(), problem.c_str(),
                      message.data() + reason + 2);
-        return EXIT_FAILURE;
     }
-    return entryPoint(argc, argv);
+    return entryPoint;
+}
+
+int runFullCommandLine(int argc, char* argv[]) {
+    const auto entryPoint = programLibraryEntryPoint<CommandLineEntryPoint>(
+        commandLineLibraryFileName, commandLineEntryPointName);
+    return entryPoint ? entryPoint(argc, argv) : EXIT_FAILURE;
+}
+
+// A recording the running program started: only the recorder's library is loaded.
+int runRecorder(int argc, char* argv[]) {
+    const auto entryPoint = programLibraryEntryPoint<RecorderEntryPoint>(recorderLibraryFileName,
+                                                                         recorderEntryPointName);
+    return entryPoint ? entryPoint(argc - 1, argv + 1) : EXIT_FAILURE;
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (argc >= 2 && std::string_view(argv[1]) == recorderProcessArgument)
+        return runRecorder(argc, argv);
     if (const auto status = quickAnswer(argc, argv))
         return *status;
     return runFullCommandLine(argc, argv);

@@ -1567,6 +1567,17 @@ Befehle:
     </message>
 </context>
 <context>
+    <name>RecorderProcess</name>
+    <message>
+        <source>录制进程意外结束，录制已中断。已保留中断前录下的内容。</source>
+        <translation>Der Aufnahmeprozess wurde unerwartet beendet und die Aufnahme unterbrochen. Das bis zur Unterbrechung Aufgenommene wurde behalten.</translation>
+    </message>
+    <message>
+        <source>无法启动录制进程：%1</source>
+        <translation>Der Aufnahmeprozess konnte nicht gestartet werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>RecordingBarController</name>
     <message>
         <source>停止</source>

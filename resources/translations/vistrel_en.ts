@@ -1567,6 +1567,17 @@ Commands:
     </message>
 </context>
 <context>
+    <name>RecorderProcess</name>
+    <message>
+        <source>录制进程意外结束，录制已中断。已保留中断前录下的内容。</source>
+        <translation>The recording process ended unexpectedly and the recording was interrupted. What was recorded before the interruption has been kept.</translation>
+    </message>
+    <message>
+        <source>无法启动录制进程：%1</source>
+        <translation>Could not start the recording process: %1</translation>
+    </message>
+</context>
+<context>
     <name>RecordingBarController</name>
     <message>
         <source>停止</source>

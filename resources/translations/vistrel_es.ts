@@ -1567,6 +1567,17 @@ Sin orden, inicia Vistrel; si ya se está ejecutando, la orden pasa al Vistrel e
     </message>
 </context>
 <context>
+    <name>RecorderProcess</name>
+    <message>
+        <source>录制进程意外结束，录制已中断。已保留中断前录下的内容。</source>
+        <translation>El proceso de grabación terminó inesperadamente y la grabación se interrumpió. Se ha conservado lo grabado antes de la interrupción.</translation>
+    </message>
+    <message>
+        <source>无法启动录制进程：%1</source>
+        <translation>No se pudo iniciar el proceso de grabación: %1</translation>
+    </message>
+</context>
+<context>
     <name>RecordingBarController</name>
     <message>
         <source>停止</source>

@@ -1567,6 +1567,17 @@ Commandes :
     </message>
 </context>
 <context>
+    <name>RecorderProcess</name>
+    <message>
+        <source>录制进程意外结束，录制已中断。已保留中断前录下的内容。</source>
+        <translation>Le processus d’enregistrement s’est arrêté de manière inattendue et l’enregistrement a été interrompu. Ce qui a été enregistré avant l’interruption a été conservé.</translation>
+    </message>
+    <message>
+        <source>无法启动录制进程：%1</source>
+        <translation>Impossible de démarrer le processus d’enregistrement : %1</translation>
+    </message>
+</context>
+<context>
     <name>RecordingBarController</name>
     <message>
         <source>停止</source>

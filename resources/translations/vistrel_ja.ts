@@ -1567,6 +1567,17 @@
     </message>
 </context>
 <context>
+    <name>RecorderProcess</name>
+    <message>
+        <source>录制进程意外结束，录制已中断。已保留中断前录下的内容。</source>
+        <translation>録画プロセスが予期せず終了したため、録画が中断されました。中断前までに録画された内容は保存されています。</translation>
+    </message>
+    <message>
+        <source>无法启动录制进程：%1</source>
+        <translation>録画プロセスを開始できませんでした：%1</translation>
+    </message>
+</context>
+<context>
     <name>RecordingBarController</name>
     <message>
         <source>停止</source>

@@ -1567,6 +1567,17 @@
     </message>
 </context>
 <context>
+    <name>RecorderProcess</name>
+    <message>
+        <source>录制进程意外结束，录制已中断。已保留中断前录下的内容。</source>
+        <translation>錄製程序意外結束，錄製已中斷。已保留中斷前錄下的內容。</translation>
+    </message>
+    <message>
+        <source>无法启动录制进程：%1</source>
+        <translation>無法啟動錄製程序：%1</translation>
+    </message>
+</context>
+<context>
     <name>RecordingBarController</name>
     <message>
         <source>停止</source>

@@ -37,7 +37,11 @@ AudioRecorder::~AudioRecorder() {
 }
 
 QString AudioRecorder::pcmPath() const {
-    const QFileInfo info(outputPath_);
+    return pcmPathFor(outputPath_);
+}
+
+QString AudioRecorder::pcmPathFor(const QString& outputPath) {
+    const QFileInfo info(outputPath);
     return info.path() + u'/' + info.completeBaseName() + QStringLiteral(".wav");
 }
 

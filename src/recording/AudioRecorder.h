@@ -38,6 +38,8 @@ public:
 
     [[nodiscard]] QString outputPath() const { return outputPath_; }
     [[nodiscard]] QString pcmPath() const;
+    // The WAV a recording into `outputPath` is written to until the stop converts it.
+    [[nodiscard]] static QString pcmPathFor(const QString& outputPath);
 
     std::optional<QString> start() override;
     Finished stop() override;

@@ -3,8 +3,9 @@
 #include <QCoreApplication>
 
 QString RecorderError::description() const {
+    // The context lupdate gives the texts below, which it files under this class.
     const auto tr = [](const char* text) {
-        return QCoreApplication::translate("ScreenRecorder", text);
+        return QCoreApplication::translate("RecorderError", text);
     };
     switch (kind) {
     case Kind::writerFailed:

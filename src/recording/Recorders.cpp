@@ -53,7 +53,8 @@ private:
 
 } // namespace
 
-std::unique_ptr<ScreenRecording> makeScreenRecording(const QString& path, RecordingCodec codec,
-                                                     RecordingContainer container) {
+std::unique_ptr<ScreenRecording> makeInProcessScreenRecording(const QString& path,
+                                                              RecordingCodec codec,
+                                                              RecordingContainer container) {
     return std::make_unique<RealScreenRecording>(path, codec, container);
 }

@@ -51,6 +51,8 @@ inline constexpr double droppedFramesWorthTelling = 2.0;
 // droppedFramesWorthTelling per cent were lost.
 [[nodiscard]] std::optional<QString> droppedFramesNotice(quint64 written, quint64 dropped);
 
-// The real screen recorder behind the controller's interface.
+// The real screen recorder behind the controller's interface, in this process: what the
+// recorder process runs (recording/RecordingProcesses.h has what the program uses).
 [[nodiscard]] std::unique_ptr<ScreenRecording>
-makeScreenRecording(const QString& path, RecordingCodec codec, RecordingContainer container);
+makeInProcessScreenRecording(const QString& path, RecordingCodec codec,
+                             RecordingContainer container);

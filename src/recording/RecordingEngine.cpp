@@ -80,4 +80,9 @@ std::optional<QString> encodeM4a(const QString& input, const QString& output) {
     return engine ? ownedFailure(engine->encodeM4a(input, output)) : std::optional<QString>(error);
 }
 
+void preload() {
+    QString error;
+    (void)useRecordingEngine(&error);
+}
+
 } // namespace RecordingEngine

@@ -34,4 +34,9 @@ namespace RecordingEngine {
                                                int bitrateKbps);
 [[nodiscard]] std::optional<QString> encodeM4a(const QString& input, const QString& output);
 
+// Loads the engine's library ahead of the job that needs it, which then finds it loaded (it
+// stays for the idle time). Blocking; a library that cannot be loaded is left to that job to
+// report.
+void preload();
+
 } // namespace RecordingEngine

@@ -8,9 +8,9 @@
 #include "editor/WarningAlert.h"
 #include "platform/PrivateFiles.h"
 #include "platform/SoundCapture.h"
-#include "recording/AudioRecorder.h"
 #include "recording/LeftoverRecordings.h"
 #include "recording/RecordingBarController.h"
+#include "recording/RecordingProcesses.h"
 #include "recording/RecordingRegionOverlay.h"
 
 #include <QApplication>
@@ -41,9 +41,15 @@ QScreen* screenUnderMouse() {
 RecordingController::Services RecordingController::systemServices() {
     static const std::shared_ptr<ScreenSource> source = createScreenSource();
     Services services;
-    services.makeScreenRecording = &makeScreenRecording;
+    // Each recording runs in a process of its own: the encoders, the sound server's library and
+    // the heap they fragment go with it, so the background program stays small.
+    services.makeScreenRecording = [](const QString& path, RecordingCodec codec,
+                                      RecordingContainer container) {
+        return makeScreenRecordingProcess(QCoreApplication::applicationFilePath(), path, codec,
+                                          container);
+    };
     services.makeSoundRecording = [](const QString& path, RecordingAudioFormat format) {
-        return std::make_unique<AudioRecorder>(path, format);
+        return makeSoundRecordingProcess(QCoreApplication::applicationFilePath(), path, format);
     };
     services.makeBar = [] { return std::make_unique<RecordingBarController>(); };
     services.makeRegionPicker = [] { return std::make_unique<RecordingRegionOverlayController>(); };

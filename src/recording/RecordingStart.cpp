@@ -36,6 +36,9 @@ ScreenRecorder::StartRequest screenRequest(const DisplayInfo& display, const QSc
 std::shared_ptr<StartedRecording> startScreenRecorder(const RecordingController::Services& services,
                                                       ScreenStart start,
                                                       std::function<void(const QString&)> onError) {
+    // Made first: a recorder in a process of its own gets ready meanwhile.
+    auto recording = services.makeScreenRecording(start.path, start.codec, start.container);
+    recording->onError = std::move(onError);
     if (start.isRegion)
         QThread::msleep(regionSettleTime.count()); // lets the picker leave the screen
     auto started = std::make_shared<StartedRecording>();
@@ -45,8 +48,6 @@ std::shared_ptr<StartedRecording> startScreenRecorder(const RecordingController:
         started->microphoneRefused = !started->microphone;
     }
     start.request.microphone = started->microphone;
-    auto recording = services.makeScreenRecording(start.path, start.codec, start.container);
-    recording->onError = std::move(onError);
     if (auto failure = recording->start(start.request)) {
         started->failure = std::move(failure);
         return started;

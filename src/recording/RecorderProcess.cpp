@@ -1,0 +1,142 @@
+#include "recording/RecorderProcess.h"
+
+#include "platform/ChildProcess.h"
+#include "recording/RecorderProcessLibrary.h"
+#include "recording/RecordingLog.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+using recorder_process::Reply;
+
+namespace {
+
+QString endedUnaskedText() {
+    return QCoreApplication::translate("RecorderProcess",
+                                       "录制进程意外结束，录制已中断。已保留中断前录下的内容。");
+}
+
+} // namespace
+
+RecorderProcess::RecorderProcess(QString program, QStringList arguments, QStringList keptFiles)
+    : keptFiles_(std::move(keptFiles)) {
+    child_ = ChildProcess::start(
+        program, QStringList{QString::fromLatin1(recorderProcessArgument)} + arguments,
+        &launchProblem_);
+    if (child_)
+        reader_ = std::thread([this] { readReplies(); });
+    else
+        qCWarning(lcRecording) << "the recorder process could not be started:" << launchProblem_;
+}
+
+RecorderProcess::~RecorderProcess() {
+    endProcess();
+}
+
+std::optional<QString> RecorderProcess::start(const QByteArray& startLine) {
+    if (!child_)
+        return QCoreApplication::translate("RecorderProcess", "无法启动录制进程：%1")
+            .arg(launchProblem_);
+    child_->writeLine(startLine);
+    Reply answer;
+    const bool answered = nextAnswer(answer);
+    if (answered && answer.kind == Reply::Kind::started) {
+        recordsSound_ = answer.recordsSound;
+        return std::nullopt;
+    }
+    endProcess();
+    if (answered && answer.kind == Reply::Kind::startFailed)
+        return answer.text;
+    return endedUnaskedText();
+}
+
+void RecorderProcess::send(recorder_process::Command command) {
+    if (child_)
+        child_->writeLine(recorder_process::encodeCommand(command));
+}
+
+ScreenRecording::Finished RecorderProcess::stop() {
+    if (!child_)
+        return {};
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    send(recorder_process::Command::stop);
+    Reply answer;
+    const bool answered = nextAnswer(answer);
+    endProcess();
+    if (answered && answer.kind == Reply::Kind::finished)
+        return answer.end;
+    return endedUnasked();
+}
+
+void RecorderProcess::readReplies() {
+    while (const auto line = child_->readLine()) {
+        const auto reply = recorder_process::decodeReply(*line);
+        if (!reply) {
+            qCWarning(lcRecording) << "the recorder process sent a line that is no answer";
+            continue;
+        }
+        if (reply->kind == Reply::Kind::brokeOff) {
+            reportError(reply->text);
+            continue;
+        }
+        const std::lock_guard lock(mutex_);
+        started_ = started_ || reply->kind == Reply::Kind::started;
+        answers_.push_back(*reply);
+        answered_.notify_all();
+    }
+    bool unasked = false;
+    {
+        const std::lock_guard lock(mutex_);
+        outputEnded_ = true;
+        // Between its start and the stop the process ends only when something went wrong.
+        unasked = started_ && !stopping_;
+        answered_.notify_all();
+    }
+    if (unasked)
+        reportError(endedUnaskedText());
+}
+
+bool RecorderProcess::nextAnswer(Reply& answer) {
+    std::unique_lock lock(mutex_);
+    answered_.wait(lock, [this] { return !answers_.empty() || outputEnded_; });
+    if (answers_.empty())
+        return false;
+    answer = std::move(answers_.front());
+    answers_.pop_front();
+    return true;
+}
+
+void RecorderProcess::reportError(const QString& description) {
+    {
+        const std::lock_guard lock(mutex_);
+        if (errorReported_)
+            return;
+        errorReported_ = true;
+    }
+    if (onError)
+        onError(description);
+}
+
+ScreenRecording::Finished RecorderProcess::endedUnasked() const {
+    for (const QString& file : keptFiles_)
+        if (QFileInfo(file).size() > 0)
+            return {file, endedUnaskedText()};
+    return {QString(), endedUnaskedText()};
+}
+
+void RecorderProcess::endProcess() {
+    if (!child_ || !reader_.joinable())
+        return;
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    child_->closeInput();
+    reader_.join();
+    const int status = child_->wait();
+    if (status != 0)
+        qCWarning(lcRecording) << "the recorder process ended with status" << status;
+}

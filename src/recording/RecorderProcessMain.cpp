@@ -1,0 +1,218 @@
+#include "recording/RecorderProcessMain.h"
+
+#include "app/StoredEnum.h"
+#include "platform/ChildProcess.h"
+#include "platform/PrivateFiles.h"
+#include "platform/StopSignals.h"
+#include "recording/AudioRecorder.h"
+#include "recording/LeftoverRecordings.h"
+#include "recording/RecorderProcessMessages.h"
+#include "recording/RecordingEngine.h"
+#include "recording/RecordingLog.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <mutex>
+#include <poll.h>
+#include <thread>
+#include <unistd.h>
+
+using recorder_process::Command;
+using recorder_process::Reply;
+
+namespace {
+
+constexpr int wrongArguments = 2;
+
+// The line to the program, moved off the standard descriptors: a helper the sound server's
+// library may start must not hold it open after this process has ended.
+class Channel {
+public:
+    Channel()
+        : descriptor_(::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 3)) {
+        const int nothing = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+        if (nothing >= 0) {
+            ::dup2(nothing, STDIN_FILENO);
+            ::dup2(nothing, STDOUT_FILENO);
+            ::close(nothing);
+        }
+    }
+    ~Channel() {
+        if (descriptor_ >= 0)
+            ::close(descriptor_);
+    }
+    Channel(const Channel&) = delete;
+    Channel& operator=(const Channel&) = delete;
+
+    void send(const Reply& reply) {
+        const QByteArray line = recorder_process::encodeReply(reply) + '\n';
+        const std::lock_guard lock(writing_);
+        qsizetype written = 0;
+        while (written < line.size()) {
+            const ssize_t sent = ::write(descriptor_, line.constData() + written,
+                                         std::size_t(line.size() - written));
+            if (sent < 0 && errno == EINTR)
+                continue;
+            if (sent <= 0)
+                return; // the program has gone: the recording still finishes its file
+            written += sent;
+        }
+    }
+
+    // The next command; none once the input has ended or a stop was requested. A line that is
+    // no command ends the input too: the program never sends one.
+    std::optional<recorder_process::CommandLine> next(int stopDescriptor) {
+        for (;;) {
+            const qsizetype end = pending_.indexOf('\n');
+            if (end >= 0) {
+                const QByteArray line = pending_.left(end);
+                pending_.remove(0, end + 1);
+                return recorder_process::decodeCommand(line);
+            }
+            if (pending_.size() > ChildProcess::maximumLineLength)
+                return std::nullopt;
+            std::array<pollfd, 2> watched{pollfd{descriptor_, POLLIN, 0},
+                                          pollfd{stopDescriptor, POLLIN, 0}};
+            if (::poll(watched.data(), stopDescriptor >= 0 ? 2 : 1, -1) < 0) {
+                if (errno == EINTR)
+                    continue;
+                return std::nullopt;
+            }
+            if (watched[1].revents != 0)
+                return std::nullopt;
+            std::array<char, 4096> buffer{};
+            const ssize_t received = ::read(descriptor_, buffer.data(), buffer.size());
+            if (received < 0 && errno == EINTR)
+                continue;
+            if (received <= 0)
+                return std::nullopt;
+            pending_.append(buffer.data(), received);
+        }
+    }
+
+private:
+    const int descriptor_;
+    std::mutex writing_;
+    QByteArray pending_;
+};
+
+// What the process records, whichever kind it is.
+struct Recording {
+    std::unique_ptr<ScreenRecording> screen;
+    std::unique_ptr<SoundRecording> sound;
+
+    std::optional<QString> start(const recorder_process::CommandLine& command) {
+        if (screen)
+            return command.request ? screen->start(*command.request)
+                                   : std::optional<QString>(QStringLiteral("no start request"));
+        return sound->start();
+    }
+    ScreenRecording::Finished stop() {
+        if (screen)
+            return screen->stop();
+        auto finished = sound->stop();
+        return {std::move(finished.file), std::move(finished.failure)};
+    }
+};
+
+// What the arguments ask to record, or why the process refuses it (in `refusal`).
+std::optional<Recording> recordingFromArguments(const QStringList& arguments, QString* refusal) {
+    const QString kind = arguments.value(0);
+    const QString path = arguments.value(1);
+    const bool screen = kind == QLatin1StringView("screen") && arguments.size() == 4;
+    const bool sound = kind == QLatin1StringView("sound") && arguments.size() == 3;
+    const auto codec = fromRaw<RecordingCodec>(arguments.value(2));
+    const auto container = fromRaw<RecordingContainer>(arguments.value(3));
+    const auto format = fromRaw<RecordingAudioFormat>(arguments.value(2));
+    if (!(screen && codec && container) && !(sound && format)) {
+        *refusal = QStringLiteral("not a recording the program asks for");
+        return std::nullopt;
+    }
+    const QString suffix = screen ? toRaw(*container) : toRaw(*format);
+    if (const auto refused = refusedRecordingPath(path, recordingsFolder(), {suffix})) {
+        *refusal = *refused;
+        return std::nullopt;
+    }
+    if (screen)
+        return Recording{makeInProcessScreenRecording(path, *codec, *container), nullptr};
+    return Recording{nullptr, std::make_unique<AudioRecorder>(path, *format)};
+}
+
+int serve(Recording& recording, Channel& channel, const StopSignals& stop) {
+    auto command = channel.next(stop.descriptor());
+    if (!command || command->command != Command::start)
+        return 0;
+    if (recording.screen) {
+        recording.screen->onError = [&channel](const QString& description) {
+            channel.send({Reply::Kind::brokeOff, false, description, {}});
+        };
+    }
+    if (auto failure = recording.start(*command)) {
+        channel.send({Reply::Kind::startFailed, false, *failure, {}});
+        return 0;
+    }
+    channel.send({Reply::Kind::started,
+                  !recording.screen || recording.screen->recordsSound(),
+                  QString(),
+                  {}});
+    while ((command = channel.next(stop.descriptor())) && command->command != Command::stop) {
+        if (command->command == Command::pause && recording.screen)
+            recording.screen->pause();
+        else if (command->command == Command::resume && recording.screen)
+            recording.screen->resume();
+    }
+    channel.send({Reply::Kind::finished, false, QString(), recording.stop()});
+    return 0;
+}
+
+} // namespace
+
+std::optional<QString> refusedRecordingPath(const QString& path, const QString& recordingsRoot,
+                                            const QStringList& suffixes) {
+    const QFileInfo file(path);
+    if (!QDir::isAbsolutePath(path) || QDir::cleanPath(path) != path)
+        return QStringLiteral("not a clean absolute path");
+    if (!suffixes.contains(file.suffix()) || file.completeBaseName().isEmpty())
+        return QStringLiteral("not a recording's file name");
+    if (file.exists() || file.isSymLink())
+        return QStringLiteral("already exists");
+    const QFileInfo folder(file.path());
+    const QString root = QFileInfo(recordingsRoot).canonicalFilePath();
+    if (root.isEmpty() || !folder.fileName().startsWith(QLatin1StringView("recording-")) ||
+        folder.isSymLink() || folder.canonicalPath() != root)
+        return QStringLiteral("not in a recording's folder");
+    if (const auto unsafe = checkPrivateFolder(folder.filePath()))
+        return *unsafe;
+    return std::nullopt;
+}
+
+int runRecorderProcess(int argc, char** argv, const std::function<void()>& speakInterfaceLanguage) {
+    // SIGTERM, like the end of the input, finishes the file before the process ends.
+    endWithParentProcess(SIGTERM);
+    // A program that has gone makes writes fail instead of ending this process mid-file.
+    ::signal(SIGPIPE, SIG_IGN);
+    Channel channel;
+    const StopSignals stop;
+    // The encoders' libraries take the longest to load: they load while the rest is set up, so
+    // the recording's start waits for them as little as it did in the program.
+    std::jthread encoders(&RecordingEngine::preload);
+    QCoreApplication application(argc, argv);
+    speakInterfaceLanguage();
+    const QStringList arguments = application.arguments().mid(1);
+    QString refusal;
+    auto recording = recordingFromArguments(arguments, &refusal);
+    if (!recording) {
+        std::fprintf(stderr, "vistrel: this recorder is started by the program itself (%s)\n",
+                     qPrintable(refusal));
+        return wrongArguments;
+    }
+    qCInfo(lcRecording) << "recorder process" << ::getpid() << "records" << arguments.value(0);
+    return serve(*recording, channel, stop);
+}

@@ -1,0 +1,42 @@
+// The lines the program and its recorder process exchange: one JSON object a line. The program
+// sends start (with the screen's request), pause, resume and stop; the recorder answers the
+// start (started or the failure), reports a recording that broke off by itself, and ends with
+// what the stop produced.
+#pragma once
+
+#include "recording/Recorders.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace recorder_process {
+
+enum class Command { start, pause, resume, stop };
+
+struct CommandLine {
+    Command command = Command::stop;
+    // With a screen's start.
+    std::optional<ScreenRecorder::StartRequest> request;
+};
+
+[[nodiscard]] QByteArray encodeCommand(Command command);
+[[nodiscard]] QByteArray
+encodeStart(const std::optional<ScreenRecorder::StartRequest>& request = std::nullopt);
+// None for a line that is not a command, or a start whose request is not a sound one (numbers
+// not finite, sizes out of bounds).
+[[nodiscard]] std::optional<CommandLine> decodeCommand(const QByteArray& line);
+
+struct Reply {
+    enum class Kind { started, startFailed, brokeOff, finished };
+    Kind kind = Kind::finished;
+    bool recordsSound = false;     // started
+    QString text;                  // startFailed, brokeOff
+    ScreenRecording::Finished end; // finished
+};
+
+[[nodiscard]] QByteArray encodeReply(const Reply& reply);
+[[nodiscard]] std::optional<Reply> decodeReply(const QByteArray& line);
+
+} // namespace recorder_process

@@ -1,5 +1,5 @@
-// How one batch of blocks is read: the English model's unsure rows read again by the mixed
-// engine, and a block read doubtfully in a stack read again on its own.
+// How one batch of blocks is read: the rows where the English model may have misread Chinese
+// read again by the mixed engine, and a block read doubtfully in a stack read again on its own.
 #pragma once
 
 #include "ocr/DoubtfulWords.h"

@@ -18,6 +18,12 @@ Reading blocksOf(const PreparedBlocks& blocks, const QList<int>& indexes) {
     return reading;
 }
 
+PreparedRegion itemArea(const PreparedRegion& block, const QRectF& item) {
+    const QRectF inBlock = block.fromSource(item);
+    const double pad = std::max(2.0, inBlock.height() / 4);
+    return block.area(inBlock.adjusted(-pad, -pad, pad, pad).toAlignedRect());
+}
+
 bool hasLetterOrNumber(const QString& text) {
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); });
 }

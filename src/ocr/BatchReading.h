@@ -1,5 +1,5 @@
-// How one batch of blocks is read: the English model's unsure rows read again by the mixed
-// engine, and a block read doubtfully in a stack read again on its own.
+// How one batch of blocks is read: the rows where the English model may have misread Chinese
+// read again by the mixed engine, and a block read doubtfully in a stack read again on its own.
 #pragma once
 
 #include "ocr/DoubtfulWords.h"
@@ -60,7 +60,7 @@ inline constexpr float kSure = 0.9F;
 
 template <typename Item>
 bool worthReadingAgain(const QList<Item>& read, qsizetype stacked, Model model) {
-    if (read.isEmpty() || (stacked < 2 && model == Model::EnglishFirst))
+    if (read.isEmpty() || (stacked < 2 && model != Model::Chinese))
         return false;
     return lowestConfidence(read) < kDoubtful && meanConfidence(read) < kSure;
 }
@@ -89,19 +89,77 @@ template <typename Item> bool readSurely(const QList<Item>& items) {
            });
 }
 
-// A batch smaller than this is read again whole where any of it was read unsurely: that costs
+// A batch smaller than this is read again whole where any of it may hold Chinese: that costs
 // little, and in the company of the batch's other blocks the engine reads a lone glyph (an
 // editor's line number) as the English model would, where on its own it may take a 2 for 国.
 inline constexpr qint64 kSmallBatch = 100'000;
 
-// The rows of text of the batch's blocks that the English model read unsurely, read again by
-// the mixed engine as one stack, their reading put in place of the first. Its rows read
-// surely keep their reading: the mixed engine, trying English first, reads them the same.
+// Below this the English model's reading of a word is no reading of Latin text: it is what the
+// model makes of Han characters (looksMisreadChinese sets those it can tell to 0).
+inline constexpr float kMisread = 0.1F;
+
+// The area of `item` in `block`'s image, with a little white of its own around it.
+[[nodiscard]] PreparedRegion itemArea(const PreparedRegion& block, const QRectF& item);
+
+// For every item of the batch's blocks, whether it may be Chinese the English model misread:
+// read unsurely, and either read so poorly that no Latin text was read, or read by the Chinese
+// model as Han characters. Those the English model was merely unsure of (code, names, a grey
+// label) are read by the Chinese model apart, all in one call: most of them are Latin, and
+// reading their rows again with both models cost as much as the first reading of the screen.
+template <typename Item, typename Read>
+QList<QList<bool>> mayBeChinese(const PreparedBlocks& blocks, const Batch& batch, const Read& read,
+                                const QList<QList<Item>>& perRegion) {
+    QList<QList<bool>> flags;
+    Reading probes;
+    QList<std::pair<qsizetype, qsizetype>> owners;
+    for (qsizetype i = 0; i < perRegion.size(); ++i) {
+        flags.append(QList<bool>(perRegion[i].size(), false));
+        if (readSurely(perRegion[i]))
+            continue;
+        for (qsizetype n = 0; n < perRegion[i].size(); ++n) {
+            const Item& item = perRegion[i][n];
+            if (wordReadSurely(item))
+                continue;
+            if (item.confidence < kMisread) {
+                flags[i][n] = true;
+                continue;
+            }
+            probes.regions.append(itemArea(blocks.regions[batch.blocks[i]], item.rect));
+            probes.lineBases.append(int(owners.size()) * kLinesPerRegion);
+            owners.append({i, n});
+        }
+    }
+    if (probes.regions.isEmpty())
+        return flags;
+    const QList<QList<Item>> probed = read(probes, Model::Chinese);
+    for (qsizetype k = 0; k < owners.size(); ++k) {
+        // The Chinese model reads Latin text as Latin, however unsure of it.
+        flags[owners[k].first][owners[k].second] = std::any_of(
+            probed[k].begin(), probed[k].end(), [](const Item& item) { return hasHan(item.text); });
+    }
+    return flags;
+}
+
+// The rows of text of the batch's blocks where the English model may have misread Chinese,
+// read again by the mixed engine as one stack, their reading put in place of the first. The
+// other rows keep their reading: the mixed engine, trying English first, reads them the same.
 template <typename Item, typename Read>
 void rereadUnsureRows(const PreparedBlocks& blocks, const Batch& batch, const Read& read,
                       QList<QList<Item>>& perRegion, QList<Model>& models) {
     const Reading whole = blocksOf(blocks, batch.blocks);
     if (std::all_of(perRegion.begin(), perRegion.end(), &readSurely<Item>))
+        return;
+    const QList<QList<bool>> chinese = mayBeChinese(blocks, batch, read, perRegion);
+    const auto holdsChinese = [&](qsizetype i) {
+        // A block holds ink: nothing read in it may be Chinese the English model could not read.
+        return perRegion[i].isEmpty() || chinese[i].contains(true);
+    };
+    QList<qsizetype> reread;
+    for (qsizetype i = 0; i < perRegion.size(); ++i) {
+        if (holdsChinese(i))
+            reread.append(i);
+    }
+    if (reread.isEmpty())
         return;
     if (textPixels(whole.regions) < kSmallBatch) {
         qCDebug(lcOcr) << "reread" << textPixels(whole.regions) << "of" << textPixels(whole.regions)
@@ -112,19 +170,15 @@ void rereadUnsureRows(const PreparedBlocks& blocks, const Batch& batch, const Re
     }
     Reading pieces;
     QList<qsizetype> owners;
-    for (qsizetype i = 0; i < perRegion.size(); ++i) {
-        if (readSurely(perRegion[i]))
-            continue;
+    for (const qsizetype i : reread) {
         const int index = batch.blocks[i];
         const PreparedRegion& block = blocks.regions[index];
         QList<QRectF> boxes;
-        QList<bool> unsure;
-        for (const Item& item : perRegion[i]) {
+        for (const Item& item : perRegion[i])
             boxes.append(item.rect);
-            unsure.append(!wordReadSurely(item));
-        }
-        const QList<PreparedRegion> cut = perRegion[i].isEmpty() ? QList<PreparedRegion>{block}
-                                                                 : unsureRows(block, boxes, unsure);
+        const QList<PreparedRegion> cut = perRegion[i].isEmpty()
+                                              ? QList<PreparedRegion>{block}
+                                              : unsureRows(block, boxes, chinese[i]);
         for (const PreparedRegion& piece : cut) {
             pieces.regions.append(piece);
             // Apart from the numbers of the block's lines read the first time.
@@ -166,10 +220,11 @@ QList<Item> readBatch(const PreparedBlocks& blocks, const Batch& batch, const Re
     for (qsizetype i = 0; i < perRegion.size(); ++i) {
         QList<Item>& first = perRegion[i];
         if (worthReadingAgain(first, perRegion.size(), models[i]) && !isCancelled()) {
+            // A block the English model read without a trace of Chinese is read by it again.
+            const Model model = models[i] == Model::English ? Model::English : Model::EnglishFirst;
             qCDebug(lcOcr) << "block" << batch.blocks[i] << "of model" << int(models[i])
-                           << "read again on its own";
-            QList<Item> again =
-                read(blocksOf(blocks, {batch.blocks[i]}), Model::EnglishFirst).first();
+                           << "read again on its own by" << int(model);
+            QList<Item> again = read(blocksOf(blocks, {batch.blocks[i]}), model).first();
             if (meanConfidence(again) > meanConfidence(first))
                 first = std::move(again);
         }

@@ -13,11 +13,6 @@ constexpr float kDoubtful = 0.5F;
 constexpr float kSureChinese = 0.8F;
 constexpr double kHanHeight = 0.85;
 
-bool hasHan(const QString& text) {
-    return std::any_of(text.begin(), text.end(),
-                       [](QChar c) { return c.script() == QChar::Script_Han; });
-}
-
 // A word of symbols alone ("##", "#£#") is how the English model reads what it cannot.
 bool isDoubtful(const RecognisedWord& word) {
     return word.confidence < kDoubtful ||
@@ -36,6 +31,11 @@ bool mayBeOneHanCharacter(const RecognisedWord& word, double lineHeight) {
 }
 
 } // namespace
+
+bool hasHan(const QString& text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c.script() == QChar::Script_Han; });
+}
 
 bool isFigure(const QString& text) {
     return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {

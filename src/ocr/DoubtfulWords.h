@@ -27,5 +27,7 @@ void rereadDoubtfulWords(const QImage& image, QList<RecognisedWord>& words,
 // The height of the tallest word of each line of `words`.
 [[nodiscard]] QHash<int, double> lineHeights(const QList<RecognisedWord>& words);
 
+[[nodiscard]] bool hasHan(const QString& text);
+
 // Digits with the separators of numbers, dates, times and percentages alone.
 [[nodiscard]] bool isFigure(const QString& text);

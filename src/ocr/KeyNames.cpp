@@ -24,6 +24,14 @@ bool othersCapitalised(const QStringList& parts, qsizetype index) {
     return false;
 }
 
+// A letter key the English model read small where its capital, alike but for its size, is
+// drawn ("Ctrl+Alt+o"): the last key of a combination whose other keys are capitalised.
+bool isLetterReadSmall(const QStringList& parts, qsizetype index) {
+    return index == parts.size() - 1 && parts[index].size() == 1 &&
+           QStringView(u"cosuvwxz").contains(parts[index].front()) &&
+           othersCapitalised(parts, index);
+}
+
 } // namespace
 
 QString withKeyNamesMended(const QString& word) {
@@ -37,6 +45,11 @@ QString withKeyNamesMended(const QString& word) {
         const bool joined =
             (i + 1 < parts.size() && !parts[i + 1].isEmpty()) || (i > 0 && !parts[i - 1].isEmpty());
         const bool capitalised = othersCapitalised(parts, i);
+        if (joined && isLetterReadSmall(parts, i)) {
+            parts[i] = parts[i].toUpper();
+            mended = true;
+            continue;
+        }
         if (!joined || !isMisreadControl(parts[i], capitalised))
             continue;
         // A combination written in small letters throughout ("ctri+c") stays small.

@@ -6,7 +6,8 @@
 #include <QString>
 
 // `word` with every part between plus signs that reads as a misread Ctrl ("Ctri", "Ctril",
-// "Ctr1", "Ctrit", "ctrI", or "ctrl" beside capitalised keys) put right. Only in a key
+// "Ctr1", "Ctrit", "ctrI", or "ctrl" beside capitalised keys) put right, and a last letter key
+// read small beside capitalised keys ("Ctrl+Alt+o") capitalised. Only in a key
 // combination, a word with a plus sign between two parts: alone, "Ctri" may be what the
 // screen shows.
 [[nodiscard]] QString withKeyNamesMended(const QString& word);

@@ -134,15 +134,16 @@ QThreadPool& enginePool() {
 }
 
 // The engines of each model the batches could keep busy at once: one a batch up to one a
-// thread, and a mixed one for the English model's unsure rows.
+// thread, and a mixed and a Chinese one for the English model's unsure words.
 EngineStore::Counts enginesToKeepBusy(const QList<Batch>& batches) {
     EngineStore::Counts counts{};
     for (const Batch& batch : batches)
         ++counts[size_t(batch.model)];
     for (int& count : counts)
         count = std::min(count, enginePool().maxThreadCount());
-    counts[size_t(Model::EnglishFirst)] =
-        std::max(counts[size_t(Model::EnglishFirst)], std::min(counts[size_t(Model::English)], 1));
+    const int english = std::min(counts[size_t(Model::English)], 1);
+    for (const Model model : {Model::EnglishFirst, Model::Chinese})
+        counts[size_t(model)] = std::max(counts[size_t(model)], english);
     return counts;
 }
 

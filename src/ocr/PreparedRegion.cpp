@@ -150,13 +150,38 @@ PreparedRegion finished(NormalisedBlock normalised, double maxScale) {
 } // namespace
 
 QRectF PreparedRegion::toSource(const QRectF& rect) const {
-    return {source.left() + (rect.left() - margin) / scale,
+    return {source.left() + (rect.left() + columnShift - margin) / scale,
             source.top() + (rect.top() + rowShift - margin) / scale, rect.width() / scale,
             rect.height() / scale};
 }
 
 double PreparedRegion::rowOf(double sourceY) const {
     return (sourceY - source.top()) * scale + margin - rowShift;
+}
+
+QRectF PreparedRegion::fromSource(const QRectF& sourceRect) const {
+    return {(sourceRect.left() - source.left()) * scale + margin - columnShift,
+            rowOf(sourceRect.top()), sourceRect.width() * scale, sourceRect.height() * scale};
+}
+
+PreparedRegion PreparedRegion::area(const QRect& rect) const {
+    const QRect kept = rect.intersected(image.rect());
+    PreparedRegion piece = *this;
+    piece.rowShift = rowShift + kept.top() - margin;
+    piece.columnShift = columnShift + kept.left() - margin;
+    piece.image =
+        QImage(kept.width() + 2 * margin, kept.height() + 2 * margin, QImage::Format_Grayscale8);
+    piece.image.fill(255);
+    for (int y = 0; y < kept.height(); ++y)
+        std::copy_n(image.constScanLine(kept.top() + y) + kept.left(), kept.width(),
+                    piece.image.scanLine(y + margin) + margin);
+    piece.controls.clear();
+    const QPoint moved(margin - kept.left(), margin - kept.top());
+    for (const QRect& control : controls) {
+        if (control.intersects(kept))
+            piece.controls.append(control.translated(moved));
+    }
+    return piece;
 }
 
 PreparedRegion PreparedRegion::rows(int top, int bottom) const {

@@ -18,6 +18,8 @@ struct PreparedRegion {
     // Rows of the whole block's image above this one's first row of text, less the margin:
     // nonzero for a piece of a block (a few of its lines, cut out to be read apart).
     int rowShift = 0;
+    // Columns likewise: nonzero for a word of a block cut out to be read apart.
+    int columnShift = 0;
 
     // A rectangle of the prepared image back in the grey image's pixels.
     [[nodiscard]] QRectF toSource(const QRectF& rect) const;
@@ -26,6 +28,11 @@ struct PreparedRegion {
     [[nodiscard]] PreparedRegion rows(int top, int bottom) const;
     // The row of the image that shows the grey image's row `sourceY`.
     [[nodiscard]] double rowOf(double sourceY) const;
+    // The rectangle of the image that shows `sourceRect` of the grey image.
+    [[nodiscard]] QRectF fromSource(const QRectF& sourceRect) const;
+    // The part `rect` of the image as a block of its own, with a white margin all round, whose
+    // rectangles map back to the same source pixels.
+    [[nodiscard]] PreparedRegion area(const QRect& rect) const;
     // The part of `rect` that holds dark pixels: the engine's boxes of Chinese text reach
     // from the line's top to its bottom, whatever the characters cover. `rect` itself when
     // nothing in it is dark.

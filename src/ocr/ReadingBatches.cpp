@@ -5,6 +5,8 @@
 #include "ocr/ScriptGuess.h"
 #include "ocr/TextRegions.h"
 
+#include <QtConcurrentMap>
+
 #include <algorithm>
 #include <numeric>
 
@@ -38,12 +40,24 @@ double readingCost(const PreparedBlocks& blocks, const Batch& batch) {
 
 PreparedBlocks prepareBlocks(const QImage& grey, const QList<Divider>& dividers) {
     const double maxScale = double(kLargestSide) / std::max(grey.width(), grey.height());
+    struct Prepared {
+        QList<PreparedRegion> regions;
+        QList<Model> models;
+    };
+    // Each region is prepared apart from the others: on as many threads as there are, since
+    // no engine reads before all are ready.
+    const QList<Prepared> prepared = QtConcurrent::blockingMapped(
+        findTextRegions(grey, dividers), [&grey, maxScale](const QRect& region) {
+            Prepared each;
+            each.regions = prepareRegions(grey, region, maxScale);
+            for (const PreparedRegion& block : each.regions)
+                each.models.append(looksChinese(block.image) ? Model::Chinese : Model::English);
+            return each;
+        });
     PreparedBlocks blocks;
-    for (const QRect& region : findTextRegions(grey, dividers)) {
-        for (PreparedRegion& prepared : prepareRegions(grey, region, maxScale)) {
-            blocks.models.append(looksChinese(prepared.image) ? Model::Chinese : Model::English);
-            blocks.regions.append(std::move(prepared));
-        }
+    for (const Prepared& each : prepared) {
+        blocks.regions += each.regions;
+        blocks.models += each.models;
     }
     return blocks;
 }

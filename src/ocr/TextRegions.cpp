@@ -1,6 +1,9 @@
 #include "ocr/TextRegions.h"
 
+#include <QColorSpace>
 #include <QPainter>
+#include <QThreadPool>
+#include <QtConcurrentMap>
 
 #include <algorithm>
 #include <cstdint>
@@ -9,6 +12,33 @@
 #include <vector>
 
 namespace {
+
+// Rows, or columns, of a screenshot worked on by one thread: a screen's grey and edges took a
+// fifth of the time before the first engine call on one thread, on small blocks the threads
+// cost more than they save.
+constexpr int kBand = 64;
+
+// The threads of the bands: a pool of their own, since blocks are prepared on the shared one
+// and a band's wait there for the shared pool's threads never ended.
+QThreadPool& bandPool() {
+    static QThreadPool pool;
+    return pool;
+}
+
+// Calls `work(first, end)` for bands of [0, count) that together cover it once, on as many
+// threads as there are.
+template <typename Work> void inBands(int count, const Work& work) {
+    if (count <= 2 * kBand) {
+        work(0, count);
+        return;
+    }
+    QList<int> firsts;
+    for (int first = 0; first < count; first += kBand)
+        firsts.append(first);
+    QtConcurrent::blockingMap(&bandPool(), firsts, [&work, count](int first) {
+        work(first, std::min(first + kBand, count));
+    });
+}
 
 // Edges straighter and longer than this are frames, rules and panel sides, not letters.
 constexpr int kLongRun = 40;
@@ -19,16 +49,18 @@ public:
         : width_(grey.width())
         , height_(grey.height())
         , ink_(size_t(width_) * height_, 0) {
-        for (int y = 0; y < height_; ++y) {
-            const uchar* row = grey.constScanLine(y);
-            const uchar* next = y + 1 < height_ ? grey.constScanLine(y + 1) : row;
-            for (int x = 0; x < width_; ++x) {
-                const int g = row[x];
-                const int right = x + 1 < width_ ? row[x + 1] : g;
-                ink_[index(x, y)] =
-                    std::abs(g - right) > kEdgeStep || std::abs(g - next[x]) > kEdgeStep;
+        inBands(height_, [&](int first, int end) {
+            for (int y = first; y < end; ++y) {
+                const uchar* row = grey.constScanLine(y);
+                const uchar* next = y + 1 < height_ ? grey.constScanLine(y + 1) : row;
+                for (int x = 0; x < width_; ++x) {
+                    const int g = row[x];
+                    const int right = x + 1 < width_ ? row[x + 1] : g;
+                    ink_[index(x, y)] =
+                        std::abs(g - right) > kEdgeStep || std::abs(g - next[x]) > kEdgeStep;
+                }
             }
-        }
+        });
         dropLongRuns();
     }
 
@@ -53,31 +85,57 @@ public:
 private:
     [[nodiscard]] size_t index(int x, int y) const { return size_t(y) * width_ + x; }
 
+    // Every band marks runs in its own rows or columns alone, and the marks are read once all
+    // are made.
     void dropLongRuns() {
         std::vector<uint8_t> longRun(ink_.size(), 0);
-        for (int y = 0; y < height_; ++y)
-            markRuns(longRun, width_, [&](int i) { return index(i, y); });
-        for (int x = 0; x < width_; ++x)
-            markRuns(longRun, height_, [&](int i) { return index(x, i); });
+        inBands(height_, [&](int first, int end) {
+            for (int y = first; y < end; ++y)
+                markRowRuns(longRun, y);
+        });
+        inBands(width_, [&](int first, int end) { markColumnRuns(longRun, first, end); });
         for (size_t i = 0; i < ink_.size(); ++i)
             if (longRun[i])
                 ink_[i] = 0;
     }
 
-    template <typename Index> void markRuns(std::vector<uint8_t>& marks, int length, Index at) {
-        for (int i = 0; i < length;) {
-            if (!ink_[at(i)]) {
-                ++i;
+    void markRowRuns(std::vector<uint8_t>& marks, int y) {
+        for (int x = 0; x < width_;) {
+            if (!ink_[index(x, y)]) {
+                ++x;
                 continue;
             }
-            int end = i;
-            while (end < length && ink_[at(end)])
+            int end = x;
+            while (end < width_ && ink_[index(end, y)])
                 ++end;
-            if (end - i > kLongRun)
-                for (int j = i; j < end; ++j)
-                    marks[at(j)] = 1;
-            i = end;
+            if (end - x > kLongRun)
+                std::fill(marks.begin() + std::ptrdiff_t(index(x, y)),
+                          marks.begin() + std::ptrdiff_t(index(end, y)), uint8_t(1));
+            x = end;
         }
+    }
+
+    // The runs of the columns [first, end) are followed row by row, all columns at once:
+    // walking down one column after another missed the cache at every pixel.
+    void markColumnRuns(std::vector<uint8_t>& marks, int first, int end) {
+        std::vector<int> runStart(size_t(width_), -1);
+        const auto endRun = [&](int x, int runEnd) {
+            int& start = runStart[size_t(x)];
+            if (start >= 0 && runEnd - start > kLongRun)
+                for (int y = start; y < runEnd; ++y)
+                    marks[index(x, y)] = 1;
+            start = -1;
+        };
+        for (int y = 0; y < height_; ++y) {
+            for (int x = first; x < end; ++x) {
+                if (!ink_[index(x, y)])
+                    endRun(x, y);
+                else if (runStart[size_t(x)] < 0)
+                    runStart[size_t(x)] = y;
+            }
+        }
+        for (int x = first; x < end; ++x)
+            endRun(x, height_);
     }
 
     int width_;
@@ -225,15 +283,27 @@ void cut(const EdgeMap& map, const QList<Split>& splits, const QRect& area, QLis
 } // namespace
 
 QImage flattenedGrey(const QImage& image) {
-    if (!image.hasAlphaChannel())
-        return image.convertToFormat(QImage::Format_Grayscale8);
-    QImage canvas(image.size(), QImage::Format_RGB32);
-    canvas.fill(Qt::white);
-    {
-        QPainter painter(&canvas);
+    QImage opaque = image;
+    if (image.hasAlphaChannel()) {
+        opaque = QImage(image.size(), QImage::Format_RGB32);
+        opaque.fill(Qt::white);
+        QPainter painter(&opaque);
         painter.drawImage(0, 0, image);
     }
-    return canvas.convertToFormat(QImage::Format_Grayscale8);
+    // Each pixel converts on its own, so bands of rows give the same grey as the whole.
+    QImage grey(opaque.size(), QImage::Format_Grayscale8);
+    uchar* const greyBits = grey.bits();
+    inBands(opaque.height(), [&](int first, int end) {
+        QImage band(opaque.constScanLine(first), opaque.width(), end - first, opaque.bytesPerLine(),
+                    opaque.format());
+        band.setColorTable(opaque.colorTable());
+        band.setColorSpace(opaque.colorSpace());
+        const QImage converted = band.convertToFormat(QImage::Format_Grayscale8);
+        for (int y = first; y < end; ++y)
+            std::copy_n(converted.constScanLine(y - first), opaque.width(),
+                        greyBits + qsizetype(y) * grey.bytesPerLine());
+    });
+    return grey;
 }
 
 QList<QRect> findTextRegions(const QImage& grey, const QList<OCRService::Divider>& dividers) {

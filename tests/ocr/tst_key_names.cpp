@@ -33,6 +33,16 @@ private Q_SLOTS:
         QTest::newRow("misread in small letters throughout")
             << QStringLiteral("ctri+c") << QStringLiteral("ctrl+c");
         QTest::newRow("sum of figures") << QStringLiteral("1+1") << QStringLiteral("1+1");
+        QTest::newRow("letter key read small")
+            << QStringLiteral("Ctrl+Alt+o") << QStringLiteral("Ctrl+Alt+O");
+        QTest::newRow("letter key read small after a misread Ctrl")
+            << QStringLiteral("Ctri+s") << QStringLiteral("Ctrl+S");
+        QTest::newRow("small letter key with small keys")
+            << QStringLiteral("ctrl+o") << QStringLiteral("ctrl+o");
+        QTest::newRow("small letter that is no capital's likeness")
+            << QStringLiteral("Ctrl+Alt+a") << QStringLiteral("Ctrl+Alt+a");
+        QTest::newRow("small letter before the last key")
+            << QStringLiteral("Ctrl+o+P") << QStringLiteral("Ctrl+o+P");
     }
 
     void misreadControlIsMendedInCombinations() {

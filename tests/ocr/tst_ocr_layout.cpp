@@ -258,6 +258,30 @@ private Q_SLOTS:
         QVERIFY(regions[1].left() >= 48);
     }
 
+    // Screens are turned grey in bands of rows: every row of a screen taller than a few bands,
+    // of true colour or with a colour table, comes out as the whole image converts.
+    void greyOfOpaqueScreens_data() {
+        QTest::addColumn<QImage>("image");
+        QImage colours(90, 301, QImage::Format_RGB32);
+        for (int y = 0; y < colours.height(); ++y)
+            for (int x = 0; x < colours.width(); ++x)
+                colours.setPixel(x, y, qRgb((x * 3 + y) % 256, (y * 7) % 256, (x * y) % 256));
+        QTest::newRow("true colour") << colours;
+        QTest::newRow("colour table")
+            << colours.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+    }
+
+    void greyOfOpaqueScreens() {
+        QFETCH(QImage, image);
+        const QImage grey = flattenedGrey(image);
+        const QImage whole = image.convertToFormat(QImage::Format_Grayscale8);
+        QCOMPARE(grey.size(), image.size());
+        for (int y = 0; y < grey.height(); ++y)
+            QVERIFY2(std::equal(grey.constScanLine(y), grey.constScanLine(y) + grey.width(),
+                                whole.constScanLine(y)),
+                     qPrintable(QStringLiteral("row %1").arg(y)));
+    }
+
     // A badge's light digit and a button's light label are text; the shape around them and a
     // toggle's thick knob are not.
     void lightStrokesInsideFilledShapes() {

@@ -85,6 +85,41 @@ private Q_SLOTS:
         QCOMPARE(prepared[1].scale, 2.0);
     }
 
+    // A word cut out of an enlarged block, or out of a piece of its rows, to be read apart: the
+    // cut holds the word and little else, and what is read in it maps back to where the word
+    // was drawn.
+    void wordAreaMapsBackToItsSource_data() {
+        QTest::addColumn<bool>("fromRows");
+        QTest::newRow("from the block") << false;
+        QTest::newRow("from a piece of its rows") << true;
+    }
+
+    void wordAreaMapsBackToItsSource() {
+        QFETCH(bool, fromRows);
+        Page page({400, 90}, 255);
+        page.word({40, 20}, 90, 8, 30);
+        const QRect drawn(150, 34, 38, 8);
+        page.word(drawn.topLeft(), drawn.width(), drawn.height(), 30);
+        PreparedRegion block = prepareRegion(page.grey(), QRect(30, 10, 200, 70), 4);
+        QCOMPARE(block.scale, 2.0);
+        if (fromRows)
+            block = block.rows(int(block.rowOf(30)), block.image.height());
+        const QRectF inBlock = block.fromSource(QRectF(drawn));
+        const PreparedRegion word = block.area(inBlock.adjusted(-3, -3, 3, 3).toAlignedRect());
+        QCOMPARE(word.image.size(), inBlock.adjusted(-3, -3, 3, 3).toAlignedRect().size() +
+                                        QSize(2 * word.margin, 2 * word.margin));
+        const QRectF ink = word.toSource(word.inkWithin(word.image.rect()));
+        QVERIFY2(std::abs(ink.left() - drawn.left()) <= 1 &&
+                     std::abs(ink.top() - drawn.top()) <= 1 &&
+                     std::abs(ink.right() - drawn.right()) <= 1.5 &&
+                     std::abs(ink.bottom() - drawn.bottom()) <= 1.5,
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(ink.x())
+                                .arg(ink.y())
+                                .arg(ink.width())
+                                .arg(ink.height())));
+    }
+
     // Blocks with nothing left to read once frames and shapes are cleared are no blocks: an
     // empty field on a grey bar, the side of a field cut off from its text, an icon.
     void nothingLeftIsNoBlock_data() {

@@ -129,49 +129,6 @@ ChildProcess::~ChildProcess() {
         signal(SIGKILL);
         (void)wait();
     }
-    ::close(socket_);
-}
-
-bool ChildProcess::writeLine(const QByteArray& line) {
-    const QByteArray data = line + '\n';
-    qsizetype written = 0;
-    while (written < data.size()) {
-        const ssize_t sent = ::send(socket_, data.constData() + written,
-                                    std::size_t(data.size() - written), MSG_NOSIGNAL);
-        if (sent < 0 && errno == EINTR)
-            continue;
-        if (sent <= 0)
-            return false;
-        written += sent;
-    }
-    return true;
-}
-
-std::optional<QByteArray> ChildProcess::readLine() {
-    for (;;) {
-        const qsizetype end = pending_.indexOf('\n');
-        if (end >= 0) {
-            QByteArray line = pending_.left(end);
-            pending_.remove(0, end + 1);
-            return line;
-        }
-        if (outputEnded_ || pending_.size() > maximumLineLength) {
-            outputEnded_ = true;
-            return std::nullopt;
-        }
-        std::array<char, 4096> buffer{};
-        const ssize_t received = ::recv(socket_, buffer.data(), buffer.size(), 0);
-        if (received < 0 && errno == EINTR)
-            continue;
-        if (received <= 0)
-            outputEnded_ = true;
-        else
-            pending_.append(buffer.data(), received);
-    }
-}
-
-void ChildProcess::closeInput() {
-    ::shutdown(socket_, SHUT_WR);
 }
 
 int ChildProcess::wait() {

@@ -1,9 +1,10 @@
 // Another program run beside this one and talked to in lines of text: its standard input and
-// output are one local socket to this process, its standard error is this process's own.
-// Writing to a child that has gone fails instead of raising SIGPIPE.
+// output are one local socket to this process (`lines`), its standard error is this process's
+// own.
 #pragma once
 
-#include <QByteArray>
+#include "platform/LineChannel.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -27,14 +28,8 @@ public:
 
     [[nodiscard]] pid_t pid() const { return pid_; }
 
-    // One line, the newline added; false once the child no longer reads. Safe beside readLine
-    // on another thread.
-    bool writeLine(const QByteArray& line);
-    // Blocks for the child's next line, without its newline; none once its output has ended
-    // (it exited or closed it). Lines longer than `maximumLineLength` end the output too.
-    [[nodiscard]] std::optional<QByteArray> readLine();
-    // The child reads the end of its input next.
-    void closeInput();
+    // The child's input and output.
+    [[nodiscard]] LineChannel& lines() { return lines_; }
 
     // Blocks until the child has ended and reaps it: its exit status, or 128 plus the number
     // of the signal that ended it. Later calls give the same answer.
@@ -42,17 +37,13 @@ public:
     // Sends the child a signal unless it has been reaped.
     void signal(int signalNumber);
 
-    static constexpr qsizetype maximumLineLength = 1 << 20;
-
 private:
     ChildProcess(pid_t pid, int socket)
         : pid_(pid)
-        , socket_(socket) {}
+        , lines_(socket) {}
 
     const pid_t pid_;
-    const int socket_;
-    QByteArray pending_;
-    bool outputEnded_ = false;
+    LineChannel lines_;
     std::optional<int> status_;
 };
 

@@ -37,7 +37,7 @@ std::optional<QString> RecorderProcess::start(const QByteArray& startLine) {
     if (!child_)
         return QCoreApplication::translate("RecorderProcess", "无法启动录制进程：%1")
             .arg(launchProblem_);
-    child_->writeLine(startLine);
+    child_->lines().writeLine(startLine);
     Reply answer;
     const bool answered = nextAnswer(answer);
     if (answered && answer.kind == Reply::Kind::started) {
@@ -52,7 +52,7 @@ std::optional<QString> RecorderProcess::start(const QByteArray& startLine) {
 
 void RecorderProcess::send(recorder_process::Command command) {
     if (child_)
-        child_->writeLine(recorder_process::encodeCommand(command));
+        child_->lines().writeLine(recorder_process::encodeCommand(command));
 }
 
 ScreenRecording::Finished RecorderProcess::stop() {
@@ -72,7 +72,7 @@ ScreenRecording::Finished RecorderProcess::stop() {
 }
 
 void RecorderProcess::readReplies() {
-    while (const auto line = child_->readLine()) {
+    while (const auto line = child_->lines().readLine()) {
         const auto reply = recorder_process::decodeReply(*line);
         if (!reply) {
             qCWarning(lcRecording) << "the recorder process sent a line that is no answer";
@@ -134,7 +134,7 @@ void RecorderProcess::endProcess() {
         const std::lock_guard lock(mutex_);
         stopping_ = true;
     }
-    child_->closeInput();
+    child_->lines().closeWriting();
     reader_.join();
     const int status = child_->wait();
     if (status != 0)

@@ -2,6 +2,7 @@
 
 #include "app/StoredEnum.h"
 #include "platform/ChildProcess.h"
+#include "platform/LineChannel.h"
 #include "platform/PrivateFiles.h"
 #include "platform/StopSignals.h"
 #include "recording/AudioRecorder.h"
@@ -14,13 +15,9 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <array>
-#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
-#include <mutex>
-#include <poll.h>
 #include <thread>
 #include <unistd.h>
 
@@ -36,7 +33,7 @@ constexpr int wrongArguments = 2;
 class Channel {
 public:
     Channel()
-        : descriptor_(::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 3)) {
+        : lines_(::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 3)) {
         const int nothing = ::open("/dev/null", O_RDWR | O_CLOEXEC);
         if (nothing >= 0) {
             ::dup2(nothing, STDIN_FILENO);
@@ -44,63 +41,21 @@ public:
             ::close(nothing);
         }
     }
-    ~Channel() {
-        if (descriptor_ >= 0)
-            ::close(descriptor_);
-    }
-    Channel(const Channel&) = delete;
-    Channel& operator=(const Channel&) = delete;
 
-    void send(const Reply& reply) {
-        const QByteArray line = recorder_process::encodeReply(reply) + '\n';
-        const std::lock_guard lock(writing_);
-        qsizetype written = 0;
-        while (written < line.size()) {
-            const ssize_t sent = ::write(descriptor_, line.constData() + written,
-                                         std::size_t(line.size() - written));
-            if (sent < 0 && errno == EINTR)
-                continue;
-            if (sent <= 0)
-                return; // the program has gone: the recording still finishes its file
-            written += sent;
-        }
-    }
+    // A program that has gone is not told: the recording still finishes its file.
+    void send(const Reply& reply) { (void)lines_.writeLine(recorder_process::encodeReply(reply)); }
 
     // The next command; none once the input has ended or a stop was requested. A line that is
     // no command ends the input too: the program never sends one.
     std::optional<recorder_process::CommandLine> next(int stopDescriptor) {
-        for (;;) {
-            const qsizetype end = pending_.indexOf('\n');
-            if (end >= 0) {
-                const QByteArray line = pending_.left(end);
-                pending_.remove(0, end + 1);
-                return recorder_process::decodeCommand(line);
-            }
-            if (pending_.size() > ChildProcess::maximumLineLength)
-                return std::nullopt;
-            std::array<pollfd, 2> watched{pollfd{descriptor_, POLLIN, 0},
-                                          pollfd{stopDescriptor, POLLIN, 0}};
-            if (::poll(watched.data(), stopDescriptor >= 0 ? 2 : 1, -1) < 0) {
-                if (errno == EINTR)
-                    continue;
-                return std::nullopt;
-            }
-            if (watched[1].revents != 0)
-                return std::nullopt;
-            std::array<char, 4096> buffer{};
-            const ssize_t received = ::read(descriptor_, buffer.data(), buffer.size());
-            if (received < 0 && errno == EINTR)
-                continue;
-            if (received <= 0)
-                return std::nullopt;
-            pending_.append(buffer.data(), received);
-        }
+        const auto line = lines_.readLine(stopDescriptor);
+        if (!line)
+            return std::nullopt;
+        return recorder_process::decodeCommand(*line);
     }
 
 private:
-    const int descriptor_;
-    std::mutex writing_;
-    QByteArray pending_;
+    LineChannel lines_;
 };
 
 // What the process records, whichever kind it is.

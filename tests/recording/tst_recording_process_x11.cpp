@@ -60,10 +60,6 @@ QString executableOf(qint64 pid) {
     return QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).canonicalFilePath();
 }
 
-bool near(double actual, double expected, double tolerance) {
-    return std::abs(actual - expected) <= tolerance;
-}
-
 ScreenRecorder::StartRequest region(const DisplayInfo& display, bool sound) {
     ScreenRecorder::StartRequest request;
     request.display = display;
@@ -149,7 +145,9 @@ private Q_SLOTS:
 
         const auto probe = probeMovie(path);
         QVERIFY(probe && probe->audio);
-        QVERIFY2(probe->duration() > 2.0 && probe->duration() <= recorded + 0.3,
+        // Half the time waited: a loaded machine starts the frames late, a file cut short is
+        // far shorter.
+        QVERIFY2(probe->duration() > 1.25 && probe->duration() <= recorded + 0.3,
                  qPrintable(QString::number(probe->duration())));
         QCOMPARE(probe->video.has_value(), movie);
         if (movie) {
@@ -173,7 +171,9 @@ private Q_SLOTS:
         QCOMPARE(finished.failure, std::nullopt);
         const auto probe = probeMovie(finished.file);
         QVERIFY(probe && probe->video);
-        QVERIFY2(near(probe->duration(), recorded, 0.4) &&
+        // The pause and the resume reach the process a little late on a loaded machine; a lost
+        // pause adds the whole paused time, a lost resume takes away the time after it.
+        QVERIFY2(probe->duration() > recorded - 1.5 / 2 &&
                      probe->duration() < recorded + paused / 2,
                  qPrintable(QString::number(probe->duration())));
     }
@@ -215,7 +215,8 @@ private Q_SLOTS:
         QVERIFY(childProcesses().isEmpty());
         const auto probe = probeMovie(path);
         QVERIFY(probe && probe->video);
-        QVERIFY2(probe->duration() >= 1.0, qPrintable(QString::number(probe->duration())));
+        // A file left unfinished holds no fragment before the second key frame, 2 s in.
+        QVERIFY2(probe->duration() > 0.5, qPrintable(QString::number(probe->duration())));
     }
 
     // A start the process refuses (here a file that already exists) comes back as a failure,

@@ -1,12 +1,12 @@
 #include "recording/RecorderProcessMessages.h"
 
+#include "app/StoredEnum.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <array>
 #include <cmath>
-#include <utility>
 
 namespace recorder_process {
 namespace {
@@ -14,29 +14,6 @@ namespace {
 // X11 screens and movies stay far below this many pixels a side.
 constexpr double largestSide = 32768;
 constexpr double largestPixelsPerPoint = 16;
-
-constexpr std::array commandNames{
-    std::pair{Command::start, "start"}, std::pair{Command::pause, "pause"},
-    std::pair{Command::resume, "resume"}, std::pair{Command::stop, "stop"}};
-constexpr std::array replyNames{
-    std::pair{Reply::Kind::started, "started"}, std::pair{Reply::Kind::startFailed, "startFailed"},
-    std::pair{Reply::Kind::brokeOff, "brokeOff"}, std::pair{Reply::Kind::finished, "finished"}};
-
-template <typename Names> QString nameOf(const Names& names, decltype(names[0].first) value) {
-    for (const auto& [known, name] : names)
-        if (known == value)
-            return QString::fromLatin1(name);
-    return {};
-}
-
-template <typename Names>
-auto valueNamed(const Names& names, const QString& name)
-    -> std::optional<decltype(names[0].first)> {
-    for (const auto& [known, knownName] : names)
-        if (name == QLatin1StringView(knownName))
-            return known;
-    return std::nullopt;
-}
 
 QByteArray line(const QJsonObject& object) {
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
@@ -117,11 +94,11 @@ std::optional<QString> optionalText(const QJsonValue& value) {
 } // namespace
 
 QByteArray encodeCommand(Command command) {
-    return line({{"command", nameOf(commandNames, command)}});
+    return line({{"command", toRaw(command)}});
 }
 
 QByteArray encodeStart(const std::optional<ScreenRecorder::StartRequest>& request) {
-    QJsonObject object{{"command", nameOf(commandNames, Command::start)}};
+    QJsonObject object{{"command", toRaw(Command::start)}};
     if (request)
         object.insert("request", toJson(*request));
     return line(object);
@@ -131,7 +108,7 @@ std::optional<CommandLine> decodeCommand(const QByteArray& text) {
     const auto object = objectOf(text);
     if (!object)
         return std::nullopt;
-    const auto command = valueNamed(commandNames, object->value("command").toString());
+    const auto command = fromRaw<Command>(object->value("command").toString());
     if (!command)
         return std::nullopt;
     CommandLine decoded{*command, std::nullopt};
@@ -144,7 +121,7 @@ std::optional<CommandLine> decodeCommand(const QByteArray& text) {
 }
 
 QByteArray encodeReply(const Reply& reply) {
-    QJsonObject object{{"reply", nameOf(replyNames, reply.kind)}};
+    QJsonObject object{{"reply", toRaw(reply.kind)}};
     switch (reply.kind) {
     case Reply::Kind::started:
         object.insert("recordsSound", reply.recordsSound);
@@ -168,7 +145,7 @@ std::optional<Reply> decodeReply(const QByteArray& text) {
     const auto object = objectOf(text);
     if (!object)
         return std::nullopt;
-    const auto kind = valueNamed(replyNames, object->value("reply").toString());
+    const auto kind = fromRaw<Reply::Kind>(object->value("reply").toString());
     if (!kind)
         return std::nullopt;
     Reply reply;

@@ -4,6 +4,7 @@
 // what the stop produced.
 #pragma once
 
+#include "app/StoredEnum.h"
 #include "recording/Recorders.h"
 
 #include <QByteArray>
@@ -40,3 +41,18 @@ struct Reply {
 [[nodiscard]] std::optional<Reply> decodeReply(const QByteArray& line);
 
 } // namespace recorder_process
+
+// The names the messages carry.
+template <> struct StoredEnumTable<recorder_process::Command> {
+    static constexpr std::array entries{std::pair{recorder_process::Command::start, "start"},
+                                        std::pair{recorder_process::Command::pause, "pause"},
+                                        std::pair{recorder_process::Command::resume, "resume"},
+                                        std::pair{recorder_process::Command::stop, "stop"}};
+};
+
+template <> struct StoredEnumTable<recorder_process::Reply::Kind> {
+    using Kind = recorder_process::Reply::Kind;
+    static constexpr std::array entries{
+        std::pair{Kind::started, "started"}, std::pair{Kind::startFailed, "startFailed"},
+        std::pair{Kind::brokeOff, "brokeOff"}, std::pair{Kind::finished, "finished"}};
+};

@@ -1576,6 +1576,10 @@ Befehle:
         <source>无法启动录制进程：%1</source>
         <translation>Der Aufnahmeprozess konnte nicht gestartet werden: %1</translation>
     </message>
+    <message>
+        <source>录制进程意外结束，录制已中断。中断前还没有录下任何内容。</source>
+        <translation>Der Aufnahmeprozess wurde unerwartet beendet und die Aufnahme unterbrochen. Bis dahin war noch nichts aufgenommen.</translation>
+    </message>
 </context>
 <context>
     <name>RecordingBarController</name>

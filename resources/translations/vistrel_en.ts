@@ -1576,6 +1576,10 @@ Commands:
         <source>无法启动录制进程：%1</source>
         <translation>Could not start the recording process: %1</translation>
     </message>
+    <message>
+        <source>录制进程意外结束，录制已中断。中断前还没有录下任何内容。</source>
+        <translation>The recording process ended unexpectedly and the recording was interrupted. Nothing had been recorded yet.</translation>
+    </message>
 </context>
 <context>
     <name>RecordingBarController</name>

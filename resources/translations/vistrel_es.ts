@@ -1576,6 +1576,10 @@ Sin orden, inicia Vistrel; si ya se está ejecutando, la orden pasa al Vistrel e
         <source>无法启动录制进程：%1</source>
         <translation>No se pudo iniciar el proceso de grabación: %1</translation>
     </message>
+    <message>
+        <source>录制进程意外结束，录制已中断。中断前还没有录下任何内容。</source>
+        <translation>El proceso de grabación terminó inesperadamente y la grabación se interrumpió. Todavía no se había grabado nada.</translation>
+    </message>
 </context>
 <context>
     <name>RecordingBarController</name>

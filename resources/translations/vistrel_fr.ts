@@ -1576,6 +1576,10 @@ Commandes :
         <source>无法启动录制进程：%1</source>
         <translation>Impossible de démarrer le processus d’enregistrement : %1</translation>
     </message>
+    <message>
+        <source>录制进程意外结束，录制已中断。中断前还没有录下任何内容。</source>
+        <translation>Le processus d’enregistrement s’est arrêté de manière inattendue et l’enregistrement a été interrompu. Rien n’avait encore été enregistré.</translation>
+    </message>
 </context>
 <context>
     <name>RecordingBarController</name>

@@ -1576,6 +1576,10 @@
         <source>无法启动录制进程：%1</source>
         <translation>録画プロセスを開始できませんでした：%1</translation>
     </message>
+    <message>
+        <source>录制进程意外结束，录制已中断。中断前还没有录下任何内容。</source>
+        <translation>録画プロセスが予期せず終了したため、録画が中断されました。中断前にはまだ何も録画されていませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>RecordingBarController</name>

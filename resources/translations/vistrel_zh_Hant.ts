@@ -1576,6 +1576,10 @@
         <source>无法启动录制进程：%1</source>
         <translation>無法啟動錄製程序：%1</translation>
     </message>
+    <message>
+        <source>录制进程意外结束，录制已中断。中断前还没有录下任何内容。</source>
+        <translation>錄製程序意外結束，錄製已中斷。中斷前還沒有錄下任何內容。</translation>
+    </message>
 </context>
 <context>
     <name>RecordingBarController</name>

@@ -1,19 +1,23 @@
 #include "recording/RecorderProcess.h"
 
 #include "platform/ChildProcess.h"
+#include "recording/RecordedContent.h"
 #include "recording/RecorderProcessLibrary.h"
 #include "recording/RecordingLog.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
+#include <QFile>
 
 using recorder_process::Reply;
 
 namespace {
 
-QString endedUnaskedText() {
-    return QCoreApplication::translate("RecorderProcess",
-                                       "录制进程意外结束，录制已中断。已保留中断前录下的内容。");
+QString endedUnaskedText(bool somethingKept) {
+    return somethingKept
+               ? QCoreApplication::translate(
+                     "RecorderProcess", "录制进程意外结束，录制已中断。已保留中断前录下的内容。")
+               : QCoreApplication::translate(
+                     "RecorderProcess", "录制进程意外结束，录制已中断。中断前还没有录下任何内容。");
 }
 
 } // namespace
@@ -47,7 +51,7 @@ std::optional<QString> RecorderProcess::start(const QByteArray& startLine) {
     endProcess();
     if (answered && answer.kind == Reply::Kind::startFailed)
         return answer.text;
-    return endedUnaskedText();
+    return endedUnasked().failure;
 }
 
 void RecorderProcess::send(recorder_process::Command command) {
@@ -96,7 +100,7 @@ void RecorderProcess::readReplies() {
         answered_.notify_all();
     }
     if (unasked)
-        reportError(endedUnaskedText());
+        reportError(*endedUnasked().failure);
 }
 
 bool RecorderProcess::nextAnswer(Reply& answer) {
@@ -120,11 +124,23 @@ void RecorderProcess::reportError(const QString& description) {
         onError(description);
 }
 
-ScreenRecording::Finished RecorderProcess::endedUnasked() const {
-    for (const QString& file : keptFiles_)
-        if (QFileInfo(file).size() > 0)
-            return {file, endedUnaskedText()};
-    return {QString(), endedUnaskedText()};
+ScreenRecording::Finished RecorderProcess::endedUnasked() {
+    if (!endDecided_) {
+        // The files are final once the process is gone. The first that holds something is the
+        // recording; any other is an unfinished copy of it (a conversion cut short) or holds
+        // nothing, and is removed so that the next start does not offer it as a recording.
+        QString kept;
+        for (const QString& file : keptFiles_) {
+            if (kept.isEmpty() && holdsRecordedContent(file))
+                kept = file;
+            else if (QFile::exists(file) && !QFile::remove(file))
+                qCWarning(lcRecording) << "an unfinished recording file stays:" << file;
+        }
+        endedUnasked_.failure = endedUnaskedText(!kept.isEmpty());
+        endedUnasked_.file = std::move(kept);
+        endDecided_ = true;
+    }
+    return endedUnasked_;
 }
 
 void RecorderProcess::endProcess() {

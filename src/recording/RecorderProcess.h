@@ -24,7 +24,8 @@ public:
     // Starts the process at once, so that it loads its libraries while the program still
     // prepares the recording. `program` is the `vistrel` command; `arguments` follow
     // recorderProcessArgument. When the process ends without a finished file, the first of
-    // `keptFiles` that holds something is handed over with the failure.
+    // `keptFiles` that holds recorded content is handed over with the failure, and the others
+    // are removed: list the file that holds the whole recording first.
     RecorderProcess(QString program, QStringList arguments, QStringList keptFiles);
     // A process still running is asked to finish its file (its input ends) and waited for.
     ~RecorderProcess();
@@ -47,7 +48,9 @@ private:
     // The next answer to start or stop; false once the process's output has ended.
     [[nodiscard]] bool nextAnswer(recorder_process::Reply& answer);
     void reportError(const QString& description);
-    [[nodiscard]] ScreenRecording::Finished endedUnasked() const;
+    // Decided once, when the process has ended: by the reading thread when the end was unasked,
+    // else by stop or start after the reading thread has been joined.
+    [[nodiscard]] ScreenRecording::Finished endedUnasked();
     void endProcess();
 
     const QStringList keptFiles_;
@@ -63,4 +66,6 @@ private:
     bool outputEnded_ = false;
     bool stopping_ = false;
     bool errorReported_ = false;
+    bool endDecided_ = false;
+    ScreenRecording::Finished endedUnasked_;
 };

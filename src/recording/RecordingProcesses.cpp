@@ -35,7 +35,9 @@ class SoundRecordingProcess final : public SoundRecording {
 public:
     SoundRecordingProcess(const QString& program, const QString& path, RecordingAudioFormat format)
         : process_(program, {QStringLiteral("sound"), path, toRaw(format)},
-                   {path, AudioRecorder::pcmPathFor(path)}) {}
+                   // The samples hold the whole recording; the converted file is whole only
+                   // once the process has answered.
+                   {AudioRecorder::pcmPathFor(path), path}) {}
     std::optional<QString> start() override {
         return process_.start(recorder_process::encodeStart());
     }

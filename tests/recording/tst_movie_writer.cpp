@@ -2,6 +2,7 @@
 #include "recording/MovieWriter.h"
 
 #include "recording/ColourConversion.h"
+#include "recording/RecordedContent.h"
 #include "support/MovieProbe.h"
 
 #include <QFile>
@@ -67,6 +68,30 @@ class TestMovieWriter : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // A movie cut off before its first fragment (the recorder killed in its first two seconds)
+    // is only a header; from the first fragment on it holds something to play.
+    void holdsContentFromItsFirstFragment_data() {
+        QTest::addColumn<RecordingContainer>("container");
+        QTest::newRow("MP4") << RecordingContainer::mp4;
+        QTest::newRow("MOV") << RecordingContainer::mov;
+    }
+
+    void holdsContentFromItsFirstFragment() {
+        QFETCH(RecordingContainer, container);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("cut"));
+        QString error;
+        auto writer = MovieWriter::open(
+            {path, container, RecordingCodec::h264, QSize(64, 64), false}, &error);
+        QVERIFY2(writer, qPrintable(error));
+        for (int i = 0; i < 30; ++i)
+            QVERIFY(writer->writeFrame(solid(QSize(64, 64), Qt::blue), i * frameNs));
+        QVERIFY(!holdsRecordedContent(path));
+        for (int i = 30; i < 3 * 30; ++i)
+            QVERIFY(writer->writeFrame(solid(QSize(64, 64), Qt::blue), i * frameNs));
+        QVERIFY(holdsRecordedContent(path));
+    }
+
     void writesWhatWasAskedFor_data() {
         QTest::addColumn<RecordingCodec>("codec");
         QTest::addColumn<RecordingContainer>("container");

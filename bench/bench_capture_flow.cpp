@@ -324,8 +324,11 @@ template <int rounds> void timedHere(benchmark::internal::Benchmark* timed) {
         ->Repetitions(rounds)
         ->ReportAggregatesOnly();
 }
-BENCHMARK(BM_FirstOverlayAfterStart)->Apply(timedHere<5>);
-BENCHMARK(BM_FirstOverlayOfProgram)->Apply(timedHere<5>)->Arg(1000)->Arg(300)->Arg(0);
+// A start round is a new process each, whose first capture varies by tens of milliseconds with
+// what the machine's memory and the X server did meanwhile: the median of five swung from 30
+// to 49 ms between runs on the same build, the median of eleven stayed within 2-4 ms.
+BENCHMARK(BM_FirstOverlayAfterStart)->Apply(timedHere<11>);
+BENCHMARK(BM_FirstOverlayOfProgram)->Apply(timedHere<11>)->Arg(1000)->Arg(300)->Arg(0);
 BENCHMARK(BM_HotKeyToOverlayOnScreen)->Apply(timedHere<15>)->Arg(0)->Arg(1);
 BENCHMARK(BM_FullScreenToEditorOnScreen)->Apply(timedHere<8>);
 BENCHMARK(BM_CopyFullScreenSelectionToClipboardOwner)->Apply(timedHere<10>);

@@ -12,7 +12,8 @@
 // --screen=1920x1080; the default is the whole session screen.
 // VISTREL_BENCH_TRACE=1 prints the stages of each overlay: the screenshot asked for and ready,
 // the window shown, its frame made, reparented and mapped by the window manager, exposed,
-// painted and flushed, and its picture on the server.
+// painted and flushed, and its picture on the server; for the real program, each round's time.
+// VISTREL_BENCH_PROGRAM names another build of the program to start, for comparing builds.
 #include "capture/CaptureController.h"
 #include "capture/CaptureHistoryStore.h"
 #include "capture/ScreenCaptureService.h"
@@ -206,6 +207,11 @@ void BM_FirstOverlayAfterStart(benchmark::State& state) {
     }
 }
 
+QString programPath() {
+    const QString chosen = qEnvironmentVariable("VISTREL_BENCH_PROGRAM");
+    return chosen.isEmpty() ? QStringLiteral(VISTREL_BINARY) : chosen;
+}
+
 // The program as the user starts it: launched, left alone for the argument's milliseconds (a
 // second, or less, while its warm-up still runs), then asked for an area capture as its hot
 // key asks; the time runs from the request to the veiled picture on screen.
@@ -214,7 +220,7 @@ void BM_FirstOverlayOfProgram(benchmark::State& state) {
         bool shown = false;
         {
             // The benchmark's own folders, caches included, as a user's program finds them.
-            RunningProgram program(QStringLiteral(VISTREL_BINARY),
+            RunningProgram program(programPath(),
                                    QFileInfo(qEnvironmentVariable("XDG_CACHE_HOME")).path());
             if (!program.start()) {
                 state.SkipWithError("the program did not take its bus name");
@@ -230,7 +236,10 @@ void BM_FirstOverlayOfProgram(benchmark::State& state) {
             state.SkipWithError("the program's overlay did not reach the screen");
             return;
         }
-        state.SetIterationTime(millisecondsSince(flow->started, *flow->probe.seenAt()) / 1e3);
+        const double milliseconds = millisecondsSince(flow->started, *flow->probe.seenAt());
+        if (flow->stages)
+            qInfo("program after %lld ms: %.1f", qlonglong(state.range(0)), milliseconds);
+        state.SetIterationTime(milliseconds / 1e3);
         state.PauseTiming();
         flow->waitForDesktop();
         state.ResumeTiming();
@@ -315,8 +324,11 @@ template <int rounds> void timedHere(benchmark::internal::Benchmark* timed) {
         ->Repetitions(rounds)
         ->ReportAggregatesOnly();
 }
-BENCHMARK(BM_FirstOverlayAfterStart)->Apply(timedHere<5>);
-BENCHMARK(BM_FirstOverlayOfProgram)->Apply(timedHere<5>)->Arg(1000)->Arg(300)->Arg(0);
+// A start round is a new process each, whose first capture varies by tens of milliseconds with
+// what the machine's memory and the X server did meanwhile: the median of five swung from 30
+// to 49 ms between runs on the same build, the median of eleven stayed within 2-4 ms.
+BENCHMARK(BM_FirstOverlayAfterStart)->Apply(timedHere<11>);
+BENCHMARK(BM_FirstOverlayOfProgram)->Apply(timedHere<11>)->Arg(1000)->Arg(300)->Arg(0);
 BENCHMARK(BM_HotKeyToOverlayOnScreen)->Apply(timedHere<15>)->Arg(0)->Arg(1);
 BENCHMARK(BM_FullScreenToEditorOnScreen)->Apply(timedHere<8>);
 BENCHMARK(BM_CopyFullScreenSelectionToClipboardOwner)->Apply(timedHere<10>);

@@ -1,5 +1,6 @@
 #include "capture/OverlayWindow.h"
 
+#include "capture/RepeatedExposeFilter.h"
 #include "platform/WindowBuffers.h"
 
 #include <QBackingStore>
@@ -22,6 +23,8 @@ void OverlayWindow::prepareFor(QScreen& screen) {
     // The native window must know its screen before it is mapped, or a window manager may
     // place the full-screen window on the screen of the pointer's last click instead.
     create();
+    if (!exposeFilter_)
+        exposeFilter_ = new RepeatedExposeFilter(windowHandle());
     windowHandle()->setScreen(&screen);
     setGeometry(screen.geometry());
     // A new window's buffer is made before the first paint fills it.

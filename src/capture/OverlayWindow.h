@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class QScreen;
+class RepeatedExposeFilter;
 
 class OverlayWindow : public QWidget {
     Q_OBJECT
@@ -34,4 +35,5 @@ protected:
 
 private:
     QPointer<QWidget> backdrop_;
+    QPointer<RepeatedExposeFilter> exposeFilter_;
 };

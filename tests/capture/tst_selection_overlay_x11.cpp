@@ -15,6 +15,11 @@
 #include <QPaintEvent>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 
 using namespace selection_fixture;
 using namespace overlay_x11_fixture;
@@ -60,6 +65,26 @@ struct PaintWatch : QObject {
     }
     QList<QRect> painted;
 };
+
+// The exposures of a window that reach its own handling: each sends the window's buffer to the
+// server, the whole of it for an exposure of the whole window.
+struct ExposureWatch : QObject {
+    explicit ExposureWatch(QWindow* window) { window->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed())
+            ++exposed;
+        return false;
+    }
+    int exposed = 0;
+};
+
+// Returns once the server has answered a request made now: every event it made before, for
+// the requests before, is on its way to the program then.
+void serverRoundTrip() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11->connection();
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+}
 
 // Bytes of memory this process shares with others (the X server's segments among them).
 qint64 sharedMemoryBytes() {
@@ -134,6 +159,30 @@ private Q_SLOTS:
             QCOMPARE(watch.painted.count(QRect(0, 0, 1280, 1024)), 1);
             QCOMPARE(watch.painted.constFirst(), QRect(0, 0, 1280, 1024));
             controller.dismiss();
+        }
+    }
+
+    // A window just mapped is exposed twice at once, for the map and by the server's Expose;
+    // answered both times, a 4K frame went to the server twice.
+    void frameIsSentOnceAShowing() {
+        QScreen* screen = screenNamed(QStringLiteral("vistrel-right"));
+        QVERIFY(screen);
+        OverlayWindow window;
+        // Asking for the id makes the native window.
+        (void)window.winId();
+        // Made before the window's own filter, so it sees only what gets past that one.
+        ExposureWatch watch(window.windowHandle());
+        // A new window, then the same one shown again.
+        for (int round = 0; round < 2; ++round) {
+            watch.exposed = 0;
+            window.cover(*screen, OverlayWindow::Manner::unseen);
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            serverRoundTrip();
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            QCOMPARE(watch.exposed, 1);
+            window.hide();
+            QTRY_VERIFY(!window.windowHandle()->isExposed());
         }
     }
 

@@ -5,6 +5,7 @@
 #include "ocr/ScriptGuess.h"
 #include "ocr/TextRegions.h"
 
+#include <QThreadPool>
 #include <QtConcurrentMap>
 
 #include <algorithm>
@@ -36,6 +37,14 @@ double readingCost(const PreparedBlocks& blocks, const Batch& batch) {
     return batch.model == Model::Chinese ? 2 * cost : cost;
 }
 
+// The threads that prepare a recognition's regions: a pool of their own, since recognitions run
+// on the shared pool and wait for their regions. On a machine with two cores two recognitions
+// at once took both of the shared pool's threads, and their regions waited there for good.
+QThreadPool& regionPool() {
+    static QThreadPool pool;
+    return pool;
+}
+
 } // namespace
 
 PreparedBlocks prepareBlocks(const QImage& grey, const QList<Divider>& dividers) {
@@ -47,7 +56,7 @@ PreparedBlocks prepareBlocks(const QImage& grey, const QList<Divider>& dividers)
     // Each region is prepared apart from the others: on as many threads as there are, since
     // no engine reads before all are ready.
     const QList<Prepared> prepared = QtConcurrent::blockingMapped(
-        findTextRegions(grey, dividers), [&grey, maxScale](const QRect& region) {
+        &regionPool(), findTextRegions(grey, dividers), [&grey, maxScale](const QRect& region) {
             Prepared each;
             each.regions = prepareRegions(grey, region, maxScale);
             for (const PreparedRegion& block : each.regions)

@@ -6,8 +6,10 @@
 #include <QFont>
 #include <QFutureWatcher>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <numeric>
@@ -364,7 +366,21 @@ private Q_SLOTS:
         QVERIFY(result.lines.isEmpty());
     }
 
+    void twoRecognitionsAtOnceBothFinish_data() {
+        QTest::addColumn<int>("sharedThreads"); // 0: as many as the machine has
+        QTest::newRow("this machine's threads") << 0;
+        QTest::newRow("two threads, as on a two-core machine") << 2;
+        QTest::newRow("one thread") << 1;
+    }
+
     void twoRecognitionsAtOnceBothFinish() {
+        QFETCH(int, sharedThreads);
+        QThreadPool& shared = *QThreadPool::globalInstance();
+        const int machineThreads = shared.maxThreadCount();
+        const auto restore =
+            qScopeGuard([&shared, machineThreads] { shared.setMaxThreadCount(machineThreads); });
+        if (sharedThreads > 0)
+            shared.setMaxThreadCount(sharedThreads);
         const QImage first = render({360, 90}, {{"First image", {30, 55}}});
         const QImage second = render({360, 90}, {{"第二张图片", {30, 55}}});
         QFuture<OCRResult> a = OCRService::recognizeText(first);

@@ -1,6 +1,7 @@
 #include "platform/ProcessMemory.h"
 
 #include "platform/FilePages.h"
+#include "platform/LibraryPages.h"
 #include "platform/RowBands.h"
 
 #include <QCoreApplication>
@@ -10,9 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <elf.h>
 #include <latch>
-#include <link.h>
 #include <malloc.h>
 #include <sys/mman.h>
 #include <system_error>
@@ -123,8 +122,12 @@ void releaseFreeMemoryLater() {
         QCoreApplication::instance(),
         [] {
             queued = false;
-            // First, so the heap gives back what reading the list of mappings took as well.
+            // First, so the heap gives back what reading the lists of mappings took as well.
             dropReadOnlyFilePages();
+            if (idleLibraryPagesRemembered())
+                dropLibraryPagesSinceIdle();
+            else
+                rememberIdleLibraryPages();
             releaseFreeMemory();
         },
         Qt::QueuedConnection);
@@ -190,96 +193,4 @@ QImage imageInHugePages(QSize size, QImage::Format format) {
     mapAhead(address, length);
     return QImage(static_cast<uchar*>(address), size.width(), size.height(), stride, format, &unmap,
                   new Mapping{address, length});
-}
-
-namespace {
-
-int addLibraryFile(dl_phdr_info* info, std::size_t, void* files) {
-    if (info->dlpi_name && *info->dlpi_name)
-        static_cast<std::vector<std::string>*>(files)->emplace_back(info->dlpi_name);
-    return 0;
-}
-
-// Whether the loader had to write into the library's code to relocate it.
-bool hasTextRelocations(const dl_phdr_info& info) {
-    for (int i = 0; i < info.dlpi_phnum; ++i) {
-        const ElfW(Phdr)& header = info.dlpi_phdr[i];
-        if (header.p_type != PT_DYNAMIC)
-            continue;
-        const auto* entry = reinterpret_cast<const ElfW(Dyn)*>(info.dlpi_addr + header.p_vaddr);
-        for (; entry->d_tag != DT_NULL; ++entry) {
-            if (entry->d_tag == DT_TEXTREL ||
-                (entry->d_tag == DT_FLAGS && (entry->d_un.d_val & DF_TEXTREL)))
-                return true;
-        }
-    }
-    return false;
-}
-
-struct PageDrop {
-    const std::vector<std::string>* files;
-    std::size_t bytes = 0;
-};
-
-// Runs with the loader's lock held, so no library can be unloaded and its address space
-// reused by other memory while its pages are let go.
-int dropLibraryPages(dl_phdr_info* info, std::size_t, void* data) {
-    auto* drop = static_cast<PageDrop*>(data);
-    if (!info->dlpi_name || !*info->dlpi_name ||
-        std::find(drop->files->begin(), drop->files->end(), info->dlpi_name) ==
-            drop->files->end() ||
-        hasTextRelocations(*info))
-        return 0;
-    std::uintptr_t relroStart = 0;
-    std::uintptr_t relroEnd = 0;
-    for (int i = 0; i < info->dlpi_phnum; ++i) {
-        if (info->dlpi_phdr[i].p_type == PT_GNU_RELRO) {
-            relroStart = info->dlpi_addr + info->dlpi_phdr[i].p_vaddr;
-            relroEnd = relroStart + info->dlpi_phdr[i].p_memsz;
-        }
-    }
-    const auto pageMask = std::uintptr_t(::sysconf(_SC_PAGESIZE)) - 1;
-    // The pages a segment is mapped in, whole.
-    const auto pagesOf = [&](const ElfW(Phdr) & header) {
-        const std::uintptr_t start = info->dlpi_addr + header.p_vaddr;
-        return std::pair{start & ~pageMask, (start + header.p_memsz + pageMask) & ~pageMask};
-    };
-    for (int i = 0; i < info->dlpi_phnum; ++i) {
-        const ElfW(Phdr)& header = info->dlpi_phdr[i];
-        if (header.p_type != PT_LOAD || (header.p_flags & PF_W) != 0)
-            continue;
-        auto [from, to] = pagesOf(header);
-        // A page it shares with another segment (which may be written) stays.
-        for (int j = 0; j < info->dlpi_phnum; ++j) {
-            if (j == i || info->dlpi_phdr[j].p_type != PT_LOAD)
-                continue;
-            const auto [otherFrom, otherTo] = pagesOf(info->dlpi_phdr[j]);
-            if (otherFrom < to && otherTo > from) {
-                if (otherFrom <= from)
-                    from = std::min(otherTo, to);
-                else
-                    to = otherFrom;
-            }
-        }
-        if (to <= from || (relroEnd > from && relroStart < to))
-            continue;
-        // Private file pages never written are the file's own: dropping them loses nothing.
-        if (::madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED) == 0)
-            drop->bytes += to - from;
-    }
-    return 0;
-}
-
-} // namespace
-
-std::vector<std::string> loadedLibraryFiles() {
-    std::vector<std::string> files;
-    ::dl_iterate_phdr(&addLibraryFile, &files);
-    return files;
-}
-
-std::size_t dropUnwrittenLibraryPages(const std::vector<std::string>& files) {
-    PageDrop drop{&files};
-    ::dl_iterate_phdr(&dropLibraryPages, &drop);
-    return drop.bytes;
 }

@@ -97,11 +97,64 @@ void trimWorkerHeapTops() {
     mallopt(M_TRIM_THRESHOLD, largestHeapBlock);
 }
 
+// The heap's end when the huge-page reserve was first made: what lies below it are the
+// start-up's small blocks, which stay in ordinary pages so a few bytes in use never hold a
+// whole 2 MiB.
+[[maybe_unused]] std::uintptr_t startOfLargeBuffers() {
+    static const auto firstEnd = reinterpret_cast<std::uintptr_t>(::sbrk(0));
+    return firstEnd;
+}
+
+// Once a job's large blocks are freed, blocks it made after them may still be in use in
+// stretches of the heap advised for huge pages (a window's texts, a result's lines, font
+// tables). The kernel's collector makes a whole 2 MiB huge page of any such stretch with a
+// single page in use, so an idle program grew by megabytes a minute after a recognition
+// without allocating a byte. Every 2 MiB of the heap that still holds resident pages keeps
+// ordinary pages from now on; those left empty stay advised for the next large buffers.
+void keepBlocksInUseInSmallPages() {
+#if !defined(__SANITIZE_ADDRESS__)
+    const std::uintptr_t page = ::sysconf(_SC_PAGESIZE);
+    // The pages of one 2 MiB stretch must fit the map of them below.
+    if (page < 4096 || page > hugePageSize)
+        return;
+    const std::uintptr_t begin = (startOfLargeBuffers() + page - 1) & ~(page - 1);
+    const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(::sbrk(0)) & ~(page - 1);
+    std::uintptr_t runStart = 0;
+    std::uintptr_t runEnd = 0;
+    const auto keepRun = [&] {
+        if (runEnd > runStart)
+            (void)::madvise(reinterpret_cast<void*>(runStart), runEnd - runStart, MADV_NOHUGEPAGE);
+        runStart = runEnd = 0;
+    };
+    for (std::uintptr_t chunk = begin & ~(hugePageSize - 1); chunk < end; chunk += hugePageSize) {
+        const std::uintptr_t from = std::max(chunk, begin);
+        const std::uintptr_t to = std::min(chunk + hugePageSize, end);
+        // On the stack: a vector could be carved from the very heap looked at.
+        unsigned char resident[hugePageSize / 4096];
+        const std::size_t pages = (to - from) / page;
+        const bool inUse = ::mincore(reinterpret_cast<void*>(from), to - from, resident) == 0 &&
+                           std::any_of(resident, resident + pages,
+                                       [](unsigned char flags) { return (flags & 1) != 0; });
+        if (!inUse) {
+            keepRun();
+            continue;
+        }
+        if (runEnd != from)
+            keepRun();
+        if (runEnd == 0)
+            runStart = from;
+        runEnd = to;
+    }
+    keepRun();
+#endif
+}
+
 } // namespace
 
 void releaseFreeMemory() {
     malloc_trim(0);
     trimWorkerHeapTops();
+    keepBlocksInUseInSmallPages();
     // Trimming took the reserve's address space back with the rest of the free top.
     useHugePagesForLargeBuffers();
 }
@@ -135,9 +188,7 @@ void releaseFreeMemoryLater() {
 
 void useHugePagesForLargeBuffers() {
 #if !defined(__SANITIZE_ADDRESS__) // whose allocator keeps no glibc heap to reserve in
-    // The heap's end when this was first called: what lies below it are the start-up's small
-    // blocks, which stay in ordinary pages so a few bytes in use never hold a whole 2 MiB.
-    static const auto firstEnd = reinterpret_cast<std::uintptr_t>(::sbrk(0));
+    const std::uintptr_t firstEnd = startOfLargeBuffers();
     // The top of the heap is where glibc carves new large blocks: grow it by the reserve
     // (the block is never touched, so nothing becomes resident) and leave that as free space,
     // which stays because it is below the trim threshold. Where the top is large enough

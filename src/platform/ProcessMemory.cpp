@@ -175,7 +175,9 @@ void releaseFreeMemoryLater() {
         QCoreApplication::instance(),
         [] {
             queued = false;
-            // First, so the heap gives back what reading the lists of mappings took as well.
+            closeUnusedFonts();
+            // Before the heap's release, so it gives back what reading the lists of mappings
+            // took as well.
             dropReadOnlyFilePages();
             if (idleLibraryPagesRemembered())
                 dropLibraryPagesSinceIdle();

@@ -51,9 +51,9 @@ void freeGivingMemoryBack(const std::function<void()>& release);
 
 // releaseFreeMemory on the main thread at its event loop's next turn, once the windows and
 // objects a job just closed (deleteLater) are gone, and the pages of the files the job only
-// read let go (dropReadOnlyFilePages: the fonts of its text), as well as the libraries' code it
-// ran beyond what the idle program holds (dropLibraryPagesSinceIdle); calls before that turn
-// make one release. The first release after start, once the start's warm-up is done, notes
-// what the idle program holds (rememberIdleLibraryPages) and lets none of it go.
-// Safe from any thread: the heap's reserve is kept by the main thread, whose heap it is.
+// read let go (closeUnusedFonts and dropReadOnlyFilePages: the fonts of its text), as well as the
+// libraries' code it ran beyond what the idle program holds (dropLibraryPagesSinceIdle); calls
+// before that turn make one release. The first release after start, once the start's warm-up is
+// done, notes what the idle program holds (rememberIdleLibraryPages) and lets none of it go. Safe
+// from any thread: the heap's reserve is kept by the main thread, whose heap it is.
 void releaseFreeMemoryLater();

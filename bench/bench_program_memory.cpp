@@ -28,6 +28,13 @@
 namespace {
 
 const QString bareProgram = QStringLiteral(BARE_QT_PROGRAM);
+
+// The program measured: this build's, or another build's named in VISTREL_BENCH_PROGRAM, so two
+// builds can be compared back to back by the same benchmark.
+QString programUnderTest() {
+    const QString chosen = qEnvironmentVariable("VISTREL_BENCH_PROGRAM");
+    return chosen.isEmpty() ? QStringLiteral(VISTREL_BINARY) : chosen;
+}
 // Past the engines' 30 s idle time by enough for their release to have ended.
 constexpr int settleSeconds = 33;
 
@@ -258,8 +265,8 @@ int main(int argc, char* argv[]) {
     const auto isChosen = [&](const char* job) {
         return chosen.isEmpty() || chosen.contains(QLatin1String(job));
     };
-    RunningProgram program(QStringLiteral(VISTREL_BINARY));
-    const QString vistrel = QStringLiteral(VISTREL_BINARY);
+    const QString vistrel = programUnderTest();
+    RunningProgram program(vistrel);
     const QString version = QStringLiteral("--version");
     const double bareVersion = medianStartMs(bareProgram, {version}, program.environment());
     const double ownVersion = medianStartMs(vistrel, {version}, program.environment());

@@ -87,6 +87,8 @@ void OverlayWindowKeeper::stopWarming() {
     warmingPicture_.clear();
     if (kept_)
         kept_->hide();
+    // The start is done: the idle program is what stays, and the warm-up's picture goes.
+    releaseFreeMemoryLater();
 }
 
 OverlayWindow* OverlayWindowKeeper::take() {

@@ -1,6 +1,7 @@
 #include "platform/EngineLibraryUse.h"
 
 #include "platform/IdleCountdown.h"
+#include "platform/LibraryPages.h"
 #include "platform/ProcessMemory.h"
 
 #include <QCoreApplication>

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFont>
 
 #include <algorithm>
 #include <charconv>
@@ -159,4 +160,12 @@ std::size_t dropReadOnlyFilePages() {
             dropped += std::size_t(mapping->residentKb) * 1024;
     }
     return dropped;
+}
+
+void closeUnusedFonts() {
+    // Qt's font cache goes and a new one is made on the next text drawn: fonts then find their
+    // engines again, and an engine that a text layout or glyph run still holds lives on until
+    // they let it go. The cache never lets an engine go by itself below a few megabytes of
+    // rendered glyphs, whatever its tables hold.
+    QFont::cleanup();
 }

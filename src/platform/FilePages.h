@@ -12,3 +12,9 @@
 // file's own: the next use finds it again in the system's file cache. Returns how many bytes
 // were let go.
 std::size_t dropReadOnlyFilePages();
+
+// Closes the fonts no text on screen uses now: Qt keeps an engine for every font it drew with
+// (the CJK font's tables and FreeType's face take a megabyte and a half of heap, and the file
+// stays mapped), and would keep them for good. Fonts in use are opened again on the next text
+// drawn, in a few milliseconds. Main thread only: the cache is the thread's own.
+void closeUnusedFonts();

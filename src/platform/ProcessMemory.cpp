@@ -1,6 +1,7 @@
 #include "platform/ProcessMemory.h"
 
 #include "platform/FilePages.h"
+#include "platform/LibraryPages.h"
 #include "platform/RowBands.h"
 
 #include <QCoreApplication>
@@ -10,9 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <elf.h>
 #include <latch>
-#include <link.h>
 #include <malloc.h>
 #include <sys/mman.h>
 #include <system_error>
@@ -98,11 +97,64 @@ void trimWorkerHeapTops() {
     mallopt(M_TRIM_THRESHOLD, largestHeapBlock);
 }
 
+// The heap's end when the huge-page reserve was first made: what lies below it are the
+// start-up's small blocks, which stay in ordinary pages so a few bytes in use never hold a
+// whole 2 MiB.
+[[maybe_unused]] std::uintptr_t startOfLargeBuffers() {
+    static const auto firstEnd = reinterpret_cast<std::uintptr_t>(::sbrk(0));
+    return firstEnd;
+}
+
+// Once a job's large blocks are freed, blocks it made after them may still be in use in
+// stretches of the heap advised for huge pages (a window's texts, a result's lines, font
+// tables). The kernel's collector makes a whole 2 MiB huge page of any such stretch with a
+// single page in use, so an idle program grew by megabytes a minute after a recognition
+// without allocating a byte. Every 2 MiB of the heap that still holds resident pages keeps
+// ordinary pages from now on; those left empty stay advised for the next large buffers.
+void keepBlocksInUseInSmallPages() {
+#if !defined(__SANITIZE_ADDRESS__)
+    const std::uintptr_t page = ::sysconf(_SC_PAGESIZE);
+    // The pages of one 2 MiB stretch must fit the map of them below.
+    if (page < 4096 || page > hugePageSize)
+        return;
+    const std::uintptr_t begin = (startOfLargeBuffers() + page - 1) & ~(page - 1);
+    const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(::sbrk(0)) & ~(page - 1);
+    std::uintptr_t runStart = 0;
+    std::uintptr_t runEnd = 0;
+    const auto keepRun = [&] {
+        if (runEnd > runStart)
+            (void)::madvise(reinterpret_cast<void*>(runStart), runEnd - runStart, MADV_NOHUGEPAGE);
+        runStart = runEnd = 0;
+    };
+    for (std::uintptr_t chunk = begin & ~(hugePageSize - 1); chunk < end; chunk += hugePageSize) {
+        const std::uintptr_t from = std::max(chunk, begin);
+        const std::uintptr_t to = std::min(chunk + hugePageSize, end);
+        // On the stack: a vector could be carved from the very heap looked at.
+        unsigned char resident[hugePageSize / 4096];
+        const std::size_t pages = (to - from) / page;
+        const bool inUse = ::mincore(reinterpret_cast<void*>(from), to - from, resident) == 0 &&
+                           std::any_of(resident, resident + pages,
+                                       [](unsigned char flags) { return (flags & 1) != 0; });
+        if (!inUse) {
+            keepRun();
+            continue;
+        }
+        if (runEnd != from)
+            keepRun();
+        if (runEnd == 0)
+            runStart = from;
+        runEnd = to;
+    }
+    keepRun();
+#endif
+}
+
 } // namespace
 
 void releaseFreeMemory() {
     malloc_trim(0);
     trimWorkerHeapTops();
+    keepBlocksInUseInSmallPages();
     // Trimming took the reserve's address space back with the rest of the free top.
     useHugePagesForLargeBuffers();
 }
@@ -123,8 +175,14 @@ void releaseFreeMemoryLater() {
         QCoreApplication::instance(),
         [] {
             queued = false;
-            // First, so the heap gives back what reading the list of mappings took as well.
+            closeUnusedFonts();
+            // Before the heap's release, so it gives back what reading the lists of mappings
+            // took as well.
             dropReadOnlyFilePages();
+            if (idleLibraryPagesRemembered())
+                dropLibraryPagesSinceIdle();
+            else
+                rememberIdleLibraryPages();
             releaseFreeMemory();
         },
         Qt::QueuedConnection);
@@ -132,9 +190,7 @@ void releaseFreeMemoryLater() {
 
 void useHugePagesForLargeBuffers() {
 #if !defined(__SANITIZE_ADDRESS__) // whose allocator keeps no glibc heap to reserve in
-    // The heap's end when this was first called: what lies below it are the start-up's small
-    // blocks, which stay in ordinary pages so a few bytes in use never hold a whole 2 MiB.
-    static const auto firstEnd = reinterpret_cast<std::uintptr_t>(::sbrk(0));
+    const std::uintptr_t firstEnd = startOfLargeBuffers();
     // The top of the heap is where glibc carves new large blocks: grow it by the reserve
     // (the block is never touched, so nothing becomes resident) and leave that as free space,
     // which stays because it is below the trim threshold. Where the top is large enough
@@ -190,96 +246,4 @@ QImage imageInHugePages(QSize size, QImage::Format format) {
     mapAhead(address, length);
     return QImage(static_cast<uchar*>(address), size.width(), size.height(), stride, format, &unmap,
                   new Mapping{address, length});
-}
-
-namespace {
-
-int addLibraryFile(dl_phdr_info* info, std::size_t, void* files) {
-    if (info->dlpi_name && *info->dlpi_name)
-        static_cast<std::vector<std::string>*>(files)->emplace_back(info->dlpi_name);
-    return 0;
-}
-
-// Whether the loader had to write into the library's code to relocate it.
-bool hasTextRelocations(const dl_phdr_info& info) {
-    for (int i = 0; i < info.dlpi_phnum; ++i) {
-        const ElfW(Phdr)& header = info.dlpi_phdr[i];
-        if (header.p_type != PT_DYNAMIC)
-            continue;
-        const auto* entry = reinterpret_cast<const ElfW(Dyn)*>(info.dlpi_addr + header.p_vaddr);
-        for (; entry->d_tag != DT_NULL; ++entry) {
-            if (entry->d_tag == DT_TEXTREL ||
-                (entry->d_tag == DT_FLAGS && (entry->d_un.d_val & DF_TEXTREL)))
-                return true;
-        }
-    }
-    return false;
-}
-
-struct PageDrop {
-    const std::vector<std::string>* files;
-    std::size_t bytes = 0;
-};
-
-// Runs with the loader's lock held, so no library can be unloaded and its address space
-// reused by other memory while its pages are let go.
-int dropLibraryPages(dl_phdr_info* info, std::size_t, void* data) {
-    auto* drop = static_cast<PageDrop*>(data);
-    if (!info->dlpi_name || !*info->dlpi_name ||
-        std::find(drop->files->begin(), drop->files->end(), info->dlpi_name) ==
-            drop->files->end() ||
-        hasTextRelocations(*info))
-        return 0;
-    std::uintptr_t relroStart = 0;
-    std::uintptr_t relroEnd = 0;
-    for (int i = 0; i < info->dlpi_phnum; ++i) {
-        if (info->dlpi_phdr[i].p_type == PT_GNU_RELRO) {
-            relroStart = info->dlpi_addr + info->dlpi_phdr[i].p_vaddr;
-            relroEnd = relroStart + info->dlpi_phdr[i].p_memsz;
-        }
-    }
-    const auto pageMask = std::uintptr_t(::sysconf(_SC_PAGESIZE)) - 1;
-    // The pages a segment is mapped in, whole.
-    const auto pagesOf = [&](const ElfW(Phdr) & header) {
-        const std::uintptr_t start = info->dlpi_addr + header.p_vaddr;
-        return std::pair{start & ~pageMask, (start + header.p_memsz + pageMask) & ~pageMask};
-    };
-    for (int i = 0; i < info->dlpi_phnum; ++i) {
-        const ElfW(Phdr)& header = info->dlpi_phdr[i];
-        if (header.p_type != PT_LOAD || (header.p_flags & PF_W) != 0)
-            continue;
-        auto [from, to] = pagesOf(header);
-        // A page it shares with another segment (which may be written) stays.
-        for (int j = 0; j < info->dlpi_phnum; ++j) {
-            if (j == i || info->dlpi_phdr[j].p_type != PT_LOAD)
-                continue;
-            const auto [otherFrom, otherTo] = pagesOf(info->dlpi_phdr[j]);
-            if (otherFrom < to && otherTo > from) {
-                if (otherFrom <= from)
-                    from = std::min(otherTo, to);
-                else
-                    to = otherFrom;
-            }
-        }
-        if (to <= from || (relroEnd > from && relroStart < to))
-            continue;
-        // Private file pages never written are the file's own: dropping them loses nothing.
-        if (::madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED) == 0)
-            drop->bytes += to - from;
-    }
-    return 0;
-}
-
-} // namespace
-
-std::vector<std::string> loadedLibraryFiles() {
-    std::vector<std::string> files;
-    ::dl_iterate_phdr(&addLibraryFile, &files);
-    return files;
-}
-
-std::size_t dropUnwrittenLibraryPages(const std::vector<std::string>& files) {
-    PageDrop drop{&files};
-    ::dl_iterate_phdr(&dropLibraryPages, &drop);
-    return drop.bytes;
 }

@@ -5,8 +5,6 @@
 
 #include <cstddef>
 #include <functional>
-#include <string>
-#include <vector>
 
 // Keeps freed image-sized blocks in the heap for the next capture, mosaic or copy to reuse, with
 // the worker threads sharing one heap of their own, so what is kept stays bounded. Call once,
@@ -53,17 +51,9 @@ void freeGivingMemoryBack(const std::function<void()>& release);
 
 // releaseFreeMemory on the main thread at its event loop's next turn, once the windows and
 // objects a job just closed (deleteLater) are gone, and the pages of the files the job only
-// read let go (dropReadOnlyFilePages: the fonts of its text); calls before that turn make one
-// release.
-// Safe from any thread: the heap's reserve is kept by the main thread, whose heap it is.
+// read let go (closeUnusedFonts and dropReadOnlyFilePages: the fonts of its text), as well as the
+// libraries' code it ran beyond what the idle program holds (dropLibraryPagesSinceIdle); calls
+// before that turn make one release. The first release after start, once the start's warm-up is
+// done, notes what the idle program holds (rememberIdleLibraryPages) and lets none of it go. Safe
+// from any thread: the heap's reserve is kept by the main thread, whose heap it is.
 void releaseFreeMemoryLater();
-
-// The files of the shared libraries loaded now, as the loader names them.
-[[nodiscard]] std::vector<std::string> loadedLibraryFiles();
-
-// Takes the pages of those of `files` that are loaded and that nothing ever writes (their code
-// and constant data) out of this process's resident memory: a library that cannot be unloaded
-// holds none of them when idle, and a later call into it finds them again in the system's file
-// cache. Pages the loader wrote (relocated data, text relocations) and writable data are
-// never touched, so nothing the library holds is lost. Returns how many bytes were let go.
-std::size_t dropUnwrittenLibraryPages(const std::vector<std::string>& files);

@@ -93,6 +93,30 @@ private Q_SLOTS:
         QCOMPARE(panel->windowOpacity(), 1.0); // hidden, never faded
     }
 
+    // A job's memory is given back again once its last message has gone, when nothing else
+    // is on screen: not while a progress message stays, not for a message replaced by another.
+    void allGoneOnlyWhenNoMessageIsLeft() {
+        int gone = 0;
+        ToastPresenter presenter(quick, false, [&gone] { ++gone; });
+        const QUuid progress = presenter.showProgressToast(QStringLiteral("正在生成录制文件…"));
+        presenter.showToast(QStringLiteral("第一条"));
+        presenter.showToast(QStringLiteral("已复制到剪贴板"));
+        QPointer<ToastPanel> toast = presenter.currentToast();
+        QTRY_VERIFY_WITH_TIMEOUT(!toast->isVisible(), 3000);
+        QCoreApplication::processEvents();
+        QCOMPARE(gone, 0);
+
+        presenter.hideProgressToast(progress);
+        QCOMPARE(gone, 1);
+
+        presenter.showToast(QStringLiteral("已保存录制文件"));
+        toast = presenter.currentToast();
+        QTRY_COMPARE_WITH_TIMEOUT(gone, 2, 3000);
+        QVERIFY(!toast->isVisible());
+        QCoreApplication::processEvents();
+        QCOMPARE(gone, 2);
+    }
+
     void progressTokens() {
         ToastPresenter presenter(quick, false);
         const QUuid first = presenter.showProgressToast(QStringLiteral("正在识别文字…"));

@@ -9,6 +9,7 @@
 #include <QPainterPath>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 
 #include <memory>
 
@@ -36,6 +37,17 @@ qulonglong residentKbOf(const QByteArray& name) {
             resident += line.mid(4).trimmed().split(' ').value(0).toULongLong();
     }
     return resident;
+}
+
+// Whether this process maps a file whose path ends in `name`.
+bool mapsFile(const QByteArray& name) {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : maps.readAll().split('\n'))
+        if (line.trimmed().endsWith(name))
+            return true;
+    return false;
 }
 
 // A mapping of a file, unmapped when it goes.
@@ -142,6 +154,48 @@ private Q_SLOTS:
             QCOMPARE(map.bytes[page * pageSize], written ? 0x5a : patternAt(page));
             QCOMPARE(map.bytes[page * pageSize + 1], patternAt(page));
         }
+    }
+
+    // A font no text uses any longer is closed, its file unmapped; drawn again, it is opened
+    // again and draws the same. A text laid out with it keeps it.
+    void fontsNoLongerUsedAreClosed() {
+        const QByteArray fontFile = "NotoSansCJK-Bold.ttc";
+        QFont font(QStringLiteral("Noto Sans CJK SC"), 30);
+        font.setBold(true);
+        const QString text = QStringLiteral("已保存录制文件");
+        const auto drawn = [&] {
+            QImage image(400, 60, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.setFont(font);
+            painter.drawText(QPointF(5, 45), text);
+            return image;
+        };
+        const QImage before = drawn();
+        QVERIFY2(mapsFile(fontFile), "the text did not open the bold CJK font");
+
+        closeUnusedFonts();
+        QVERIFY(!mapsFile(fontFile));
+
+        QCOMPARE(drawn(), before);
+        QVERIFY(mapsFile(fontFile));
+
+        // A text laid out before holds its font and keeps drawing with it.
+        QTextLayout layout(text, font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const auto drawnLayout = [&] {
+            QImage image(400, 60, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            layout.draw(&painter, QPointF(5, 5));
+            return image;
+        };
+        const QImage laidOut = drawnLayout();
+        closeUnusedFonts();
+        QVERIFY(mapsFile(fontFile));
+        QCOMPARE(drawnLayout(), laidOut);
     }
 
     // Chinese text's font goes out of memory and draws the same once read again.

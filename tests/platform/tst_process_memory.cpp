@@ -167,6 +167,33 @@ private Q_SLOTS:
 #endif
     }
 
+    // A block made after a large one and still in use when the large one went must not sit in
+    // memory advised for huge pages: the kernel would fill its whole 2 MiB stretch, and an idle
+    // program would grow by megabytes without allocating.
+    void blocksLeftInUseAfterALargeOneKeepSmallPages() {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the sanitizer's allocator keeps no glibc heap");
+#else
+        keepLargeBuffersInHeap();
+        useHugePagesForLargeBuffers();
+        releaseFreeMemory();
+        std::unique_ptr<char[]> large(new char[screen]);
+        std::memset(large.get(), 1, screen);
+        // Above what malloc keeps in its lists of small free blocks: carved from the heap's top.
+        constexpr std::size_t blockBytes = 1024 * 1024;
+        std::unique_ptr<char[]> kept(new char[blockBytes]);
+        std::memset(kept.get(), 2, blockBytes);
+        QVERIFY(kept.get() > large.get());
+        large.reset();
+        releaseFreeMemory();
+        QCOMPARE(shareInHugePageMemory(kept.get(), blockBytes), 0.0);
+        QCOMPARE(kept[blockBytes - 1], char(2));
+        // The next large buffer still comes in huge-page memory.
+        std::unique_ptr<char[]> next(new char[screen]);
+        QVERIFY(shareInHugePageMemory(next.get(), screen) > 0.9);
+#endif
+    }
+
     // Laid out as QImage lays out its own, whatever the pixel size, and usable like any other.
     void imageInHugePagesIsAnOrdinaryImage_data() {
         QTest::addColumn<QSize>("size");

@@ -154,6 +154,11 @@ void ToastPanel::paintEvent(QPaintEvent*) {
     painter.drawPath(roundedOutline(QRectF(bodyRect())));
 }
 
+void ToastPanel::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    Q_EMIT hidden();
+}
+
 void ToastPanel::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     // Without a compositor transparent pixels show as black, so the corners are cut instead.

@@ -35,8 +35,13 @@ public:
     // Hides at once, ending any fade.
     void dismiss();
 
+Q_SIGNALS:
+    // The panel went off the screen, faded out or at once.
+    void hidden();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "app/hud/ToastPanel.h"
 #include "platform/Compositor.h"
+#include "platform/ProcessMemory.h"
 
 #include <QCoreApplication>
 
@@ -11,9 +12,15 @@ namespace {
 
 constexpr std::chrono::milliseconds noFade{0};
 
+bool isShown(const QPointer<ToastPanel>& panel) {
+    return panel && panel->isVisible();
+}
+
+// A panel replaced or taken away by its owner: its going is no message's end of its own.
 void discard(QPointer<ToastPanel>& panel) {
     if (!panel)
         return;
+    QObject::disconnect(panel, &ToastPanel::hidden, nullptr, nullptr);
     panel->dismiss();
     panel->deleteLater();
     panel = nullptr;
@@ -21,9 +28,10 @@ void discard(QPointer<ToastPanel>& panel) {
 
 } // namespace
 
-ToastPresenter::ToastPresenter(ToastTiming timing, bool fades)
+ToastPresenter::ToastPresenter(ToastTiming timing, bool fades, std::function<void()> allGone)
     : timing_(timing)
-    , fades_(fades) {
+    , fades_(fades)
+    , allGone_(std::move(allGone)) {
     pendingHide_.setSingleShot(true);
     connect(&pendingHide_, &QTimer::timeout, this, &ToastPresenter::hideCurrentToast);
 }
@@ -37,7 +45,11 @@ ToastPresenter& ToastPresenter::shared() {
     static QPointer<ToastPresenter> presenter;
     if (!presenter) {
         std::unique_ptr<CompositorWatcher> compositor = createCompositorWatcher();
-        presenter = new ToastPresenter(ToastTiming{}, compositor->isRunning());
+        // A message is most often a job's last trace (a copy's, a saved recording's), and the
+        // first to draw Chinese text after the job gave its memory back: the font's pages are
+        // let go again once it has gone.
+        presenter = new ToastPresenter(ToastTiming{}, compositor->isRunning(),
+                                       [] { releaseFreeMemoryLater(); });
         QObject::connect(compositor.get(), &CompositorWatcher::changed, presenter.data(),
                          &ToastPresenter::setFades);
         compositor.release()->setParent(presenter.data());
@@ -65,7 +77,7 @@ void ToastPresenter::showToast(const QString& message, const std::optional<QRect
     currentLasting_.reset();
     pendingHide_.stop();
     discard(currentToast_);
-    currentToast_ = new ToastPanel(message, false, anchor, fades_);
+    currentToast_ = newPanel(message, false, anchor);
     currentToast_->fadeIn(fades_ ? timing_.fadeIn : noFade);
     pendingHide_.start(hideAfter.value_or(timing_.hideAfter));
 }
@@ -77,8 +89,11 @@ void ToastPresenter::showLastingToast(const QString& message, const std::optiona
 
 QUuid ToastPresenter::showProgressToast(const QString& message,
                                         const std::optional<QRectF>& anchor) {
-    hideProgressToast();
-    progressPanel_ = new ToastPanel(message, true, anchor, fades_);
+    if (progressPanel_) {
+        progressToken_.reset();
+        discard(progressPanel_);
+    }
+    progressPanel_ = newPanel(message, true, anchor);
     progressPanel_->fadeIn(fades_ ? timing_.fadeIn : noFade);
     progressToken_ = QUuid::createUuid();
     return *progressToken_;
@@ -91,6 +106,7 @@ void ToastPresenter::hideProgressToast(const std::optional<QUuid>& token) {
         return;
     progressToken_.reset();
     discard(progressPanel_);
+    noticeIfAllGone();
 }
 
 void ToastPresenter::setFades(bool fades) {
@@ -109,7 +125,7 @@ void ToastPresenter::setFades(bool fades) {
 void ToastPresenter::redraw(QPointer<ToastPanel>& panel) {
     if (!panel || !panel->isVisible())
         return;
-    auto* replacement = new ToastPanel(panel->message(), panel->hasSpinner(), std::nullopt, fades_);
+    auto* replacement = newPanel(panel->message(), panel->hasSpinner(), std::nullopt);
     replacement->moveBodyTo(panel->bodyGeometry().topLeft());
     discard(panel);
     panel = replacement;
@@ -125,4 +141,18 @@ void ToastPresenter::hideCurrentToast() {
     }
     if (currentToast_)
         currentToast_->fadeOut(fades_ ? timing_.fadeOut : noFade);
+}
+
+ToastPanel* ToastPresenter::newPanel(const QString& message, bool withSpinner,
+                                     const std::optional<QRectF>& anchor) {
+    auto* panel = new ToastPanel(message, withSpinner, anchor, fades_);
+    // Queued: the hiding has ended, and a message shown again in the same turn counts.
+    connect(panel, &ToastPanel::hidden, this, &ToastPresenter::noticeIfAllGone,
+            Qt::QueuedConnection);
+    return panel;
+}
+
+void ToastPresenter::noticeIfAllGone() {
+    if (allGone_ && !isShown(currentToast_) && !isShown(progressPanel_))
+        allGone_();
 }

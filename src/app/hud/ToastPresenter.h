@@ -10,6 +10,7 @@
 #include <QUuid>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 class ToastPanel;
@@ -25,8 +26,9 @@ class ToastPresenter : public QObject {
     Q_OBJECT
 public:
     // fades: whether opacity takes effect (a compositor runs); without, panels show and hide
-    // at once.
-    ToastPresenter(ToastTiming timing, bool fades);
+    // at once. allGone: called each time the last message on screen has gone, by its time or
+    // by its owner, and no other replaced it: the job that showed it has left no trace.
+    ToastPresenter(ToastTiming timing, bool fades, std::function<void()> allGone = {});
     ~ToastPresenter() override;
 
     // Created on first use: the usual timing, fading while a compositor runs (also one that
@@ -63,9 +65,14 @@ public:
 private:
     void hideCurrentToast();
     void redraw(QPointer<ToastPanel>& panel);
+    // A panel made to be shown, its going watched.
+    ToastPanel* newPanel(const QString& message, bool withSpinner,
+                         const std::optional<QRectF>& anchor);
+    void noticeIfAllGone();
 
     ToastTiming timing_;
     bool fades_;
+    std::function<void()> allGone_;
     QPointer<ToastPanel> currentToast_;
     QTimer pendingHide_;
     // The lasting message on screen, and one replaced before its time, to show again.

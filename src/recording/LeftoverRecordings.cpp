@@ -3,6 +3,7 @@
 #include "app/SaveDirectories.h"
 #include "editor/WarningAlert.h"
 #include "platform/PrivateFiles.h"
+#include "recording/RecordedContent.h"
 #include "recording/RecordingDelivery.h"
 #include "recording/RecordingLog.h"
 #include "recording/WavFile.h"
@@ -70,6 +71,11 @@ LeftoverRecovery recoverLeftoverRecordings(const QStringList& folders, const QSt
             if (file.suffix().compare(QStringLiteral("wav"), Qt::CaseInsensitive) == 0 &&
                 !repairWavHeader(file.filePath()))
                 qCWarning(lcRecording) << "left-over WAV has no header we know:" << file.filePath();
+            // Ended before its first fragment or sample: nothing to hand over.
+            if (!holdsRecordedContent(file.filePath())) {
+                QFile::remove(file.filePath());
+                continue;
+            }
             const QString target = movie ? videoFolder : soundFolder;
             QString problem;
             if (!QFileInfo(target).isDir())

@@ -24,7 +24,8 @@ struct LeftoverRecovery {
 
 // Moves the recordings of these folders into `videoFolder` (movies) or `soundFolder` (sound),
 // never replacing a file there. A WAV's header is mended first, and an unfinished conversion
-// beside it is dropped: the WAV holds the whole recording. Folders left empty are removed.
+// beside it is dropped: the WAV holds the whole recording. A file that holds nothing recorded
+// (ended before its first fragment or sample) is removed. Folders left empty are removed.
 // Blocking file work: call it off the interface thread.
 [[nodiscard]] LeftoverRecovery recoverLeftoverRecordings(const QStringList& folders,
                                                          const QString& videoFolder,

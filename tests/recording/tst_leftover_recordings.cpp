@@ -131,6 +131,33 @@ private Q_SLOTS:
         QCOMPARE(told.size(), 1);
     }
 
+    // A recording that ended before its first fragment or sample is only a header: it is
+    // removed, not offered as a recovered recording.
+    void leftoversHoldingNothingAreRemoved() {
+        QTemporaryDir root;
+        QVERIFY(QDir().mkpath(root.filePath("recording-movie")) &&
+                QDir().mkpath(root.filePath("recording-sound")));
+        QFile movie(root.filePath("recording-movie/take.mp4"));
+        QVERIFY(movie.open(QIODevice::WriteOnly));
+        const QByteArray header = QByteArray::fromHex("0000000c66747970") + "isom" +
+                                  QByteArray::fromHex("000000086d6f6f76");
+        QCOMPARE(movie.write(header), header.size());
+        movie.close();
+        QString error;
+        QVERIFY2(WavWriter::create(root.filePath("recording-sound/take.wav"), wavRate, 1, &error),
+                 qPrintable(error));
+        const QString target = root.filePath("target");
+        QVERIFY(QDir().mkpath(target));
+
+        const auto recovery =
+            recoverLeftoverRecordings(leftoverRecordingFolders(root.path()), target, target);
+        QCOMPARE(recovery.recovered, QStringList{});
+        QCOMPARE(recovery.kept, QStringList{});
+        QCOMPARE(describeLeftoverRecovery(recovery), QString());
+        QCOMPARE(entries(root.path()), QStringList{"target"});
+        QCOMPARE(entries(target), QStringList{});
+    }
+
     void leftoversThatCannotMoveAreNamed() {
         QTemporaryDir root;
         QVERIFY(QDir().mkpath(root.filePath("recording-a")));

@@ -2,6 +2,7 @@
 // desktop with the session's PulseAudio server: the files play, the process is there only while
 // recording, and a process that dies hands over what it had written.
 #include "recording/LeftoverRecordings.h"
+#include "recording/RecordedContent.h"
 #include "recording/RecordingProcesses.h"
 #include "recording/RecordingStart.h"
 
@@ -272,7 +273,7 @@ private Q_SLOTS:
                                 QDirIterator::Subdirectories);
             while (movies.hasNext()) {
                 const QString movie = movies.next();
-                if (QFileInfo(movie).size() > 0)
+                if (holdsRecordedContent(movie))
                     return movie;
             }
             return QString();

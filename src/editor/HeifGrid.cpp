@@ -66,6 +66,9 @@ struct Meta {
     QList<std::uint32_t> tiles;
     QList<std::pair<std::uint64_t, std::uint64_t>> sizes; // ipco's "ispe" by index - 1
     QHash<std::uint32_t, QList<int>> properties;          // item to ipco indices
+    // The size of the picture the primary grid's tiles are put together in, when its
+    // descriptor could be read: libheif makes that picture before it decodes a tile.
+    std::optional<std::pair<std::uint64_t, std::uint64_t>> canvas;
     // A box that real files hold once appears twice: this reader and libheif might pick
     // different ones, so the check could judge a decoy while libheif decodes the real thing.
     bool ambiguous = false;
@@ -131,6 +134,55 @@ void readProperties(QByteArrayView iprp, Meta& meta) {
     }
 }
 
+// The bytes of an item's first extent, from the file or from "idat"; nothing when "iloc" does
+// not say or points outside them.
+std::optional<QByteArrayView> itemData(QByteArrayView iloc, QByteArrayView idat,
+                                       QByteArrayView file, std::uint32_t item) {
+    Cursor cursor(iloc);
+    const auto version = cursor.read(1);
+    cursor.read(3);
+    const auto sizes = cursor.read(2);
+    const int offsetSize = int(sizes >> 12), lengthSize = int((sizes >> 8) & 0xf);
+    const int baseOffsetSize = int((sizes >> 4) & 0xf);
+    const int indexSize = version == 1 || version == 2 ? int(sizes & 0xf) : 0;
+    const auto count = cursor.read(version < 2 ? 2 : 4);
+    for (std::uint64_t i = 0; i < count && cursor.ok(); ++i) {
+        const auto id = std::uint32_t(cursor.read(version < 2 ? 2 : 4));
+        const auto method = version == 1 || version == 2 ? cursor.read(2) & 0xf : 0;
+        cursor.read(2);
+        const auto base = cursor.read(baseOffsetSize);
+        const auto extents = cursor.read(2);
+        for (std::uint64_t e = 0; e < extents && cursor.ok(); ++e) {
+            cursor.read(indexSize);
+            const auto offset = base + cursor.read(offsetSize);
+            const auto length = cursor.read(lengthSize);
+            if (id != item || e > 0 || !cursor.ok())
+                continue;
+            const QByteArrayView from = method == 0 ? file : method == 1 ? idat : QByteArrayView();
+            if (method > 1 || offset > std::uint64_t(from.size()) ||
+                length > std::uint64_t(from.size()) - offset)
+                return std::nullopt;
+            return from.sliced(qsizetype(offset),
+                               length == 0 ? from.size() - qsizetype(offset) : qsizetype(length));
+        }
+    }
+    return std::nullopt;
+}
+
+// A grid's descriptor: version, flags (bit 0: 32-bit sizes), rows and columns less one, then
+// the output width and height.
+std::optional<std::pair<std::uint64_t, std::uint64_t>> gridCanvas(QByteArrayView descriptor) {
+    Cursor cursor(descriptor);
+    cursor.read(1);
+    const int size = (cursor.read(1) & 1) != 0 ? 4 : 2;
+    cursor.read(2);
+    const auto width = cursor.read(size);
+    const auto height = cursor.read(size);
+    if (!cursor.ok())
+        return std::nullopt;
+    return std::pair{width, height};
+}
+
 std::optional<Meta> readMeta(QByteArrayView file) {
     Cursor top(file);
     std::optional<Meta> found;
@@ -143,10 +195,11 @@ std::optional<Meta> readMeta(QByteArrayView file) {
         }
         Meta& meta = found.emplace();
         Cursor children(box->second.sliced(std::min<qsizetype>(4, box->second.size())));
-        QByteArrayView iref;
+        QByteArrayView iref, iloc, idat;
         QList<QByteArray> seen;
         while (auto child = children.nextBox()) {
-            if ((child->first == "pitm" || child->first == "iref" || child->first == "iprp") &&
+            if ((child->first == "pitm" || child->first == "iref" || child->first == "iprp" ||
+                 child->first == "iloc" || child->first == "idat") &&
                 repeated(seen, child->first)) {
                 meta.ambiguous = true;
                 return found;
@@ -159,10 +212,16 @@ std::optional<Meta> readMeta(QByteArrayView file) {
                 iref = child->second;
             } else if (child->first == "iprp") {
                 readProperties(child->second, meta);
+            } else if (child->first == "iloc") {
+                iloc = child->second;
+            } else if (child->first == "idat") {
+                idat = child->second;
             }
         }
         // The references are read last: they are filtered by the primary item.
         readReferences(iref, meta);
+        if (const auto descriptor = itemData(iloc, idat, file, meta.primary))
+            meta.canvas = gridCanvas(*descriptor);
     }
     return found;
 }
@@ -179,6 +238,9 @@ std::optional<QString> checkGridTiles(QByteArrayView file, qint64 maxBytes, qint
     if (meta->tiles.size() > maxTiles)
         return tooLarge;
     const qint64 budgetPixels = maxBytes / bytesPerPixel;
+    // Each side fits in 32 bits, so the product cannot overflow.
+    if (meta->canvas && meta->canvas->first * meta->canvas->second > std::uint64_t(budgetPixels))
+        return tooLarge;
     qint64 pixels = 0;
     for (const std::uint32_t tile : meta->tiles) {
         for (const int index : meta->properties.value(tile)) {

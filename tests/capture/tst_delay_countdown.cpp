@@ -60,7 +60,9 @@ private Q_SLOTS:
         QVERIFY(countdown.isRunning());
         QCOMPARE(countdown.view()->remaining(), 3);
         QCOMPARE(countdown.view()->hint(), QStringLiteral("秒后开始录制 · 点击取消"));
-        QList<int> shown;
+        // The first figure is taken before the event loop runs: on a loaded machine the first
+        // tick can be due before the watch's first look.
+        QList<int> shown{countdown.view()->remaining()};
         QTimer watch;
         connect(&watch, &QTimer::timeout, this, [&] {
             if (countdown.view() &&

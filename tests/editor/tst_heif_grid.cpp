@@ -63,6 +63,26 @@ QByteArray gridFile(const QList<Tile>& tiles, const QList<quint32>& references, 
     return box("ftyp", QByteArray("heic") + be(0, 4) + "mif1heic") + meta + after("meta");
 }
 
+// An "iloc" and an "idat" that hold the primary grid's descriptor: the picture the tiles are
+// put together in, with 32-bit sides when `wideSides`.
+QByteArray gridDescriptor(quint32 width, quint32 height, bool wideSides = false) {
+    const int side = wideSides ? 4 : 2;
+    const QByteArray descriptor = be(0, 1) + be(wideSides ? 1 : 0, 1) + be(1, 1) + be(1, 1) +
+                                  be(width, side) + be(height, side);
+    const QByteArray iloc = fullBox("iloc", 1, 0,
+                                    be(0x4400, 2) + be(1, 2) + be(1, 2) + be(1, 2) + be(0, 2) +
+                                        be(1, 2) + be(0, 4) + be(quint64(descriptor.size()), 4));
+    return iloc + box("idat", descriptor);
+}
+
+// A file of gridFile's (its "meta" last) with `extra` boxes added at the end of its "meta".
+QByteArray withInMeta(const QByteArray& file, const QByteArray& extra) {
+    const qsizetype meta = file.indexOf("meta") - 4;
+    QByteArray grown = file + extra;
+    grown.replace(meta, 4, be(quint64(grown.size() - meta), 4));
+    return grown;
+}
+
 QList<quint32> repeated(quint32 id, int count) {
     return QList<quint32>(count, id);
 }
@@ -125,6 +145,18 @@ private Q_SLOTS:
             << gridFile(oneTile, flood, 0, 0, false, fullBox("meta", 0, 0, {})) << true
             << unreadable;
         QTest::newRow("one harmless grid") << gridFile(oneTile, {2}) << false << QString();
+        const QByteArray grid = gridFile(fourTiles, {2, 3, 4, 5});
+        QTest::newRow("grid picture as large as its tiles")
+            << withInMeta(grid, gridDescriptor(1024, 1024)) << false << QString();
+        QTest::newRow("grid picture far larger than its tiles")
+            << withInMeta(grid, gridDescriptor(60000, 60000)) << true << tooLarge;
+        QTest::newRow("the same with 32-bit sides")
+            << withInMeta(grid, gridDescriptor(100000, 100000, true)) << true << tooLarge;
+        QTest::newRow("descriptor outside its data")
+            << withInMeta(grid, gridDescriptor(60000, 60000).chopped(4)) << false << QString();
+        QTest::newRow("decoy idat")
+            << withInMeta(grid, gridDescriptor(60000, 60000) + box("idat", QByteArray(8, 0)))
+            << true << unreadable;
     }
 
     void checkGridTiles() {

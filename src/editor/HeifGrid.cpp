@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QList>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -69,6 +70,7 @@ struct Meta {
     // The size of the picture the primary grid's tiles are put together in, when its
     // descriptor could be read: libheif makes that picture before it decodes a tile.
     std::optional<std::pair<std::uint64_t, std::uint64_t>> canvas;
+    QHash<std::uint32_t, QByteArray> items; // from "iinf": id to type
     // A box that real files hold once appears twice: this reader and libheif might pick
     // different ones, so the check could judge a decoy while libheif decodes the real thing.
     bool ambiguous = false;
@@ -158,7 +160,12 @@ std::optional<QByteArrayView> itemData(QByteArrayView iloc, QByteArrayView idat,
             const auto length = cursor.read(lengthSize);
             if (id != item || e > 0 || !cursor.ok())
                 continue;
-            const QByteArrayView from = method == 0 ? file : method == 1 ? idat : QByteArrayView();
+            // libheif reads an "idat" extent from the file at the box's contents, whether or
+            // not it ends inside the box: so does this.
+            const QByteArrayView from = method == 0 ? file
+                                        : method == 1 && !idat.isNull()
+                                            ? file.sliced(idat.data() - file.data())
+                                            : QByteArrayView();
             if (method > 1 || offset > std::uint64_t(from.size()) ||
                 length > std::uint64_t(from.size()) - offset)
                 return std::nullopt;
@@ -167,6 +174,32 @@ std::optional<QByteArrayView> itemData(QByteArrayView iloc, QByteArrayView idat,
         }
     }
     return std::nullopt;
+}
+
+// The items "iinf" names, each with its four-letter type ("grid", "hvc1", ...; empty where
+// the entry is too old to say).
+QHash<std::uint32_t, QByteArray> readItems(QByteArrayView iinf) {
+    QHash<std::uint32_t, QByteArray> items;
+    Cursor cursor(iinf);
+    const auto version = cursor.read(1);
+    cursor.read(3);
+    cursor.read(version == 0 ? 2 : 4);
+    while (auto entry = cursor.nextBox()) {
+        Cursor infe(entry->second);
+        const auto entryVersion = infe.read(1);
+        infe.read(3);
+        if (entry->first != "infe")
+            continue;
+        const auto id = std::uint32_t(infe.read(entryVersion < 3 ? 2 : 4));
+        infe.read(2);
+        const auto type = entryVersion >= 2 ? infe.read(4) : 0;
+        if (infe.ok())
+            items.insert(id, type == 0
+                                 ? QByteArray()
+                                 : QByteArray::fromStdString({char(type >> 24), char(type >> 16),
+                                                              char(type >> 8), char(type)}));
+    }
+    return items;
 }
 
 // A grid's descriptor: version, flags (bit 0: 32-bit sizes), rows and columns less one, then
@@ -195,11 +228,11 @@ std::optional<Meta> readMeta(QByteArrayView file) {
         }
         Meta& meta = found.emplace();
         Cursor children(box->second.sliced(std::min<qsizetype>(4, box->second.size())));
-        QByteArrayView iref, iloc, idat;
+        QByteArrayView iref, iloc, idat, iinf;
         QList<QByteArray> seen;
         while (auto child = children.nextBox()) {
             if ((child->first == "pitm" || child->first == "iref" || child->first == "iprp" ||
-                 child->first == "iloc" || child->first == "idat") &&
+                 child->first == "iloc" || child->first == "idat" || child->first == "iinf") &&
                 repeated(seen, child->first)) {
                 meta.ambiguous = true;
                 return found;
@@ -216,11 +249,15 @@ std::optional<Meta> readMeta(QByteArrayView file) {
                 iloc = child->second;
             } else if (child->first == "idat") {
                 idat = child->second;
+            } else if (child->first == "iinf") {
+                iinf = child->second;
             }
         }
         // The references are read last: they are filtered by the primary item.
         readReferences(iref, meta);
-        if (const auto descriptor = itemData(iloc, idat, file, meta.primary))
+        meta.items = readItems(iinf);
+        const auto descriptor = itemData(iloc, idat, file, meta.primary);
+        if (descriptor && meta.items.value(meta.primary) == "grid")
             meta.canvas = gridCanvas(*descriptor);
     }
     return found;
@@ -232,14 +269,22 @@ std::optional<QString> checkGridTiles(QByteArrayView file, qint64 maxBytes, qint
     const auto meta = readMeta(file);
     if (meta && meta->ambiguous)
         return QCoreApplication::translate("ImageFiles", "无法读取这个 HEIC 图片。");
-    if (!meta || meta->tiles.isEmpty())
+    if (!meta)
         return std::nullopt;
     const QString tooLarge = QCoreApplication::translate("ImageFiles", "图片太大，无法打开。");
-    if (meta->tiles.size() > maxTiles)
-        return tooLarge;
     const qint64 budgetPixels = maxBytes / bytesPerPixel;
-    // Each side fits in 32 bits, so the product cannot overflow.
+    // Each side fits in 32 bits, so the product cannot overflow. Judged whatever the tiles
+    // look like: libheif makes the picture before it finds that a tile is missing.
     if (meta->canvas && meta->canvas->first * meta->canvas->second > std::uint64_t(budgetPixels))
+        return tooLarge;
+    if (meta->tiles.isEmpty())
+        return std::nullopt;
+    // libheif stops the whole program on an image made of an item that is not there.
+    if (!meta->items.isEmpty() &&
+        std::any_of(meta->tiles.begin(), meta->tiles.end(),
+                    [&](std::uint32_t tile) { return !meta->items.contains(tile); }))
+        return QCoreApplication::translate("ImageFiles", "无法读取这个 HEIC 图片。");
+    if (meta->tiles.size() > maxTiles)
         return tooLarge;
     qint64 pixels = 0;
     for (const std::uint32_t tile : meta->tiles) {

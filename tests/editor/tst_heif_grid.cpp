@@ -72,7 +72,10 @@ QByteArray gridDescriptor(quint32 width, quint32 height, bool wideSides = false)
     const QByteArray iloc = fullBox("iloc", 1, 0,
                                     be(0x4400, 2) + be(1, 2) + be(1, 2) + be(1, 2) + be(0, 2) +
                                         be(1, 2) + be(0, 4) + be(quint64(descriptor.size()), 4));
-    return iloc + box("idat", descriptor);
+    QByteArray entries = fullBox("infe", 2, 0, be(1, 2) + be(0, 2) + "grid");
+    for (quint32 tile = 2; tile <= 5; ++tile)
+        entries += fullBox("infe", 2, 0, be(tile, 2) + be(0, 2) + "hvc1");
+    return fullBox("iinf", 0, 0, be(5, 2) + entries) + iloc + box("idat", descriptor);
 }
 
 // A file of gridFile's (its "meta" last) with `extra` boxes added at the end of its "meta".
@@ -152,7 +155,16 @@ private Q_SLOTS:
             << withInMeta(grid, gridDescriptor(60000, 60000)) << true << tooLarge;
         QTest::newRow("the same with 32-bit sides")
             << withInMeta(grid, gridDescriptor(100000, 100000, true)) << true << tooLarge;
-        QTest::newRow("descriptor outside its data")
+        QTest::newRow("grid picture far larger, its tiles unreadable")
+            << withInMeta(gridFile({}, {}), gridDescriptor(60000, 60000)) << true << tooLarge;
+        QByteArray notAGrid = withInMeta(grid, gridDescriptor(60000, 60000));
+        notAGrid.replace("grid", "hvc1");
+        QTest::newRow("primary image no grid: its data is no descriptor")
+            << notAGrid << false << QString();
+        QTest::newRow("tile that no item is")
+            << withInMeta(gridFile(fourTiles, {2, 3, 4, 7}), gridDescriptor(1024, 1024)) << true
+            << unreadable;
+        QTest::newRow("descriptor cut short at the end of the file")
             << withInMeta(grid, gridDescriptor(60000, 60000).chopped(4)) << false << QString();
         QTest::newRow("decoy idat")
             << withInMeta(grid, gridDescriptor(60000, 60000) + box("idat", QByteArray(8, 0)))

@@ -277,13 +277,20 @@ std::optional<QString> checkGridTiles(QByteArrayView file, qint64 maxBytes, qint
     // look like: libheif makes the picture before it finds that a tile is missing.
     if (meta->canvas && meta->canvas->first * meta->canvas->second > std::uint64_t(budgetPixels))
         return tooLarge;
+    // libheif stops the whole program on an image made of an item that is not there, and it
+    // reads references this reader cannot: an image made of others whose references cannot be
+    // read here is not handed to it.
+    const QString unreadable =
+        QCoreApplication::translate("ImageFiles", "无法读取这个 HEIC 图片。");
+    static const QList<QByteArray> madeOfOthers{"grid", "iden", "iovl"};
     if (meta->tiles.isEmpty())
-        return std::nullopt;
-    // libheif stops the whole program on an image made of an item that is not there.
+        return madeOfOthers.contains(meta->items.value(meta->primary))
+                   ? std::optional<QString>(unreadable)
+                   : std::nullopt;
     if (!meta->items.isEmpty() &&
         std::any_of(meta->tiles.begin(), meta->tiles.end(),
                     [&](std::uint32_t tile) { return !meta->items.contains(tile); }))
-        return QCoreApplication::translate("ImageFiles", "无法读取这个 HEIC 图片。");
+        return unreadable;
     if (meta->tiles.size() > maxTiles)
         return tooLarge;
     qint64 pixels = 0;

@@ -161,6 +161,9 @@ private Q_SLOTS:
         notAGrid.replace("grid", "hvc1");
         QTest::newRow("primary image no grid: its data is no descriptor")
             << notAGrid << false << QString();
+        QTest::newRow("grid whose tiles cannot be read")
+            << withInMeta(gridFile(fourTiles, {}), gridDescriptor(1024, 1024)) << true
+            << unreadable;
         QTest::newRow("tile that no item is")
             << withInMeta(gridFile(fourTiles, {2, 3, 4, 7}), gridDescriptor(1024, 1024)) << true
             << unreadable;

@@ -54,7 +54,9 @@ private Q_SLOTS:
     }
 
     void countsDownThenCompletesAfterHiding() {
-        DelayCountdownController countdown(20ms);
+        // Ticks far apart beside the watch's, so a loaded machine's late turn of the event loop
+        // cannot let two ticks pass between two looks.
+        DelayCountdownController countdown(250ms);
         Outcome outcome;
         start(countdown, 3, outcome);
         QVERIFY(countdown.isRunning());

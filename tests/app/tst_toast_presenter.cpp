@@ -2,6 +2,7 @@
 #include "app/hud/ToastPanel.h"
 #include "app/hud/ToastPresenter.h"
 #include "app/hud/ToastSpinner.h"
+#include "support/DesktopTools.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -17,6 +18,37 @@ namespace {
 // Short enough for a quick test, long enough that event-loop delays under the sanitizers stay
 // well inside each phase.
 constexpr ToastTiming quick{40ms, 1000ms, 80ms};
+// Long enough that a second message shown halfway through the first one's time is plainly
+// seen to keep its own, even when the machine is slow to run the test's turns.
+constexpr ToastTiming slow{40ms, 3000ms, 80ms};
+
+// Notes the moment a panel's opacity first falls below full once it has reached it (the
+// fade-out's start). It looks often, and a late look only makes that moment later.
+class FadeOutWatch : public QObject {
+public:
+    FadeOutWatch(const ToastPanel& panel, const QElapsedTimer& clock)
+        : panel_(&panel)
+        , clock_(clock) {
+        timer_.setInterval(5);
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            if (!panel_)
+                return;
+            if (panel_->windowOpacity() == 1.0)
+                seenFull_ = true;
+            else if (seenFull_ && fadeOutAt_ < 0)
+                fadeOutAt_ = clock_.elapsed();
+        });
+        timer_.start();
+    }
+    [[nodiscard]] qint64 fadeOutAt() const { return fadeOutAt_; }
+
+private:
+    QPointer<const ToastPanel> panel_;
+    const QElapsedTimer& clock_;
+    QTimer timer_;
+    bool seenFull_ = false;
+    qint64 fadeOutAt_ = -1;
+};
 
 } // namespace
 
@@ -33,24 +65,26 @@ private Q_SLOTS:
         QVERIFY(panel && panel->isVisible());
         QCOMPARE(panel->message(), QStringLiteral("已复制到剪贴板"));
         QVERIFY(!panel->findChild<ToastSpinner*>());
-        QTRY_COMPARE_WITH_TIMEOUT(panel->windowOpacity(), 1.0, 500);
+        const FadeOutWatch watch(*panel, clock);
+        QTRY_COMPARE_WITH_TIMEOUT(panel->windowOpacity(), 1.0, 5000);
 
-        QTest::qWait(400);
-        QVERIFY(panel->isVisible());
-        QCOMPARE(panel->windowOpacity(), 1.0);
-
-        QTRY_VERIFY_WITH_TIMEOUT(!panel->isVisible(), 3000);
-        // Timers may fire a little early, never by a tenth.
+        QTRY_VERIFY_WITH_TIMEOUT(!panel->isVisible(), 10000);
+        // It stayed at full opacity for its time: timers may fire a little early, never by a
+        // tenth.
+        QVERIFY2(watch.fadeOutAt() >= 900, qPrintable(QString::number(watch.fadeOutAt())));
         QVERIFY(clock.elapsed() >= 900);
         QCOMPARE(panel->windowOpacity(), 0.0);            // it faded out before it went
         QCOMPARE(presenter.currentToast(), panel.data()); // kept until the next one
     }
 
     void newToastReplacesTheOldOneAtOnceAndRestartsTheTime() {
-        ToastPresenter presenter(quick, true);
+        ToastPresenter presenter(slow, true);
+        QElapsedTimer firstShown;
+        firstShown.start();
         presenter.showToast(QStringLiteral("第一条"));
         QPointer<ToastPanel> first = presenter.currentToast();
-        QTest::qWait(500);
+        // Halfway through the first one's time, which would end 1.5 s after the second shows.
+        QTRY_VERIFY_WITH_TIMEOUT(firstShown.elapsed() >= 1500, 10000);
         QElapsedTimer clock;
         clock.start();
         presenter.showToast(QStringLiteral("第二条"));
@@ -59,12 +93,11 @@ private Q_SLOTS:
         QVERIFY(!first || !first->isVisible()); // gone at once, no fade
         QTRY_VERIFY(!first);                    // and released
 
-        // Past the moment the first one's time would have run out.
-        QTest::qWait(650);
-        QVERIFY(second->isVisible());
-        QCOMPARE(second->windowOpacity(), 1.0);
-        QTRY_VERIFY_WITH_TIMEOUT(!second->isVisible(), 3000);
-        QVERIFY(clock.elapsed() >= 900);
+        // The second keeps its whole time, well past where the first one's would have ended.
+        const FadeOutWatch watch(*second, clock);
+        QTRY_VERIFY_WITH_TIMEOUT(!second->isVisible(), 15000);
+        QVERIFY2(watch.fadeOutAt() >= 2700, qPrintable(QString::number(watch.fadeOutAt())));
+        QVERIFY(clock.elapsed() >= 2700);
     }
 
     // A problem reported on the way ("history unusable") and the confirmation shown in the same
@@ -131,8 +164,10 @@ private Q_SLOTS:
         QCOMPARE(presenter.progressPanel(), secondPanel.data());
         QVERIFY(secondPanel->isVisible());
 
-        // Nothing hides it by time.
-        QTest::qWait(1300);
+        // Nothing hides it by time: it outlasts a message shown with it whose time is up.
+        presenter.showToast(QStringLiteral("已复制到剪贴板"));
+        QPointer<ToastPanel> timed = presenter.currentToast();
+        QTRY_VERIFY_WITH_TIMEOUT(!timed->isVisible(), 10000);
         QVERIFY(secondPanel->isVisible());
 
         presenter.hideProgressToast(second);
@@ -258,7 +293,13 @@ private Q_SLOTS:
                                                          Qt::WindowTransparentForInput |
                                                          Qt::WindowStaysOnTopHint));
 
-        QTest::qWait(100);
+        // The X server has handled the panel's showing once it answers a later question: the
+        // window that is active there is still ours.
+        QCOMPARE(toolOutput(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")})
+                     .trimmed()
+                     .toULongLong(),
+                 static_cast<qulonglong>(window.winId()));
+        QCoreApplication::processEvents();
         QCOMPARE(QApplication::activeWindow(), &window);
         QCOMPARE(QGuiApplication::focusWindow(), window.windowHandle());
     }

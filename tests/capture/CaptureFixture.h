@@ -66,6 +66,11 @@ inline QImage doubleScreenshot(const QSize& points) {
     return image;
 }
 
+// The fixture's timers: a capture's watchdog, the countdown's tick and the pause after it.
+inline constexpr std::chrono::milliseconds watchdogTime{150};
+inline constexpr std::chrono::milliseconds countdownTick{10};
+inline constexpr std::chrono::milliseconds afterCountdown{5};
+
 struct Capture {
     // adjust: changes to the fake services before the controller is made.
     explicit Capture(const std::function<void(CaptureServices&)>& adjust = {}) {
@@ -91,7 +96,7 @@ struct Capture {
                 [] { return QtFuture::makeReadyFuture(QList<WindowInfo>{}); });
         };
         services.makeCountdown = [] {
-            return std::make_unique<DelayCountdownController>(std::chrono::milliseconds(10));
+            return std::make_unique<DelayCountdownController>(countdownTick);
         };
         services.showAlert = [this](QWidget* parent, const QString& title, const QString& text) {
             alerts.append({parent, title, text});
@@ -138,8 +143,8 @@ struct Capture {
         services.openEditor = [this](const QImage& image, bool ocr, bool translate) {
             editors.append({image, ocr, translate});
         };
-        services.watchdog = std::chrono::milliseconds(150);
-        services.afterCountdown = std::chrono::milliseconds(5);
+        services.watchdog = watchdogTime;
+        services.afterCountdown = afterCountdown;
         if (adjust)
             adjust(services);
         controller = std::make_unique<CaptureController>(std::move(services));

@@ -8,6 +8,7 @@
 #include <QBackingStore>
 
 #include <QTest>
+#include <QTimer>
 
 using namespace capture_fixture;
 
@@ -30,9 +31,31 @@ void addEntryRows() {
     QTest::newRow("delayed full screen") << Entry(&CaptureController::captureDelayedFullScreen);
 }
 
-// Long enough for any pending continuation, tick or timer of the fixture to have run.
+// Waits until every timer of the fixture due within `due` of now has fired, and whatever they
+// and the pending continuations posted has run, so that a check for something that must not
+// happen comes after the moment it would have. Timers fire in the order they are due: one
+// started now and due later has fired after theirs, however late the machine runs them; a
+// call posted then runs after whatever they posted.
+void waitPast(std::chrono::milliseconds due) {
+    bool fired = false;
+    QTimer::singleShot(due + std::chrono::milliseconds(20), Qt::PreciseTimer,
+                       [&fired] { fired = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(fired, 20000);
+    bool posted = false;
+    QMetaObject::invokeMethod(
+        qApp, [&posted] { posted = true; }, Qt::QueuedConnection);
+    QTRY_VERIFY(posted);
+}
+
+// Past the continuations, the countdown's ticks and the pause after it, the watchdog still
+// running.
 void settle() {
-    QTest::qWait(60);
+    waitPast(countdownTick + afterCountdown);
+}
+
+// Past the moment a capture's watchdog would have fired.
+void pastTheWatchdog() {
+    waitPast(watchdogTime);
 }
 
 } // namespace
@@ -110,7 +133,7 @@ private Q_SLOTS:
         // The newer capture still has its own result and watchdog.
         t.screenshots.last().release(someImage);
         QTRY_VERIFY(t.controller->selectionOverlay() != nullptr);
-        QTest::qWait(250);
+        pastTheWatchdog();
         QCOMPARE(t.alerts.size(), 1);
     }
 
@@ -156,7 +179,7 @@ private Q_SLOTS:
         (t.controller.get()->*entry)();
         QCOMPARE(t.controller->countdown(), nullptr);
         QCOMPARE(t.controller->readiness(), CaptureEntries::Readiness::ready);
-        QTest::qWait(150);
+        settle();
         QCOMPARE(t.screenshots.size(), 0);
         QCOMPARE(t.windowLookups.size(), 0);
 
@@ -189,7 +212,7 @@ private Q_SLOTS:
         QCOMPARE(t.alerts.first().text, QStringLiteral("找不到对应的显示器。"));
         QVERIFY(!t.controller->isCaptureInFlight());
         // Its watchdog went with it.
-        QTest::qWait(250);
+        pastTheWatchdog();
         QCOMPARE(t.alerts.size(), 1);
     }
 
@@ -206,7 +229,7 @@ private Q_SLOTS:
                 (capture->controller.get()->*entry)();
                 readinessDuringAlert = capture->controller->readiness();
                 // The queued start and a short countdown have their chance to run.
-                QTest::qWait(60);
+                settle();
             };
         });
         capture = &t;
@@ -290,7 +313,7 @@ private Q_SLOTS:
         QVERIFY(countdown && countdown->view());
         QTest::mouseClick(countdown->view(), Qt::LeftButton);
         QCOMPARE(t.controller->countdown(), nullptr);
-        QTest::qWait(100);
+        settle();
         QCOMPARE(t.windowLookups.size(), 0);
         t.controller->startSelectionCapture();
         QTRY_COMPARE(t.screenshots.size(), 1);

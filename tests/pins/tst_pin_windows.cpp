@@ -97,6 +97,7 @@ private Q_SLOTS:
         QVERIFY(pin);
         const QUuid id = pin->id();
         PinImageView* view = pin->view();
+        const QPointer<PinImageView> watched(view);
         const QPoint start(50, 50);
         const QPoint windowBefore = pin->window()->pos();
         if (gesture == "click") {
@@ -122,7 +123,9 @@ private Q_SLOTS:
         } else if (gesture == "escape") {
             QTest::keyClick(pin->window(), Qt::Key_Escape);
         }
-        QTest::qWait(150); // past the double-click interval
+        // A click opens the editor only once no second press came within the double-click
+        // interval: once nothing waits for one, the gesture has had all its effect.
+        QTRY_VERIFY_WITH_TIMEOUT(!watched || !watched->clickTracker().hasPendingClick(), 10000);
         QCOMPARE(!f_->editorOpened.isEmpty(), editorOpens);
         if (editorOpens) {
             QCOMPARE(f_->editorOpened.size(), 1);

@@ -62,7 +62,27 @@ private Q_SLOTS:
         QTRY_COMPARE(desktopOf(window), std::optional<uint32_t>(0xFFFFFFFFu));
     }
 
-    void nothingHappensWithoutAWindow() { showOnAllDesktops(nullptr); }
+    // Without a window nothing is asked of the window manager: a window shown on one desktop
+    // stays there, as a later request, for another window, shows once it is done.
+    void nothingHappensWithoutAWindow() {
+        QRasterWindow window;
+        window.resize(80, 60);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(desktopOf(window).has_value());
+        const std::optional<uint32_t> desktop = desktopOf(window);
+        QVERIFY(desktop != std::optional<uint32_t>(0xFFFFFFFFu));
+
+        showOnAllDesktops(nullptr);
+
+        QRasterWindow later;
+        later.resize(80, 60);
+        later.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&later));
+        showOnAllDesktops(&later);
+        QTRY_COMPARE(desktopOf(later), std::optional<uint32_t>(0xFFFFFFFFu));
+        QCOMPARE(desktopOf(window), desktop);
+    }
 };
 
 QTEST_MAIN(AllDesktopsTest)

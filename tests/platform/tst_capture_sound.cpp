@@ -1,6 +1,9 @@
 #include "platform/canberra/CanberraEventSound.h"
 
 #include <QFile>
+#include <QLoggingCategory>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 
 // Runs in the test session, which has a private sound server; the driver variable is read
@@ -57,11 +60,21 @@ private Q_SLOTS:
         QVERIFY(driverLoaded());
     }
 
+    // Without a fallback a sound that cannot play is only noted in the log, each time, and
+    // the program goes on.
     void withoutFallbackNothingHappens() {
+        QLoggingCategory::setFilterRules(QStringLiteral("vistrel.platform.sound.debug=true"));
+        const auto quiet = qScopeGuard([] {
+            QLoggingCategory::setFilterRules(QString());
+            qunsetenv("CANBERRA_DRIVER");
+        });
         qputenv("CANBERRA_DRIVER", "vistrel-missing-driver");
         CanberraEventSound sound("screen-capture", "test", nullptr);
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression("^no event sounds:"));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^event sound did not play:"));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^event sound did not play:"));
         sound.play();
-        qunsetenv("CANBERRA_DRIVER");
+        sound.play();
     }
 };
 

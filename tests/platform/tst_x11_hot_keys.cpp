@@ -1,4 +1,5 @@
 // Real key presses (xdotool through XTEST) against real grabs in the test X session.
+#include "X11KeyTools.h"
 #include "app/GlobalHotKeys.h"
 #include "app/HotKeyManager.h"
 #include "app/HotKeyStore.h"
@@ -9,7 +10,6 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -17,78 +17,15 @@
 #include <QThread>
 #include <QWindow>
 
-#include <xcb/xcb.h>
-#include <xcb/xcb_keysyms.h>
-
-#include <X11/keysym.h>
-
-#include <cstdlib>
 #include <memory>
 
 namespace {
 
 constexpr quint32 keyA = 0;
 constexpr quint32 keyW = 13;
+// The key the tests press to know that everything sent before it has been handled.
+constexpr quint32 keyQ = 12;
 constexpr quint32 ctrlAlt = 2304;
-constexpr uint16_t ctrlAltMask = XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1;
-
-// Whether the X server has the lock on, from `xset q` ("Caps Lock:   on").
-bool lockIsOn(const QString& name) {
-    QProcess xset;
-    xset.start(QStringLiteral("xset"), {QStringLiteral("q")});
-    xset.waitForFinished();
-    const QString output = QString::fromLocal8Bit(xset.readAllStandardOutput());
-    const qsizetype at = output.indexOf(name + u':');
-    return at >= 0 && output.mid(at + name.size() + 1).trimmed().startsWith(u"on");
-}
-
-// A second X client, as another program that holds a key combination.
-class OtherClient {
-public:
-    OtherClient()
-        : connection_(xcb_connect(nullptr, nullptr)) {
-        root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
-    }
-    ~OtherClient() { xcb_disconnect(connection_); }
-    OtherClient(const OtherClient&) = delete;
-    OtherClient& operator=(const OtherClient&) = delete;
-
-    // The key the keysym is on now.
-    xcb_keycode_t keycodeOf(xcb_keysym_t keysym) {
-        xcb_key_symbols_t* symbols = xcb_key_symbols_alloc(connection_);
-        xcb_keycode_t* keycodes = xcb_key_symbols_get_keycode(symbols, keysym);
-        const xcb_keycode_t keycode = keycodes ? keycodes[0] : 0;
-        std::free(keycodes);
-        xcb_key_symbols_free(symbols);
-        return keycode;
-    }
-
-    bool grab(xcb_keycode_t keycode, uint16_t mask) {
-        const auto cookie = xcb_grab_key_checked(connection_, 0, root_, mask, keycode,
-                                                 XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
-        xcb_generic_error_t* error = xcb_request_check(connection_, cookie);
-        std::free(error);
-        return keycode != 0 && error == nullptr;
-    }
-
-    // Ctrl+Alt+W with no lock key on: enough to make a grab of all lock variants fail.
-    bool grabCtrlAltW() { return grab(keycodeOf(XK_w), ctrlAltMask); }
-
-private:
-    xcb_connection_t* connection_;
-    xcb_window_t root_ = 0;
-};
-
-bool setKeyboardLayout(const QString& layout) {
-    return QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), layout}) == 0;
-}
-
-bool xmodmap(const QStringList& expressions) {
-    QStringList arguments;
-    for (const QString& expression : expressions)
-        arguments << "-e" << expression;
-    return QProcess::execute("xmodmap", arguments) == 0;
-}
 
 // A focused window of this program that counts the key events Qt gives it.
 class KeyWindow : public QWindow {
@@ -114,8 +51,35 @@ private:
     std::unique_ptr<HotKeyManager> manager_;
     GlobalKeyGrabber* grabber_ = nullptr;
 
+    std::optional<quint32> marker_;
+    int markerPresses_ = 0;
+
     QStringList log() const {
         return defaults_->stringArray(QStringLiteral("hotKeyDebug")).value_or(QStringList());
+    }
+
+    // Whether everything the server sent before now has been handled, with what it started:
+    // key events come in order, so once a hot key of the test's own pressed now has fired,
+    // every earlier press has been seen, and a call posted then runs after whatever those
+    // posted. A press that should not fire is proved not to by this, not by a time.
+    [[nodiscard]] bool handledEverythingSentBefore() {
+        if (!marker_ || !manager_->isRegistered(*marker_))
+            marker_ = manager_->registerHotKey(keyQ, ctrlAlt, [this] { ++markerPresses_; });
+        const int before = markerPresses_;
+        if (!marker_ || !xdotool({"key", "ctrl+alt+q"}) ||
+            !QTest::qWaitFor([&] { return markerPresses_ > before; }, 20000))
+            return false;
+        bool posted = false;
+        QMetaObject::invokeMethod(
+            this, [&posted] { posted = true; }, Qt::QueuedConnection);
+        return QTest::qWaitFor([&] { return posted; }, 20000);
+    }
+
+    // Holds the key down until the server has sent it again by auto-repeat a few times.
+    [[nodiscard]] static bool holdUntilRepeated(const QString& keys, xcb_keysym_t keysym) {
+        KeyPressCounter counter(OtherClient().keycodeOf(keysym));
+        return xdotool({"keydown", keys}) &&
+               QTest::qWaitFor([&] { return counter.presses >= 3; }, 20000);
     }
 
 private Q_SLOTS:
@@ -130,6 +94,8 @@ private Q_SLOTS:
     }
 
     void cleanup() {
+        marker_.reset();
+        markerPresses_ = 0;
         manager_.reset();
         defaults_.reset();
     }
@@ -158,19 +124,16 @@ private Q_SLOTS:
         QVERIFY(xdotool({"key", "ctrl+alt+a"}));
         QTRY_COMPARE(presses, 1);
         QVERIFY(xdotool({"key", "alt+a", "ctrl+a", "ctrl+alt+shift+a", "ctrl+alt+b"}));
-        QTest::qWait(300);
+        QVERIFY(handledEverythingSentBefore());
         QCOMPARE(presses, 1);
     }
 
     void aHeldKeyFiresOnce() {
         int presses = 0;
         QVERIFY(manager_->registerHotKey(keyA, ctrlAlt, [&] { ++presses; }));
-        QVERIFY(xdotool({"keydown", "ctrl+alt+a"}));
-        // Longer than the server's auto-repeat delay, so repeats do arrive.
-        QTest::qWait(1500);
+        QVERIFY(holdUntilRepeated("ctrl+alt+a", XK_a));
         QVERIFY(xdotool({"keyup", "ctrl+alt+a"}));
-        QTRY_COMPARE(presses, 1);
-        QTest::qWait(200);
+        QVERIFY(handledEverythingSentBefore());
         QCOMPARE(presses, 1);
 
         QVERIFY(xdotool({"key", "ctrl+alt+a"}));
@@ -196,7 +159,7 @@ private Q_SLOTS:
             QVERIFY2(third.grab(w, uint16_t(ctrlAltMask | locks)),
                      qPrintable(QString::number(locks)));
         QVERIFY(xdotool({"key", "Caps_Lock", "ctrl+alt+w", "Caps_Lock"}));
-        QTest::qWait(300);
+        QVERIFY(handledEverythingSentBefore());
         QCOMPARE(presses, 0);
     }
 
@@ -217,6 +180,7 @@ private Q_SLOTS:
         QCOMPARE(log().last(), QStringLiteral("register key=0 status=10"));
         QVERIFY(xdotool({"key", "ctrl+alt+a"}));
         QTRY_COMPARE(first, 1);
+        QVERIFY(handledEverythingSentBefore());
         QCOMPARE(other, 0);
     }
 
@@ -225,7 +189,7 @@ private Q_SLOTS:
         QVERIFY(manager_->registerHotKey(keyW, ctrlAlt, [&] { ++presses; }));
         manager_->unregisterAll();
         QVERIFY(xdotool({"key", "ctrl+alt+w"}));
-        QTest::qWait(300);
+        QVERIFY(handledEverythingSentBefore());
         QCOMPARE(presses, 0);
         // The server has let go of the combination: another program may take it now.
         OtherClient other;
@@ -239,11 +203,12 @@ private Q_SLOTS:
         });
         int presses = 0;
         QVERIFY(manager_->registerHotKey(keyA, ctrlAlt, [&] { ++presses; }));
+        QSignalSpy changed(grabber_, &GlobalKeyGrabber::keyboardChanged);
         QVERIFY(xmodmap({"keycode 38 = NoSymbol", "keycode 97 = a A"}));
-        QTest::qWait(300);
+        QTRY_VERIFY_WITH_TIMEOUT(!changed.isEmpty(), 20000);
         QVERIFY(xdotool({"key", "ctrl+alt+a"}));
         QTRY_COMPARE(presses, 1);
-        QTest::qWait(200);
+        QVERIFY(handledEverythingSentBefore());
         QCOMPARE(presses, 1);
     }
 
@@ -281,10 +246,8 @@ private Q_SLOTS:
         QTRY_COMPARE(presses, 1);
         auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
         xcb_ungrab_keyboard(x11->connection(), XCB_CURRENT_TIME);
-        xcb_flush(x11->connection());
-        QTest::qWait(100);
+        roundTrip();
         QVERIFY(xdotool({"keyup", "ctrl+alt+a"}));
-        QTest::qWait(100);
         QVERIFY(xdotool({"key", "ctrl+alt+a"}));
         QTRY_COMPARE(presses, 2);
     }
@@ -296,10 +259,12 @@ private Q_SLOTS:
         QTRY_COMPARE(presses, 1);
         manager_->unregisterAll();
         QVERIFY(manager_->registerHotKey(keyA, ctrlAlt, [&] { ++presses; }));
-        // Longer than the server's auto-repeat delay, so repeats do arrive.
-        QTest::qWait(1500);
+        {
+            KeyPressCounter counter(OtherClient().keycodeOf(XK_a));
+            QTRY_VERIFY_WITH_TIMEOUT(counter.presses >= 3, 20000); // repeats did arrive
+        }
         QVERIFY(xdotool({"keyup", "ctrl+alt+a"}));
-        QTest::qWait(200);
+        QVERIFY(handledEverythingSentBefore());
         QCOMPARE(presses, 1);
         QVERIFY(xdotool({"key", "ctrl+alt+a"}));
         QTRY_COMPARE(presses, 2);
@@ -321,8 +286,9 @@ private Q_SLOTS:
         QFETCH(quint32, second);
         QFETCH(QString, press);
         const auto restore = qScopeGuard([] { setKeyboardLayout("us"); });
+        // The server has the layout once setxkbmap has returned, and the grabber reads the
+        // keyboard from the server when it starts listening, at the first registration.
         QVERIFY(setKeyboardLayout(layout));
-        QTest::qWait(300);
 
         int firstPresses = 0;
         int secondPresses = 0;
@@ -331,6 +297,7 @@ private Q_SLOTS:
         QCOMPARE(log().last(), QStringLiteral("register key=%1 status=10").arg(second));
         QVERIFY(xdotool({"key", press}));
         QTRY_COMPARE(firstPresses, 1);
+        QVERIFY(handledEverythingSentBefore());
         QCOMPARE(secondPresses, 0);
     }
 
@@ -381,7 +348,7 @@ private Q_SLOTS:
         QSignalSpy changed(grabber_, &GlobalKeyGrabber::keyboardChanged);
         QVERIFY(setKeyboardLayout("de"));
         QTRY_COMPARE(changed.size(), 1);
-        QTest::qWait(500);
+        QVERIFY(handledEverythingSentBefore());
         QCOMPARE(changed.size(), 1);
     }
 };

@@ -101,13 +101,6 @@ EditorCanvasView::handlePoints(const Annotation& mark) const {
     return canvashit::handlePoints(mark, [this](YUpPoint p) { return displayPointToView(p); });
 }
 
-std::optional<EditorCanvasView::Handle> EditorCanvasView::hitTestHandle(const Annotation& mark,
-                                                                        YUpPoint viewPoint) const {
-    if (!canvashit::hasHandles(mark))
-        return std::nullopt;
-    return canvashit::handleAt(handlePoints(mark), viewPoint);
-}
-
 std::map<EditorCanvasView::Handle, YUpPoint>
 EditorCanvasView::cropHandlePositions(const YUpRect& crop) const {
     return canvashit::boxHandles(YUpRect::spanning(displayPointToView(crop.origin()),

@@ -126,9 +126,6 @@ void EditorCanvasView::setCurrentEmojiSize(double value) {
 void EditorCanvasView::setCurrentTextOrientation(Annotation::TextOrientation value) {
     styleStore_.setSetting(&CanvasToolSettings::textOrientation, value);
 }
-void EditorCanvasView::setCurrentDimOpacity(double value) {
-    styleStore_.setSetting(&CanvasToolSettings::dimOpacity, value);
-}
 void EditorCanvasView::setCurrentMosaicStyle(Annotation::MosaicStyle value) {
     styleStore_.setSetting(&CanvasToolSettings::mosaicStyle, value);
 }
@@ -144,23 +141,14 @@ void EditorCanvasView::setCurrentWatermarkText(const QString& value) {
 void EditorCanvasView::setCurrentWatermarkOpacity(double value) {
     styleStore_.setSetting(&CanvasToolSettings::watermarkOpacity, value);
 }
-void EditorCanvasView::setCurrentWatermarkAngle(double value) {
-    styleStore_.setSetting(&CanvasToolSettings::watermarkAngle, value);
-}
 void EditorCanvasView::setCurrentWatermarkSize(double value) {
     styleStore_.setSetting(&CanvasToolSettings::watermarkSize, value);
-}
-void EditorCanvasView::setCurrentWatermarkColor(const QColor& value) {
-    styleStore_.setSetting(&CanvasToolSettings::watermarkColor, value);
 }
 void EditorCanvasView::setCurrentWatermarkTiled(bool value) {
     styleStore_.setSetting(&CanvasToolSettings::watermarkTiled, value);
 }
 void EditorCanvasView::setCurrentWatermarkStyle(Annotation::WatermarkStyle value) {
     styleStore_.setSetting(&CanvasToolSettings::watermarkStyle, value);
-}
-void EditorCanvasView::saveToolSettings() {
-    styleStore_.saveSettings();
 }
 
 Annotation EditorCanvasView::makeAnnotation(Annotation::Kind kind, YUpPoint start,

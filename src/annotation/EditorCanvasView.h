@@ -102,18 +102,14 @@ public:
     void setCurrentEmoji(const QString& value);
     void setCurrentEmojiSize(double value);
     void setCurrentTextOrientation(Annotation::TextOrientation value) override;
-    void setCurrentDimOpacity(double value);
     void setCurrentMosaicStyle(Annotation::MosaicStyle value) override;
     void setCurrentMosaicIntensity(double value) override;
     void setCurrentMosaicBrushWidth(double value) override;
     void setCurrentWatermarkText(const QString& value) override;
     void setCurrentWatermarkOpacity(double value);
-    void setCurrentWatermarkAngle(double value);
     void setCurrentWatermarkSize(double value);
-    void setCurrentWatermarkColor(const QColor& value);
     void setCurrentWatermarkTiled(bool value) override;
     void setCurrentWatermarkStyle(Annotation::WatermarkStyle value) override;
-    void saveToolSettings();
 
     // Plain settings that are not stored.
     double currentTextMaxWidth = 320;
@@ -157,9 +153,6 @@ public:
     [[nodiscard]] std::optional<Annotation> hitTestAnnotation(YUpPoint displayPoint) const;
     // The mark's grips in y-up view points.
     [[nodiscard]] std::map<Handle, YUpPoint> handlePoints(const Annotation& mark) const;
-    // The grip of `mark` within reach of the view point; marks without usable grips have none.
-    [[nodiscard]] std::optional<Handle> hitTestHandle(const Annotation& mark,
-                                                      YUpPoint viewPoint) const;
 
     // The in-place text box: on a text or step `mark`, or for a new text at `point` (display
     // pixels).

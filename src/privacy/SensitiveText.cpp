@@ -208,14 +208,6 @@ bool overlapsAny(const TextRange& range, const QList<TextRange>& ranges) {
                        [&](const TextRange& other) { return range.overlaps(other); });
 }
 
-bool containsCJKIdeograph(const QString& text) {
-    for (const char32_t c : text.toUcs4()) {
-        if (c >= 0x4E00 && c <= 0x9FFF)
-            return true;
-    }
-    return false;
-}
-
 bool isNameStopWord(const QString& candidate) {
     static const QSet<QString> words{QStringLiteral("无"),      QStringLiteral("暂无"),
                                      QStringLiteral("未知"),    QStringLiteral("默认"),

@@ -49,7 +49,6 @@ struct NameMatch {
 [[nodiscard]] bool isValidIDCardNumber(const QString& text);
 // The mod-10 check of card numbers; anything but ASCII digits fails.
 [[nodiscard]] bool passesLuhnCheck(const QString& digits);
-[[nodiscard]] bool containsCJKIdeograph(const QString& text);
 [[nodiscard]] bool overlapsAny(const TextRange& range, const QList<TextRange>& ranges);
 
 // "无", "暂无", "none", "test", … compared in lower case.

@@ -5,16 +5,20 @@
 FUZZ_SECONDS ?= 60
 
 deps:
+	@echo "Checking the Debian packages Vistrel needs (tools/packages.txt)…"
 	@tools/install-deps
 
 run: deps
+	@echo "Building the release build in build/release (the first time takes a while)…"
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release --target vistrel
-	build/release/src/vistrel
+	@tools/run-program build/release/src/vistrel
 
 test: deps
+	@echo "Building the test build in build/test (sanitizers on; the first time takes a while)…"
 	@cmake --preset test >/dev/null
 	@cmake --build --preset test
+	@echo "Running the tests in a private X11 session…"
 	@tools/x11-session ctest --preset test
 
 bench: deps

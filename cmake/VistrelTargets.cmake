@@ -30,6 +30,48 @@ function(vistrel_target_defaults target)
     endif()
 endfunction()
 
+# The Qt modules whose macros Qt's headers test (QT_WIDGETS_LIB, QT_NETWORK_LIB) that `target`
+# links, directly or through the libraries it links, sorted.
+function(vistrel_qt_modules_linked target out)
+    set(found "")
+    set(seen "")
+    get_target_property(queue ${target} LINK_LIBRARIES)
+    while(queue)
+        list(POP_FRONT queue item)
+        if(NOT TARGET "${item}" OR item IN_LIST seen)
+            continue()
+        endif()
+        list(APPEND seen ${item})
+        foreach(module Widgets Network)
+            if(item STREQUAL "Qt6::${module}")
+                list(APPEND found ${module})
+            endif()
+        endforeach()
+        get_target_property(links ${item} INTERFACE_LINK_LIBRARIES)
+        if(links)
+            list(APPEND queue ${links})
+        endif()
+    endwhile()
+    list(REMOVE_DUPLICATES found)
+    list(SORT found)
+    set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+
+# The Qt and standard headers most of the libraries' files include, parsed once a library
+# instead of once a file (each file otherwise parses 150 to 180 thousand lines of them). One
+# header for each library: its own compile definitions must match the header's.
+set(VISTREL_LIBRARY_PRECOMPILED_HEADERS <QString> <QList> <QObject> <QCoreApplication> <QImage>
+    <QPainter> <QPointer> <QFile> <QDir> <QTimer> <algorithm> <functional> <memory> <optional>)
+set(VISTREL_WIDGETS_PRECOMPILED_HEADERS <QWidget> <QApplication> <QLabel> <QBoxLayout>)
+function(vistrel_use_library_precompiled_headers target)
+    vistrel_qt_modules_linked(${target} modules)
+    set(headers ${VISTREL_LIBRARY_PRECOMPILED_HEADERS})
+    if("Widgets" IN_LIST modules)
+        list(APPEND headers ${VISTREL_WIDGETS_PRECOMPILED_HEADERS})
+    endif()
+    target_precompile_headers(${target} PRIVATE ${headers})
+endfunction()
+
 # One static library per subsystem folder; every source below the folder belongs to it,
 # except subfolders that are libraries of their own (passed as EXCLUDE).
 function(vistrel_add_library name)
@@ -59,6 +101,11 @@ function(vistrel_add_library name)
                                ${CMAKE_BINARY_DIR}/generated)
     target_link_libraries(${name} PUBLIC ${ARG_LINK} PRIVATE ${ARG_PRIVATE_LINK})
     vistrel_target_defaults(${name})
+    if(VISTREL_PRECOMPILED_HEADERS)
+        # Once the folder has added whatever else the library links.
+        cmake_language(EVAL CODE
+                       "cmake_language(DEFER CALL vistrel_use_library_precompiled_headers ${name})")
+    endif()
 endfunction()
 
 # Engine code that only some jobs need, beside its subsystem library `library`:

@@ -26,8 +26,8 @@ bool xdotool(const QStringList& arguments);
 void dragPointer(QPoint from, QPoint to);
 
 // Makes fresh XDG folders and a home (0700) under root and returns this process's environment
-// with them in place of the user's, for a child that must read or touch no user preferences or history.
-// This process's own environment is left as it is.
+// with them in place of the user's, for a child that must read or touch no user preferences or
+// history. This process's own environment is left as it is.
 [[nodiscard]] QProcessEnvironment privateFoldersEnvironment(const QString& root);
 // Points this process's own XDG folders and home at fresh folders under root, as above.
 void usePrivateFolders(const QString& root);

@@ -1,15 +1,11 @@
 #include "platform/EngineLibrary.h"
 
+#include "platform/EnginesLog.h"
 #include "platform/ProgramLibraries.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QLoggingCategory>
-
-namespace {
-Q_LOGGING_CATEGORY(lcEngines, "vistrel.platform.engines")
-} // namespace
 
 QString programLibraryFolder() {
     return QDir::cleanPath(QFile::decodeName(programLibraryFolderPath().c_str()));

@@ -1,5 +1,6 @@
 #include "platform/EngineLibraryUse.h"
 
+#include "platform/EnginesLog.h"
 #include "platform/IdleCountdown.h"
 #include "platform/LibraryPages.h"
 #include "platform/ProcessMemory.h"
@@ -7,7 +8,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QLoggingCategory>
 
 #include <algorithm>
 #include <atomic>
@@ -19,8 +19,6 @@
 #include <vector>
 
 namespace {
-Q_LOGGING_CATEGORY(lcEngineUse, "vistrel.platform.engines")
-
 using Clock = std::chrono::steady_clock;
 
 std::atomic<std::chrono::milliseconds::rep> idleTimeMs{30'000};
@@ -59,9 +57,9 @@ struct EngineSlot {
             left = broughtIn;
         }
         const std::size_t dropped = dropUnwrittenLibraryPages(left);
-        qCDebug(lcEngineUse) << "engine library closed:" << path.c_str()
-                             << "; the unwritten pages of the" << left.size()
-                             << "libraries it brought let go:" << dropped / 1024 << "KiB";
+        qCDebug(lcEngines) << "engine library closed:" << path.c_str()
+                           << "; the unwritten pages of the" << left.size()
+                           << "libraries it brought let go:" << dropped / 1024 << "KiB";
         releaseFreeMemoryLater();
     }
 
@@ -160,7 +158,7 @@ EngineLibraryUse useEngineLibrary(const EngineModule& module, QString* error) {
                         : QString::fromLocal8Bit(::dlerror());
             if (library)
                 ::dlclose(library);
-            qCWarning(lcEngineUse) << "engine library not loaded:" << problem;
+            qCWarning(lcEngines) << "engine library not loaded:" << problem;
             if (error)
                 *error = QCoreApplication::translate(module.messageContext, module.message)
                              .arg(QString::fromLatin1(module.packages), problem);

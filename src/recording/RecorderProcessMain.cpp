@@ -2,6 +2,7 @@
 
 #include "app/StoredEnum.h"
 #include "platform/ChildProcess.h"
+#include "platform/ChildSide.h"
 #include "platform/LineChannel.h"
 #include "platform/PrivateFiles.h"
 #include "platform/StopSignals.h"
@@ -17,9 +18,7 @@
 
 #include <csignal>
 #include <cstdio>
-#include <fcntl.h>
 #include <thread>
-#include <unistd.h>
 
 using recorder_process::Command;
 using recorder_process::Reply;
@@ -33,14 +32,7 @@ constexpr int wrongArguments = 2;
 class Channel {
 public:
     Channel()
-        : lines_(::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 3)) {
-        const int nothing = ::open("/dev/null", O_RDWR | O_CLOEXEC);
-        if (nothing >= 0) {
-            ::dup2(nothing, STDIN_FILENO);
-            ::dup2(nothing, STDOUT_FILENO);
-            ::close(nothing);
-        }
-    }
+        : lines_(takeParentChannel()) {}
 
     // A program that has gone is not told: the recording still finishes its file.
     void send(const Reply& reply) { (void)lines_.writeLine(recorder_process::encodeReply(reply)); }
@@ -151,8 +143,7 @@ std::optional<QString> refusedRecordingPath(const QString& path, const QString& 
 int runRecorderProcess(int argc, char** argv, const std::function<void()>& speakInterfaceLanguage) {
     // SIGTERM, like the end of the input, finishes the file before the process ends.
     endWithParentProcess(SIGTERM);
-    // A program that has gone makes writes fail instead of ending this process mid-file.
-    ::signal(SIGPIPE, SIG_IGN);
+    ignoreBrokenPipes();
     Channel channel;
     const StopSignals stop;
     // The encoders' libraries take the longest to load: they load while the rest is set up, so
@@ -168,6 +159,7 @@ int runRecorderProcess(int argc, char** argv, const std::function<void()>& speak
                      qPrintable(refusal));
         return wrongArguments;
     }
-    qCInfo(lcRecording) << "recorder process" << ::getpid() << "records" << arguments.value(0);
+    qCInfo(lcRecording) << "recorder process" << QCoreApplication::applicationPid() << "records"
+                        << arguments.value(0);
     return serve(*recording, channel, stop);
 }

@@ -1,6 +1,6 @@
 #include "shell/QuickHandOver.h"
 
-#include "platform/SessionBusSocket.h"
+#include "platform/SessionBusConnection.h"
 #include "shell/BusNameTexts.h"
 #include "shell/LauncherTexts.h"
 
@@ -39,39 +39,35 @@ std::optional<int> handOverQuickly(const QuickHandOverTarget& target,
                      [word = arguments[0]](const QuickCommand& c) { return c.word == word; });
     if (command == quickCommands.cend())
         return std::nullopt;
-    SessionBusSocket bus;
-    if (!bus.open(target.busAddresses))
+    const auto bus = SessionBusConnection::open(target.busAddresses);
+    if (!bus)
         return std::nullopt;
     const bool intent = command->call == QuickCommand::Call::intent;
     session_bus::MethodCall call{target.serviceName,
                                  target.objectPath,
                                  target.interfaceName,
                                  intent ? bus::text::runIntent : bus::text::runCommandLine,
-                                 {},
-                                 session_bus::noAutoStart};
+                                 {}};
     if (intent)
         call.arguments.emplace_back(std::string(command->word));
     else
         call.arguments.emplace_back(std::vector<std::string>{std::string(command->word)});
-    const auto serial = bus.send(call);
-    if (!serial)
-        return std::nullopt;
-    session_bus::Message answer;
-    switch (bus.waitForAnswer(*serial, target.timeout, stopDescriptor, answer)) {
-    case SessionBusSocket::Wait::answered:
+    session_bus::Answer answer;
+    switch (bus->call(call, target.timeout, stopDescriptor, answer)) {
+    case SessionBusConnection::Wait::answered:
         break;
-    case SessionBusSocket::Wait::interrupted:
+    case SessionBusConnection::Wait::interrupted:
         printLine(errors, launcher_text::interrupted);
         return EXIT_FAILURE;
-    case SessionBusSocket::Wait::timedOut:
+    case SessionBusConnection::Wait::timedOut:
         // Not asked again the full way: the program may still take this call late, and a
         // second one would run the command twice.
         printLine(errors, launcher_text::notResponding);
         return EXIT_FAILURE;
-    case SessionBusSocket::Wait::broken:
+    case SessionBusConnection::Wait::broken:
         return std::nullopt;
     }
-    if (answer.type == session_bus::MessageType::error) {
+    if (answer.isError) {
         if (!isRefusal(answer.errorName))
             return std::nullopt;
         const std::string reason = answer.strings.empty() ? std::string() : answer.strings[0];

@@ -1,5 +1,5 @@
 // The quick way of a command to the Vistrel that already runs: the `vistrel` command takes it
-// for the hot-key commands before it loads anything of Qt, over the bus's socket alone, so that
+// for the hot-key commands before it loads anything of Qt, through libdbus-1 alone, so that
 // a desktop's key binding that runs `vistrel capture-area` costs a small tool's start. Whatever
 // it cannot settle (no bus, nobody running, a program that quits meanwhile) it leaves to the
 // full command line, which starts from scratch. A program that does not answer in time is

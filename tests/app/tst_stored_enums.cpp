@@ -65,9 +65,9 @@ private Q_SLOTS:
         row("TranslationEngine", checksOf<TranslationEngine>(),
             {"system", "bing", "deepl", "baidu"});
         row("ScreenshotToolbarItem", checksOf<ScreenshotToolbarItem>(),
-            {"select", "rectangle", "ellipse", "line", "arrow", "freehand", "text", "emoji",
-             "highlight", "spotlight", "mosaic", "step", "ocr", "translate", "saveLocal", "pin",
-             "undo", "redo", "cancel", "check"});
+            {"select",    "rectangle", "ellipse",   "line",   "arrow",  "freehand", "text",
+             "emoji",     "highlight", "spotlight", "mosaic", "step",   "ocr",      "translate",
+             "saveLocal", "pin",       "undo",      "redo",   "cancel", "check"});
     }
 
     void rawValues() {
@@ -85,10 +85,10 @@ private Q_SLOTS:
         QStringList order;
         for (const ScreenshotToolbarItem item : AppSettings(defaults).screenshotToolbarOrder())
             order.append(toRaw(item));
-        QCOMPARE(order, QStringList({"select", "rectangle", "ellipse", "line", "arrow", "freehand",
-                                     "text", "emoji", "highlight", "spotlight", "mosaic", "step",
-                                     "ocr", "translate", "saveLocal", "pin", "undo", "redo",
-                                     "cancel", "check"}));
+        QCOMPARE(order, QStringList({"select",   "rectangle", "ellipse", "line",      "arrow",
+                                     "freehand", "text",      "emoji",   "highlight", "spotlight",
+                                     "mosaic",   "step",      "ocr",     "translate", "saveLocal",
+                                     "pin",      "undo",      "redo",    "cancel",    "check"}));
     }
 };
 

@@ -62,9 +62,10 @@ QList<QColor> throughPlanes(const QByteArray& heic) {
     const uint8_t* y = heif_image_get_plane_readonly(image.get(), heif_channel_Y, &strideY);
     const uint8_t* cb = heif_image_get_plane_readonly(image.get(), heif_channel_Cb, &strideCb);
     const uint8_t* cr = heif_image_get_plane_readonly(image.get(), heif_channel_Cr, &strideCr);
-    const uint8_t* a = heif_image_has_channel(image.get(), heif_channel_Alpha)
-                           ? heif_image_get_plane_readonly(image.get(), heif_channel_Alpha, &strideA)
-                           : nullptr;
+    const uint8_t* a =
+        heif_image_has_channel(image.get(), heif_channel_Alpha)
+            ? heif_image_get_plane_readonly(image.get(), heif_channel_Alpha, &strideA)
+            : nullptr;
     QList<QColor> colours;
     for (const QPoint& p : centres) {
         const int cx = subsampled ? p.x() / 2 : p.x();
@@ -105,8 +106,9 @@ private Q_SLOTS:
         const QImage ours = std::get<QImage>(decoded).convertToFormat(QImage::Format_ARGB32);
         for (qsizetype i = 0; i < centres.size(); ++i) {
             const QColor expected = source.pixelColor(centres[i]);
-            QVERIFY2(near(planes[i], expected, 12),
-                     qPrintable(describe(planes[i]) + " from the planes, not " + describe(expected)));
+            QVERIFY2(
+                near(planes[i], expected, 12),
+                qPrintable(describe(planes[i]) + " from the planes, not " + describe(expected)));
             QVERIFY2(near(ours.pixelColor(centres[i]), expected, 12),
                      qPrintable(describe(ours.pixelColor(centres[i])) + " decoded, not " +
                                 describe(expected)));

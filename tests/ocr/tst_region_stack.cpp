@@ -42,8 +42,7 @@ private Q_SLOTS:
         // Filled up to the budget one by one, the last would hold one block while the first
         // keeps its thread busy six times as long.
         QTest::newRow("the batches share the blocks evenly")
-            << QList<QSize>(7, QSize(100, 10)) << qint64(6'000)
-            << Batches{{0, 1, 2, 3}, {4, 5, 6}};
+            << QList<QSize>(7, QSize(100, 10)) << qint64(6'000) << Batches{{0, 1, 2, 3}, {4, 5, 6}};
         QTest::newRow("alike heights together")
             << QList<QSize>{{100, 60}, {200, 30}, {100, 60}, {200, 30}} << qint64(100'000)
             << Batches{{1, 3}, {0, 2}};

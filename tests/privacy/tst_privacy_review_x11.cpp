@@ -4,8 +4,8 @@
 #include "app/UserDefaults.h"
 #include "privacy/PrivacyReviewController.h"
 #include "privacy/PrivacyReviewView.h"
-#include "support/SettingsFile.h"
 #include "support/DesktopTools.h"
+#include "support/SettingsFile.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,4 +1,4 @@
-// The `vistrel` command's quick way to the running program, over the bus's socket alone, against
+// The `vistrel` command's quick way to the running program, through libdbus-1 alone, against
 // the running program's own bus object on the test session's bus.
 #include "shell/BusNames.h"
 #include "shell/CommandLine.h"

@@ -86,6 +86,41 @@ class CheckStructureTest(unittest.TestCase):
         self.assertEqual(status, 1, output)
         self.assertIn("error: src/middle/Long.cpp", output)
 
+    def test_platform_code_outside_the_platform_folder(self):
+        cases = [
+            ("a POSIX header", "src/middle/M.cpp", "#include <unistd.h>\n", 1),
+            ("a system header below sys/", "src/top/T.h", "#  include <sys/mman.h>\n", 1),
+            ("an xcb header", "src/side/S.cpp", "#include <xcb/xcb.h>\n", 1),
+            ("a call to the C library by its own name", "src/middle/M.cpp",
+             "int f() { return fcntl(0, 1); }\n", 1),
+            ("a common word called in the global scope", "src/middle/M.cpp",
+             "void f() { ::signal(13, nullptr); }\n", 1),
+            ("a member of the same name", "src/middle/M.cpp",
+             "void f(Child& c, QFile& file) { c.signal(15); file.open(QIODevice::ReadOnly); }\n",
+             0),
+            ("a standard C++ header", "src/middle/M.cpp", "#include <csignal>\n", 0),
+            ("a call named in a comment", "src/middle/M.cpp", "// calls fcntl() below\n", 0),
+            ("the platform folder itself", "src/platform/P.cpp",
+             "#include <fcntl.h>\nint f() { return ::fcntl(0, 1); }\n", 0),
+        ]
+        for name, path, text, expected in cases:
+            with self.subTest(name):
+                status, output = run({path: text})
+                self.assertEqual(status, expected, output)
+                if expected:
+                    self.assertIn(f"{path}:", output)
+                    self.assertIn("only src/platform/ may", output)
+
+    def test_a_logging_category_defined_twice_fails(self):
+        define = 'Q_LOGGING_CATEGORY(lc{}, "vistrel.{}")\n'
+        status, output = run({"src/base/A.cpp": define.format("A", "same"),
+                              "src/side/B.cpp": define.format("B", "same"),
+                              "src/middle/C.cpp": define.format("C", "other")})
+        self.assertEqual(status, 1, output)
+        self.assertIn('"vistrel.same" is defined 2 times (src/base/A.cpp:1, src/side/B.cpp:1)',
+                      output)
+        self.assertNotIn("vistrel.other", output)
+
 
 if __name__ == "__main__":
     unittest.main()

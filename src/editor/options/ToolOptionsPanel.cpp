@@ -1,9 +1,9 @@
 #include "editor/options/ToolOptionsPanel.h"
 
+#include "annotation/ToolOptionsTarget.h"
 #include "app/hud/RoundedWindowMask.h"
 #include "editor/options/ColorChipButton.h"
 #include "editor/options/OptionLabels.h"
-#include "annotation/ToolOptionsTarget.h"
 #include "editor/toolbar/ModernToolbar.h"
 
 #include <QEvent>

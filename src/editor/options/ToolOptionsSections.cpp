@@ -1,13 +1,13 @@
 // The sections of the options panel: each reads its starting value when built and writes a
 // change into the current tool's style, the shared tool settings and, with a selection, the
 // selected mark, in that order of its own.
+#include "annotation/ToolOptionsTarget.h"
 #include "editor/options/ColorChipButton.h"
 #include "editor/options/OptionButtons.h"
 #include "editor/options/OptionChoices.h"
 #include "editor/options/OptionLabels.h"
 #include "editor/options/PillSegmented.h"
 #include "editor/options/ToolOptionsPanel.h"
-#include "annotation/ToolOptionsTarget.h"
 #include "editor/options/ValueSlider.h"
 
 #include <QHBoxLayout>

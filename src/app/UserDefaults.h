@@ -33,6 +33,12 @@ public:
     [[nodiscard]] std::optional<QVariant> object(const QString& key) const;
     [[nodiscard]] bool contains(const QString& key) const;
 
+    // Told, once for each file, that the file could not be read and every preference is back
+    // to its default, and where the old file is kept. A reset before a reporter is set is told
+    // to the first one set. Main thread only.
+    using ResetReporter = std::function<void(const QString& message)>;
+    void setResetReporter(ResetReporter reporter);
+
     // Typed reads convert whatever is stored; what does not convert reads 0, false or nullopt.
     // Readers with a default of their own use the stored* reads below instead, so that a value
     // of the wrong type reads as that default rather than as 0 or false.
@@ -40,8 +46,8 @@ public:
     [[nodiscard]] double doubleValue(const QString& key) const;
     [[nodiscard]] bool boolean(const QString& key) const;
     [[nodiscard]] std::optional<QString> string(const QString& key) const;
-    // The stored value when it is, or converts to, a number (a Boolean, a string holding a
-    // number): whole numbers are cut towards zero and held within int. Nullopt when the key is
+    // The stored value when it is, or converts to, a number (a string holding a number; never a
+    // Boolean): whole numbers are cut towards zero and held within int. Nullopt when the key is
     // absent or its value is of another type or NaN.
     [[nodiscard]] std::optional<int> storedInteger(const QString& key) const;
     [[nodiscard]] std::optional<double> storedNumber(const QString& key) const;
@@ -75,6 +81,8 @@ private:
     void reloadIfChanged() const;
     void load() const;
     void readFile() const;
+    void setUnreadableFileAside() const;
+    void reportReset(const QString& message) const;
     void save();
     void reportWrite();
 
@@ -85,6 +93,9 @@ private:
     // The file exists but could not be opened: it is read again before every access and never
     // written over.
     mutable bool unreadable_ = false;
+    ResetReporter resetReporter_;
+    mutable std::optional<QString> pendingResetNotice_;
+    mutable QString lastResetNotice_;
     // Changes made since the last successful write (nullopt: removed).
     QHash<QString, std::optional<QJsonValue>> unsaved_;
     QString lastError_;

@@ -4,6 +4,7 @@
 #include "app/HotKeyStore.h"
 #include "app/NotificationCenter.h"
 #include "app/UserDefaults.h"
+#include "editor/WarningAlert.h"
 #include "platform/GlobalKeyGrabber.h"
 #include "platform/TerminationSignals.h"
 #include "recording/LeftoverRecordings.h"
@@ -100,6 +101,9 @@ int runProgram(int& argc, char* argv[], const StartRequest& request) {
     // would otherwise replace it at once.
     QTimer::singleShot(0, &delegate, [&delegate, &services, request] {
         delegate.applicationDidFinishLaunching();
+        // Preferences back to their defaults are told above what the start shows.
+        UserDefaults::shared().setResetReporter(
+            [](const QString& message) { showWarningAlert(Texts::tr("设置已重置"), message); });
         warnAboutSession();
         offerLeftoverRecordings(); // before the start request can begin a new recording
         if (!services.performLocally(request))

@@ -31,11 +31,11 @@ xcb_atom_t atomNamed(const QByteArray& name) {
 
 // The 32-bit values of a window property as the X server holds it, not as Qt remembers it.
 QList<uint32_t> propertyOf(const QWidget& window, const QByteArray& name, xcb_atom_t type) {
-    const std::unique_ptr<xcb_get_property_reply_t, FreeReply> reply(
-        xcb_get_property_reply(connection(),
-                               xcb_get_property(connection(), 0, xcb_window_t(window.winId()),
-                                                atomNamed(name), type, 0, 64),
-                               nullptr));
+    const std::unique_ptr<xcb_get_property_reply_t, FreeReply> reply(xcb_get_property_reply(
+        connection(),
+        xcb_get_property(connection(), 0, xcb_window_t(window.winId()), atomNamed(name), type, 0,
+                         64),
+        nullptr));
     if (!reply || reply->format != 32)
         return {};
     const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));

@@ -9,9 +9,21 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cmath>
+
 bool isPlainFileName(const QString& name) {
     return !name.isEmpty() && !name.startsWith(u'.') && !name.contains(u'/') &&
            !name.contains(QChar(0));
+}
+
+std::optional<int> pixelCount(const QJsonValue& value) {
+    if (!value.isDouble())
+        return std::nullopt;
+    const double number = value.toDouble();
+    constexpr double limit = 1 << 20;
+    if (!std::isfinite(number) || number < 1 || number > limit || std::floor(number) != number)
+        return std::nullopt;
+    return int(number);
 }
 
 std::optional<QString> keepSetAsideRecords(const QString& path, const QJsonArray& records,

@@ -16,6 +16,11 @@
 // hidden. Outside input (a manifest, a drag) never names anything else for opening or deletion.
 [[nodiscard]] bool isPlainFileName(const QString& name);
 
+// A record's pixel width or height: a whole number from 1 to 2^20 (larger than any screen), as
+// the stores write it. Anything else (a fraction, text, a number beyond any image) is none, and
+// the record is set aside rather than guessed at.
+[[nodiscard]] std::optional<int> pixelCount(const QJsonValue& value);
+
 // Beside each manifest, its records that could not be used, as they stood.
 inline constexpr char setAsideRecordsName[] = "manifest.set-aside.json";
 

@@ -63,9 +63,9 @@ private Q_SLOTS:
         QTest::addColumn<QJsonValue>("value");
         QTest::addColumn<bool>("kept");
         QTest::addColumn<QSizeF>("size");
-        QTest::newRow("fractional width")
-            << "width" << QJsonValue(1920.5) << true << QSizeF(1921, 3);
-        QTest::newRow("fractional height") << "height" << QJsonValue(2.4) << true << QSizeF(4, 2);
+        // One rule with the pin library: a size no store writes is not guessed at.
+        QTest::newRow("fractional width") << "width" << QJsonValue(1920.5) << false << QSizeF();
+        QTest::newRow("fractional height") << "height" << QJsonValue(2.4) << false << QSizeF();
         QTest::newRow("lower-case file name")
             << "fileName" << QJsonValue("%LOWER%") << true << QSizeF(4, 3);
         // The record in other letter case than its file on disk still finds it.

@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QLoggingCategory>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -165,6 +166,10 @@ void UserDefaults::synchronize() {
 }
 
 void UserDefaults::save() {
+    // Whatever a worker is writing lands first: the newest contents must be written last.
+    if (deferredWrite_)
+        deferredWrite_->stop();
+    finishWriteInBackground();
     if (unreadable_) {
         lastError_ = tr("无法读取设置文件“%1”，更改未保存。").arg(filePath_);
         qCWarning(lcDefaults) << "the settings file could not be read; not overwriting it";
@@ -180,6 +185,10 @@ void UserDefaults::save() {
             problem = tr("设置内容太多，超过 %1 MB，无法保存。")
                           .arg(maxSettingsFileBytes / (1024 * 1024));
     }
+    finishWrite(problem, changes_);
+}
+
+void UserDefaults::finishWrite(const std::optional<QString>& problem, quint64 changesWritten) {
     if (problem) {
         lastError_ = *problem;
         qCWarning(lcDefaults) << "cannot write the settings file:" << lastError_;
@@ -187,7 +196,9 @@ void UserDefaults::save() {
         return;
     }
     lastError_.clear();
-    unsaved_.clear();
+    // Changes made while a worker wrote are not on disk yet.
+    if (changesWritten == changes_)
+        unsaved_.clear();
     const QFileInfo info(filePath_);
     loadedModified_ = info.lastModified();
     loadedSize_ = info.size();
@@ -299,10 +310,11 @@ void UserDefaults::setValue(const QString& key, const QVariant& value) {
     const QJsonValue stored = jsonValue(value);
     values_.insert(key, stored);
     unsaved_.insert(key, stored);
+    ++changes_;
     save();
 }
 
-void UserDefaults::setValues(const QList<std::pair<QString, QVariant>>& values) {
+bool UserDefaults::apply(const QList<std::pair<QString, QVariant>>& values) {
     reloadIfChanged();
     bool changed = false;
     for (const auto& [key, value] : values) {
@@ -315,6 +327,12 @@ void UserDefaults::setValues(const QList<std::pair<QString, QVariant>>& values) 
         changed = true;
     }
     if (changed)
+        ++changes_;
+    return changed;
+}
+
+void UserDefaults::setValues(const QList<std::pair<QString, QVariant>>& values) {
+    if (apply(values))
         save();
 }
 
@@ -324,5 +342,6 @@ void UserDefaults::remove(const QString& key) {
         return;
     values_.remove(key);
     unsaved_.insert(key, std::nullopt);
+    ++changes_;
     save();
 }

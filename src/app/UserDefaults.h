@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QFuture>
 #include <QHash>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -14,14 +15,21 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <chrono>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <utility>
+
+class QTimer;
 
 class UserDefaults {
 public:
     explicit UserDefaults(QString filePath);
+    ~UserDefaults();
+    UserDefaults(const UserDefaults&) = delete;
+    UserDefaults& operator=(const UserDefaults&) = delete;
 
     // The store in $XDG_CONFIG_HOME/vistrel/settings.json, created on first use.
     static UserDefaults& shared();
@@ -61,6 +69,14 @@ public:
     // Sets every key with one write of the file (none when nothing changes): a group of
     // settings that change together, such as one step of a slider, is one write.
     void setValues(const QList<std::pair<QString, QVariant>>& values);
+    // The same, written once the changes have stopped for deferredWriteDelay, on a worker
+    // thread: a slider dragged through twenty steps is one write, and the interface never waits
+    // for the disk. The values read as set at once.
+    void setValuesSoon(const QList<std::pair<QString, QVariant>>& values);
+    static constexpr std::chrono::milliseconds deferredWriteDelay{400};
+    // Writes what setValuesSoon still holds, now, and waits for a write under way: before the
+    // program quits, so the last value is never lost.
+    void flush();
     void remove(const QString& key);
     // Reloads from disk; changes whose write failed are kept over what it holds and written
     // again.
@@ -83,7 +99,11 @@ private:
     void readFile() const;
     void setUnreadableFileAside() const;
     void reportReset(const QString& message) const;
+    bool apply(const QList<std::pair<QString, QVariant>>& values);
     void save();
+    void finishWrite(const std::optional<QString>& problem, quint64 changesWritten);
+    void writeInBackground();
+    void finishWriteInBackground();
     void reportWrite();
 
     QString filePath_;
@@ -99,6 +119,11 @@ private:
     // Changes made since the last successful write (nullopt: removed).
     QHash<QString, std::optional<QJsonValue>> unsaved_;
     QString lastError_;
+    // Counts the changes, so a write knows whether it holds the newest.
+    quint64 changes_ = 0;
+    std::unique_ptr<QTimer> deferredWrite_;
+    std::optional<QFuture<std::optional<QString>>> writeUnderWay_;
+    quint64 changesUnderWay_ = 0;
     std::map<int, WriteObserver> writeObservers_;
     int nextObserverToken_ = 1;
 };

@@ -95,6 +95,8 @@ int runProgram(int& argc, char* argv[], const StartRequest& request) {
         delegate.applicationWillTerminate();
         // A recording left running would be a file without its index: unplayable.
         RecordingController::shared().finishBeforeQuit();
+        // The last drag of a tool option is still waiting to be written.
+        UserDefaults::shared().flush();
     });
     // Launching has finished once the event loop runs; a command given to this first start
     // runs after that. The session warning comes after whatever the start itself shows, which

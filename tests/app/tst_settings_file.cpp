@@ -262,6 +262,50 @@ private Q_SLOTS:
         QVERIFY(unreadableCopies().isEmpty());
     }
 
+    // A drag's many steps are one write once they stop, made on a worker: the values read as
+    // set at once, and the file holds the last.
+    void theStepsOfADragAreOneWrite() {
+        UserDefaults defaults(settingsPath());
+        int writes = 0;
+        QStringList errors;
+        (void)defaults.observeWrites([&](const QString& error) {
+            ++writes;
+            errors.append(error);
+        });
+        const QString key = QStringLiteral("editorTool.style.arrow.lineWidth");
+        for (int step = 1; step <= 20; ++step)
+            defaults.setValuesSoon({{key, step}});
+        QCOMPARE(defaults.integer(key), 20);
+        QCOMPARE(writes, 0); // nothing waits for the disk while the drag goes on
+        QTRY_COMPARE_WITH_TIMEOUT(writes, 1, 20000);
+        QCOMPARE(errors, QStringList{QString()});
+        QCOMPARE(UserDefaults(settingsPath()).integer(key), 20);
+        // A change written at once after it counts as the second write, not the third.
+        defaults.setValue(QStringLiteral("delaySeconds"), 5);
+        QCOMPARE(writes, 2);
+    }
+
+    // Quitting before the quiet time is over writes the last value all the same.
+    void theLastValueIsWrittenBeforeTheEnd_data() {
+        QTest::addColumn<bool>("flushed");
+        QTest::newRow("flushed at quit") << true;
+        QTest::newRow("store destroyed") << false;
+    }
+
+    void theLastValueIsWrittenBeforeTheEnd() {
+        QFETCH(bool, flushed);
+        const QString key = QStringLiteral("editorTool.style.arrow.opacity");
+        {
+            UserDefaults defaults(settingsPath());
+            defaults.setValuesSoon({{key, 0.5}});
+            if (flushed) {
+                defaults.flush();
+                QCOMPARE(UserDefaults(settingsPath()).doubleValue(key), 0.5);
+            }
+        }
+        QCOMPARE(UserDefaults(settingsPath()).doubleValue(key), 0.5);
+    }
+
     // A disk with no room: the file keeps what it held, the reason names it, and the choice
     // holds in memory.
     void aFullDiskKeepsTheFile() {

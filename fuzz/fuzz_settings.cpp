@@ -22,10 +22,13 @@ void checkAgainstQt(QByteArrayView input, const std::optional<QJsonObject>& ours
         // U+FEFF starting a key is one Qt's reader drops and ours keeps: that key is another.
         if (!ours->contains(it.key()))
             continue;
+        // Looked up, not iterated: Qt's object can hold a key twice when U+FEFF was dropped from
+        // one of them, and a lookup finds the one that counts.
+        const QJsonValue expected = theirs.value(it.key());
         const QJsonValue value = ours->value(it.key());
-        if (value.type() != it.value().type())
+        if (value.type() != expected.type())
             std::abort();
-        if ((value.isDouble() || value.isBool()) && value != it.value())
+        if ((value.isDouble() || value.isBool()) && value != expected)
             std::abort();
     }
 }

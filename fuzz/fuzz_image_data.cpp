@@ -1,5 +1,6 @@
 // Images handed over as bytes (a file's content, the clipboard, the bus), HEIF included: any
-// bytes give an image within the budget or a message, never more memory than the budget allows.
+// bytes give an image within the program's own decode budget or a message, never more memory
+// than that budget allows.
 #include "editor/ImageFileReader.h"
 
 #include <QImage>
@@ -10,8 +11,7 @@
 #include <variant>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // Small, so a header that lies about its size is refused rather than decoded at length.
-    constexpr qint64 budget = qint64(16) * 1024 * 1024;
+    constexpr qint64 budget = maximumImageBytes;
     const auto read = readImageData(
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)), budget);
     if (const QImage* image = std::get_if<QImage>(&read)) {

@@ -138,14 +138,6 @@
         <translation>Der Ordner für den Aufnahmeverlauf wurde nicht gefunden.</translation>
     </message>
     <message>
-        <source>无法读取截图历史，原文件已保存为 %1。</source>
-        <translation>Der Aufnahmeverlauf kann nicht gelesen werden; die Originaldatei wurde als %1 gesichert.</translation>
-    </message>
-    <message>
-        <source>无法读取截图历史。</source>
-        <translation>Der Aufnahmeverlauf kann nicht gelesen werden.</translation>
-    </message>
-    <message>
         <source>无法生成图片数据</source>
         <translation>Die Bilddaten konnten nicht erzeugt werden</translation>
     </message>
@@ -164,6 +156,18 @@
     <message>
         <source>截图历史不可用：%1</source>
         <translation>Der Aufnahmeverlauf ist nicht verfügbar: %1</translation>
+    </message>
+    <message>
+        <source>无法打开截图历史的清单：%1</source>
+        <translation>Die Liste des Aufnahmeverlaufs kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>无法读取截图历史，也无法另存其清单，截图历史暂不更新。</source>
+        <translation>Der Aufnahmeverlauf kann nicht gelesen und seine Liste nicht gesichert werden; der Verlauf wird vorerst nicht aktualisiert.</translation>
+    </message>
+    <message>
+        <source>无法读取截图历史的清单，已从图片文件重新列出 %1 张截图；原清单已保存为 %2。</source>
+        <translation>Die Liste des Aufnahmeverlaufs war nicht lesbar; %1 Aufnahmen wurden aus ihren Bilddateien neu aufgelistet. Die alte Liste wurde als %2 gesichert.</translation>
     </message>
 </context>
 <context>
@@ -386,6 +390,10 @@ Befehle:
     <message>
         <source>vistrel：正在运行的 Vistrel 没有响应。</source>
         <translation>vistrel: Das laufende Vistrel antwortet nicht.</translation>
+    </message>
+    <message>
+        <source>设置已重置</source>
+        <translation>Einstellungen zurückgesetzt</translation>
     </message>
 </context>
 <context>
@@ -1339,6 +1347,34 @@ Befehle:
         <source>无法读取 Pin 图片。</source>
         <translation>Das angeheftete Bild konnte nicht gelesen werden.</translation>
     </message>
+    <message>
+        <source>Pin 图库需要注意</source>
+        <translation>Pin-Bibliothek braucht Aufmerksamkeit</translation>
+    </message>
+    <message>
+        <source>Pin 图库的清单不见了，已从图片文件重新列出 %1 个 Pin。</source>
+        <translation>Die Liste der Pin-Bibliothek fehlte; %1 Pins wurden aus ihren Bilddateien neu aufgelistet.</translation>
+    </message>
+    <message>
+        <source>无法打开 Pin 图库的清单“%1”：%2。在它能被读取之前，Pin 图库不会更新。</source>
+        <translation>Die Liste der Pin-Bibliothek „%1“ kann nicht geöffnet werden: %2. Bis sie lesbar ist, wird die Pin-Bibliothek nicht aktualisiert.</translation>
+    </message>
+    <message>
+        <source>Pin 图库中有 %1 条无法使用的记录，且无法另存（%2）。在此之前，Pin 图库不会更新。</source>
+        <translation>Die Pin-Bibliothek enthält %1 unbrauchbare Einträge, die nicht gesichert werden können (%2). Bis dahin wird die Pin-Bibliothek nicht aktualisiert.</translation>
+    </message>
+    <message>
+        <source>Pin 图库中有 %1 条无法使用的记录，已另存到“%2”；相关图片保留在原处。</source>
+        <translation>Die Pin-Bibliothek enthielt %1 unbrauchbare Einträge; sie wurden in „%2“ gesichert, ihre Bilder bleiben an ihrem Ort.</translation>
+    </message>
+    <message>
+        <source>Pin 图库的清单“%1”无法读取，也无法另存。在此之前，Pin 图库不会更新。</source>
+        <translation>Die Liste der Pin-Bibliothek „%1“ kann weder gelesen noch gesichert werden. Bis dahin wird die Pin-Bibliothek nicht aktualisiert.</translation>
+    </message>
+    <message>
+        <source>Pin 图库的清单无法读取，已从图片文件重新列出 %1 个 Pin；原清单已保存为“%2”。</source>
+        <translation>Die Liste der Pin-Bibliothek war nicht lesbar; %1 Pins wurden aus ihren Bilddateien neu aufgelistet. Die alte Liste wurde als „%2“ gesichert.</translation>
+    </message>
 </context>
 <context>
     <name>PinWindowController</name>
@@ -1496,6 +1532,10 @@ Befehle:
     <message>
         <source>“%1”不是普通文件，没有写入。</source>
         <translation>„%1“ ist keine normale Datei; es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>无法写入“%1”：%2</source>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
@@ -2720,6 +2760,18 @@ Bitte wählen Sie einen anderen Ort.</translation>
     <message>
         <source>无法读取设置文件“%1”，更改未保存。</source>
         <translation>Die Einstellungsdatei „%1“ kann nicht gelesen werden; Änderungen wurden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>设置文件无法读取，所有设置已恢复为默认值。原文件已保存为“%1”。</source>
+        <translation>Die Einstellungsdatei war nicht lesbar; alle Einstellungen sind wieder auf ihrem Standard. Die alte Datei wurde als „%1“ gesichert.</translation>
+    </message>
+    <message>
+        <source>设置文件“%1”无法读取，暂时使用默认设置；该文件保持原样。</source>
+        <translation>Die Einstellungsdatei „%1“ ist nicht lesbar; vorerst gelten die Standardeinstellungen, die Datei bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>设置内容太多，超过 %1 MB，无法保存。</source>
+        <translation>Die Einstellungen sind größer als %1 MB und können nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>

@@ -138,14 +138,6 @@
         <translation>The folder for the capture history cannot be found.</translation>
     </message>
     <message>
-        <source>无法读取截图历史，原文件已保存为 %1。</source>
-        <translation>Cannot read the capture history; the original file was kept as %1.</translation>
-    </message>
-    <message>
-        <source>无法读取截图历史。</source>
-        <translation>Cannot read the capture history.</translation>
-    </message>
-    <message>
         <source>无法生成图片数据</source>
         <translation>Could not create the image data</translation>
     </message>
@@ -164,6 +156,18 @@
     <message>
         <source>截图历史不可用：%1</source>
         <translation>The capture history is unavailable: %1</translation>
+    </message>
+    <message>
+        <source>无法打开截图历史的清单：%1</source>
+        <translation>Cannot open the capture history&apos;s list: %1</translation>
+    </message>
+    <message>
+        <source>无法读取截图历史，也无法另存其清单，截图历史暂不更新。</source>
+        <translation>The capture history cannot be read and its list cannot be kept elsewhere; the history is not updated for now.</translation>
+    </message>
+    <message>
+        <source>无法读取截图历史的清单，已从图片文件重新列出 %1 张截图；原清单已保存为 %2。</source>
+        <translation>The capture history&apos;s list could not be read; %1 captures were listed again from their image files. The old list was kept as %2.</translation>
     </message>
 </context>
 <context>
@@ -386,6 +390,10 @@ Commands:
     <message>
         <source>vistrel：正在运行的 Vistrel 没有响应。</source>
         <translation>vistrel: the running Vistrel is not responding.</translation>
+    </message>
+    <message>
+        <source>设置已重置</source>
+        <translation>Settings reset</translation>
     </message>
 </context>
 <context>
@@ -1339,6 +1347,34 @@ Commands:
         <source>无法读取 Pin 图片。</source>
         <translation>Could not read the pinned image.</translation>
     </message>
+    <message>
+        <source>Pin 图库需要注意</source>
+        <translation>Pin library needs attention</translation>
+    </message>
+    <message>
+        <source>Pin 图库的清单不见了，已从图片文件重新列出 %1 个 Pin。</source>
+        <translation>The pin library&apos;s list was missing; %1 pins were listed again from their image files.</translation>
+    </message>
+    <message>
+        <source>无法打开 Pin 图库的清单“%1”：%2。在它能被读取之前，Pin 图库不会更新。</source>
+        <translation>Cannot open the pin library&apos;s list &quot;%1&quot;: %2. The pin library is not updated until it can be read.</translation>
+    </message>
+    <message>
+        <source>Pin 图库中有 %1 条无法使用的记录，且无法另存（%2）。在此之前，Pin 图库不会更新。</source>
+        <translation>The pin library has %1 unusable records that cannot be kept elsewhere (%2). Until they can, the pin library is not updated.</translation>
+    </message>
+    <message>
+        <source>Pin 图库中有 %1 条无法使用的记录，已另存到“%2”；相关图片保留在原处。</source>
+        <translation>The pin library had %1 unusable records; they were kept in &quot;%2&quot; and their images left in place.</translation>
+    </message>
+    <message>
+        <source>Pin 图库的清单“%1”无法读取，也无法另存。在此之前，Pin 图库不会更新。</source>
+        <translation>The pin library&apos;s list &quot;%1&quot; cannot be read nor kept elsewhere. Until it can, the pin library is not updated.</translation>
+    </message>
+    <message>
+        <source>Pin 图库的清单无法读取，已从图片文件重新列出 %1 个 Pin；原清单已保存为“%2”。</source>
+        <translation>The pin library&apos;s list could not be read; %1 pins were listed again from their image files. The old list was kept as &quot;%2&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>PinWindowController</name>
@@ -1496,6 +1532,10 @@ Commands:
     <message>
         <source>“%1”不是普通文件，没有写入。</source>
         <translation>“%1” is not a regular file; nothing was written.</translation>
+    </message>
+    <message>
+        <source>无法写入“%1”：%2</source>
+        <translation>Cannot write &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
@@ -2720,6 +2760,18 @@ Please choose another location.</translation>
     <message>
         <source>无法读取设置文件“%1”，更改未保存。</source>
         <translation>Cannot read the settings file &quot;%1&quot;; changes were not saved.</translation>
+    </message>
+    <message>
+        <source>设置文件无法读取，所有设置已恢复为默认值。原文件已保存为“%1”。</source>
+        <translation>The settings file could not be read, so every setting is back to its default. The old file was kept as &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>设置文件“%1”无法读取，暂时使用默认设置；该文件保持原样。</source>
+        <translation>The settings file &quot;%1&quot; cannot be read; default settings are used for now and the file is left as it is.</translation>
+    </message>
+    <message>
+        <source>设置内容太多，超过 %1 MB，无法保存。</source>
+        <translation>The settings take more than %1 MB and cannot be saved.</translation>
     </message>
 </context>
 <context>

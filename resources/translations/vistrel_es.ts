@@ -138,14 +138,6 @@
         <translation>No se encuentra la carpeta del historial de capturas.</translation>
     </message>
     <message>
-        <source>无法读取截图历史，原文件已保存为 %1。</source>
-        <translation>No se puede leer el historial de capturas; el archivo original se guardó como %1.</translation>
-    </message>
-    <message>
-        <source>无法读取截图历史。</source>
-        <translation>No se puede leer el historial de capturas.</translation>
-    </message>
-    <message>
         <source>无法生成图片数据</source>
         <translation>No se pudieron crear los datos de la imagen</translation>
     </message>
@@ -164,6 +156,18 @@
     <message>
         <source>截图历史不可用：%1</source>
         <translation>El historial de capturas no está disponible: %1</translation>
+    </message>
+    <message>
+        <source>无法打开截图历史的清单：%1</source>
+        <translation>No se puede abrir la lista del historial de capturas: %1</translation>
+    </message>
+    <message>
+        <source>无法读取截图历史，也无法另存其清单，截图历史暂不更新。</source>
+        <translation>No se puede leer el historial de capturas ni guardar aparte su lista; el historial no se actualiza por ahora.</translation>
+    </message>
+    <message>
+        <source>无法读取截图历史的清单，已从图片文件重新列出 %1 张截图；原清单已保存为 %2。</source>
+        <translation>No se pudo leer la lista del historial de capturas; se volvieron a listar %1 capturas desde sus archivos. La lista anterior se guardó como %2.</translation>
     </message>
 </context>
 <context>
@@ -386,6 +390,10 @@ Sin orden, inicia Vistrel; si ya se está ejecutando, la orden pasa al Vistrel e
     <message>
         <source>vistrel：正在运行的 Vistrel 没有响应。</source>
         <translation>vistrel: el Vistrel en ejecución no responde.</translation>
+    </message>
+    <message>
+        <source>设置已重置</source>
+        <translation>Ajustes restablecidos</translation>
     </message>
 </context>
 <context>
@@ -1339,6 +1347,34 @@ Sin orden, inicia Vistrel; si ya se está ejecutando, la orden pasa al Vistrel e
         <source>无法读取 Pin 图片。</source>
         <translation>No se pudo leer la imagen fijada.</translation>
     </message>
+    <message>
+        <source>Pin 图库需要注意</source>
+        <translation>La biblioteca de Pins requiere atención</translation>
+    </message>
+    <message>
+        <source>Pin 图库的清单不见了，已从图片文件重新列出 %1 个 Pin。</source>
+        <translation>Faltaba la lista de la biblioteca de Pins; se volvieron a listar %1 Pins desde sus archivos.</translation>
+    </message>
+    <message>
+        <source>无法打开 Pin 图库的清单“%1”：%2。在它能被读取之前，Pin 图库不会更新。</source>
+        <translation>No se puede abrir la lista de la biblioteca de Pins «%1»: %2. La biblioteca no se actualiza hasta que pueda leerse.</translation>
+    </message>
+    <message>
+        <source>Pin 图库中有 %1 条无法使用的记录，且无法另存（%2）。在此之前，Pin 图库不会更新。</source>
+        <translation>La biblioteca de Pins tiene %1 registros inutilizables que no se pueden guardar aparte (%2). Hasta entonces no se actualiza.</translation>
+    </message>
+    <message>
+        <source>Pin 图库中有 %1 条无法使用的记录，已另存到“%2”；相关图片保留在原处。</source>
+        <translation>La biblioteca de Pins tenía %1 registros inutilizables; se guardaron en «%2» y sus imágenes siguen en su sitio.</translation>
+    </message>
+    <message>
+        <source>Pin 图库的清单“%1”无法读取，也无法另存。在此之前，Pin 图库不会更新。</source>
+        <translation>La lista de la biblioteca de Pins «%1» no se puede leer ni guardar aparte. Hasta entonces no se actualiza.</translation>
+    </message>
+    <message>
+        <source>Pin 图库的清单无法读取，已从图片文件重新列出 %1 个 Pin；原清单已保存为“%2”。</source>
+        <translation>No se pudo leer la lista de la biblioteca de Pins; se volvieron a listar %1 Pins desde sus archivos. La lista anterior se guardó como «%2».</translation>
+    </message>
 </context>
 <context>
     <name>PinWindowController</name>
@@ -1496,6 +1532,10 @@ Sin orden, inicia Vistrel; si ya se está ejecutando, la orden pasa al Vistrel e
     <message>
         <source>“%1”不是普通文件，没有写入。</source>
         <translation>«%1» no es un archivo normal; no se escribió nada.</translation>
+    </message>
+    <message>
+        <source>无法写入“%1”：%2</source>
+        <translation>No se puede escribir «%1»: %2</translation>
     </message>
 </context>
 <context>
@@ -2720,6 +2760,18 @@ Elija otra ubicación.</translation>
     <message>
         <source>无法读取设置文件“%1”，更改未保存。</source>
         <translation>No se puede leer el archivo de ajustes «%1»; los cambios no se guardaron.</translation>
+    </message>
+    <message>
+        <source>设置文件无法读取，所有设置已恢复为默认值。原文件已保存为“%1”。</source>
+        <translation>No se pudo leer el archivo de ajustes, así que todos los ajustes vuelven a sus valores predeterminados. El archivo anterior se guardó como «%1».</translation>
+    </message>
+    <message>
+        <source>设置文件“%1”无法读取，暂时使用默认设置；该文件保持原样。</source>
+        <translation>No se puede leer el archivo de ajustes «%1»; por ahora se usan los ajustes predeterminados y el archivo queda como está.</translation>
+    </message>
+    <message>
+        <source>设置内容太多，超过 %1 MB，无法保存。</source>
+        <translation>Los ajustes ocupan más de %1 MB y no se pueden guardar.</translation>
     </message>
 </context>
 <context>

@@ -138,14 +138,6 @@
         <translation>Le dossier de l&apos;historique des captures est introuvable.</translation>
     </message>
     <message>
-        <source>无法读取截图历史，原文件已保存为 %1。</source>
-        <translation>Impossible de lire l&apos;historique des captures ; le fichier d&apos;origine a été conservé sous %1.</translation>
-    </message>
-    <message>
-        <source>无法读取截图历史。</source>
-        <translation>Impossible de lire l&apos;historique des captures.</translation>
-    </message>
-    <message>
         <source>无法生成图片数据</source>
         <translation>Impossible de créer les données de l&apos;image</translation>
     </message>
@@ -164,6 +156,18 @@
     <message>
         <source>截图历史不可用：%1</source>
         <translation>L&apos;historique des captures est indisponible : %1</translation>
+    </message>
+    <message>
+        <source>无法打开截图历史的清单：%1</source>
+        <translation>Impossible d&apos;ouvrir la liste de l&apos;historique des captures : %1</translation>
+    </message>
+    <message>
+        <source>无法读取截图历史，也无法另存其清单，截图历史暂不更新。</source>
+        <translation>L&apos;historique des captures est illisible et sa liste ne peut pas être mise de côté ; l&apos;historique n&apos;est plus mis à jour pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>无法读取截图历史的清单，已从图片文件重新列出 %1 张截图；原清单已保存为 %2。</source>
+        <translation>La liste de l&apos;historique des captures était illisible ; %1 captures ont été listées à nouveau depuis leurs fichiers. L&apos;ancienne liste a été gardée sous %2.</translation>
     </message>
 </context>
 <context>
@@ -386,6 +390,10 @@ Commandes :
     <message>
         <source>vistrel：正在运行的 Vistrel 没有响应。</source>
         <translation>vistrel : le Vistrel en cours d’exécution ne répond pas.</translation>
+    </message>
+    <message>
+        <source>设置已重置</source>
+        <translation>Réglages réinitialisés</translation>
     </message>
 </context>
 <context>
@@ -1339,6 +1347,34 @@ Commandes :
         <source>无法读取 Pin 图片。</source>
         <translation>Impossible de lire l’image épinglée.</translation>
     </message>
+    <message>
+        <source>Pin 图库需要注意</source>
+        <translation>La bibliothèque de Pins demande votre attention</translation>
+    </message>
+    <message>
+        <source>Pin 图库的清单不见了，已从图片文件重新列出 %1 个 Pin。</source>
+        <translation>La liste de la bibliothèque de Pins manquait ; %1 Pins ont été listés à nouveau depuis leurs fichiers.</translation>
+    </message>
+    <message>
+        <source>无法打开 Pin 图库的清单“%1”：%2。在它能被读取之前，Pin 图库不会更新。</source>
+        <translation>Impossible d&apos;ouvrir la liste de la bibliothèque de Pins « %1 » : %2. La bibliothèque n&apos;est pas mise à jour tant qu&apos;elle reste illisible.</translation>
+    </message>
+    <message>
+        <source>Pin 图库中有 %1 条无法使用的记录，且无法另存（%2）。在此之前，Pin 图库不会更新。</source>
+        <translation>La bibliothèque de Pins contient %1 enregistrements inutilisables qui ne peuvent pas être mis de côté (%2). D&apos;ici là, elle n&apos;est pas mise à jour.</translation>
+    </message>
+    <message>
+        <source>Pin 图库中有 %1 条无法使用的记录，已另存到“%2”；相关图片保留在原处。</source>
+        <translation>La bibliothèque de Pins contenait %1 enregistrements inutilisables ; ils ont été gardés dans « %2 » et leurs images laissées en place.</translation>
+    </message>
+    <message>
+        <source>Pin 图库的清单“%1”无法读取，也无法另存。在此之前，Pin 图库不会更新。</source>
+        <translation>La liste de la bibliothèque de Pins « %1 » est illisible et ne peut pas être mise de côté. D&apos;ici là, la bibliothèque n&apos;est pas mise à jour.</translation>
+    </message>
+    <message>
+        <source>Pin 图库的清单无法读取，已从图片文件重新列出 %1 个 Pin；原清单已保存为“%2”。</source>
+        <translation>La liste de la bibliothèque de Pins était illisible ; %1 Pins ont été listés à nouveau depuis leurs fichiers. L&apos;ancienne liste a été gardée sous « %2 ».</translation>
+    </message>
 </context>
 <context>
     <name>PinWindowController</name>
@@ -1496,6 +1532,10 @@ Commandes :
     <message>
         <source>“%1”不是普通文件，没有写入。</source>
         <translation>« %1 » n’est pas un fichier ordinaire ; rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>无法写入“%1”：%2</source>
+        <translation>Impossible d&apos;écrire « %1 » : %2</translation>
     </message>
 </context>
 <context>
@@ -2720,6 +2760,18 @@ Choisissez un autre emplacement.</translation>
     <message>
         <source>无法读取设置文件“%1”，更改未保存。</source>
         <translation>Impossible de lire le fichier de réglages « %1 » ; les modifications n&apos;ont pas été enregistrées.</translation>
+    </message>
+    <message>
+        <source>设置文件无法读取，所有设置已恢复为默认值。原文件已保存为“%1”。</source>
+        <translation>Le fichier de réglages était illisible : tous les réglages sont revenus à leur valeur par défaut. L&apos;ancien fichier a été gardé sous « %1 ».</translation>
+    </message>
+    <message>
+        <source>设置文件“%1”无法读取，暂时使用默认设置；该文件保持原样。</source>
+        <translation>Le fichier de réglages « %1 » est illisible ; les réglages par défaut s&apos;appliquent pour l&apos;instant et le fichier reste tel quel.</translation>
+    </message>
+    <message>
+        <source>设置内容太多，超过 %1 MB，无法保存。</source>
+        <translation>Les réglages dépassent %1 Mo et ne peuvent pas être enregistrés.</translation>
     </message>
 </context>
 <context>

@@ -138,14 +138,6 @@
         <translation>キャプチャ履歴を保存するフォルダが見つかりません。</translation>
     </message>
     <message>
-        <source>无法读取截图历史，原文件已保存为 %1。</source>
-        <translation>キャプチャ履歴を読み込めません。元のファイルは %1 として保存されました。</translation>
-    </message>
-    <message>
-        <source>无法读取截图历史。</source>
-        <translation>キャプチャ履歴を読み込めません。</translation>
-    </message>
-    <message>
         <source>无法生成图片数据</source>
         <translation>画像データを作成できません</translation>
     </message>
@@ -164,6 +156,18 @@
     <message>
         <source>截图历史不可用：%1</source>
         <translation>キャプチャ履歴を使用できません: %1</translation>
+    </message>
+    <message>
+        <source>无法打开截图历史的清单：%1</source>
+        <translation>キャプチャ履歴の一覧を開けません：%1</translation>
+    </message>
+    <message>
+        <source>无法读取截图历史，也无法另存其清单，截图历史暂不更新。</source>
+        <translation>キャプチャ履歴を読み込めず、一覧を別に保存することもできません。履歴はしばらく更新されません。</translation>
+    </message>
+    <message>
+        <source>无法读取截图历史的清单，已从图片文件重新列出 %1 张截图；原清单已保存为 %2。</source>
+        <translation>キャプチャ履歴の一覧を読み込めないため、画像ファイルから %1 件を一覧に戻しました。元の一覧は %2 として保存しました。</translation>
     </message>
 </context>
 <context>
@@ -386,6 +390,10 @@
     <message>
         <source>vistrel：正在运行的 Vistrel 没有响应。</source>
         <translation>vistrel：実行中の Vistrel が応答しません。</translation>
+    </message>
+    <message>
+        <source>设置已重置</source>
+        <translation>設定がリセットされました</translation>
     </message>
 </context>
 <context>
@@ -1339,6 +1347,34 @@
         <source>无法读取 Pin 图片。</source>
         <translation>ピン画像を読み込めません。</translation>
     </message>
+    <message>
+        <source>Pin 图库需要注意</source>
+        <translation>Pin ライブラリの確認が必要です</translation>
+    </message>
+    <message>
+        <source>Pin 图库的清单不见了，已从图片文件重新列出 %1 个 Pin。</source>
+        <translation>Pin ライブラリの一覧が見つからないため、画像ファイルから %1 個の Pin を一覧に戻しました。</translation>
+    </message>
+    <message>
+        <source>无法打开 Pin 图库的清单“%1”：%2。在它能被读取之前，Pin 图库不会更新。</source>
+        <translation>Pin ライブラリの一覧「%1」を開けません：%2。読み込めるようになるまで Pin ライブラリは更新されません。</translation>
+    </message>
+    <message>
+        <source>Pin 图库中有 %1 条无法使用的记录，且无法另存（%2）。在此之前，Pin 图库不会更新。</source>
+        <translation>Pin ライブラリに使用できない記録が %1 件あり、別に保存できません（%2）。保存できるまで Pin ライブラリは更新されません。</translation>
+    </message>
+    <message>
+        <source>Pin 图库中有 %1 条无法使用的记录，已另存到“%2”；相关图片保留在原处。</source>
+        <translation>Pin ライブラリに使用できない記録が %1 件あったため「%2」に保存しました。画像はそのまま残っています。</translation>
+    </message>
+    <message>
+        <source>Pin 图库的清单“%1”无法读取，也无法另存。在此之前，Pin 图库不会更新。</source>
+        <translation>Pin ライブラリの一覧「%1」を読み込めず、別に保存することもできません。それまで Pin ライブラリは更新されません。</translation>
+    </message>
+    <message>
+        <source>Pin 图库的清单无法读取，已从图片文件重新列出 %1 个 Pin；原清单已保存为“%2”。</source>
+        <translation>Pin ライブラリの一覧を読み込めないため、画像ファイルから %1 個の Pin を一覧に戻しました。元の一覧は「%2」として保存しました。</translation>
+    </message>
 </context>
 <context>
     <name>PinWindowController</name>
@@ -1496,6 +1532,10 @@
     <message>
         <source>“%1”不是普通文件，没有写入。</source>
         <translation>「%1」は通常のファイルではないため、書き込みませんでした。</translation>
+    </message>
+    <message>
+        <source>无法写入“%1”：%2</source>
+        <translation>「%1」に書き込めません：%2</translation>
     </message>
 </context>
 <context>
@@ -2720,6 +2760,18 @@
     <message>
         <source>无法读取设置文件“%1”，更改未保存。</source>
         <translation>設定ファイル「%1」を読み込めません。変更は保存されませんでした。</translation>
+    </message>
+    <message>
+        <source>设置文件无法读取，所有设置已恢复为默认值。原文件已保存为“%1”。</source>
+        <translation>設定ファイルを読み込めないため、すべての設定を既定値に戻しました。元のファイルは「%1」として保存しました。</translation>
+    </message>
+    <message>
+        <source>设置文件“%1”无法读取，暂时使用默认设置；该文件保持原样。</source>
+        <translation>設定ファイル「%1」を読み込めません。当面は既定の設定を使い、ファイルはそのまま残します。</translation>
+    </message>
+    <message>
+        <source>设置内容太多，超过 %1 MB，无法保存。</source>
+        <translation>設定の内容が %1 MB を超えるため保存できません。</translation>
     </message>
 </context>
 <context>

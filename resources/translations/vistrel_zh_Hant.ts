@@ -138,14 +138,6 @@
         <translation>找不到存放截圖歷史的資料夾。</translation>
     </message>
     <message>
-        <source>无法读取截图历史，原文件已保存为 %1。</source>
-        <translation>無法讀取截圖歷史，原檔案已儲存為 %1。</translation>
-    </message>
-    <message>
-        <source>无法读取截图历史。</source>
-        <translation>無法讀取截圖歷史。</translation>
-    </message>
-    <message>
         <source>无法生成图片数据</source>
         <translation>無法生成圖片資料</translation>
     </message>
@@ -164,6 +156,18 @@
     <message>
         <source>截图历史不可用：%1</source>
         <translation>截圖歷史不可用：%1</translation>
+    </message>
+    <message>
+        <source>无法打开截图历史的清单：%1</source>
+        <translation>無法開啟截圖歷史的清單：%1</translation>
+    </message>
+    <message>
+        <source>无法读取截图历史，也无法另存其清单，截图历史暂不更新。</source>
+        <translation>無法讀取截圖歷史，也無法另存其清單，截圖歷史暫不更新。</translation>
+    </message>
+    <message>
+        <source>无法读取截图历史的清单，已从图片文件重新列出 %1 张截图；原清单已保存为 %2。</source>
+        <translation>無法讀取截圖歷史的清單，已從圖片檔案重新列出 %1 張截圖；原清單已儲存為 %2。</translation>
     </message>
 </context>
 <context>
@@ -386,6 +390,10 @@
     <message>
         <source>vistrel：正在运行的 Vistrel 没有响应。</source>
         <translation>vistrel：正在執行的 Vistrel 沒有回應。</translation>
+    </message>
+    <message>
+        <source>设置已重置</source>
+        <translation>設定已重設</translation>
     </message>
 </context>
 <context>
@@ -1339,6 +1347,34 @@
         <source>无法读取 Pin 图片。</source>
         <translation>無法讀取 Pin 圖片。</translation>
     </message>
+    <message>
+        <source>Pin 图库需要注意</source>
+        <translation>Pin 圖庫需要注意</translation>
+    </message>
+    <message>
+        <source>Pin 图库的清单不见了，已从图片文件重新列出 %1 个 Pin。</source>
+        <translation>Pin 圖庫的清單不見了，已從圖片檔案重新列出 %1 個 Pin。</translation>
+    </message>
+    <message>
+        <source>无法打开 Pin 图库的清单“%1”：%2。在它能被读取之前，Pin 图库不会更新。</source>
+        <translation>無法開啟 Pin 圖庫的清單「%1」：%2。在它能被讀取之前，Pin 圖庫不會更新。</translation>
+    </message>
+    <message>
+        <source>Pin 图库中有 %1 条无法使用的记录，且无法另存（%2）。在此之前，Pin 图库不会更新。</source>
+        <translation>Pin 圖庫中有 %1 筆無法使用的記錄，且無法另存（%2）。在此之前，Pin 圖庫不會更新。</translation>
+    </message>
+    <message>
+        <source>Pin 图库中有 %1 条无法使用的记录，已另存到“%2”；相关图片保留在原处。</source>
+        <translation>Pin 圖庫中有 %1 筆無法使用的記錄，已另存到「%2」；相關圖片保留在原處。</translation>
+    </message>
+    <message>
+        <source>Pin 图库的清单“%1”无法读取，也无法另存。在此之前，Pin 图库不会更新。</source>
+        <translation>Pin 圖庫的清單「%1」無法讀取，也無法另存。在此之前，Pin 圖庫不會更新。</translation>
+    </message>
+    <message>
+        <source>Pin 图库的清单无法读取，已从图片文件重新列出 %1 个 Pin；原清单已保存为“%2”。</source>
+        <translation>Pin 圖庫的清單無法讀取，已從圖片檔案重新列出 %1 個 Pin；原清單已儲存為「%2」。</translation>
+    </message>
 </context>
 <context>
     <name>PinWindowController</name>
@@ -1496,6 +1532,10 @@
     <message>
         <source>“%1”不是普通文件，没有写入。</source>
         <translation>「%1」不是一般檔案，沒有寫入。</translation>
+    </message>
+    <message>
+        <source>无法写入“%1”：%2</source>
+        <translation>無法寫入「%1」：%2</translation>
     </message>
 </context>
 <context>
@@ -2720,6 +2760,18 @@
     <message>
         <source>无法读取设置文件“%1”，更改未保存。</source>
         <translation>無法讀取設定檔案“%1”，更改未儲存。</translation>
+    </message>
+    <message>
+        <source>设置文件无法读取，所有设置已恢复为默认值。原文件已保存为“%1”。</source>
+        <translation>設定檔無法讀取，所有設定已恢復為預設值。原檔案已儲存為「%1」。</translation>
+    </message>
+    <message>
+        <source>设置文件“%1”无法读取，暂时使用默认设置；该文件保持原样。</source>
+        <translation>設定檔「%1」無法讀取，暫時使用預設設定；該檔案保持原樣。</translation>
+    </message>
+    <message>
+        <source>设置内容太多，超过 %1 MB，无法保存。</source>
+        <translation>設定內容太多，超過 %1 MB，無法儲存。</translation>
     </message>
 </context>
 <context>

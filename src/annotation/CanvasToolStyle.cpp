@@ -162,11 +162,12 @@ CanvasStoredTools loadCanvasTools(const UserDefaults& defaults) {
     return tools;
 }
 
-// One step of a slider is one write of the settings file, not one for each field.
+// A slider's steps are one write of the settings file once the drag stops, off the interface
+// thread, not one (of every field) for each step.
 void storeToolStyle(UserDefaults& defaults, CanvasStyleKey key, const CanvasToolStyle& style) {
     const QString prefix = styleKeyPrefix(key);
     const auto at = [&prefix](const char* field) { return prefix + QLatin1StringView(field); };
-    defaults.setValues({
+    defaults.setValuesSoon({
         {at("color"), colorComponents(style.color)},
         {at("lineWidth"), style.lineWidth},
         {at("opacity"), style.opacity},
@@ -180,7 +181,7 @@ void storeToolStyle(UserDefaults& defaults, CanvasStyleKey key, const CanvasTool
 
 void storeToolSettings(UserDefaults& defaults, const CanvasToolSettings& s) {
     const auto at = [](const char* field) { return basePrefix + QLatin1StringView(field); };
-    defaults.setValues({
+    defaults.setValuesSoon({
         {at("emoji"), s.emoji},
         {at("emojiSize"), s.emojiSize},
         {at("textOrientation"), toRaw(s.textOrientation)},

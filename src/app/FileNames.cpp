@@ -109,17 +109,19 @@ QString fittedToLength(const QString& name) {
     return name.left(fitting(name.size(), maxFileNameBytes));
 }
 
-bool isUsable(const QString& name) {
-    return !name.isEmpty() && name != QLatin1StringView(".") && name != QLatin1StringView("..");
-}
-
-// Empty when the template leaves nothing usable once unsafe characters are gone: adding the
-// extension to nothing would make a hidden file (".png").
+// Empty when the template leaves nothing once unsafe characters and leading points are gone: a
+// name starting with a point is hidden, and adding the extension to nothing would make one
+// (".png"). The name always ends with the format's extension, so a file manager opens it with
+// the right program whatever the template ends with.
 QString finished(const QString& expanded, const QString& extension) {
     QString name = withoutSeparators(expanded);
-    if (!isUsable(name))
+    qsizetype points = 0;
+    while (points < name.size() && name[points] == u'.')
+        ++points;
+    name.remove(0, points);
+    if (name.isEmpty())
         return {};
-    if (pathExtension(name).isEmpty())
+    if (!name.endsWith(u'.' + extension, Qt::CaseInsensitive))
         name = withoutSeparators(name + u'.' + extension);
     return fittedToLength(name);
 }
@@ -131,7 +133,7 @@ QString makeFileName(const QString& fileTemplate, const QString& extension, cons
     const QString defaultTemplate = QLatin1StringView(settingkeys::defaultFileNameTemplate);
     const QString chosen = fileTemplate.trimmed().isEmpty() ? defaultTemplate : fileTemplate;
     const QString name = finished(expand(chosen, extension, date, displayName, zone), extension);
-    if (isUsable(name))
+    if (!name.isEmpty())
         return name;
     return finished(expand(defaultTemplate, extension, date, displayName, zone), extension);
 }

@@ -8,7 +8,8 @@
 class AppSettings;
 
 // The one safe file name the template gives for the extension and date, in the time zone.
-// Never empty, never "." or "..", never a path, at most 255 bytes.
+// Never empty, never hidden (starting with "."), never a path, always ending with "." and the
+// extension (in any letter case), at most 255 bytes.
 [[nodiscard]] QString makeFileName(const QString& fileTemplate, const QString& extension,
                                    const QDateTime& date, const QString& displayName,
                                    const QTimeZone& zone = QTimeZone::systemTimeZone());

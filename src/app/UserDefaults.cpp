@@ -1,6 +1,7 @@
 #include "app/UserDefaults.h"
 
 #include "app/SettingsJson.h"
+#include "app/StoreFiles.h"
 #include "platform/PrivateFiles.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 #include <QJsonArray>
 #include <QLoggingCategory>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -19,15 +21,16 @@ Q_LOGGING_CATEGORY(lcDefaults, "vistrel.settings")
 
 namespace {
 
-// A few kilobytes in use; anything near this is not our settings file.
-constexpr qint64 maxSettingsBytes = 4 * 1024 * 1024;
+QString tr(const char* text) {
+    return QCoreApplication::translate("UserDefaults", text);
+}
 
+// A Boolean is no number: "captureHistoryLimit": false must not read as a limit of 0, which
+// deletes captures.
 std::optional<double> numberFrom(const QJsonValue& value) {
     switch (value.type()) {
     case QJsonValue::Double:
         return value.toDouble();
-    case QJsonValue::Bool:
-        return value.toBool() ? 1.0 : 0.0;
     case QJsonValue::String: {
         bool ok = false;
         const double parsed = value.toString().trimmed().toDouble(&ok);
@@ -98,18 +101,49 @@ void UserDefaults::readFile() const {
         return;
     }
     // One byte past the limit tells an oversized file without reading all of it.
-    const QByteArray bytes = file.read(maxSettingsBytes + 1);
-    const auto object = bytes.size() <= maxSettingsBytes ? parseSettingsJson(bytes) : std::nullopt;
+    const QByteArray bytes = file.read(maxSettingsFileBytes + 1);
+    file.close();
+    const auto object =
+        bytes.size() <= maxSettingsFileBytes ? parseSettingsJson(bytes) : std::nullopt;
     if (!object) {
-        // Keep the unreadable file for the user instead of overwriting it on the next write.
-        const QString keep = filePath_ + QStringLiteral(".unreadable");
-        QFile::remove(keep);
-        QFile::copy(filePath_, keep);
-        qCWarning(lcDefaults) << "the settings file is not a JSON object; kept as" << keep
-                              << "and using defaults";
+        setUnreadableFileAside();
         return;
     }
     values_ = *object;
+}
+
+void UserDefaults::setUnreadableFileAside() const {
+    // The next write would replace it and every choice in it would be lost for good.
+    const auto aside = keepUnreadableCopy(filePath_, QDateTime::currentDateTimeUtc());
+    if (aside && QFile::remove(filePath_)) {
+        qCWarning(lcDefaults) << "the settings file could not be read; moved to" << *aside;
+        reportReset(tr("设置文件无法读取，所有设置已恢复为默认值。原文件已保存为“%1”。")
+                        .arg(QDir::toNativeSeparators(*aside)));
+        return;
+    }
+    // Where it cannot be moved it cannot be replaced either: read again before every access,
+    // never written over.
+    unreadable_ = true;
+    qCWarning(lcDefaults) << "the settings file could not be read nor moved aside";
+    reportReset(tr("设置文件“%1”无法读取，暂时使用默认设置；该文件保持原样。")
+                    .arg(QDir::toNativeSeparators(filePath_)));
+}
+
+void UserDefaults::reportReset(const QString& message) const {
+    // Once for each file: a file left in place is read again before every access.
+    if (message == lastResetNotice_)
+        return;
+    lastResetNotice_ = message;
+    if (resetReporter_)
+        resetReporter_(message);
+    else
+        pendingResetNotice_ = message;
+}
+
+void UserDefaults::setResetReporter(ResetReporter reporter) {
+    resetReporter_ = std::move(reporter);
+    if (resetReporter_ && pendingResetNotice_)
+        resetReporter_(*std::exchange(pendingResetNotice_, std::nullopt));
 }
 
 void UserDefaults::reloadIfChanged() const {
@@ -132,17 +166,29 @@ void UserDefaults::synchronize() {
 }
 
 void UserDefaults::save() {
+    // Whatever a worker is writing lands first: the newest contents must be written last.
+    if (deferredWrite_)
+        deferredWrite_->stop();
+    finishWriteInBackground();
     if (unreadable_) {
-        lastError_ =
-            QCoreApplication::translate("UserDefaults", "无法读取设置文件“%1”，更改未保存。")
-                .arg(filePath_);
+        lastError_ = tr("无法读取设置文件“%1”，更改未保存。").arg(filePath_);
         qCWarning(lcDefaults) << "the settings file could not be read; not overwriting it";
         reportWrite();
         return;
     }
     auto problem = ensurePrivateFolder(QFileInfo(filePath_).absolutePath());
-    if (!problem)
-        problem = writePrivateFile(filePath_, settingsJsonText(values_));
+    if (!problem) {
+        // A file the reader would refuse is never written: the next start would lose it all.
+        if (const auto text = settingsJsonText(values_))
+            problem = writePrivateFile(filePath_, *text);
+        else
+            problem = tr("设置内容太多，超过 %1 MB，无法保存。")
+                          .arg(maxSettingsFileBytes / (1024 * 1024));
+    }
+    finishWrite(problem, changes_);
+}
+
+void UserDefaults::finishWrite(const std::optional<QString>& problem, quint64 changesWritten) {
     if (problem) {
         lastError_ = *problem;
         qCWarning(lcDefaults) << "cannot write the settings file:" << lastError_;
@@ -150,7 +196,9 @@ void UserDefaults::save() {
         return;
     }
     lastError_.clear();
-    unsaved_.clear();
+    // Changes made while a worker wrote are not on disk yet.
+    if (changesWritten == changes_)
+        unsaved_.clear();
     const QFileInfo info(filePath_);
     loadedModified_ = info.lastModified();
     loadedSize_ = info.size();
@@ -206,6 +254,8 @@ std::optional<int> UserDefaults::storedInteger(const QString& key) const {
 std::optional<bool> UserDefaults::storedBoolean(const QString& key) const {
     reloadIfChanged();
     const QJsonValue value = values_.value(key);
+    if (value.isBool())
+        return value.toBool();
     if (value.isString()) {
         const QString text = value.toString().trimmed().toLower();
         if (text == QLatin1StringView("true") || text == QLatin1StringView("yes"))
@@ -260,10 +310,11 @@ void UserDefaults::setValue(const QString& key, const QVariant& value) {
     const QJsonValue stored = jsonValue(value);
     values_.insert(key, stored);
     unsaved_.insert(key, stored);
+    ++changes_;
     save();
 }
 
-void UserDefaults::setValues(const QList<std::pair<QString, QVariant>>& values) {
+bool UserDefaults::apply(const QList<std::pair<QString, QVariant>>& values) {
     reloadIfChanged();
     bool changed = false;
     for (const auto& [key, value] : values) {
@@ -276,6 +327,12 @@ void UserDefaults::setValues(const QList<std::pair<QString, QVariant>>& values) 
         changed = true;
     }
     if (changed)
+        ++changes_;
+    return changed;
+}
+
+void UserDefaults::setValues(const QList<std::pair<QString, QVariant>>& values) {
+    if (apply(values))
         save();
 }
 
@@ -285,5 +342,6 @@ void UserDefaults::remove(const QString& key) {
         return;
     values_.remove(key);
     unsaved_.insert(key, std::nullopt);
+    ++changes_;
     save();
 }

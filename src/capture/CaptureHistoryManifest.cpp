@@ -17,19 +17,8 @@ const QDateTime& referenceDate() {
     return date;
 }
 
-// Larger than any screen; keeps a hand-edited number from overflowing the pixel size.
-constexpr double maxSide = 1 << 20;
-
 // About three thousand years either way; keeps the date arithmetic in range.
 constexpr double maxSeconds = 1e11;
-
-// A hand edit or another program may write 1920.5: the nearest whole count is kept.
-std::optional<int> pixelCount(double value) {
-    const double rounded = std::round(value);
-    if (!(rounded >= 1 && rounded <= maxSide))
-        return std::nullopt;
-    return int(rounded);
-}
 
 } // namespace
 
@@ -78,8 +67,8 @@ std::optional<DecodedManifest> decodeManifest(const QByteArray& bytes) {
         // Two entries naming one file would let trimming one delete the other's screenshot; a
         // name that is the record's own in other letter case still names only its file.
         const QString name = fileName.toString();
-        const auto pixelWidth = pixelCount(width.toDouble());
-        const auto pixelHeight = pixelCount(height.toDouble());
+        const auto pixelWidth = pixelCount(width);
+        const auto pixelHeight = pixelCount(height);
         const double seconds = createdAt.toDouble();
         if (name.compare(historyFileName(uuid), Qt::CaseInsensitive) != 0 || seen.contains(uuid) ||
             !pixelWidth || !pixelHeight || !(std::abs(seconds) <= maxSeconds)) {

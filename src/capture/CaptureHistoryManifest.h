@@ -38,7 +38,7 @@ struct DecodedManifest {
 };
 
 // None when the bytes are not such an array or an object misses a key or has a key of the
-// wrong type. The manifest is outside input: what can be kept is (a fractional size is
-// rounded, the file name may differ from historyFileName in case only), the rest is set
-// aside, so nothing outside the folder can ever be named for deletion.
+// wrong type. The manifest is outside input: what can be kept is (the file name may differ
+// from historyFileName in case only), the rest (a size that is no whole pixel count among
+// them) is set aside, so nothing outside the folder can ever be named for deletion.
 [[nodiscard]] std::optional<DecodedManifest> decodeManifest(const QByteArray& bytes);

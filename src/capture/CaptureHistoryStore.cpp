@@ -2,6 +2,7 @@
 
 #include "app/StoreFiles.h"
 #include "app/hud/Toast.h"
+#include "capture/CaptureHistoryFiles.h"
 #include "capture/CaptureLog.h"
 #include "capture/CaptureThumbnail.h"
 #include "editor/ImageEncoding.h"
@@ -13,8 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QStandardPaths>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -27,36 +26,12 @@ QString tr(const char* text) {
 }
 
 const QString manifestName = QStringLiteral("manifest.json");
-// An unreadable manifest is kept under this name instead of being overwritten.
-const QString unreadableManifestName = QStringLiteral("manifest.json.unreadable");
 // Records of the manifest that cannot be used are kept here, with those set aside before.
 const QString setAsideName = QString::fromLatin1(setAsideRecordsName);
 // Fifty entries take a few kilobytes; anything near this is not our manifest.
 constexpr qint64 maxManifestBytes = 4 * 1024 * 1024;
 // A capture of a large multi-monitor desktop, decoded at 4 bytes a pixel, fits.
 constexpr qint64 thumbnailDecodeLimitBytes = qint64(512) * 1024 * 1024;
-
-// The menu's thumbnail is kept beside its capture, so a start never decodes full-size captures
-// on the interface thread to show the menu.
-QString thumbnailFileName(const QString& fileName) {
-    return QFileInfo(fileName).completeBaseName() + QStringLiteral(".thumbnail");
-}
-
-QHash<QString, QString> fileNamesByLowerCase(const QString& folder) {
-    QHash<QString, QString> names;
-    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
-        names.insert(name.toLower(), name);
-    return names;
-}
-
-void writeThumbnailFile(const QString& path, const QImage& thumbnail) {
-    const auto png =
-        thumbnail.isNull() ? std::nullopt : encodeImage(thumbnail, SaveFormat::png, 1.0);
-    if (!png)
-        return;
-    if (auto problem = writePrivateFile(path, *png))
-        qCWarning(lcCapture) << "thumbnail not kept beside its capture:" << *problem;
-}
 
 } // namespace
 
@@ -105,47 +80,72 @@ void CaptureHistoryStore::load() {
     if (usable_) {
         // Every file in the folder is the store's own.
         removeUnfinishedWrites(directory_, [](const QString&) { return true; });
-        QFile file(manifestPath());
-        if (file.open(QIODevice::ReadOnly)) {
-            // One byte past the limit tells an oversized file without reading all of it.
-            const QByteArray bytes = file.read(maxManifestBytes + 1);
-            file.close();
-            const auto decoded =
-                bytes.size() <= maxManifestBytes ? decodeManifest(bytes) : std::nullopt;
-            if (decoded) {
-                // A record may spell its file in other letter case than the file on disk;
-                // the folder is listed once, only when one does.
-                std::optional<QHash<QString, QString>> onDisk;
-                for (CaptureHistoryEntry entry : decoded->entries) {
-                    if (!QFileInfo(pathOf(entry.fileName)).isFile()) {
-                        if (!onDisk)
-                            onDisk = fileNamesByLowerCase(directory_);
-                        const QString actual = onDisk->value(entry.fileName.toLower());
-                        if (actual.isEmpty() || !QFileInfo(pathOf(actual)).isFile())
-                            continue;
-                        entry.fileName = actual;
-                    }
-                    entries_.append(entry);
-                }
-                if (!decoded->setAside.isEmpty())
-                    keepSetAsideRecords(*decoded);
-            } else {
-                keepUnreadableManifest();
-            }
-        }
+        readManifest();
+        if (usable_)
+            removeUnlistedFiles(directory_, listedFileNames(), &isHistoryFileName, clock_());
     }
     rebuildItems();
 }
 
+void CaptureHistoryStore::readManifest() {
+    QFile file(manifestPath());
+    if (!file.exists())
+        return;
+    if (!file.open(QIODevice::ReadOnly)) {
+        // What it lists is unknown: no save may write over it.
+        usable_ = false;
+        lastError_ = tr("无法打开截图历史的清单：%1").arg(file.errorString());
+        return;
+    }
+    // One byte past the limit tells an oversized file without reading all of it.
+    const QByteArray bytes = file.read(maxManifestBytes + 1);
+    file.close();
+    const auto decoded = bytes.size() <= maxManifestBytes ? decodeManifest(bytes) : std::nullopt;
+    if (!decoded) {
+        keepUnreadableManifest();
+        return;
+    }
+    // A record may spell its file in other letter case than the file on disk; the folder is
+    // listed once, only when one does.
+    std::optional<QHash<QString, QString>> onDisk;
+    for (CaptureHistoryEntry entry : decoded->entries) {
+        if (!QFileInfo(pathOf(entry.fileName)).isFile()) {
+            if (!onDisk)
+                onDisk = fileNamesByLowerCase(directory_);
+            const QString actual = onDisk->value(entry.fileName.toLower());
+            if (actual.isEmpty() || !QFileInfo(pathOf(actual)).isFile())
+                continue;
+            entry.fileName = actual;
+        }
+        entries_.append(entry);
+    }
+    if (!decoded->setAside.isEmpty())
+        keepSetAsideRecords(*decoded);
+}
+
+QSet<QString> CaptureHistoryStore::listedFileNames() const {
+    return historyFileNamesOf(entries_) +
+           fileNamesOfSetAsideRecords(pathOf(setAsideName), maxManifestBytes);
+}
+
 void CaptureHistoryStore::keepUnreadableManifest() {
-    // The next save would overwrite it: move the file aside whole for whoever wants to mend it.
-    const QString keptPath = pathOf(unreadableManifestName);
-    QFile::remove(keptPath);
-    if (QFile::rename(manifestPath(), keptPath))
-        lastError_ = tr("无法读取截图历史，原文件已保存为 %1。").arg(unreadableManifestName);
-    else
-        lastError_ = tr("无法读取截图历史。");
-    qCWarning(lcCapture) << "unreadable capture history manifest:" << *lastError_;
+    // The next save would overwrite it: a copy under a dated name is kept for whoever wants to
+    // mend it, and the captures are listed again from their files meanwhile.
+    const auto copy = keepUnreadableCopy(manifestPath(), clock_());
+    if (!copy) {
+        usable_ = false;
+        lastError_ = tr("无法读取截图历史，也无法另存其清单，截图历史暂不更新。");
+        qCWarning(lcCapture) << "unreadable capture history manifest not copied";
+        return;
+    }
+    entries_ = historyEntriesFromFiles(directory_);
+    save();
+    lastError_ = tr("无法读取截图历史的清单，已从图片文件重新列出 %1 张截图；原清单已保存为 %2。")
+                     .arg(entries_.size())
+                     .arg(QDir::toNativeSeparators(*copy));
+    qCWarning(lcCapture) << "capture history listed again from its files:" << entries_.size();
+    if (reportProblem_)
+        reportProblem_(*lastError_);
 }
 
 void CaptureHistoryStore::keepSetAsideRecords(const DecodedManifest& decoded) {
@@ -195,7 +195,7 @@ void CaptureHistoryStore::add(const QImage& image) {
     entry.width = image.width();
     entry.height = image.height();
     QImage menuThumbnail = renderThumbnail(image, menuThumbnailSide);
-    writeThumbnailFile(pathOf(thumbnailFileName(entry.fileName)), menuThumbnail);
+    writeHistoryThumbnailFile(pathOf(historyThumbnailFileName(entry.fileName)), menuThumbnail);
     append(entry, std::move(menuThumbnail));
 }
 
@@ -229,13 +229,13 @@ void CaptureHistoryStore::add(QByteArray png, QImage image, std::function<void(b
         QImage thumbnail;
     };
     const QString path = pathOf(entry.fileName);
-    const QString thumbnailPath = pathOf(thumbnailFileName(entry.fileName));
+    const QString thumbnailPath = pathOf(historyThumbnailFileName(entry.fileName));
     QtConcurrent::run([path, thumbnailPath, png = std::move(png),
                        image = std::move(image)]() mutable {
         Written written{writePrivateFile(path, png), {}};
         if (!written.problem) {
             written.thumbnail = renderThumbnail(image, menuThumbnailSide);
-            writeThumbnailFile(thumbnailPath, written.thumbnail);
+            writeHistoryThumbnailFile(thumbnailPath, written.thumbnail);
         }
         // Let go of the capture here, before the main thread hears of the write: the release
         // below must find its memory already free.
@@ -290,7 +290,7 @@ void CaptureHistoryStore::clear() {
                            QDir::Files | QDir::Hidden | QDir::System);
         for (const QString& orphan : orphans)
             deleteFile(orphan);
-        QFile::remove(pathOf(unreadableManifestName));
+        removeUnreadableCopies(manifestPath());
         QFile::remove(pathOf(setAsideName));
     }
     save();
@@ -361,8 +361,8 @@ std::optional<QImage> CaptureHistoryStore::keptMenuThumbnail(const Item& item) c
     const auto key = qMakePair(item.id, menuThumbnailSide);
     if (const auto cached = thumbnails_.constFind(key); cached != thumbnails_.cend())
         return cached->isNull() ? std::nullopt : std::optional<QImage>(*cached);
-    QImageReader kept(pathOf(thumbnailFileName(QFileInfo(item.url.toLocalFile()).fileName())),
-                      "png");
+    QImageReader kept(
+        pathOf(historyThumbnailFileName(QFileInfo(item.url.toLocalFile()).fileName())), "png");
     // Only a square of the menu's side: anything else is not a thumbnail this store made.
     if (kept.size() != QSize(menuThumbnailSide, menuThumbnailSide))
         return std::nullopt;
@@ -376,7 +376,7 @@ std::optional<QImage> CaptureHistoryStore::keptMenuThumbnail(const Item& item) c
 void CaptureHistoryStore::deleteFile(const QString& fileName) {
     // Only names the manifest check let through or the folder listing gave reach here.
     QFile::remove(pathOf(fileName));
-    QFile::remove(pathOf(thumbnailFileName(fileName)));
+    QFile::remove(pathOf(historyThumbnailFileName(fileName)));
 }
 
 void CaptureHistoryStore::forgetThumbnails(const QUuid& id) {

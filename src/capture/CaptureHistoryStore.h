@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QImage>
 #include <QObject>
+#include <QSet>
 #include <QSizeF>
 #include <QUrl>
 #include <QUuid>
@@ -86,6 +87,10 @@ public:
 
 private:
     void load();
+    void readManifest();
+    // The files the records list and those set aside name: every other capture file of the
+    // folder is left over from a write cut short.
+    [[nodiscard]] QSet<QString> listedFileNames() const;
     void keepUnreadableManifest();
     void keepSetAsideRecords(const DecodedManifest& decoded);
     void reportUnusable();

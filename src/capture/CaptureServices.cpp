@@ -125,7 +125,7 @@ CaptureServices CaptureServices::system() {
     };
     services.addImageToHistory = &historyFromImage;
     services.askSavePath = &askWithDialog;
-    services.writeFile = &writePrivateFile;
+    services.writeFile = &writeUserFile;
     services.now = [] { return QDateTime::currentDateTime(); };
     services.pinImage = [](const QImage&, double) {
         qCInfo(lcCapture) << "no pins in this build to take the selection";

@@ -103,7 +103,7 @@ std::optional<QString> writeEncodedImage(const QImage& image, SaveFormat format,
     const auto data = encodeImage(image, format, quality);
     if (!data)
         return ImageExportError::forFailedEncoding(format).localizedDescription();
-    auto problem = writePrivateFile(path, *data);
+    auto problem = writeUserFile(path, *data);
     if (!problem && written)
         *written = *data;
     return problem;

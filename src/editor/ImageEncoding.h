@@ -18,9 +18,9 @@
 [[nodiscard]] std::optional<QByteArray> encodeImage(const QImage& image, SaveFormat format,
                                                     double quality);
 
-// Encodes the image and writes it as a private file at path, handing the bytes written to
-// `written` when given. Why it failed, in the user's words; nothing when it was written. Slow
-// for large images: for worker threads.
+// Encodes the image and writes it at path as a file of the user's (writeUserFile), handing the
+// bytes written to `written` when given. Why it failed, in the user's words; nothing when it was
+// written. Slow for large images: for worker threads.
 [[nodiscard]] std::optional<QString> writeEncodedImage(const QImage& image, SaveFormat format,
                                                        double quality, const QString& path,
                                                        QByteArray* written = nullptr);

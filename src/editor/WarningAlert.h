@@ -13,5 +13,9 @@ class QWidget;
 QMessageBox* showWarningAlert(const QString& message, const QString& details,
                               QWidget* parent = nullptr);
 
+// The room beside the title that a window frame takes for its icon and buttons: an alert is at
+// least as wide as its title and this.
+inline constexpr int titleBarReserve = 160;
+
 // The same alert, returning only once it is answered.
 void runWarningAlert(const QString& message, const QString& details, QWidget* parent = nullptr);

@@ -33,17 +33,6 @@ std::optional<QDateTime> dateFrom(const QJsonValue& value) {
     return QDateTime::fromMSecsSinceEpoch(qint64(std::llround(ms)), Qt::UTC);
 }
 
-// Whole positive numbers only; JSON numbers arrive as doubles.
-std::optional<qint64> pixelCount(const QJsonValue& value) {
-    if (!value.isDouble())
-        return std::nullopt;
-    const double number = value.toDouble();
-    constexpr double limit = 1 << 20; // no image this program makes is a million pixels wide
-    if (!std::isfinite(number) || number < 1 || number > limit || std::floor(number) != number)
-        return std::nullopt;
-    return qint64(number);
-}
-
 std::optional<PinLibraryEntry> recordFrom(const QJsonValue& value) {
     if (!value.isObject())
         return std::nullopt;

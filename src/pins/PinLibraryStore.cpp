@@ -5,6 +5,8 @@
 #include "editor/BoundedImageDecode.h"
 #include "editor/ImageEncoding.h"
 #include "editor/ImageFileReader.h"
+#include "editor/WarningAlert.h"
+#include "pins/PinImageFiles.h"
 #include "pins/PinsLog.h"
 #include "platform/PrivateFiles.h"
 
@@ -32,19 +34,26 @@ QString fileSystemReason(const char* text, const QString& detail) {
     return QCoreApplication::translate("PinLibraryStore", text).arg(detail);
 }
 
+QString tr(const char* text) {
+    return QCoreApplication::translate("PinLibraryStore", text);
+}
+
 } // namespace
 
 PinLibraryStore::PinLibraryStore(QString rootDirectory, Clock clock,
-                                 NotificationCenter* notifications)
+                                 NotificationCenter* notifications, ProblemReporter reportProblem)
     : rootDirectory_(QDir::cleanPath(std::move(rootDirectory)))
     , clock_(std::move(clock))
     , notifications_(notifications ? notifications : &NotificationCenter::shared())
+    , reportProblem_(std::move(reportProblem))
     , thumbnails_(thumbnailCacheBytes) {
     load();
 }
 
 PinLibraryStore& PinLibraryStore::shared() {
-    static PinLibraryStore store(defaultDirectory());
+    static PinLibraryStore store(
+        defaultDirectory(), &QDateTime::currentDateTimeUtc, nullptr,
+        [](const QString& problem) { showWarningAlert(tr("Pin 图库需要注意"), problem); });
     return store;
 }
 
@@ -84,10 +93,16 @@ void PinLibraryStore::load() {
     for (const QString& folder : {rootDirectory_, imagesDirectory()})
         removeUnfinishedWrites(folder, [](const QString&) { return true; });
     QFile file(manifestPath());
-    if (!file.exists())
+    if (!file.exists()) {
+        listAgainFromFiles([](qsizetype count) {
+            return tr("Pin 图库的清单不见了，已从图片文件重新列出 %1 个 Pin。").arg(count);
+        });
         return;
+    }
     if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcPins) << "pin library manifest cannot be opened:" << file.errorString();
+        // What it lists is unknown: no change may write over it.
+        freeze(tr("无法打开 Pin 图库的清单“%1”：%2。在它能被读取之前，Pin 图库不会更新。")
+                   .arg(QDir::toNativeSeparators(manifestPath()), file.errorString()));
         return;
     }
     // One byte past the limit tells an oversized file without reading all of it.
@@ -95,7 +110,7 @@ void PinLibraryStore::load() {
     file.close();
     const auto decoded = bytes.size() <= maxManifestBytes ? decodePinManifest(bytes) : std::nullopt;
     if (!decoded) {
-        setManifestAside();
+        keepManifestCopy();
         return;
     }
     for (const Entry& entry : decoded->entries) {
@@ -104,28 +119,73 @@ void PinLibraryStore::load() {
     }
     if (!decoded->setAside.isEmpty())
         keepSetAside(decoded->setAside);
+    if (!frozen_)
+        removeUnlistedImages();
 }
 
-void PinLibraryStore::keepSetAside(const QJsonArray& records) const {
+void PinLibraryStore::keepSetAside(const QJsonArray& records) {
     // The next change rewrites the manifest without them; their files stay where they are.
     const QString path = rootDirectory_ + u'/' + QString::fromLatin1(setAsideRecordsName);
-    if (auto problem = keepSetAsideRecords(path, records, maxManifestBytes))
-        qCWarning(lcPins) << "unusable pin records could not be kept aside:" << *problem;
-    else
-        qCWarning(lcPins) << "unusable pin records set aside:" << records.size();
+    if (auto problem = keepSetAsideRecords(path, records, maxManifestBytes)) {
+        // Nowhere to keep them: the manifest keeps them until they can be.
+        freeze(
+            tr("Pin 图库中有 %1 条无法使用的记录，且无法另存（%2）。在此之前，Pin 图库不会更新。")
+                .arg(records.size())
+                .arg(*problem));
+        return;
+    }
+    qCWarning(lcPins) << "unusable pin records set aside:" << records.size();
+    if (reportProblem_)
+        reportProblem_(tr("Pin 图库中有 %1 条无法使用的记录，已另存到“%2”；相关图片保留在原处。")
+                           .arg(records.size())
+                           .arg(QDir::toNativeSeparators(path)));
 }
 
-void PinLibraryStore::setManifestAside() {
-    // The next change would write over it and the pins it lists would be lost for good; kept
-    // under a dated name, whoever wants to can still mend it.
-    const QString stamp = clock_().toUTC().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
-    const QString aside = manifestPath() + QStringLiteral(".unreadable-") + stamp;
-    if (QFile::rename(manifestPath(), aside)) {
-        setAside_ = aside;
-        qCWarning(lcPins) << "unparseable pin library manifest moved to" << aside;
-    } else {
-        qCWarning(lcPins) << "unparseable pin library manifest could not be moved aside";
+void PinLibraryStore::freeze(const QString& reason) {
+    frozen_ = reason;
+    qCWarning(lcPins) << "pin library takes no changes:" << reason;
+    if (reportProblem_)
+        reportProblem_(reason);
+}
+
+void PinLibraryStore::keepManifestCopy() {
+    // The next change would write over it and the pins it lists would be lost for good; a copy
+    // under a dated name is kept for whoever wants to mend it.
+    setAside_ = keepUnreadableCopy(manifestPath(), clock_());
+    if (!setAside_) {
+        freeze(tr("Pin 图库的清单“%1”无法读取，也无法另存。在此之前，Pin 图库不会更新。")
+                   .arg(QDir::toNativeSeparators(manifestPath())));
+        return;
     }
+    listAgainFromFiles([copy = QDir::toNativeSeparators(*setAside_)](qsizetype count) {
+        return tr("Pin 图库的清单无法读取，已从图片文件重新列出 %1 个 Pin；原清单已保存为“%2”。")
+            .arg(count)
+            .arg(copy);
+    });
+}
+
+void PinLibraryStore::listAgainFromFiles(const std::function<QString(qsizetype)>& told) {
+    // The images are named by their pins and hold their pixels: the library is what they are.
+    QList<Entry> found = pinEntriesFromFiles(imagesDirectory());
+    if (found.isEmpty() && !setAside_)
+        return;
+    QString message = told(found.size());
+    if (auto failure = saveManifest(found))
+        message += u'\n' + failure->localizedDescription();
+    entries_ = std::move(found);
+    qCWarning(lcPins) << "pin library listed again from its images:" << entries_.size();
+    if (reportProblem_)
+        reportProblem_(message);
+}
+
+void PinLibraryStore::removeUnlistedImages() const {
+    QSet<QString> listed = fileNamesOfSetAsideRecords(
+        rootDirectory_ + u'/' + QString::fromLatin1(setAsideRecordsName), maxManifestBytes);
+    for (const Entry& entry : entries_)
+        listed.insert(entry.fileName.toLower());
+    removeUnlistedFiles(
+        imagesDirectory(), listed,
+        [](const QString& name) { return pinIdOfFileName(name).has_value(); }, clock_());
 }
 
 PinFailure PinLibraryStore::ensureDirectories() const {
@@ -137,6 +197,8 @@ PinFailure PinLibraryStore::ensureDirectories() const {
 }
 
 PinFailure PinLibraryStore::saveManifest(const QList<Entry>& entries) const {
+    if (frozen_)
+        return PinStoreError::fileSystemFailed(*frozen_);
     if (auto failure = ensureDirectories())
         return failure;
     if (auto problem = writePrivateFile(manifestPath(), encodePinManifest(entries))) {

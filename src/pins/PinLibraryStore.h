@@ -33,14 +33,19 @@ public:
     using Entry = PinLibraryEntry;
     using StoreError = PinStoreError;
     using Clock = std::function<QDateTime()>;
+    // Shows what the user must know about the library where they look (an alert).
+    using ProblemReporter = std::function<void(const QString&)>;
 
     static constexpr int thumbnailSide = 240;
     static constexpr qint64 thumbnailCacheBytes = 32 * 1024 * 1024;
     static constexpr int thumbnailCacheCount = 100;
 
-    // Reads the manifest in the folder; nothing is created until the first change.
+    // Reads the manifest in the folder; nothing is created until the first change, unless the
+    // manifest is missing or unreadable while images are there: they are listed again from
+    // their files at once. What the user must know of it goes to reportProblem.
     explicit PinLibraryStore(QString rootDirectory, Clock clock = &QDateTime::currentDateTimeUtc,
-                             NotificationCenter* notifications = nullptr);
+                             NotificationCenter* notifications = nullptr,
+                             ProblemReporter reportProblem = {});
 
     // The store in defaultDirectory(), created on first use.
     static PinLibraryStore& shared();
@@ -50,8 +55,11 @@ public:
     [[nodiscard]] const QString& rootDirectory() const { return rootDirectory_; }
     [[nodiscard]] QString imagesDirectory() const;
     [[nodiscard]] QString manifestPath() const;
-    // Where an unparseable manifest was moved when this store was created.
+    // Where a copy of the unparseable manifest was kept when this store was created.
     [[nodiscard]] std::optional<QString> setAsideManifest() const { return setAside_; }
+    // Why the library takes no changes: the manifest holds records that could be kept nowhere
+    // else, or could not be read, and no write may replace it.
+    [[nodiscard]] std::optional<QString> frozenReason() const { return frozen_; }
 
     [[nodiscard]] const QList<Entry>& entries() const { return entries_; }
     [[nodiscard]] std::optional<Entry> entry(const QUuid& id) const;
@@ -77,21 +85,27 @@ public:
 
 private:
     void load();
-    void setManifestAside();
+    void keepManifestCopy();
+    // Lists the pins again from their images and writes their manifest; told(count) says so.
+    void listAgainFromFiles(const std::function<QString(qsizetype count)>& told);
+    void removeUnlistedImages() const;
+    void freeze(const QString& reason);
     PinFailure ensureDirectories() const;
     PinFailure saveManifest(const QList<Entry>& entries) const;
     void touch(QUuid id);
     void changed();
     // Deletes the file unless a pin still lists it.
     void deleteUnlistedImageFile(const QString& fileName) const;
-    void keepSetAside(const QJsonArray& records) const;
+    void keepSetAside(const QJsonArray& records);
     [[nodiscard]] QString imagePath(const QString& fileName) const;
     [[nodiscard]] qsizetype indexOf(const QUuid& id) const;
 
     QString rootDirectory_;
     Clock clock_;
     NotificationCenter* notifications_;
+    ProblemReporter reportProblem_;
     QList<Entry> entries_;
     QCache<QUuid, PinThumbnail> thumbnails_;
     std::optional<QString> setAside_;
+    std::optional<QString> frozen_;
 };

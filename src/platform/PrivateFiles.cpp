@@ -129,6 +129,66 @@ private:
     QHash<QString, QList<Leftover>> byFolder_;
 };
 
+// Every byte goes straight to the file, so the call that fails is ours and its errno is the
+// reason: QSaveFile buffers small writes and its commit() renamed a file its last flush could
+// not fill (a full disk) over the old one and reported success.
+int writeWhole(int fd, const QByteArray& data) {
+    qsizetype done = 0;
+    while (done < data.size()) {
+        const ssize_t written = ::write(fd, data.constData() + done, size_t(data.size() - done));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        done += written;
+    }
+    // A file system may report the lack of room only when the data reaches the disk.
+    if (::fdatasync(fd) != 0 && errno != EINVAL && errno != EROFS)
+        return errno;
+    return 0;
+}
+
+QString writeFailure(const QString& path, const QString& reason) {
+    return Texts::tr("无法写入“%1”：%2").arg(QDir::toNativeSeparators(path), reason);
+}
+
+enum class FileAccess { ownerOnly, asUmaskAllows };
+
+std::optional<QString> writeFileAtomically(const QString& path, const QByteArray& data,
+                                           FileAccess access) {
+    LeftoverWatch::instance().removeStaleOf(path);
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode))
+        return Texts::tr("“%1”不是普通文件，没有写入。").arg(QFileInfo(path).fileName());
+    QSaveFile file(path);
+    // Without this QSaveFile would write to the target of a link planted in the meantime.
+    file.setDirectWriteFallback(false);
+    errno = 0;
+    const auto reason = [&file] {
+        // QSaveFile has no text of its own for some failures of the calls underneath (it says
+        // "Unknown error"); the system's reason is still in errno then.
+        const int error = errno;
+        const QString text = file.errorString();
+        if (error != 0 && (text.isEmpty() || text == QLatin1StringView("Unknown error")))
+            return systemErrorText(error);
+        return fileErrorText(text);
+    };
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return writeFailure(path, reason());
+    // A new file the user asked for follows the umask (QSaveFile's own choice), as does an
+    // existing one's mode.
+    if (access == FileAccess::ownerOnly)
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (const int error = writeWhole(file.handle(), data)) {
+        file.cancelWriting();
+        return writeFailure(path, systemErrorText(error));
+    }
+    if (!file.commit())
+        return writeFailure(path, reason());
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<FileEntry> fileEntryAt(const QString& path) {
@@ -136,6 +196,7 @@ std::optional<FileEntry> fileEntryAt(const QString& path) {
     if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
         return std::nullopt;
     return FileEntry{.isFolder = S_ISDIR(info.st_mode),
+                     .isPlainFile = S_ISREG(info.st_mode),
                      .modified = QDateTime::fromSecsSinceEpoch(info.st_mtim.tv_sec, Qt::UTC)};
 }
 
@@ -174,34 +235,11 @@ void removeUnfinishedWrites(const QString& folder,
 }
 
 std::optional<QString> writePrivateFile(const QString& path, const QByteArray& data) {
-    LeftoverWatch::instance().removeStaleOf(path);
-    struct stat info {};
-    if (::lstat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode))
-        return Texts::tr("“%1”不是普通文件，没有写入。").arg(QFileInfo(path).fileName());
-    QSaveFile file(path);
-    // Without this QSaveFile would write to the target of a link planted in the meantime.
-    file.setDirectWriteFallback(false);
-    errno = 0;
-    const auto reason = [&file] {
-        // QSaveFile has no text of its own for some failures of the calls underneath (it says
-        // "Unknown error"); the system's reason is still in errno then.
-        const int error = errno;
-        const QString text = file.errorString();
-        if (error != 0 && (text.isEmpty() || text == QLatin1StringView("Unknown error")))
-            return systemErrorText(error);
-        return fileErrorText(text);
-    };
-    if (!file.open(QIODevice::WriteOnly))
-        return reason();
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (file.write(data) != data.size()) {
-        const QString problem = reason();
-        file.cancelWriting();
-        return problem;
-    }
-    if (!file.commit())
-        return reason();
-    return std::nullopt;
+    return writeFileAtomically(path, data, FileAccess::ownerOnly);
+}
+
+std::optional<QString> writeUserFile(const QString& path, const QByteArray& data) {
+    return writeFileAtomically(path, data, FileAccess::asUmaskAllows);
 }
 
 QString privateCacheFolder() {

@@ -20,9 +20,15 @@
 // to 0700 (the umask may have made it so).
 [[nodiscard]] std::optional<QString> checkPrivateFolder(const QString& path);
 
-// Writes the file atomically with mode 0600; returns the reason when it fails. A symbolic
-// link or anything but a plain file in the file's place is refused, never written through.
+// Writes the file atomically with mode 0600; returns the reason when it fails, naming the file
+// and giving the system's words (a full disk, no permission). The old file stays as it was
+// then. A symbolic link or anything but a plain file in the file's place is refused, never
+// written through.
 [[nodiscard]] std::optional<QString> writePrivateFile(const QString& path, const QByteArray& data);
+
+// The same for a file the user asked for (an exported image): a new file gets the mode the
+// umask allows, an existing one keeps its own.
+[[nodiscard]] std::optional<QString> writeUserFile(const QString& path, const QByteArray& data);
 
 // Removes what writes killed part way left in the folder: the "<name>.XXXXXX" file QSaveFile
 // writes before renaming it over <name>, which stays behind on a file system without unnamed
@@ -40,8 +46,9 @@ void removeUnfinishedWrites(const QString& folder,
 // The entry itself at a path, never a link's target: pruning a folder of ours must neither
 // follow a planted link out of it nor keep a stale link for its target's age.
 struct FileEntry {
-    bool isFolder = false; // a folder, not a link to one
-    QDateTime modified;    // UTC
+    bool isFolder = false;    // a folder, not a link to one
+    bool isPlainFile = false; // a plain file, not a link to one
+    QDateTime modified;       // UTC
 };
 
 // Nothing when there is no entry or it cannot be read.

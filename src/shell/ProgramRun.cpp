@@ -4,6 +4,7 @@
 #include "app/HotKeyStore.h"
 #include "app/NotificationCenter.h"
 #include "app/UserDefaults.h"
+#include "editor/WarningAlert.h"
 #include "platform/GlobalKeyGrabber.h"
 #include "platform/TerminationSignals.h"
 #include "recording/LeftoverRecordings.h"
@@ -94,12 +95,17 @@ int runProgram(int& argc, char* argv[], const StartRequest& request) {
         delegate.applicationWillTerminate();
         // A recording left running would be a file without its index: unplayable.
         RecordingController::shared().finishBeforeQuit();
+        // The last drag of a tool option is still waiting to be written.
+        UserDefaults::shared().flush();
     });
     // Launching has finished once the event loop runs; a command given to this first start
     // runs after that. The session warning comes after whatever the start itself shows, which
     // would otherwise replace it at once.
     QTimer::singleShot(0, &delegate, [&delegate, &services, request] {
         delegate.applicationDidFinishLaunching();
+        // Preferences back to their defaults are told above what the start shows.
+        UserDefaults::shared().setResetReporter(
+            [](const QString& message) { showWarningAlert(Texts::tr("设置已重置"), message); });
         warnAboutSession();
         offerLeftoverRecordings(); // before the start request can begin a new recording
         if (!services.performLocally(request))

@@ -223,25 +223,26 @@ private Q_SLOTS:
         QCOMPARE(next.canvas->toolSettings().emojiSize, 64.0);
     }
 
-    // A slider step is one write of the settings file, and a step to the same value none.
-    void eachChangeIsOneWrite_data() {
+    // The steps of a slider drag are one write of the settings file, once they stop.
+    void theStepsOfADragAreOneWrite_data() {
         QTest::addColumn<Step>("step");
         QTest::newRow("mosaic strength")
             << Step([](EditorCanvasView& canvas) { canvas.setCurrentMosaicIntensity(30); });
         QTest::newRow("line width")
             << Step([](EditorCanvasView& canvas) { canvas.setStyleLineWidth(9); });
     }
-    void eachChangeIsOneWrite() {
+    void theStepsOfADragAreOneWrite() {
         QFETCH(Step, step);
         CanvasFixture f;
         f.canvas->setTool(EditorCanvasTool::mosaic);
         SettingsWrites writes;
         step(*f.canvas);
-        QCOMPARE(writes.take(), 1);
         step(*f.canvas);
-        QCOMPARE(writes.take(), 0);
         f.canvas->setCurrentMosaicIntensity(31);
-        QCOMPARE(writes.take(), 1);
+        QCOMPARE(writes.take(), 0); // nothing waits for the disk during the drag
+        int written = 0;
+        QTRY_VERIFY_WITH_TIMEOUT((written += writes.take()) > 0, 20000);
+        QCOMPARE(written, 1);
         QCOMPARE(storedJson().value("editorTool.mosaicIntensity").toDouble(), 31.0);
     }
 

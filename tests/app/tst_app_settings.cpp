@@ -93,7 +93,10 @@ private Q_SLOTS:
         QTest::newRow("history absent") << "captureHistoryLimit" << QByteArray() << "10";
         // A value of the wrong type reads as the default, not as the smallest limit.
         QTest::newRow("history text") << "captureHistoryLimit" << QByteArray("\"abc\"") << "10";
-        QTest::newRow("history true") << "captureHistoryLimit" << QByteArray("true") << "1";
+        QTest::newRow("history true") << "captureHistoryLimit" << QByteArray("true") << "10";
+        QTest::newRow("history false") << "captureHistoryLimit" << QByteArray("false") << "10";
+        QTest::newRow("pins false") << "pinLibraryLimit" << QByteArray("false") << "100";
+        QTest::newRow("quality true") << "imageQuality" << QByteArray("true") << "0.9";
         QTest::newRow("history numeric text")
             << "captureHistoryLimit" << QByteArray("\"25\"") << "25";
         QTest::newRow("history object") << "captureHistoryLimit" << QByteArray("{}") << "10";

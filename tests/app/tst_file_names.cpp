@@ -29,8 +29,18 @@ private Q_SLOTS:
                                << "png" << berlin << "shot 14-07.png";
         QTest::newRow("colon in Tokyo") << "shot ${HH}:${mm}"
                                         << "png" << tokyo << "shot 22-07.png";
-        QTest::newRow("existing extension kept") << "report.final"
-                                                 << "png" << berlin << "report.final";
+        // A file manager opens a file by its extension: another one never stands for the format.
+        QTest::newRow("another extension gets the format's")
+            << "report.final"
+            << "png" << berlin << "report.final.png";
+        QTest::newRow("another image extension") << "a.jpg"
+                                                 << "png" << berlin << "a.jpg.png";
+        QTest::newRow("the format's extension in capitals") << "shot.PNG"
+                                                            << "png" << berlin << "shot.PNG";
+        QTest::newRow("leading point, never hidden") << ".${HHMMSS}"
+                                                     << "png" << berlin << "140709.png";
+        QTest::newRow("leading points of a path") << "../x"
+                                                  << "png" << berlin << "-x.png";
         QTest::newRow("minutes and month") << "${mm}-${MM}-${ss}"
                                            << "jpg" << berlin << "07-03-09.jpg";
         QTest::newRow("lower-case token stays") << "${yyyy}"
@@ -50,9 +60,9 @@ private Q_SLOTS:
         QTest::newRow("dots only") << ".."
                                    << "png" << berlin << "Vistrel-2024-03-05-140709.png";
         QTest::newRow("single dot, no extension") << "."
-                                                  << "" << berlin << "Vistrel-2024-03-05-140709..";
+                                                  << "" << berlin << "Vistrel-2024-03-05-140709.";
         QTest::newRow("parent folder attempt") << "../../etc/passwd"
-                                               << "png" << berlin << "..-..-etc-passwd";
+                                               << "png" << berlin << "-..-etc-passwd.png";
         QTest::newRow("nothing left once stripped, never a hidden file")
             << QStringLiteral("\u0001\u0007\u007f") << "png" << berlin
             << "Vistrel-2024-03-05-140709.png";
@@ -78,6 +88,8 @@ private Q_SLOTS:
                                             QTimeZone(zone.toLatin1()));
         QCOMPARE(name, expected);
         QVERIFY(!name.contains(u'/'));
+        QVERIFY(!name.startsWith(u'.'));
+        QVERIFY(name.endsWith(u'.' + extension, Qt::CaseInsensitive));
     }
 
     void longNamesKeepTheirExtension_data() {
@@ -130,8 +142,14 @@ private Q_SLOTS:
             ::makeFileName(fileTemplate, extension, date, appDisplayName(), QTimeZone::utc());
         QVERIFY2(name.toUtf8().size() <= 255, qPrintable(QString::number(name.toUtf8().size())));
         QVERIFY(name.toUtf8().size() > 240);
-        QVERIFY((fileTemplate + u'.' + extension).startsWith(name));
         QVERIFY(!name.startsWith(u'.'));
+        // The format's extension stays whenever it leaves room for a name at all.
+        if (extension.size() < 100) {
+            QVERIFY(name.endsWith(u'.' + extension));
+            QVERIFY(fileTemplate.startsWith(name.chopped(extension.size() + 1)));
+        } else {
+            QVERIFY((fileTemplate + u'.' + extension).startsWith(name));
+        }
     }
 };
 

@@ -3,8 +3,12 @@
 // written.
 #include "app/AppSettings.h"
 
+#include "app/SettingsJson.h"
+#include "support/FullDisk.h"
 #include "support/SettingsFile.h"
+#include "support/TestFiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -16,11 +20,29 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+namespace {
+
+// The copies of unreadable settings files, oldest first.
+QStringList unreadableCopies() {
+    const QFileInfo settings(settingsPath());
+    QStringList paths;
+    for (const QString& name :
+         settings.dir().entryList({settings.fileName() + ".unreadable*"}, QDir::Files, QDir::Name))
+        paths.append(settings.dir().filePath(name));
+    return paths;
+}
+
+} // namespace
+
 class SettingsFileTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { QFile::remove(settingsPath()); }
+    void init() {
+        QFile::remove(settingsPath());
+        for (const QString& copy : unreadableCopies())
+            QFile::remove(copy);
+    }
 
     // One number out of JSON's range spoils only its own key, before and after the next write.
     void anUnholdableNumberSpoilsOnlyItsKey() {
@@ -125,7 +147,6 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("text");
         QTest::newRow("unclosed") << QByteArray("{\"delaySeconds\": 9");
         QTest::newRow("trailing text") << QByteArray("{\"delaySeconds\": 9} x");
-        QTest::newRow("bad escape") << QByteArray("{\"delaySeconds\": 9, \"a\": \"\\q\"}");
         QTest::newRow("short unicode escape")
             << QByteArray("{\"delaySeconds\": 9, \"a\": \"\\u12\"}");
         QTest::newRow("leading plus") << QByteArray("{\"delaySeconds\": +9}");
@@ -137,11 +158,171 @@ private Q_SLOTS:
 
     void malformedTextIsRefusedWhole() {
         QFETCH(QByteArray, text);
-        QFile::remove(settingsPath() + QStringLiteral(".unreadable"));
+        QVERIFY(writeSettingsFile(text));
+        QStringList told;
+        UserDefaults defaults(settingsPath());
+        defaults.setResetReporter([&](const QString& message) { told.append(message); });
+        QCOMPARE(AppSettings(defaults).delaySeconds(), 3);
+        const QStringList copies = unreadableCopies();
+        QCOMPARE(copies.size(), 1);
+        QCOMPARE(readAll(copies.first()), text);
+        QVERIFY(!QFileInfo::exists(settingsPath()));
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().contains(copies.first()), qPrintable(told.first()));
+    }
+
+    // Whatever Qt's reader takes as an object is read, every other key with it.
+    void readsWhatQtsReaderReads_data() {
+        QTest::addColumn<QByteArray>("member");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("fraction without a leading digit")
+            << QByteArray(R"("imageQuality": .8)") << "imageQuality"
+            << "0.8";
+        QTest::newRow("point without decimals")
+            << QByteArray(R"("imageQuality": 1.)") << "imageQuality"
+            << "1";
+        QTest::newRow("negative fraction") << QByteArray(R"("imageQuality": -.5)") << "imageQuality"
+                                           << "-0.5";
+        QTest::newRow("unknown escape in a path")
+            << QByteArray(R"("fileNameTemplate": "C:\Users")") << "fileNameTemplate"
+            << "C:Users";
+        QTest::newRow("escaped dollar")
+            << QByteArray(R"("fileNameTemplate": "shot\${HHMMSS}")") << "fileNameTemplate"
+            << "shot${HHMMSS}";
+        QTest::newRow("nesting deeper than 64")
+            << QByteArray(R"("deep": )") + QByteArray(100, '[') + QByteArray(100, ']')
+            << "delaySeconds"
+            << "9";
+    }
+
+    void readsWhatQtsReaderReads() {
+        QFETCH(QByteArray, member);
+        QFETCH(QString, key);
+        QFETCH(QString, expected);
+        const QByteArray text = "{\"delaySeconds\": 9, " + member + "}";
+        QVERIFY(QJsonDocument::fromJson(text).isObject());
         QVERIFY(writeSettingsFile(text));
         UserDefaults defaults(settingsPath());
-        QCOMPARE(AppSettings(defaults).delaySeconds(), 3);
-        QVERIFY(QFileInfo::exists(settingsPath() + QStringLiteral(".unreadable")));
+        QCOMPARE(AppSettings(defaults).delaySeconds(), 9);
+        QCOMPARE(defaults.object(key).value_or(QVariant()).toString(), expected);
+        QVERIFY(unreadableCopies().isEmpty());
+    }
+
+    // Each unreadable file is kept under a name of its own and told once; only the newest few
+    // stay.
+    void everyUnreadableFileIsKeptAndToldOnce() {
+        QStringList told;
+        for (int i = 0; i < 5; ++i) {
+            QVERIFY(writeSettingsFile("{ not json " + QByteArray::number(i)));
+            UserDefaults defaults(settingsPath());
+            QCOMPARE(AppSettings(defaults).delaySeconds(), 3);
+            defaults.setResetReporter([&](const QString& message) { told.append(message); });
+            QCOMPARE(AppSettings(defaults).delaySeconds(), 3); // a second look tells nothing new
+        }
+        QCOMPARE(told.size(), 5);
+        const QStringList copies = unreadableCopies();
+        QCOMPARE(copies.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(readAll(copies[i]), "{ not json " + QByteArray::number(i + 2));
+            QVERIFY2(told[i + 2].contains(copies[i]), qPrintable(told[i + 2]));
+        }
+    }
+
+    // What the program writes, its reader reads back whole, up to the size it reads.
+    void writesWhatItReads_data() {
+        QTest::addColumn<int>("keys");
+        QTest::addColumn<int>("stringBytes");
+        QTest::addColumn<bool>("fits");
+        // A file of 300,000 keys in 3.7 MiB, as a hand edit or the hot-key log may leave it:
+        // rewritten indented it would pass the limit by half.
+        QTest::newRow("many keys") << 300000 << 0 << true;
+        QTest::newRow("one string at the limit") << 0 << int(maxSettingsFileBytes) - 64 << true;
+        QTest::newRow("one string past the limit") << 0 << int(maxSettingsFileBytes) << false;
+    }
+
+    void writesWhatItReads() {
+        QFETCH(int, keys);
+        QFETCH(int, stringBytes);
+        QFETCH(bool, fits);
+        QByteArray text = "{\"delaySeconds\": 9";
+        for (int i = 0; i < keys; ++i)
+            text += ",\"k" + QByteArray::number(i) + "\":" + QByteArray::number(i % 10);
+        QVERIFY(writeSettingsFile(text + "}"));
+        {
+            UserDefaults defaults(settingsPath());
+            defaults.setValue(QStringLiteral("fileNameTemplate"), QString(stringBytes, u'x'));
+            QCOMPARE(defaults.lastError().isEmpty(), fits);
+        }
+        QVERIFY(QFileInfo(settingsPath()).size() <= maxSettingsFileBytes);
+        UserDefaults reopened(settingsPath());
+        QCOMPARE(AppSettings(reopened).delaySeconds(), 9);
+        QCOMPARE(reopened.contains(QStringLiteral("k299999")), keys > 0);
+        QCOMPARE(reopened.contains(QStringLiteral("fileNameTemplate")), fits);
+        QVERIFY(unreadableCopies().isEmpty());
+    }
+
+    // A drag's many steps are one write once they stop, made on a worker: the values read as
+    // set at once, and the file holds the last.
+    void theStepsOfADragAreOneWrite() {
+        UserDefaults defaults(settingsPath());
+        int writes = 0;
+        QStringList errors;
+        (void)defaults.observeWrites([&](const QString& error) {
+            ++writes;
+            errors.append(error);
+        });
+        const QString key = QStringLiteral("editorTool.style.arrow.lineWidth");
+        for (int step = 1; step <= 20; ++step)
+            defaults.setValuesSoon({{key, step}});
+        QCOMPARE(defaults.integer(key), 20);
+        QCOMPARE(writes, 0); // nothing waits for the disk while the drag goes on
+        QTRY_COMPARE_WITH_TIMEOUT(writes, 1, 20000);
+        QCOMPARE(errors, QStringList{QString()});
+        QCOMPARE(UserDefaults(settingsPath()).integer(key), 20);
+        // A change written at once after it counts as the second write, not the third.
+        defaults.setValue(QStringLiteral("delaySeconds"), 5);
+        QCOMPARE(writes, 2);
+    }
+
+    // Quitting before the quiet time is over writes the last value all the same.
+    void theLastValueIsWrittenBeforeTheEnd_data() {
+        QTest::addColumn<bool>("flushed");
+        QTest::newRow("flushed at quit") << true;
+        QTest::newRow("store destroyed") << false;
+    }
+
+    void theLastValueIsWrittenBeforeTheEnd() {
+        QFETCH(bool, flushed);
+        const QString key = QStringLiteral("editorTool.style.arrow.opacity");
+        {
+            UserDefaults defaults(settingsPath());
+            defaults.setValuesSoon({{key, 0.5}});
+            if (flushed) {
+                defaults.flush();
+                QCOMPARE(UserDefaults(settingsPath()).doubleValue(key), 0.5);
+            }
+        }
+        QCOMPARE(UserDefaults(settingsPath()).doubleValue(key), 0.5);
+    }
+
+    // A disk with no room: the file keeps what it held, the reason names it, and the choice
+    // holds in memory.
+    void aFullDiskKeepsTheFile() {
+        QVERIFY(writeSettingsFile(R"({"delaySeconds": 9})"));
+        UserDefaults defaults(settingsPath());
+        {
+            FullDisk full;
+            QVERIFY(full.active());
+            defaults.setValue(QStringLiteral("captureHistoryLimit"), 20);
+        }
+        QVERIFY2(defaults.lastError().contains(QStringLiteral("文件太大")) &&
+                     defaults.lastError().contains(settingsPath()),
+                 qPrintable(defaults.lastError()));
+        QCOMPARE(readAll(settingsPath()), QByteArray(R"({"delaySeconds": 9})"));
+        QCOMPARE(AppSettings(defaults).captureHistoryLimit(), 20);
+        UserDefaults reopened(settingsPath());
+        QCOMPARE(AppSettings(reopened).delaySeconds(), 9);
     }
 
     void seesChangesWrittenByAnotherProcess() {
@@ -151,16 +332,6 @@ private Q_SLOTS:
         QTest::qWait(20); // a different modification time
         QVERIFY(writeSettingsFile(R"({"delaySeconds": 9, "padding": "changes the size too"})"));
         QCOMPARE(settings.delaySeconds(), 9);
-    }
-
-    void unreadableFileIsKeptAndDefaultsApply() {
-        QVERIFY(writeSettingsFile("{ not json"));
-        UserDefaults defaults(settingsPath());
-        AppSettings settings(defaults);
-        QCOMPARE(settings.delaySeconds(), 3);
-        QFile kept(settingsPath() + QStringLiteral(".unreadable"));
-        QVERIFY(kept.open(QIODevice::ReadOnly));
-        QCOMPARE(kept.readAll(), QByteArray("{ not json"));
     }
 
     // A settings folder that cannot be made (a file stands in its place): every write fails,

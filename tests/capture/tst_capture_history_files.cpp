@@ -1,6 +1,7 @@
 // The history's folder and manifest as others may leave them: tampered or failing records,
 // missing files, unreadable manifests, folders others can reach and planted links.
 #include "CaptureHistoryFixture.h"
+#include "support/FullDisk.h"
 
 class CaptureHistoryFilesTest : public CaptureHistoryFixture {
     Q_OBJECT
@@ -62,9 +63,9 @@ private Q_SLOTS:
         QTest::addColumn<QJsonValue>("value");
         QTest::addColumn<bool>("kept");
         QTest::addColumn<QSizeF>("size");
-        QTest::newRow("fractional width")
-            << "width" << QJsonValue(1920.5) << true << QSizeF(1921, 3);
-        QTest::newRow("fractional height") << "height" << QJsonValue(2.4) << true << QSizeF(4, 2);
+        // One rule with the pin library: a size no store writes is not guessed at.
+        QTest::newRow("fractional width") << "width" << QJsonValue(1920.5) << false << QSizeF();
+        QTest::newRow("fractional height") << "height" << QJsonValue(2.4) << false << QSizeF();
         QTest::newRow("lower-case file name")
             << "fileName" << QJsonValue("%LOWER%") << true << QSizeF(4, 3);
         // The record in other letter case than its file on disk still finds it.
@@ -226,18 +227,98 @@ private Q_SLOTS:
             << QByteArray("[") + QByteArray(5 * 1024 * 1024, ' ') + QByteArray("]");
     }
 
+    // The captures are listed again from their files, the manifest is kept under a dated name,
+    // and the user is told.
     void unreadableManifestIsEmptyHistoryAndKept() {
         QFETCH(QByteArray, manifest);
         QVERIFY(QDir().mkpath(folder_));
         QFile::setPermissions(folder_, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                            QFileDevice::ExeOwner);
-        QVERIFY(
-            writeAll(folder_ + QStringLiteral("/6F9619FF-8B86-D011-B42D-00C04FC964FF.png"), "png"));
+        const QUuid id = QUuid::fromString(QStringLiteral("6F9619FF-8B86-D011-B42D-00C04FC964FF"));
+        QVERIFY(filledImage(4, 3).save(folder_ + u'/' + historyFileName(id), "PNG"));
+        QVERIFY(writeAll(folder_ + QStringLiteral("/notes.png"), "not an image"));
         QVERIFY(writeAll(folder_ + QStringLiteral("/manifest.json"), manifest));
+        QStringList shown;
+        const auto store = std::make_unique<CaptureHistoryStore>(
+            folder_, *settings_, &QDateTime::currentDateTimeUtc,
+            [&](const QString& problem) { shown.append(problem); });
+        QCOMPARE(store->items().size(), 1);
+        QCOMPARE(store->items().front().id, id);
+        QCOMPARE(store->items().front().pixelSize, QSizeF(4, 3));
+        const QStringList copies = QDir(folder_).entryList({"manifest.json.unreadable-*"});
+        QCOMPARE(copies.size(), 1);
+        QCOMPARE(readAll(folder_ + u'/' + copies.first()), manifest);
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown.first().contains(copies.first()), qPrintable(shown.first()));
+        QCOMPARE(makeStore()->items().size(), 1); // the manifest lists it again
+    }
+
+    // A capture whose write was cut short before a record listed it goes at the next start
+    // once nothing has touched it for a while; anything else in the folder stays.
+    void unlistedCapturesGo_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("stale");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("capture, stale") << "capture" << true << true;
+        QTest::newRow("thumbnail, stale") << "thumbnail" << true << true;
+        QTest::newRow("lower-case capture, stale") << "lower" << true << true;
+        QTest::newRow("capture, fresh") << "capture" << false << false;
+        QTest::newRow("named by a set-aside record") << "set aside" << true << false;
+        QTest::newRow("not a name of ours") << "foreign" << true << false;
+    }
+
+    void unlistedCapturesGo() {
+        QFETCH(QString, kind);
+        QFETCH(bool, stale);
+        QFETCH(bool, removed);
         auto store = makeStore();
-        QVERIFY(store->items().isEmpty());
+        store->add(filledImage(10, 10));
+        const QUuid other = QUuid::createUuid();
+        QString name = historyFileName(other);
+        if (kind == "thumbnail")
+            name = other.toString(QUuid::WithoutBraces).toUpper() + QStringLiteral(".thumbnail");
+        else if (kind == "lower")
+            name = name.toLower();
+        else if (kind == "foreign")
+            name = QStringLiteral("holiday.png");
+        QVERIFY(writeAll(folder_ + u'/' + name, "capture"));
+        if (kind == "set aside") {
+            QJsonObject record =
+                manifestEntry(other.toString(QUuid::WithoutBraces).toUpper(), name);
+            record.insert(QStringLiteral("width"), 0);
+            QJsonArray records = QJsonDocument::fromJson(readAll(store->manifestPath())).array();
+            records.append(record);
+            QVERIFY(writeAll(store->manifestPath(), QJsonDocument(records).toJson()));
+        }
+        if (stale) {
+            QFile file(folder_ + u'/' + name);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600),
+                                     QFileDevice::FileModificationTime));
+        }
+        const auto reloaded = makeStore();
+        QCOMPARE(QFileInfo::exists(folder_ + u'/' + name), !removed);
+        QCOMPARE(reloaded->items().size(), 1);
+        QVERIFY(QFileInfo::exists(reloaded->items().front().url.toLocalFile()));
+    }
+
+    // A disk with no room: the manifest keeps what it listed, and the reason is kept.
+    void aFullDiskKeepsTheManifest() {
+        auto store = makeStore();
+        store->add(filledImage(10, 10));
+        store->add(filledImage(20, 20));
+        const QByteArray before = readAll(store->manifestPath());
+        QVERIFY(!before.isEmpty());
+        {
+            FullDisk full;
+            QVERIFY(full.active());
+            store->add(filledImage(30, 30));
+        }
+        QCOMPARE(readAll(store->manifestPath()), before);
         QVERIFY(store->lastError().has_value());
-        QCOMPARE(readAll(folder_ + QStringLiteral("/manifest.json.unreadable")), manifest);
+        QVERIFY2(store->lastError()->contains(QStringLiteral("文件太大")),
+                 qPrintable(*store->lastError()));
+        QCOMPARE(makeStore()->items().size(), 2);
     }
 };
 

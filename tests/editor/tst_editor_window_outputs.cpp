@@ -1,6 +1,9 @@
 // What the editor window makes of its image: Done, copy, save and pin, their progress and
 // their failures, and the edited pin.
 #include "EditorWindowFixture.h"
+#include "support/TestFiles.h"
+
+#include <sys/stat.h>
 
 using namespace editor_window_fixture;
 
@@ -160,9 +163,10 @@ void EditorWindowOutputsTest::saveFromDone() {
     QImageReader reader(folder.filePath(writtenName));
     QCOMPARE(reader.format(), readerFormat);
     QCOMPARE(reader.size(), QSize(300, 200));
-    QCOMPARE(QFileInfo(folder.filePath(writtenName)).permissions() &
-                 (QFileDevice::ReadOther | QFileDevice::ReadGroup),
-             QFileDevice::Permissions());
+    // The user's own file, readable as the umask allows, like any program's (not 0600).
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    QCOMPARE(modeOf(folder.filePath(writtenName)), mode_t(0666 & ~mask));
     QVERIFY(services_->copied.isEmpty());
 }
 

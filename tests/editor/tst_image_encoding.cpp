@@ -4,11 +4,15 @@
 #include "editor/WebPEncoding.h"
 
 #include "editor/SampleImages.h"
+#include "support/FullDisk.h"
+#include "support/TestFiles.h"
 
 #include <QRegularExpression>
 #include <QTest>
 
 #include <limits>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -247,6 +251,41 @@ private Q_SLOTS:
         QFETCH(SaveFormat, format);
         QFETCH(QString, message);
         QCOMPARE(ImageExportError::forFailedEncoding(format).localizedDescription(), message);
+    }
+
+    // An export that does not fit on the disk keeps the file it would replace and says why,
+    // naming it; one that is written follows the umask like any file the user makes.
+    void exportsToAFullDiskKeepTheOldFile_data() {
+        QTest::addColumn<SaveFormat>("format");
+        QTest::newRow("png") << SaveFormat::png;
+        QTest::newRow("jpg") << SaveFormat::jpg;
+        QTest::newRow("pdf") << SaveFormat::pdf;
+    }
+
+    void exportsToAFullDiskKeepTheOldFile() {
+        QFETCH(SaveFormat, format);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("shot.") + toRaw(format));
+        QImage image(64, 48, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        QVERIFY(writeAll(path, "old"));
+        std::optional<QString> problem;
+        {
+            FullDisk full;
+            QVERIFY(full.active());
+            problem = writeEncodedImage(image, format, 0.9, path);
+        }
+        QVERIFY(problem);
+        QVERIFY2(problem->contains(QStringLiteral("文件太大")) && problem->contains(path),
+                 qPrintable(*problem));
+        QCOMPARE(readAll(path), QByteArray("old"));
+
+        const QString fresh = folder.filePath(QStringLiteral("new.") + toRaw(format));
+        const mode_t savedMask = ::umask(022);
+        problem = writeEncodedImage(image, format, 0.9, fresh);
+        ::umask(savedMask);
+        QCOMPARE(problem, std::nullopt);
+        QCOMPARE(modeOf(fresh), mode_t(0644));
     }
 
     void otherErrorTexts() {

@@ -58,6 +58,19 @@ private Q_SLOTS:
         QTRY_VERIFY(box.isNull());
     }
 
+    // A short message still leaves the frame room for the whole title beside its buttons.
+    void theTitleFitsTheFrame() {
+        const QString title = QStringLiteral("保存失败");
+        QPointer<QMessageBox> box = showWarningAlert(title, QStringLiteral("磁盘空间不足"));
+        QTRY_VERIFY(box->isVisible());
+        QFont titleFont = box->font();
+        titleFont.setBold(true);
+        QVERIFY2(box->width() >= QFontMetrics(titleFont).horizontalAdvance(title) + titleBarReserve,
+                 qPrintable(QString::number(box->width())));
+        box->buttons().constFirst()->click();
+        QTRY_VERIFY(box.isNull());
+    }
+
     void runReturnsOnceAnswered() {
         QPointer<QMessageBox> shown;
         bool answered = false;

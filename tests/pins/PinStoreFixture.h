@@ -49,14 +49,19 @@ protected:
         root_ = home_->path() + QStringLiteral("/data/vistrel/PinLibrary");
         clock_ = std::make_shared<SteppingClock>();
         posts_ = 0;
+        told_.clear();
         center_.disconnect(this);
         center_.observe(QString::fromLatin1(notifications::pinLibraryListDidChange), this,
                         [this](const QVariant&) { ++posts_; });
     }
 
+    // What the stores told the user.
+    QStringList told_;
+
     std::unique_ptr<PinLibraryStore> makeStore() {
         return std::make_unique<PinLibraryStore>(
-            root_, [clock = clock_] { return (*clock)(); }, &center_);
+            root_, [clock = clock_] { return (*clock)(); }, &center_,
+            [this](const QString& problem) { told_.append(problem); });
     }
     QString imagesDir() const { return root_ + QStringLiteral("/Images"); }
     QString manifest() const { return root_ + QStringLiteral("/manifest.json"); }

@@ -15,6 +15,14 @@ QJsonObject record(const QString& id, const QString& fileName, double lastAccess
 }
 
 const QString validId = QStringLiteral("11111111-2222-3333-4444-555555555555");
+
+QSet<QUuid> idsOf(const QList<PinLibraryEntry>& entries) {
+    QSet<QUuid> ids;
+    for (const PinLibraryEntry& entry : entries)
+        ids.insert(entry.id);
+    return ids;
+}
+
 const QString otherId = QStringLiteral("AAAAAAAA-BBBB-CCCC-DDDD-EEEEEEEEEEEE");
 
 } // namespace
@@ -194,18 +202,30 @@ private Q_SLOTS:
         QTest::newRow("not JSON") << QByteArray("\x89PNG garbage");
     }
 
+    // The user is told, a copy of the manifest is kept, and the pins are listed again from
+    // their images (named by their pins), lasting past the next start.
     void unparseableManifestIsSetAsideBeforeAnyWrite() {
         QFETCH(QByteArray, content);
-        seedImages({"ok.png"});
+        const QUuid kept = QUuid::createUuid();
+        const QUuid replaced = QUuid::createUuid();
+        seedImages(
+            {"ok.png", pinFileName(kept), replacedPinFileName(replaced, QUuid::createUuid())});
         QVERIFY(writeAll(manifest(), content));
         auto store = makeStore();
-        QVERIFY(store->entries().isEmpty());
+        QCOMPARE(idsOf(store->entries()), (QSet<QUuid>{kept, replaced}));
+        QCOMPARE(store->entries().first().pixelWidth, 4);
         const auto aside = store->setAsideManifest();
         QVERIFY(aside);
         QCOMPARE(readAll(*aside), content);
+        QCOMPARE(told_.size(), 1);
+        QVERIFY2(told_.first().contains(*aside), qPrintable(told_.first()));
         QVERIFY(store->add(filledImage(3, 3), 1.0).hasValue());
         QCOMPARE(readAll(*aside), content);
         QVERIFY(QFileInfo::exists(imagesDir() + "/ok.png"));
+
+        auto reopened = makeStore();
+        QCOMPARE(reopened->entries().size(), 3);
+        QCOMPARE(told_.size(), 1);
     }
 
     void failedManifestWriteRollsBack_data() {

@@ -1,4 +1,5 @@
 #include "platform/PrivateFiles.h"
+#include "support/FullDisk.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
@@ -129,17 +130,51 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo(path).isSymLink(), kind != QLatin1StringView("folder"));
     }
 
-    void aFailedWriteGivesTheSystemsReason() {
-        const QString folder = QDir::homePath() + QStringLiteral("/read-only");
+    // A write that cannot finish leaves the file as it was and says why, naming it; small files
+    // too, which Qt keeps in its buffer until the commit.
+    void aWriteThatDoesNotFitKeepsTheOldFile_data() {
+        QTest::addColumn<bool>("userFile");
+        QTest::addColumn<qsizetype>("size");
+        QTest::newRow("private, a few bytes") << false << qsizetype(20);
+        QTest::newRow("private, above Qt's buffer") << false << qsizetype(40000);
+        QTest::newRow("the user's, a few bytes") << true << qsizetype(20);
+        QTest::newRow("the user's, above Qt's buffer") << true << qsizetype(40000);
+    }
+
+    void aWriteThatDoesNotFitKeepsTheOldFile() {
+        QFETCH(bool, userFile);
+        QFETCH(qsizetype, size);
+        const QString folder =
+            QDir::homePath() + QStringLiteral("/full/") + QTest::currentDataTag();
         QCOMPARE(ensurePrivateFolder(folder), std::nullopt);
-        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0500) == 0);
-        const auto problem = writePrivateFile(folder + QStringLiteral("/x.png"), "x");
-        ::chmod(QFile::encodeName(folder).constData(), 0700);
-        if (::geteuid() == 0)
-            QSKIP("root writes into read-only folders");
+        const QString path = folder + QStringLiteral("/settings.json");
+        QVERIFY(writeAll(path, "old"));
+        std::optional<QString> problem;
+        {
+            FullDisk full;
+            QVERIFY(full.active());
+            const QByteArray data(size, 'x');
+            problem = userFile ? writeUserFile(path, data) : writePrivateFile(path, data);
+        }
         QVERIFY(problem.has_value());
-        QVERIFY2(!problem->isEmpty() && !problem->contains(QStringLiteral("Unknown error")),
+        QVERIFY2(problem->contains(QStringLiteral("文件太大")) && problem->contains(path),
                  qPrintable(*problem));
+        QCOMPARE(readAll(path), QByteArray("old"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"settings.json"});
+    }
+
+    // Files the user asked for follow the umask like any program's; private ones never do.
+    void theUsersFilesFollowTheUmask() {
+        const QString folder = QDir::homePath() + QStringLiteral("/umask");
+        QCOMPARE(ensurePrivateFolder(folder), std::nullopt);
+        const mode_t savedMask = ::umask(027);
+        const auto users = writeUserFile(folder + QStringLiteral("/export.png"), "png");
+        const auto own = writePrivateFile(folder + QStringLiteral("/capture.png"), "png");
+        ::umask(savedMask);
+        QCOMPARE(users, std::nullopt);
+        QCOMPARE(own, std::nullopt);
+        QCOMPARE(modeOf(folder + QStringLiteral("/export.png")), mode_t(0640));
+        QCOMPARE(modeOf(folder + QStringLiteral("/capture.png")), mode_t(0600));
     }
 
     // A write clears what earlier killed writes of the same file left beside it, but nothing

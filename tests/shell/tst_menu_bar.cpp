@@ -1,5 +1,7 @@
 #include "MenuBarFixture.h"
 
+#include <QLineEdit>
+
 using Kind = RecordingEntries::Kind;
 
 class MenuBarTest : public MenuBarFixture {
@@ -318,6 +320,33 @@ private Q_SLOTS:
         QCOMPARE(services.chooseImageFile(), std::optional(elsewhere + QStringLiteral("/a.png")));
         QCOMPARE(services.chooseImageFile(), std::nullopt);
         QCOMPARE(startedIn, (QStringList{QDir(pictures).absolutePath(), elsewhere}));
+    }
+
+    // Without a pictures folder the dialog once filled in "Pictures" as the file's name.
+    void withoutPicturesTheOpenDialogStartsAtHomeWithNoName() {
+        FakeSettings settings;
+        const MenuBarServices services = menuBarSystemServices(
+            [&settings]() -> SettingsEntries& { return settings; }, EditorEntries{});
+        QDir(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation))
+            .removeRecursively();
+        QDir(QDir::home().filePath(QStringLiteral("shots"))).removeRecursively();
+
+        QString startedIn;
+        QString nameShown = QStringLiteral("(none)");
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            startedIn = QDir(dialog->directory()).absolutePath();
+            if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                nameShown = name->text();
+            dialog->reject();
+        });
+        answer.start(20);
+        QCOMPARE(services.chooseImageFile(), std::nullopt);
+        QCOMPARE(startedIn, QDir::homePath());
+        QCOMPARE(nameShown, QString());
     }
 
     void bundledIconsDraw() {

@@ -1,6 +1,7 @@
 // A real pointer (xdotool through XTEST) on a real pin window under the test session's window
 // manager: the drag is the window manager's own move.
 #include "pins/PinFixture.h"
+#include "pins/PinLibraryController.h"
 #include "pins/PinWindow.h"
 #include "support/DesktopTools.h"
 
@@ -31,11 +32,11 @@ xcb_atom_t atomNamed(const QByteArray& name) {
 
 // The 32-bit values of a window property as the X server holds it, not as Qt remembers it.
 QList<uint32_t> propertyOf(const QWidget& window, const QByteArray& name, xcb_atom_t type) {
-    const std::unique_ptr<xcb_get_property_reply_t, FreeReply> reply(xcb_get_property_reply(
-        connection(),
-        xcb_get_property(connection(), 0, xcb_window_t(window.winId()), atomNamed(name), type, 0,
-                         64),
-        nullptr));
+    const std::unique_ptr<xcb_get_property_reply_t, FreeReply> reply(
+        xcb_get_property_reply(connection(),
+                               xcb_get_property(connection(), 0, xcb_window_t(window.winId()),
+                                                atomNamed(name), type, 0, 64),
+                               nullptr));
     if (!reply || reply->format != 32)
         return {};
     const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
@@ -87,6 +88,22 @@ private Q_SLOTS:
         const xcb_atom_t above = atomNamed("_NET_WM_STATE_ABOVE");
         QTRY_COMPARE(propertyOf(*pin->window(), "_NET_WM_STATE", XCB_ATOM_ATOM).contains(above),
                      alwaysOnTop);
+    }
+
+    // The library follows its pins to every desktop, shown again after closing too, but stays
+    // an ordinary window, so the settings it leads to open over it.
+    void theLibraryIsOnEveryDesktopAndNotAbove() {
+        PinLibraryController library(f_->store, f_->defaults);
+        const xcb_atom_t above = atomNamed("_NET_WM_STATE_ABOVE");
+        for (int round = 0; round < 2; ++round) {
+            library.showLibrary();
+            QVERIFY(QTest::qWaitForWindowExposed(&library));
+            QTRY_COMPARE(propertyOf(library, "_NET_WM_DESKTOP", XCB_ATOM_CARDINAL),
+                         QList<uint32_t>{0xFFFFFFFFu});
+            QVERIFY(!propertyOf(library, "_NET_WM_STATE", XCB_ATOM_ATOM).contains(above));
+            library.close();
+            QTRY_VERIFY(!library.isVisible());
+        }
     }
 
     void dragMovesTheWindowAndOpensNothing() {

@@ -13,6 +13,7 @@
 #include "shell/EditorServices.h"
 #include "shell/EntryPoint.h"
 #include "shell/HandOver.h"
+#include "shell/LogoKeyName.h"
 #include "shell/ProgramEnd.h"
 #include "shell/SettingsWiring.h"
 #include "shell/ShellServices.h"
@@ -81,6 +82,7 @@ int runProgram(int& argc, char* argv[], const StartRequest& request) {
     QObject::connect(&termination, &TerminationSignals::terminationRequested, &app, &endProgram);
 
     installInterfaceLanguage(UserDefaults::shared());
+    nameLogoKeySuper();
     installEditorServices();
     SettingsWiring settingsWindow(instance);
     AppDelegate delegate(HotKeyStore::shared(), createGlobalKeyGrabber(), UserDefaults::shared(),

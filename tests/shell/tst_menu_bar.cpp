@@ -1,5 +1,9 @@
 #include "MenuBarFixture.h"
 
+#include "platform/CarbonKeys.h"
+#include "shell/LogoKeyName.h"
+#include "shell/MenuBarItems.h"
+
 #include <QLineEdit>
 
 using Kind = RecordingEntries::Kind;
@@ -347,6 +351,25 @@ private Q_SLOTS:
         QCOMPARE(services.chooseImageFile(), std::nullopt);
         QCOMPARE(startedIn, QDir::homePath());
         QCOMPARE(nameShown, QString());
+    }
+
+    // The tray once read "Meta+A" where the settings read "Super+A" for the same key.
+    void theTrayNamesKeysAsTheSettingsDo_data() {
+        QTest::addColumn<quint32>("keyCode");
+        QTest::addColumn<quint32>("modifiers");
+        QTest::newRow("Super+A") << quint32(0) << carbon::controlMask;
+        QTest::newRow("Ctrl+Alt+A") << quint32(0) << (carbon::commandMask | carbon::optionMask);
+        QTest::newRow("every modifier")
+            << quint32(13)
+            << (carbon::commandMask | carbon::optionMask | carbon::shiftMask | carbon::controlMask);
+    }
+    void theTrayNamesKeysAsTheSettingsDo() {
+        QFETCH(quint32, keyCode);
+        QFETCH(quint32, modifiers);
+        nameLogoKeySuper();
+        const HotKeyShortcut shortcut{keyCode, modifiers};
+        QCOMPARE(menuKeySequence(shortcut).toString(QKeySequence::NativeText),
+                 shortcut.displayString());
     }
 
     void bundledIconsDraw() {

@@ -1,5 +1,7 @@
 #include "shell/MenuIcons.h"
 
+#include <QGuiApplication>
+
 #include <QApplication>
 #include <QFile>
 #include <QHash>
@@ -126,4 +128,13 @@ QIcon menuIcon(MenuSymbol symbol, const QColor& ink) {
         QIcon::hasThemeIcon(name) ? QIcon::fromTheme(name) : bundledMenuIcon(symbol, ink);
     made.insert(key, icon);
     return icon;
+}
+
+QIcon programIcon() {
+    return QIcon::fromTheme(QStringLiteral("vistrel"),
+                            bundledMenuIcon(MenuSymbol::viewfinder, QColor(0x80, 0x80, 0x80)));
+}
+
+void useProgramIcon() {
+    QGuiApplication::setWindowIcon(programIcon());
 }

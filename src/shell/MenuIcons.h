@@ -35,3 +35,9 @@ enum class MenuSymbol {
 [[nodiscard]] QIcon bundledMenuIcon(MenuSymbol symbol, const QColor& ink);
 // The theme's icon, else the bundled one.
 [[nodiscard]] QIcon menuIcon(MenuSymbol symbol, const QColor& ink);
+
+// The program's own icon: the theme's "vistrel", else the viewfinder in a middle grey that
+// reads on light and dark panels alike. The tray shows it, and every window and the About page
+// once it is the application's icon (useProgramIcon).
+[[nodiscard]] QIcon programIcon();
+void useProgramIcon();

@@ -14,6 +14,7 @@
 #include "shell/EntryPoint.h"
 #include "shell/HandOver.h"
 #include "shell/LogoKeyName.h"
+#include "shell/MenuIcons.h"
 #include "shell/ProgramEnd.h"
 #include "shell/SettingsWiring.h"
 #include "shell/ShellServices.h"
@@ -83,6 +84,7 @@ int runProgram(int& argc, char* argv[], const StartRequest& request) {
 
     installInterfaceLanguage(UserDefaults::shared());
     nameLogoKeySuper();
+    useProgramIcon();
     installEditorServices();
     SettingsWiring settingsWindow(instance);
     AppDelegate delegate(HotKeyStore::shared(), createGlobalKeyGrabber(), UserDefaults::shared(),

@@ -1,9 +1,12 @@
 #include "MenuBarFixture.h"
 
 #include "platform/CarbonKeys.h"
+#include "settings/AboutSettingsView.h"
 #include "shell/LogoKeyName.h"
 #include "shell/MenuBarItems.h"
+#include "shell/MenuIcons.h"
 
+#include <QLabel>
 #include <QLineEdit>
 
 using Kind = RecordingEntries::Kind;
@@ -370,6 +373,17 @@ private Q_SLOTS:
         const HotKeyShortcut shortcut{keyCode, modifiers};
         QCOMPARE(menuKeySequence(shortcut).toString(QKeySequence::NativeText),
                  shortcut.displayString());
+    }
+
+    // The About page showed no program icon: the program had none of its own.
+    void theAboutPageShowsTheProgramIcon() {
+        useProgramIcon();
+        QVERIFY(!QApplication::windowIcon().isNull());
+        AboutSettingsView about([](const QUrl&) { return true; });
+        bool shown = false;
+        for (const QLabel* label : about.findChildren<QLabel*>())
+            shown = shown || !label->pixmap().isNull();
+        QVERIFY(shown);
     }
 
     void bundledIconsDraw() {

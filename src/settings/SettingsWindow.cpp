@@ -97,7 +97,10 @@ SettingsWindow::SettingsWindow(SettingsServices& services, SettingsPage page, QW
     sidebar_->setIconSize(QSize(16, 16));
     sidebar_->setSpacing(3);
     for (const SettingsPage entry : allPages) {
-        auto* row = new QListWidgetItem(QIcon::fromTheme(iconName(entry)), pageTitle(entry));
+        const QColor ink = sidebar_->palette().color(QPalette::Text);
+        auto* row = new QListWidgetItem(services_.pageIcon ? services_.pageIcon(entry, ink)
+                                                           : QIcon::fromTheme(iconName(entry)),
+                                        pageTitle(entry));
         row->setData(Qt::UserRole, static_cast<int>(entry));
         sidebar_->addItem(row);
     }

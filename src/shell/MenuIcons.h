@@ -27,6 +27,11 @@ enum class MenuSymbol {
     edit,
     trash,
     clearAll,
+    // The settings window's pages that have no tray command of their own.
+    toolbar,
+    save,
+    keyboard,
+    translation,
 };
 
 // The freedesktop icon name looked up in the theme.

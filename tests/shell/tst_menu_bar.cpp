@@ -5,6 +5,7 @@
 #include "shell/LogoKeyName.h"
 #include "shell/MenuBarItems.h"
 #include "shell/MenuIcons.h"
+#include "shell/SettingsWiring.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -386,8 +387,24 @@ private Q_SLOTS:
         QVERIFY(shown);
     }
 
+    // Without an icon theme the sidebar's rows once had no icons at all.
+    void everySettingsPageHasAnIconWithoutATheme() {
+        const QString theme = QIcon::themeName();
+        QIcon::setThemeName(QStringLiteral("no-such-theme"));
+        for (const SettingsPage page : allCases<SettingsPage>()) {
+            const QImage drawn = settingsPageIcon(page, Qt::black).pixmap(QSize(16, 16)).toImage();
+            QVERIFY(!drawn.isNull());
+            bool inked = false;
+            for (int y = 0; y < drawn.height() && !inked; ++y)
+                for (int x = 0; x < drawn.width() && !inked; ++x)
+                    inked = qAlpha(drawn.pixel(x, y)) > 0;
+            QVERIFY2(inked, qPrintable(QString(toRaw(page))));
+        }
+        QIcon::setThemeName(theme);
+    }
+
     void bundledIconsDraw() {
-        for (int symbol = 0; symbol <= int(MenuSymbol::clearAll); ++symbol) {
+        for (int symbol = 0; symbol <= int(MenuSymbol::translation); ++symbol) {
             const QIcon icon = bundledMenuIcon(MenuSymbol(symbol), Qt::black);
             QVERIFY2(!icon.isNull(), qPrintable(themeIconName(MenuSymbol(symbol))));
             QVERIFY(hasOpaquePixel(icon.pixmap(16).toImage()));

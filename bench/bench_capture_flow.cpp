@@ -5,7 +5,7 @@
 //   - the overlay: its veiled picture on screen; budget 50 ms, the first capture of a freshly
 //     started program included (measured apart, each in a new process);
 //   - full screen to the editor: the editor window on screen;
-//   - a full-screen selection copied: from Return to the clipboard owned; budget 120 ms;
+//   - a full-screen selection copied: to the clipboard owned (120 ms), to a paste done (400 ms);
 //   - a full-screen selection saved as PNG, to its history entry written (inside the program);
 //   - the overlay of the real program, freshly started (BM_FirstOverlayOfProgram); 50 ms.
 // --screen=WxH runs on a monitor of that size at the top left (xrandr --setmonitor), e.g.
@@ -50,11 +50,6 @@ namespace {
 using Clock = ServerProbe::Clock;
 
 constexpr auto firstOverlayOption = "--first-overlay";
-
-// Looks each millisecond: the times measured are a few tens of them.
-bool waitClosely(const std::function<bool()>& done, int timeoutMs = 10'000) {
-    return waitFor(done, timeoutMs, 1);
-}
 
 double millisecondsSince(Clock::time_point start, Clock::time_point end) {
     return std::chrono::duration<double, std::milli>(end - start).count();
@@ -265,7 +260,7 @@ void BM_FullScreenToEditorOnScreen(benchmark::State& state) {
     }
 }
 
-void BM_CopyFullScreenSelectionToClipboardOwner(benchmark::State& state) {
+void BM_CopyFullScreenSelection(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         if (!flow->openOverlay()) {
@@ -280,11 +275,14 @@ void BM_CopyFullScreenSelectionToClipboardOwner(benchmark::State& state) {
         state.ResumeTiming();
         const auto started = Clock::now();
         flow->choose(SelectionAction::Kind::check);
-        if (!waitClosely([] { return flow->probe.seenAt().has_value(); })) {
-            state.SkipWithError("the clipboard was not taken");
+        // Argument 1: another program pastes the whole PNG as soon as the clipboard is owned.
+        if (!waitClosely([] { return flow->probe.seenAt().has_value(); }) ||
+            (state.range(0) == 1 && !pasteCompletes())) {
+            state.SkipWithError("the clipboard was not taken, or the paste did not complete");
             return;
         }
-        state.SetIterationTime(millisecondsSince(started, *flow->probe.seenAt()) / 1e3);
+        const auto end = state.range(0) == 1 ? Clock::now() : *flow->probe.seenAt();
+        state.SetIterationTime(millisecondsSince(started, end) / 1e3);
         state.PauseTiming();
         waitClosely([] { return flow->historyAt.has_value(); });
         flow->closeOverlay();
@@ -331,7 +329,7 @@ BENCHMARK(BM_FirstOverlayAfterStart)->Apply(timedHere<11>);
 BENCHMARK(BM_FirstOverlayOfProgram)->Apply(timedHere<11>)->Arg(1000)->Arg(300)->Arg(0);
 BENCHMARK(BM_HotKeyToOverlayOnScreen)->Apply(timedHere<15>)->Arg(0)->Arg(1);
 BENCHMARK(BM_FullScreenToEditorOnScreen)->Apply(timedHere<8>);
-BENCHMARK(BM_CopyFullScreenSelectionToClipboardOwner)->Apply(timedHere<10>);
+BENCHMARK(BM_CopyFullScreenSelection)->Apply(timedHere<10>)->Arg(0)->Arg(1);
 BENCHMARK(BM_SaveFullScreenSelectionAsPng)->Apply(timedHere<10>);
 
 // The child of BM_FirstOverlayAfterStart: prints the milliseconds to its first overlay.

@@ -20,8 +20,34 @@ bool waitFor(const std::function<bool()>& done, int timeoutMs, int wakeMs) {
     return done();
 }
 
+bool waitClosely(const std::function<bool()>& done, int timeoutMs) {
+    return waitFor(done, timeoutMs, 1);
+}
+
 void settle(int ms) {
     waitFor([] { return false; }, ms);
+}
+
+bool pasteCompletes(int timeoutMs) {
+    QProcess paste;
+    paste.start(QStringLiteral("xclip"),
+                {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                 QStringLiteral("-t"), QStringLiteral("image/png")});
+    QByteArray png;
+    const bool finished = waitClosely(
+        [&] {
+            png += paste.readAllStandardOutput();
+            return paste.state() == QProcess::NotRunning;
+        },
+        timeoutMs);
+    png += paste.readAllStandardOutput();
+    if (!finished) {
+        paste.kill();
+        paste.waitForFinished();
+        return false;
+    }
+    static const QByteArray pngEnd("IEND\xae\x42\x60\x82", 8);
+    return paste.exitCode() == 0 && png.startsWith("\x89PNG") && png.endsWith(pngEnd);
 }
 
 QString toolOutput(const QString& tool, const QStringList& arguments) {

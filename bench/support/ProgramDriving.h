@@ -13,8 +13,14 @@
 // Sleeps in the event loop between looks, woken every wakeMs, so news from the X server and the
 // bus keeps arriving meanwhile; true when done held in time.
 bool waitFor(const std::function<bool()>& done, int timeoutMs = 10'000, int wakeMs = 40);
+// The same looking each millisecond, for times of a few tens of them.
+bool waitClosely(const std::function<bool()>& done, int timeoutMs = 10'000);
 // Runs the event loop for ms, for what the last step left in flight to settle.
 void settle(int ms);
+
+// Another program's paste of the clipboard's PNG (xclip asking for image/png), started now, as
+// a user pastes right after a copy; true once it has read a whole PNG file.
+bool pasteCompletes(int timeoutMs = 60'000);
 
 // What the tool printed; empty when it could not run.
 [[nodiscard]] QString toolOutput(const QString& tool, const QStringList& arguments);

@@ -26,15 +26,16 @@ std::optional<quint32> parseUnsigned(QStringView text) {
 QString HotKeyShortcut::displayString() const {
     if (isDisabled())
         return {};
+    // In the order Qt writes the shortcuts it shows (the tray menu's), so both read alike.
     QStringList parts;
+    if (modifiers & carbon::controlMask)
+        parts.append(QStringLiteral("Super"));
     if (modifiers & carbon::commandMask)
         parts.append(QStringLiteral("Ctrl"));
     if (modifiers & carbon::optionMask)
         parts.append(QStringLiteral("Alt"));
     if (modifiers & carbon::shiftMask)
         parts.append(QStringLiteral("Shift"));
-    if (modifiers & carbon::controlMask)
-        parts.append(QStringLiteral("Super"));
     parts.append(keyName(keyCode));
     return parts.join(u'+');
 }

@@ -11,7 +11,9 @@
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <mutex>
+#include <vector>
 
 Q_LOGGING_CATEGORY(lcExport, "vistrel.export")
 
@@ -64,6 +66,33 @@ bool isHeld(const QString& entry) {
     return held.counts.contains(QDir::cleanPath(QFileInfo(entry).absoluteFilePath()));
 }
 
+struct KeptEntry {
+    QString path;
+    FileEntry entry;
+    qint64 bytes = 0;
+};
+
+// A copy's subfolder holds the copy alone; links are counted as themselves, never followed.
+qint64 bytesIn(const QString& path, const FileEntry& entry) {
+    if (!entry.isFolder)
+        return QFileInfo(path).isSymLink() ? 0 : QFileInfo(path).size();
+    qint64 total = 0;
+    QDirIterator files(path, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        files.next();
+        total += files.fileInfo().size();
+    }
+    return total;
+}
+
+void removeEntry(const QString& path, const FileEntry& entry) {
+    if (entry.isFolder)
+        QDir(path).removeRecursively();
+    else
+        QFile::remove(path);
+}
+
 } // namespace
 
 DragTempFileHold::DragTempFileHold(const QString& file)
@@ -94,7 +123,8 @@ std::optional<QUrl> writeDragTempFile(const QByteArray& bytes, const QString& na
     const QString folder = dragTempFolder();
     if (!ensureDragFolder(folder))
         return std::nullopt;
-    pruneDragTempFolder(folder);
+    pruneDragTempFolder(folder, QDateTime::currentDateTimeUtc(),
+                        std::max<qint64>(dragTempFolderLimitBytes - bytes.size(), 0));
 
     QTemporaryDir copyFolder(folder + QStringLiteral("/XXXXXX"));
     if (!copyFolder.isValid()) {
@@ -110,22 +140,39 @@ std::optional<QUrl> writeDragTempFile(const QByteArray& bytes, const QString& na
     return QUrl::fromLocalFile(path);
 }
 
-void pruneDragTempFolder(const QString& folder, const QDateTime& now) {
+void pruneDragTempFolder(const QString& folder, const QDateTime& now, qint64 keptBytes) {
     // Only checked: a folder that is not there holds nothing to prune.
     if (checkPrivateFolder(folder))
         return;
     const QDateTime limit = now.addSecs(-dragTempLifetimeSeconds);
+    std::vector<KeptEntry> kept;
+    qint64 keptTotal = 0;
     QDirIterator entries(folder,
                          QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     while (entries.hasNext()) {
         const QString path = entries.next();
         const std::optional<FileEntry> entry = fileEntryAt(path);
-        if (!entry || entry->modified >= limit || isHeld(path))
+        if (!entry)
             continue;
-        if (entry->isFolder)
-            QDir(path).removeRecursively();
-        else
-            QFile::remove(path);
+        const bool held = isHeld(path);
+        if (!held && entry->modified < limit) {
+            removeEntry(path, *entry);
+            continue;
+        }
+        // A copy the clipboard still serves stays, but takes its share of the room.
+        const qint64 bytes = bytesIn(path, *entry);
+        keptTotal += bytes;
+        if (!held)
+            kept.push_back({path, *entry, bytes});
+    }
+    std::sort(kept.begin(), kept.end(), [](const KeptEntry& a, const KeptEntry& b) {
+        return a.entry.modified < b.entry.modified;
+    });
+    for (const KeptEntry& oldest : kept) {
+        if (keptTotal <= keptBytes)
+            break;
+        removeEntry(oldest.path, oldest.entry);
+        keptTotal -= oldest.bytes;
     }
 }
 

@@ -16,17 +16,24 @@
 // How long a copy is kept at least: a day, so a paste later in the session still finds it.
 inline constexpr qint64 dragTempLifetimeSeconds = 86400;
 
+// How much the copies may take together: a few full-screen copies of a busy 4K screen. A day
+// of copying would otherwise grow the folder to gigabytes.
+inline constexpr qint64 dragTempFolderLimitBytes = 256LL * 1024 * 1024;
+
 // Writes the bytes (0600, atomically) to a fresh subfolder of the drag folder under the name
 // ("Vistrel.png" when empty) and returns the file's URL; nothing when the folder is not
-// private or the write fails, or the name is not a plain file name. Prunes old copies first.
+// private or the write fails, or the name is not a plain file name. Prunes old copies first,
+// making room for the new one within the folder's limit.
 [[nodiscard]] std::optional<QUrl> writeDragTempFile(const QByteArray& bytes, const QString& name);
 
 // Removes every entry of the folder (subfolders with their contents, hidden names too) last
-// modified more than a day before now. Entries whose time cannot be read stay; failures are
-// ignored. Does nothing when the folder is missing or not a private folder of ours; never
-// creates it.
+// modified more than a day before now, then the oldest others until all that is left takes at
+// most `keptBytes`. Entries held (DragTempFileHold) and entries whose time cannot be read stay,
+// held ones counted; failures are ignored. Does nothing when the folder is missing or not a private
+// folder of ours; never creates it.
 void pruneDragTempFolder(const QString& folder,
-                         const QDateTime& now = QDateTime::currentDateTimeUtc());
+                         const QDateTime& now = QDateTime::currentDateTimeUtc(),
+                         qint64 keptBytes = dragTempFolderLimitBytes);
 
 // Keeps the copy at `file` (one writeDragTempFile made) from pruning while it lives, however
 // old it grows: a clipboard item that reads its PNG back from the copy needs it for as long as

@@ -22,6 +22,7 @@ constexpr int pngWriterQuality(int level) {
     return 100 - (level * 91 + 8) / 9;
 }
 static_assert((100 - pngWriterQuality(pngCompressionLevel)) * 9 / 91 == pngCompressionLevel);
+static_assert((100 - pngWriterQuality(clipboardPngLevel)) * 9 / 91 == clipboardPngLevel);
 
 // The pixels without the text the source file carried (a PNG comment, a description holding a
 // path): Qt's writers would copy it into the export. Shares the image's pixels: use it only
@@ -81,11 +82,7 @@ std::optional<QByteArray> encodeImage(const QImage& image, SaveFormat format, do
         return writeWithQt(image, "jpeg",
                            static_cast<int>(std::lround(clampedQuality(quality) * 100.0)));
     case SaveFormat::png:
-        // Grey and deep images keep their own PNG colour type and depth through Qt's writer;
-        // the banded encoder writes the 8-bit colour of captures.
-        if (image.isGrayscale() || image.depth() > 32)
-            return writeWithQt(image, "png", pngWriterQuality(pngCompressionLevel));
-        return encodePngInBands(withoutUnusedAlpha(image), pngCompressionLevel);
+        return encodePng(image, pngCompressionLevel);
     case SaveFormat::tiff:
         return writeWithQt(withoutUnusedAlpha(image), "tiff", -1);
     case SaveFormat::pdf:
@@ -96,6 +93,16 @@ std::optional<QByteArray> encodeImage(const QImage& image, SaveFormat format, do
         return encodeHeic(image, clampedQuality(quality));
     }
     return std::nullopt;
+}
+
+std::optional<QByteArray> encodePng(const QImage& image, int zlibLevel) {
+    if (image.width() <= 0 || image.height() <= 0)
+        return std::nullopt;
+    // Grey and deep images keep their own PNG colour type and depth through Qt's writer; the
+    // banded encoder writes the 8-bit colour of captures.
+    if (image.isGrayscale() || image.depth() > 32)
+        return writeWithQt(image, "png", pngWriterQuality(zlibLevel));
+    return encodePngInBands(withoutUnusedAlpha(image), zlibLevel);
 }
 
 std::optional<QString> writeEncodedImage(const QImage& image, SaveFormat format, double quality,

@@ -25,6 +25,13 @@
                                                        double quality, const QString& path,
                                                        QByteArray* written = nullptr);
 
-// The zlib level of copies and PNG saves: a full 4K capture must reach the clipboard within
-// a blink, and levels above this one shrink screenshots by only a few per cent more.
+// The zlib level of PNG saves: levels above this one shrink screenshots by only a few per cent
+// more.
 inline constexpr int pngCompressionLevel = 3;
+// The zlib level of clipboard copies: another program pastes right after Return, and waits
+// for the whole PNG; a file a little larger costs it less than the longer search.
+inline constexpr int clipboardPngLevel = 1;
+
+// The image as PNG at that zlib level, as encodeImage writes PNG otherwise. Nothing for an
+// empty image or a failure.
+[[nodiscard]] std::optional<QByteArray> encodePng(const QImage& image, int zlibLevel);

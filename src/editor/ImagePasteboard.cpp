@@ -49,7 +49,7 @@ std::unique_ptr<QMimeData> imageMimeData(const QByteArray& png, const std::optio
 
 std::optional<QByteArray> copyImageAsPng(QClipboard& clipboard, const QImage& image,
                                          const std::optional<QString>& fileName) {
-    auto png = encodeImage(image, SaveFormat::png, 1.0);
+    auto png = encodePng(image, clipboardPngLevel);
     if (!png || !copyPngToPasteboard(clipboard, *png, fileName))
         return std::nullopt;
     return png;
@@ -65,7 +65,7 @@ bool copyPngToPasteboard(QClipboard& clipboard, const QByteArray& png,
 
 std::optional<PasteboardImage> preparePasteboardImage(const QImage& image,
                                                       const QString& fileName) {
-    auto png = encodeImage(image, SaveFormat::png, 1.0);
+    auto png = encodePng(image, clipboardPngLevel);
     if (!png || png->isEmpty())
         return std::nullopt;
     return pasteboardImageOf(std::move(*png),

@@ -1,6 +1,7 @@
 #include "pins/PinGeometry.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace pingeometry {
@@ -53,14 +54,26 @@ QPointF clearOfOpenPins(QPointF origin, QSizeF size, const QRectF& visible,
                    std::abs(other.y() - candidate.y()) <= sameSpot;
         });
     };
-    // Each step clears one pin at most, so as many steps as pins are enough.
-    for (qsizetype tries = 0; tries < openOrigins.size() && taken(origin); ++tries) {
-        const QPointF next = origin + QPointF(step, step);
-        if (next.x() + size.width() > visible.right() - edgeMargin ||
-            next.y() + size.height() > visible.bottom() - edgeMargin)
-            break;
-        origin = next;
+    const QRectF room = visible.adjusted(edgeMargin, edgeMargin, -edgeMargin, -edgeMargin);
+    const auto fits = [&](QPointF candidate) { return room.contains(QRectF(candidate, size)); };
+    if (!taken(origin))
+        return origin;
+    // Down and right first, as pins have always cascaded; once that cascade reaches an edge it
+    // goes on in a direction that still has room instead of piling up at the edge.
+    constexpr std::array<QPointF, 4> directions{
+        {{step, step}, {-step, step}, {step, -step}, {-step, -step}}};
+    for (const QPointF direction : directions) {
+        // Each pin blocks one spot at most, so as many steps as pins reach a free one wherever
+        // there is that much room.
+        for (qsizetype steps = 1; steps <= openOrigins.size(); ++steps) {
+            const QPointF candidate = origin + direction * static_cast<double>(steps);
+            if (!fits(candidate))
+                break;
+            if (!taken(candidate))
+                return candidate;
+        }
     }
+    // No room in any direction (a pin almost as large as the screen): it opens where asked.
     return origin;
 }
 

@@ -35,9 +35,10 @@ inline constexpr QRectF fallbackVisibleArea{0, 0, 1440, 900};
 // the visible area; where the area is too small, the right and bottom margins win.
 [[nodiscard]] QPointF openingOrigin(QPointF pointer, QSizeF size, const QRectF& visible);
 
-// The origin moved down and right in steps of 24 while an open pin already starts there (within
-// 2), so pins pinned from the same place do not hide each other; a step that would leave the
-// visible area (12 inside) is not taken.
+// The origin moved diagonally in steps of 24 while an open pin already starts there (within 2),
+// so pins pinned from the same place do not hide each other: down and right while that keeps the
+// pin 12 inside the visible area, else down-left, up-right or up-left, whichever still has room.
+// Where no direction has room the origin stays as it is.
 [[nodiscard]] QPointF clearOfOpenPins(QPointF origin, QSizeF size, const QRectF& visible,
                                       const QList<QPointF>& openOrigins);
 

@@ -5,6 +5,7 @@
 #include "pins/PinLibraryModel.h"
 #include "pins/PinLibraryStore.h"
 #include "pins/PinWindowController.h"
+#include "platform/AllDesktops.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -24,7 +25,8 @@ constexpr int footerHeight = 44;
 } // namespace
 
 PinLibraryController::PinLibraryController(PinLibraryStore& store, UserDefaults& defaults)
-    : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint)
+    // Not above other windows: the settings it leads to ("设置…" in the tray) must open over it.
+    : QWidget(nullptr, Qt::Window)
     , store_(store)
     , defaults_(defaults) {
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -129,6 +131,9 @@ void PinLibraryController::reload() {
 
 void PinLibraryController::showLibrary() {
     reload();
+    // Where the pins are, on every desktop; the window manager forgets it at each hiding.
+    winId();
+    showOnAllDesktops(windowHandle());
     show();
     raise();
     activateWindow();

@@ -104,8 +104,9 @@ void GeneralSettingsView::buildHistorySection(QVBoxLayout& page) {
     QVBoxLayout* section = addSection(page, tr("最近截图"), parent);
     historyLimit_ = makeIntStepper(services_.settings, settingkeys::captureHistoryLimit, 1, parent);
     addLabelledRow(*section, tr("保留数量"), historyLimit_);
-    connect(historyLimit_, &QSpinBox::valueChanged, this, [this] {
-        if (CaptureHistoryStore* history = services_.history)
+    // Captures the services, not the page: the box may go away while the page does.
+    whenStepperSettles(historyLimit_, [&services = services_] {
+        if (CaptureHistoryStore* history = services.history)
             history->trimToLimit();
     });
     clearHistory_ = new QPushButton(tr("清空最近截图"), parent);
@@ -127,9 +128,9 @@ void GeneralSettingsView::buildPinSection(QVBoxLayout& page) {
                                       tr("Pin 窗口始终置顶"), parent));
     pinLimit_ = makeIntStepper(services_.settings, settingkeys::pinLibraryLimit, 10, parent);
     addLabelledRow(*section, tr("已关闭 Pin 保留数量"), pinLimit_);
-    connect(pinLimit_, &QSpinBox::valueChanged, this, [this] {
-        if (services_.applyPinLibraryLimit)
-            services_.applyPinLibraryLimit();
+    whenStepperSettles(pinLimit_, [&services = services_] {
+        if (services.applyPinLibraryLimit)
+            services.applyPinLibraryLimit();
     });
     section->addWidget(caption(
         tr("仅自动清理最旧的已关闭图片，打开的 Pin 不受影响。原图按需读取，以减少内存占用。"),

@@ -6,6 +6,9 @@
 #include <QComboBox>
 #include <QSpinBox>
 
+#include <memory>
+#include <utility>
+
 QComboBox* makeChoicePicker(UserDefaults& defaults, const QString& key, const QString& fallback,
                             const QList<QPair<QString, QString>>& options, QWidget* parent) {
     auto* picker = new QComboBox(parent);
@@ -59,4 +62,17 @@ QSpinBox* makeIntStepper(AppSettings& settings, const settingkeys::IntKey& key, 
     QObject::connect(stepper, &QSpinBox::valueChanged, stepper,
                      [&settings, name](int value) { settings.defaults().setValue(name, value); });
     return stepper;
+}
+
+void whenStepperSettles(QSpinBox* stepper, std::function<void()> action) {
+    auto pending = std::make_shared<bool>(false);
+    QObject::connect(stepper, &QSpinBox::valueChanged, stepper, [pending] { *pending = true; });
+    const auto settle = [pending, action] {
+        if (std::exchange(*pending, false))
+            action();
+    };
+    QObject::connect(stepper, &QSpinBox::editingFinished, stepper, settle);
+    // Closing the window or switching pages ends editing too, even where no focus change
+    // reaches the box first.
+    QObject::connect(stepper, &QObject::destroyed, settle);
 }

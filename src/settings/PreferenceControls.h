@@ -8,6 +8,8 @@
 #include <QPair>
 #include <QString>
 
+#include <functional>
+
 class AppSettings;
 class QCheckBox;
 class QComboBox;
@@ -32,3 +34,8 @@ class UserDefaults;
 // keystroke by keystroke.
 [[nodiscard]] QSpinBox* makeIntStepper(AppSettings& settings, const settingkeys::IntKey& key,
                                        int step, QWidget* parent);
+// Runs the action when editing of the stepper has ended (Return, leaving the box, the page
+// closing) and its value changed meanwhile. Lowering a limit deletes captures or pins for good:
+// the arrows and the wheel pass through every value on the way, and going from 10 to 7 and back
+// to 10 must delete nothing.
+void whenStepperSettles(QSpinBox* stepper, std::function<void()> action);

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -137,10 +138,11 @@ void SaveSettingsView::buildFolderSection(QVBoxLayout& page) {
     QWidget* parent = page.parentWidget();
     QVBoxLayout* section = addSection(page, tr("保存目录"), parent);
     for (int row = 0; row < static_cast<int>(folderRows.size()); ++row) {
+        // A button that looks like one, apart from its title: the path is what a click changes.
         auto* button = new QPushButton(parent);
-        button->setFlat(true);
-        button->setStyleSheet(QStringLiteral("text-align: left; padding: 4px;"));
-        section->addWidget(button);
+        button->setIcon(QIcon::fromTheme(QStringLiteral("folder-open")));
+        button->setCursor(Qt::PointingHandCursor);
+        addLabelledRow(*section, tr(folderRows[static_cast<std::size_t>(row)].title), button);
         folders_.append(button);
         connect(button, &QPushButton::clicked, this, [this, row] { chooseFolder(row); });
         refreshFolder(row);
@@ -230,8 +232,7 @@ void SaveSettingsView::refreshFolder(int row) {
     const QString path = saveDirectoryDisplayPath(services_.settings.defaults(),
                                                   QLatin1StringView(folder.bookmarkKey));
     QPushButton* button = folders_[row];
-    const QString title = tr(folder.title);
-    const QString shown = fontMetrics().elidedText(path, Qt::ElideMiddle, 300);
-    button->setText(QStringLiteral("%1    %2  ›").arg(title, shown));
+    const QString shown = fontMetrics().elidedText(path, Qt::ElideMiddle, 260);
+    button->setText(shown);
     button->setToolTip(path);
 }

@@ -2,7 +2,11 @@
 // program, fakes in the tests.
 #pragma once
 
+#include "app/SettingsPage.h"
 #include "platform/SoundSettings.h"
+
+#include <QColor>
+#include <QIcon>
 
 #include <QString>
 #include <QUrl>
@@ -59,6 +63,8 @@ struct SettingsServices {
     std::function<std::optional<SoundSettingsProgram>()> soundSettingsProgram;
     // Applies a changed closed-pin limit to the pin library at once; none in some tests.
     std::function<void()> applyPinLibraryLimit;
+    // The sidebar's icon of a page, drawn in the colour given; none leaves the icon theme's.
+    std::function<QIcon(SettingsPage, const QColor&)> pageIcon;
 };
 
 // A non-native folder dialog, so the tests can drive it.

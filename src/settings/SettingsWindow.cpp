@@ -1,6 +1,7 @@
 #include "settings/SettingsWindow.h"
 
 #include "app/AppSettings.h"
+#include "app/GlobalHotKeys.h"
 #include "app/NotificationCenter.h"
 #include "app/UserDefaults.h"
 #include "settings/AboutSettingsView.h"
@@ -12,6 +13,7 @@
 #include "settings/SettingsForm.h"
 #include "settings/SponsorSettingsView.h"
 #include "settings/TranslationSettingsView.h"
+#include "settings/WheelScrollsPage.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -95,7 +97,10 @@ SettingsWindow::SettingsWindow(SettingsServices& services, SettingsPage page, QW
     sidebar_->setIconSize(QSize(16, 16));
     sidebar_->setSpacing(3);
     for (const SettingsPage entry : allPages) {
-        auto* row = new QListWidgetItem(QIcon::fromTheme(iconName(entry)), pageTitle(entry));
+        const QColor ink = sidebar_->palette().color(QPalette::Text);
+        auto* row = new QListWidgetItem(services_.pageIcon ? services_.pageIcon(entry, ink)
+                                                           : QIcon::fromTheme(iconName(entry)),
+                                        pageTitle(entry));
         row->setData(Qt::UserRole, static_cast<int>(entry));
         sidebar_->addItem(row);
     }
@@ -137,6 +142,10 @@ SettingsWindow::SettingsWindow(SettingsServices& services, SettingsPage page, QW
     pageView_ = makePageView();
     detail_->addWidget(pageView_);
     sidebar_->setCurrentRow(static_cast<int>(page_));
+    // A hot key lost in a keyboard change may be free again by now: the window opening is when
+    // the user looks for it, whichever page comes first.
+    if (services_.globalHotKeys)
+        services_.globalHotKeys->retryRefused();
 }
 
 QSize SettingsWindow::fittedSize(QSize available) {
@@ -180,6 +189,12 @@ void SettingsWindow::openRecordingHotkeys() {
 }
 
 QWidget* SettingsWindow::makePageView() {
+    QWidget* view = newPageView();
+    letWheelScrollPage(*view);
+    return view;
+}
+
+QWidget* SettingsWindow::newPageView() {
     switch (page_) {
     case SettingsPage::general:
         return new GeneralSettingsView(services_, this);

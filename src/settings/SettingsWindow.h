@@ -47,6 +47,7 @@ public:
 
 private:
     [[nodiscard]] QWidget* makePageView();
+    [[nodiscard]] QWidget* newPageView();
     void showWriteOutcome(const QString& error);
 
     SettingsServices& services_;

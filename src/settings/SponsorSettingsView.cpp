@@ -41,6 +41,18 @@ SponsorSettingsView::SponsorSettingsView(QWidget* parent, ImageSource images)
 
 void SponsorSettingsView::buildQrSection(QWidget* content, QVBoxLayout& page,
                                          const ImageSource& images) {
+    const std::array codes{std::pair{QStringLiteral("alipay-qr"), tr("支付宝")},
+                           std::pair{QStringLiteral("wepay-qr"), tr("微信支付")}};
+    QList<std::pair<QImage, QString>> shown;
+    for (const auto& [name, title] : codes) {
+        QImage image = images ? images(name) : QImage();
+        // The codes are the maker's and ship only with the maker's builds: a build without
+        // them shows none rather than empty squares nobody can scan.
+        if (!image.isNull())
+            shown.append({std::move(image), title});
+    }
+    if (shown.isEmpty())
+        return;
     QVBoxLayout* section = addSection(page, tr("扫码赞助"), content);
     QLabel* note = callout(tr("所有功能永久免费，金额随意，完全自愿。"), content);
     note->setForegroundRole(QPalette::PlaceholderText);
@@ -49,10 +61,8 @@ void SponsorSettingsView::buildQrSection(QWidget* content, QVBoxLayout& page,
     row->setSpacing(28);
     row->setContentsMargins(0, 4, 0, 4);
     row->addStretch();
-    const std::array codes{std::pair{QStringLiteral("alipay-qr"), tr("支付宝")},
-                           std::pair{QStringLiteral("wepay-qr"), tr("微信支付")}};
-    for (const auto& [name, title] : codes) {
-        auto* item = new SponsorQrItem(images ? images(name) : QImage(), title, content);
+    for (const auto& [image, title] : shown) {
+        auto* item = new SponsorQrItem(image, title, content);
         qrItems_.append(item);
         row->addWidget(item, 0, Qt::AlignTop);
     }

@@ -1,6 +1,6 @@
-// The sponsor page: tipping is voluntary and unlocks nothing. It shows the two payment QR codes
-// from the resources (every Linux build is the directly distributed edition, which sells
-// nothing in the program itself).
+// The sponsor page: tipping is voluntary and unlocks nothing. It shows the payment QR codes
+// the resources hold (every Linux build is the directly distributed edition, which sells
+// nothing in the program itself), none when the build has none.
 #pragma once
 
 #include <QImage>
@@ -20,7 +20,7 @@ public:
 
     explicit SponsorSettingsView(QWidget* parent = nullptr, ImageSource images = &resourceImage);
 
-    // The QR codes ("支付宝", then "微信支付").
+    // The QR codes that could be read ("支付宝", then "微信支付").
     [[nodiscard]] const QList<SponsorQrItem*>& qrItems() const { return qrItems_; }
 
     // The PNG of that name among the program's resources (":/sponsor/<name>.png").

@@ -40,10 +40,7 @@ void MenuBarTray::show(QMenu& menu) {
     if (services_.makesIcon && !icon_) {
         // Made even without a tray: a tray that appears later takes the icon by itself.
         icon_ = std::make_unique<QSystemTrayIcon>();
-        // Panels may be light or dark; a middle grey reads on both.
-        icon_->setIcon(
-            QIcon::fromTheme(QStringLiteral("vistrel"),
-                             bundledMenuIcon(MenuSymbol::viewfinder, QColor(0x80, 0x80, 0x80))));
+        icon_->setIcon(programIcon());
         icon_->setToolTip(tr("%1 — 截图与标注").arg(appDisplayName()));
         icon_->setContextMenu(&menu);
         // Most trays send a plain click as "trigger": it opens the same menu.

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QScreen>
@@ -33,6 +34,9 @@ std::optional<QString> chooseImageWithDialog() {
     static QString lastFolder;
     if (lastFolder.isEmpty() || !QFileInfo(lastFolder).isDir())
         lastFolder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    // The dialog reads a folder that is not there as a file name to fill in ("Pictures").
+    if (!QFileInfo(lastFolder).isDir())
+        lastFolder = QDir::homePath();
     QFileDialog dialog(nullptr, Texts::tr("打开图片…"), lastFolder);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);

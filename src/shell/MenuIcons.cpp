@@ -1,5 +1,7 @@
 #include "shell/MenuIcons.h"
 
+#include <QGuiApplication>
+
 #include <QApplication>
 #include <QFile>
 #include <QHash>
@@ -22,7 +24,7 @@ struct SymbolRow {
 };
 
 // In declaration order of MenuSymbol.
-constexpr std::array<SymbolRow, 20> rows{{
+constexpr std::array<SymbolRow, 24> rows{{
     {"applets-screenshooter", "viewfinder"},
     {"preferences-system-windows", "macwindow"},
     {"video-display", "display"},
@@ -43,8 +45,12 @@ constexpr std::array<SymbolRow, 20> rows{{
     {"document-edit", "pencil"},
     {"edit-delete", "trash"},
     {"edit-clear-history", "trash-slash"},
+    {"view-list-icons", "rectangle-bottomthird-inset"},
+    {"document-save", "square-and-arrow-down"},
+    {"preferences-desktop-keyboard", "keyboard"},
+    {"preferences-desktop-locale", "character-bubble"},
 }};
-static_assert(rows.size() == std::size_t(MenuSymbol::clearAll) + 1);
+static_assert(rows.size() == std::size_t(MenuSymbol::translation) + 1);
 
 const SymbolRow& row(MenuSymbol symbol) {
     return rows[static_cast<std::size_t>(symbol)];
@@ -126,4 +132,13 @@ QIcon menuIcon(MenuSymbol symbol, const QColor& ink) {
         QIcon::hasThemeIcon(name) ? QIcon::fromTheme(name) : bundledMenuIcon(symbol, ink);
     made.insert(key, icon);
     return icon;
+}
+
+QIcon programIcon() {
+    return QIcon::fromTheme(QStringLiteral("vistrel"),
+                            bundledMenuIcon(MenuSymbol::viewfinder, QColor(0x80, 0x80, 0x80)));
+}
+
+void useProgramIcon() {
+    QGuiApplication::setWindowIcon(programIcon());
 }

@@ -27,6 +27,11 @@ enum class MenuSymbol {
     edit,
     trash,
     clearAll,
+    // The settings window's pages that have no tray command of their own.
+    toolbar,
+    save,
+    keyboard,
+    translation,
 };
 
 // The freedesktop icon name looked up in the theme.
@@ -35,3 +40,9 @@ enum class MenuSymbol {
 [[nodiscard]] QIcon bundledMenuIcon(MenuSymbol symbol, const QColor& ink);
 // The theme's icon, else the bundled one.
 [[nodiscard]] QIcon menuIcon(MenuSymbol symbol, const QColor& ink);
+
+// The program's own icon: the theme's "vistrel", else the viewfinder in a middle grey that
+// reads on light and dark panels alike. The tray shows it, and every window and the About page
+// once it is the application's icon (useProgramIcon).
+[[nodiscard]] QIcon programIcon();
+void useProgramIcon();

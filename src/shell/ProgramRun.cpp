@@ -14,6 +14,8 @@
 #include "shell/EditorServices.h"
 #include "shell/EntryPoint.h"
 #include "shell/HandOver.h"
+#include "shell/LogoKeyName.h"
+#include "shell/MenuIcons.h"
 #include "shell/ProgramEnd.h"
 #include "shell/SettingsWiring.h"
 #include "shell/ShellServices.h"
@@ -82,6 +84,8 @@ int runProgram(int& argc, char* argv[], const StartRequest& request) {
     QObject::connect(&termination, &TerminationSignals::terminationRequested, &app, &endProgram);
 
     installInterfaceLanguage(UserDefaults::shared());
+    nameLogoKeySuper();
+    useProgramIcon();
     installEditorServices();
     SettingsWiring settingsWindow(instance);
     AppDelegate delegate(HotKeyStore::shared(), createGlobalKeyGrabber(), UserDefaults::shared(),

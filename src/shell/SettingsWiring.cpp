@@ -1,5 +1,7 @@
 #include "shell/SettingsWiring.h"
 
+#include "shell/MenuIcons.h"
+
 #include "app/AppSettings.h"
 #include "app/HotKeyStore.h"
 #include "app/NotificationCenter.h"
@@ -40,7 +42,30 @@ SettingsEntries& SettingsWiring::settings() {
             &microphoneAvailable,
             [] { return findSoundSettingsProgram(); },
             &PinWindowController::applyLibraryLimit,
+            &settingsPageIcon,
         });
     }
     return *controller_;
+}
+
+QIcon settingsPageIcon(SettingsPage page, const QColor& ink) {
+    switch (page) {
+    case SettingsPage::general:
+        return menuIcon(MenuSymbol::settings, ink);
+    case SettingsPage::captureToolbar:
+        return menuIcon(MenuSymbol::toolbar, ink);
+    case SettingsPage::save:
+        return menuIcon(MenuSymbol::save, ink);
+    case SettingsPage::hotkeys:
+        return menuIcon(MenuSymbol::keyboard, ink);
+    case SettingsPage::translation:
+        return menuIcon(MenuSymbol::translation, ink);
+    case SettingsPage::recording:
+        return menuIcon(MenuSymbol::record, ink);
+    case SettingsPage::sponsor:
+        return menuIcon(MenuSymbol::sponsor, ink);
+    case SettingsPage::about:
+        return menuIcon(MenuSymbol::about, ink);
+    }
+    return {};
 }

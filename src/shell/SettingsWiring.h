@@ -2,7 +2,11 @@
 // shortcut table, history and the delegate's global keys.
 #pragma once
 
+#include "app/SettingsPage.h"
 #include "settings/SettingsWindowController.h"
+
+#include <QColor>
+#include <QIcon>
 
 #include <functional>
 #include <memory>
@@ -24,3 +28,7 @@ private:
     AutostartLoginItem loginItem_;
     std::unique_ptr<SettingsWindowController> controller_;
 };
+
+// The settings sidebar's icon of the page: the icon theme's where it has one, else our own
+// drawing, so no row stands without one on a bare desktop.
+[[nodiscard]] QIcon settingsPageIcon(SettingsPage page, const QColor& ink);

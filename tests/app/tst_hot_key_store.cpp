@@ -291,7 +291,7 @@ private Q_SLOTS:
         QTest::addColumn<quint32>("modifiers");
         QTest::addColumn<QString>("shown");
 
-        QTest::newRow("every modifier") << 96U << 6912U << "Ctrl+Alt+Shift+Super+F5";
+        QTest::newRow("every modifier") << 96U << 6912U << "Super+Ctrl+Alt+Shift+F5";
         QTest::newRow("unknown key") << 200U << 256U << "Ctrl+Key 200";
         QTest::newRow("keypad key") << 112U << 0U << "Key 112";
         QTest::newRow("disabled with modifiers") << HotKeyShortcut::noKey << 2048U << "";

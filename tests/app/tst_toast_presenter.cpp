@@ -100,13 +100,25 @@ private Q_SLOTS:
         QVERIFY(clock.elapsed() >= 2700);
     }
 
-    // A problem reported on the way ("history unusable") and the confirmation shown in the same
-    // turn ("copied"): the user sees both, the confirmation first.
-    void aLastingMessageReplacedEarlyShowsAgainAfter() {
+    void aLastingMessageAndAConfirmationBothShow_data() {
+        QTest::addColumn<bool>("problemFirst");
+        QTest::newRow("the problem in the same turn") << true;
+        // The history reports once the copy's PNG is made, while "copied" is on screen.
+        QTest::newRow("the problem while the confirmation shows") << false;
+    }
+
+    // A problem reported on the way ("history unusable") and the confirmation ("copied"): the
+    // user sees both, the confirmation first, whichever came first.
+    void aLastingMessageAndAConfirmationBothShow() {
+        QFETCH(bool, problemFirst);
         ToastPresenter presenter(quick, false);
-        presenter.showLastingToast(QStringLiteral("截图历史不可用"));
+        if (problemFirst)
+            presenter.showLastingToast(QStringLiteral("截图历史不可用"));
         presenter.showToast(QStringLiteral("已复制到剪贴板"));
+        if (!problemFirst)
+            presenter.showLastingToast(QStringLiteral("截图历史不可用"));
         QCOMPARE(presenter.currentToast()->message(), QStringLiteral("已复制到剪贴板"));
+        QVERIFY(presenter.currentToast()->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(presenter.currentToast() && presenter.currentToast()->message() ==
                                                                  QStringLiteral("截图历史不可用"),
                                  5000);

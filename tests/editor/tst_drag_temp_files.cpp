@@ -160,6 +160,26 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(copyFolder));
     }
 
+    // A day of copies would otherwise grow without bound: the oldest go first, and a copy the
+    // clipboard still serves never goes, though it counts.
+    void theFolderKeepsWithinItsSize() {
+        QList<QString> copies;
+        for (int i = 0; i < 4; ++i) {
+            const auto url = writeDragTempFile(QByteArray(100, 'x'), QStringLiteral("c.png"));
+            QVERIFY(url);
+            copies.append(url->toLocalFile());
+            // Hours apart, all younger than a day.
+            ageBy(copies.last(), 4 - i);
+            ageBy(QFileInfo(copies.last()).absolutePath(), 4 - i);
+        }
+        const DragTempFileHold served(copies[0]);
+        pruneDragTempFolder(dragTempFolder(), QDateTime::currentDateTimeUtc(), 250);
+        QVERIFY(QFileInfo::exists(copies[0]));
+        QVERIFY(!QFileInfo::exists(QFileInfo(copies[1]).absolutePath()));
+        QVERIFY(!QFileInfo::exists(QFileInfo(copies[2]).absolutePath()));
+        QVERIFY(QFileInfo::exists(copies[3]));
+    }
+
     void refusesAnUnsafeFolderAndLeavesItAlone_data() {
         QTest::addColumn<QString>("kind");
         QTest::newRow("symlink to another folder") << QStringLiteral("link");

@@ -21,6 +21,8 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -250,6 +252,20 @@ private Q_SLOTS:
 
         QVERIFY(!copyImageAsPngInBackground(QImage(), QString()).result().has_value());
         QVERIFY(clipboard().ownsClipboard());
+    }
+
+    // The clipboard's quicker PNG is still exact: a noisy picture (deflated by runs) beside
+    // flat interface rows (deflated with the full search), across the encoder's bands.
+    void aNoisyCopyPastesItsExactPixels() {
+        QImage image = noiseImage(1600, 1200, 11);
+        for (int y = 0; y < 300; ++y)
+            std::fill_n(reinterpret_cast<QRgb*>(image.scanLine(y)), image.width(),
+                        qRgb(240, 240, 240));
+        const auto copied = copyImageAsPngInBackground(image, QStringLiteral("Vistrel-n.png"));
+        const QByteArray png = readWithXclip(QStringLiteral("image/png"));
+        QCOMPARE(QImage::fromData(png, "PNG").convertToFormat(image.format()), image);
+        QTRY_VERIFY(copied.isFinished());
+        QCOMPARE(copied.result(), std::optional(png));
     }
 
     // The bytes handed back are the very ones other programs read, so the capture history can

@@ -77,8 +77,18 @@ private Q_SLOTS:
         QTest::newRow("a stack of three")
             << QPointF(100, 100) << QList<QPointF>{{100, 100}, {124, 124}, {148, 148}}
             << QPointF(172, 172);
-        QTest::newRow("the edge stops it")
-            << QPointF(1220, 100) << QList<QPointF>{{1220, 100}} << QPointF(1220, 100);
+        QTest::newRow("the right edge turns it down and left")
+            << QPointF(1220, 100) << QList<QPointF>{{1220, 100}} << QPointF(1196, 124);
+        QTest::newRow("the bottom edge turns it up and right")
+            << QPointF(100, 780) << QList<QPointF>{{100, 780}} << QPointF(124, 756);
+        QTest::newRow("the bottom right corner turns it up and left")
+            << QPointF(1228, 788) << QList<QPointF>{{1228, 788}} << QPointF(1204, 764);
+        QTest::newRow("a stack in the corner goes on up and left")
+            << QPointF(1228, 788) << QList<QPointF>{{1228, 788}, {1204, 764}, {1180, 740}}
+            << QPointF(1156, 716);
+        QTest::newRow("a cascade that reaches the edge turns")
+            << QPointF(1180, 100) << QList<QPointF>{{1180, 100}, {1204, 124}, {1228, 148}}
+            << QPointF(1156, 124);
     }
     void clearOfOpenPins() {
         QFETCH(QPointF, origin);

@@ -1,6 +1,7 @@
 // A real pointer (xdotool through XTEST) on a real pin window under the test session's window
 // manager: the drag is the window manager's own move.
 #include "pins/PinFixture.h"
+#include "pins/PinLibraryController.h"
 #include "pins/PinWindow.h"
 #include "support/DesktopTools.h"
 
@@ -87,6 +88,22 @@ private Q_SLOTS:
         const xcb_atom_t above = atomNamed("_NET_WM_STATE_ABOVE");
         QTRY_COMPARE(propertyOf(*pin->window(), "_NET_WM_STATE", XCB_ATOM_ATOM).contains(above),
                      alwaysOnTop);
+    }
+
+    // The library follows its pins to every desktop, shown again after closing too, but stays
+    // an ordinary window, so the settings it leads to open over it.
+    void theLibraryIsOnEveryDesktopAndNotAbove() {
+        PinLibraryController library(f_->store, f_->defaults);
+        const xcb_atom_t above = atomNamed("_NET_WM_STATE_ABOVE");
+        for (int round = 0; round < 2; ++round) {
+            library.showLibrary();
+            QVERIFY(QTest::qWaitForWindowExposed(&library));
+            QTRY_COMPARE(propertyOf(library, "_NET_WM_DESKTOP", XCB_ATOM_CARDINAL),
+                         QList<uint32_t>{0xFFFFFFFFu});
+            QVERIFY(!propertyOf(library, "_NET_WM_STATE", XCB_ATOM_ATOM).contains(above));
+            library.close();
+            QTRY_VERIFY(!library.isVisible());
+        }
     }
 
     void dragMovesTheWindowAndOpensNothing() {

@@ -330,8 +330,8 @@ private Q_SLOTS:
         QSignalSpy refusedChanged(&hotKeys, &GlobalHotKeys::refusedActionsChanged);
 
         // Another program holds the combination on the key where A is about to go.
-        OtherClient other;
-        QVERIFY(other.grab(97, ctrlAltMask));
+        auto other = std::make_unique<OtherClient>();
+        QVERIFY(other->grab(97, ctrlAltMask));
         QVERIFY(xmodmap({"keycode 38 = NoSymbol", "keycode 97 = a A"}));
         QTRY_COMPARE(hotKeys.refusedActions(), QList{HotKeyAction::areaCapture});
         QCOMPARE(refusedChanged.size(), 1);
@@ -339,6 +339,16 @@ private Q_SLOTS:
         QVERIFY(log().contains(QStringLiteral("regrab key=0 id=1 status=10")));
         // The other keys did not move and are still there.
         QVERIFY(manager_->isRegistered(2));
+
+        // The other program quits; the next keyboard change, which puts A back, brings the key
+        // back without the settings being opened.
+        other.reset();
+        QVERIFY(xmodmap({"keycode 97 = NoSymbol", "keycode 38 = a A"}));
+        QTRY_VERIFY(hotKeys.refusedActions().isEmpty());
+        QSignalSpy triggered(&hotKeys, &GlobalHotKeys::triggered);
+        QVERIFY(xdotool({"key", "ctrl+alt+a"}));
+        QTRY_COMPARE(triggered.size(), 1);
+        QCOMPARE(triggered.first().first().value<HotKeyAction>(), HotKeyAction::areaCapture);
     }
 
     // setxkbmap sends a burst of mapping events; the keys are grabbed again once for it.

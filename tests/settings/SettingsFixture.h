@@ -68,5 +68,6 @@ struct SettingsFixture {
         [this] { return microphone.load(); },
         [] { return std::optional<SoundSettingsProgram>(); },
         [this] { ++pinLimitApplications; },
+        {},
     };
 };

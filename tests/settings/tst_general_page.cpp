@@ -232,7 +232,16 @@ private Q_SLOTS:
         QCOMPARE(stepper->singleStep(), step);
     }
 
-    void loweringTheHistoryLimitDropsTheOldestAtOnce() {
+    void loweringALimitAppliesWhenEditingEnds_data() {
+        QTest::addColumn<bool>("byClosing");
+        QTest::newRow("Return") << false;
+        QTest::newRow("the page closing") << true;
+    }
+
+    // The arrows (and the wheel, once the box has focus) pass through every value on the way:
+    // 10 → 8 → 9 must delete one capture, and only once editing has ended.
+    void loweringALimitAppliesWhenEditingEnds() {
+        QFETCH(bool, byClosing);
         GeneralPage page;
         CaptureHistoryStore history(page.fixture.folder.filePath(QStringLiteral("history")),
                                     page.fixture.settings);
@@ -244,11 +253,31 @@ private Q_SLOTS:
         page.fixture.services.history = &history;
         GeneralSettingsView& view = page.open();
 
-        view.historyLimitStepper()->stepDown();
+        for (QSpinBox* stepper : {view.historyLimitStepper(), view.pinLimitStepper()}) {
+            stepper->stepDown();
+            stepper->stepDown();
+            stepper->stepUp();
+        }
+        QCOMPARE(page.fixture.defaults.integer(QStringLiteral("captureHistoryLimit")), 9);
+        QCOMPARE(history.items().size(), 10);
+        QCOMPARE(page.fixture.pinLimitApplications, 0);
+
+        if (byClosing) {
+            page.view.reset();
+        } else {
+            QTest::keyClick(view.historyLimitStepper(), Qt::Key_Return);
+            QTest::keyClick(view.pinLimitStepper(), Qt::Key_Return);
+        }
         QCOMPARE(history.items().size(), 9);
         QCOMPARE(history.items().first(), newest);
         QVERIFY(!history.items().contains(oldest));
         QVERIFY(!QFile::exists(oldest.url.toLocalFile()));
+        QCOMPARE(page.fixture.pinLimitApplications, 1);
+        if (byClosing)
+            return;
+        // Editing that ends again without a change deletes nothing more.
+        QTest::keyClick(view.historyLimitStepper(), Qt::Key_Return);
+        QCOMPARE(page.fixture.pinLimitApplications, 1);
 
         view.clearHistoryButton()->click();
         QVERIFY(history.items().isEmpty());

@@ -204,6 +204,9 @@ private Q_SLOTS:
         SaveSettingsView& view = page.open();
         QPushButton* button = view.folderButtons().at(row);
         QVERIFY(button->toolTip().endsWith(QStringLiteral("Documents")));
+        // A button that shows it is one, its title beside it rather than glued to the path.
+        QVERIFY(!button->isFlat());
+        QVERIFY(!button->text().contains(QStringLiteral("截图")));
 
         // Cancelling changes nothing.
         button->click();

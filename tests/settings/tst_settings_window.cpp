@@ -1,6 +1,9 @@
 #include "settings/SettingsWindow.h"
 #include "settings/SettingsWindowController.h"
 
+#include "app/GlobalHotKeys.h"
+#include "app/HotKeyManager.h"
+#include "platform/GlobalKeyGrabber.h"
 #include "settings/AboutSettingsView.h"
 #include "settings/CaptureToolbarSettingsView.h"
 #include "settings/GeneralSettingsView.h"
@@ -38,6 +41,21 @@ struct Controller {
             count += post.at(0).toString() == QLatin1StringView("settingsPageRequested");
         return count;
     }
+};
+
+// Refuses the keys another program holds, as long as it holds them.
+class HeldKeysGrabber final : public GlobalKeyGrabber {
+public:
+    explicit HeldKeysGrabber(QSet<quint32>& held)
+        : held_(held) {}
+    int startListening() override { return succeeded; }
+    int grab(quint32, quint32 keyCode, quint32) override {
+        return held_.contains(keyCode) ? refused : succeeded;
+    }
+    void release(quint32) override {}
+
+private:
+    QSet<quint32>& held_;
 };
 
 template <typename View> bool shows(const SettingsWindow* window) {
@@ -212,6 +230,30 @@ private Q_SLOTS:
         sound->click();
         QVERIFY(app.fixture.defaults.lastError().isEmpty());
         QVERIFY(!window->writeError()->isVisible());
+    }
+
+    // A key lost in a keyboard change and freed since comes back when the settings open, on
+    // whichever page, not only once the hot-keys page shows.
+    void openingTheWindowTakesBackAFreedKey_data() {
+        QTest::addColumn<SettingsPage>("page");
+        QTest::newRow("general") << SettingsPage::general;
+        QTest::newRow("about") << SettingsPage::about;
+    }
+    void openingTheWindowTakesBackAFreedKey() {
+        QFETCH(SettingsPage, page);
+        SettingsFixture fixture;
+        QSet<quint32> held{defaultShortcut(HotKeyAction::areaCapture).keyCode};
+        HotKeyManager manager(std::make_unique<HeldKeysGrabber>(held), fixture.defaults);
+        GlobalHotKeys hotKeys(fixture.hotKeys, manager);
+        hotKeys.registerAll();
+        QCOMPARE(hotKeys.refusedActions(), QList{HotKeyAction::areaCapture});
+        fixture.services.globalHotKeys = &hotKeys;
+
+        held.clear();
+        SettingsWindowController controller(fixture.services);
+        controller.show(page);
+        QVERIFY(controller.window());
+        QVERIFY(hotKeys.refusedActions().isEmpty());
     }
 
     void otherNotificationObjectsAreIgnored() {

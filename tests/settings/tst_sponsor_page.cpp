@@ -2,6 +2,7 @@
 
 #include "settings/SponsorQrItem.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QTest>
 
@@ -26,27 +27,28 @@ class SponsorPageTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void showsPlaceholdersWithoutQrFiles() {
+    // Builds without the maker's codes show the page, not two empty squares.
+    void showsNoCodesWithoutQrFiles() {
         std::unique_ptr<SponsorSettingsView> page;
         SponsorSettingsView& view = shown(page, [](const QString&) { return QImage(); });
-        QCOMPARE(view.qrItems().size(), 2);
-        QCOMPARE(view.qrItems().at(0)->captionLabel()->text(), QStringLiteral("支付宝"));
-        QCOMPARE(view.qrItems().at(1)->captionLabel()->text(), QStringLiteral("微信支付"));
-        for (const SponsorQrItem* item : view.qrItems()) {
-            QVERIFY(!item->code()->hasImage());
-            QCOMPARE(item->code()->size(), QSize(164, 164));
-        }
+        QVERIFY(view.qrItems().isEmpty());
+        QVERIFY(!view.findChild<SponsorQrCode*>());
+        QStringList titles;
+        for (const QGroupBox* group : view.findChildren<QGroupBox*>())
+            titles.append(group->title());
+        QCOMPARE(titles, QStringList{QStringLiteral("赞助开发者")});
         QVERIFY(SponsorSettingsView::resourceImage(QStringLiteral("no-such-code")).isNull());
     }
 
-    void aMissingCodeShowsItsPlaceholderBesideTheOther() {
+    void showsTheCodesThereAre() {
         std::unique_ptr<SponsorSettingsView> page;
         SponsorSettingsView& view = shown(page, [](const QString& name) {
-            return name == QLatin1StringView("alipay-qr") ? code(Qt::black) : QImage();
+            return name == QLatin1StringView("wepay-qr") ? code(Qt::black) : QImage();
         });
+        QCOMPARE(view.qrItems().size(), 1);
+        QCOMPARE(view.qrItems().at(0)->captionLabel()->text(), QStringLiteral("微信支付"));
         QVERIFY(view.qrItems().at(0)->code()->hasImage());
-        QVERIFY(!view.qrItems().at(1)->code()->hasImage());
-        QCOMPARE(view.qrItems().at(0)->code()->size(), view.qrItems().at(1)->code()->size());
+        QCOMPARE(view.qrItems().at(0)->code()->size(), QSize(164, 164));
 
         // The code is drawn sharp inside its white margin.
         const QImage drawn = view.qrItems().at(0)->code()->grab().toImage();

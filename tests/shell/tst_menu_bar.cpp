@@ -1,5 +1,15 @@
 #include "MenuBarFixture.h"
 
+#include "platform/CarbonKeys.h"
+#include "settings/AboutSettingsView.h"
+#include "shell/LogoKeyName.h"
+#include "shell/MenuBarItems.h"
+#include "shell/MenuIcons.h"
+#include "shell/SettingsWiring.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
 using Kind = RecordingEntries::Kind;
 
 class MenuBarTest : public MenuBarFixture {
@@ -320,8 +330,35 @@ private Q_SLOTS:
         QCOMPARE(startedIn, (QStringList{QDir(pictures).absolutePath(), elsewhere}));
     }
 
+    // Without a pictures folder the dialog once filled in "Pictures" as the file's name.
+    void withoutPicturesTheOpenDialogStartsAtHomeWithNoName() {
+        FakeSettings settings;
+        const MenuBarServices services = menuBarSystemServices(
+            [&settings]() -> SettingsEntries& { return settings; }, EditorEntries{});
+        QDir(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation))
+            .removeRecursively();
+        QDir(QDir::home().filePath(QStringLiteral("shots"))).removeRecursively();
+
+        QString startedIn;
+        QString nameShown = QStringLiteral("(none)");
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            startedIn = QDir(dialog->directory()).absolutePath();
+            if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                nameShown = name->text();
+            dialog->reject();
+        });
+        answer.start(20);
+        QCOMPARE(services.chooseImageFile(), std::nullopt);
+        QCOMPARE(startedIn, QDir::homePath());
+        QCOMPARE(nameShown, QString());
+    }
+
     void bundledIconsDraw() {
-        for (int symbol = 0; symbol <= int(MenuSymbol::clearAll); ++symbol) {
+        for (int symbol = 0; symbol <= int(MenuSymbol::translation); ++symbol) {
             const QIcon icon = bundledMenuIcon(MenuSymbol(symbol), Qt::black);
             QVERIFY2(!icon.isNull(), qPrintable(themeIconName(MenuSymbol(symbol))));
             QVERIFY(hasOpaquePixel(icon.pixmap(16).toImage()));

@@ -83,6 +83,12 @@ void ToastPresenter::showToast(const QString& message, const std::optional<QRect
 }
 
 void ToastPresenter::showLastingToast(const QString& message, const std::optional<QRectF>& anchor) {
+    // A confirmation on screen ("copied") keeps its time: the problem found on the way (the
+    // history cannot keep the copy) follows it instead of wiping it out after a blink.
+    if (!currentLasting_ && pendingHide_.isActive()) {
+        replacedLasting_ = Lasting{message, anchor};
+        return;
+    }
     showToast(message, anchor);
     currentLasting_ = Lasting{message, anchor};
 }

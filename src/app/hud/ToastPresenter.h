@@ -45,7 +45,7 @@ public:
 
     // The same for a message the user must not miss (a problem found on the way): when
     // another message replaces it before its time is up, it shows again once that one's time
-    // is up.
+    // is up; while an ordinary message is on screen, it waits for that one's time to be up.
     void showLastingToast(const QString& message,
                           const std::optional<QRectF>& anchor = std::nullopt);
 

@@ -271,10 +271,6 @@ Befehle:
         <translation>Erkennen…</translation>
     </message>
     <message>
-        <source>文字识别失败。</source>
-        <translation>Texterkennung fehlgeschlagen.</translation>
-    </message>
-    <message>
         <source>识别失败</source>
         <translation>Erkennung fehlgeschlagen</translation>
     </message>
@@ -553,12 +549,16 @@ Befehle:
 <context>
     <name>HandOver</name>
     <message>
-        <source>正在运行的 Vistrel 没有响应：%1</source>
-        <translation>Das laufende Vistrel antwortet nicht: %1</translation>
-    </message>
-    <message>
         <source>无法联系正在运行的 Vistrel：它反复启动又退出。</source>
         <translation>Das laufende Vistrel ist nicht erreichbar: Es startet und beendet sich immer wieder.</translation>
+    </message>
+    <message>
+        <source>正在运行的 Vistrel 在 %1 秒内没有响应，可能正忙或已卡住。请稍后再试，或结束它后重新启动。</source>
+        <translation>Das laufende Vistrel hat nicht innerhalb von %1 Sekunden geantwortet; es ist vielleicht beschäftigt oder hängt. Versuchen Sie es später erneut oder beenden Sie es und starten Sie Vistrel neu.</translation>
+    </message>
+    <message>
+        <source>正在运行的 Vistrel 没有响应。请结束它后重新启动。</source>
+        <translation>Das laufende Vistrel antwortet nicht. Beenden Sie es und starten Sie Vistrel neu.</translation>
     </message>
 </context>
 <context>
@@ -847,10 +847,6 @@ Befehle:
     <message>
         <source>已识别文字并复制到剪贴板。</source>
         <translation>Der Text wurde erkannt und in die Zwischenablage kopiert.</translation>
-    </message>
-    <message>
-        <source>文字识别失败。</source>
-        <translation>Texterkennung fehlgeschlagen.</translation>
     </message>
     <message>
         <source>已开始延迟窗口截图。</source>
@@ -1200,19 +1196,16 @@ Befehle:
 <context>
     <name>OCRService</name>
     <message>
-        <source>文字识别引擎无法启动：缺少中文或英文识别数据</source>
-        <translation>Die Texterkennung kann nicht starten: Chinesische oder englische Erkennungsdaten fehlen</translation>
-    </message>
-    <message>
         <source>文字识别引擎无法载入，请安装 %1 软件包后重试（%2）</source>
         <translation>Die Texterkennung konnte nicht geladen werden. Installieren Sie die Pakete %1 und versuchen Sie es erneut (%2)</translation>
     </message>
-</context>
-<context>
-    <name>OCRServiceProvider</name>
     <message>
         <source>文字识别失败。</source>
         <translation>Texterkennung fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>文字识别引擎无法启动：缺少中文或英文识别数据，请安装 tesseract-ocr-chi-sim 和 tesseract-ocr-eng 软件包后重试</source>
+        <translation>Die Texterkennung kann nicht starten: Die chinesischen oder englischen Erkennungsdaten fehlen. Installieren Sie die Pakete tesseract-ocr-chi-sim und tesseract-ocr-eng und versuchen Sie es erneut</translation>
     </message>
 </context>
 <context>
@@ -1276,6 +1269,14 @@ Befehle:
         <source>显示原文</source>
         <translation>Original anzeigen</translation>
     </message>
+    <message>
+        <source>源语言</source>
+        <translation>Ausgangssprache</translation>
+    </message>
+    <message>
+        <source>目标语言</source>
+        <translation>Zielsprache</translation>
+    </message>
 </context>
 <context>
     <name>OfflineTranslation</name>
@@ -1288,8 +1289,20 @@ Befehle:
         <translation>Das Offline-Übersetzungspaket für dieses Sprachpaar ist nicht installiert. Bitte %1 installieren und erneut versuchen.</translation>
     </message>
     <message>
-        <source>离线翻译不支持这对语言。</source>
-        <translation>Die Offline-Übersetzung unterstützt dieses Sprachpaar nicht.</translation>
+        <source>退出码 %1</source>
+        <translation>Exit-Code %1</translation>
+    </message>
+    <message>
+        <source>离线翻译失败：Apertium 的 %1 翻译出错（%2）。请重新安装这对语言的 Apertium 语言包后重试。</source>
+        <translation>Offline-Übersetzung fehlgeschlagen: Die Apertium-Übersetzung %1 meldete einen Fehler (%2). Installieren Sie das Apertium-Sprachpaket dieses Paars neu und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>找不到离线翻译程序 %1。请安装 apertium 软件包，或在 设置 › 翻译 中选用在线翻译引擎。</source>
+        <translation>Das Offline-Übersetzungsprogramm %1 wurde nicht gefunden. Installieren Sie das Paket apertium oder wählen Sie unter Einstellungen › Übersetzung eine Online-Übersetzung.</translation>
+    </message>
+    <message>
+        <source>离线翻译不能把%1译成%2。请换一个目标语言，或在 设置 › 翻译 中选用在线翻译引擎。</source>
+        <translation>Die Offline-Übersetzung kann %1 nicht ins %2 übersetzen. Wählen Sie eine andere Zielsprache oder unter Einstellungen › Übersetzung eine Online-Übersetzung.</translation>
     </message>
 </context>
 <context>
@@ -2546,16 +2559,16 @@ Bitte wählen Sie einen anderen Ort.</translation>
         <translation>Die Systemübersetzung übernimmt das System selbst.</translation>
     </message>
     <message>
-        <source>不支持的语言对。请换一个目标语言，或检查 OCR 文本语言。</source>
-        <translation>Nicht unterstütztes Sprachpaar. Wählen Sie eine andere Zielsprache oder prüfen Sie die Sprache des erkannten Texts.</translation>
-    </message>
-    <message>
-        <source>翻译服务连接中断，请重试。</source>
-        <translation>Die Verbindung zum Übersetzungsdienst wurde unterbrochen; bitte erneut versuchen.</translation>
-    </message>
-    <message>
         <source>离线翻译需要 Apertium 的语言包；请用软件包管理器安装对应的语言对。</source>
         <translation>Die Offline-Übersetzung braucht die Sprachdaten von Apertium; installieren Sie das Sprachpaar mit der Paketverwaltung.</translation>
+    </message>
+    <message>
+        <source>识别的文字已经是%1，无需翻译。请换一个目标语言。</source>
+        <translation>Der erkannte Text ist bereits auf %1. Wählen Sie eine andere Zielsprache.</translation>
+    </message>
+    <message>
+        <source>离线翻译需要知道文字的语言。请选择源语言，或在 设置 › 翻译 中选用在线翻译引擎。</source>
+        <translation>Die Offline-Übersetzung muss die Sprache des Textes kennen. Wählen Sie die Ausgangssprache oder unter Einstellungen › Übersetzung eine Online-Übersetzung.</translation>
     </message>
 </context>
 <context>

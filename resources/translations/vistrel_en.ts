@@ -271,10 +271,6 @@ Commands:
         <translation>Recognising…</translation>
     </message>
     <message>
-        <source>文字识别失败。</source>
-        <translation>Text recognition failed.</translation>
-    </message>
-    <message>
         <source>识别失败</source>
         <translation>Recognition failed</translation>
     </message>
@@ -553,12 +549,16 @@ Commands:
 <context>
     <name>HandOver</name>
     <message>
-        <source>正在运行的 Vistrel 没有响应：%1</source>
-        <translation>The running Vistrel does not answer: %1</translation>
-    </message>
-    <message>
         <source>无法联系正在运行的 Vistrel：它反复启动又退出。</source>
         <translation>Cannot reach the running Vistrel: it keeps starting and quitting.</translation>
+    </message>
+    <message>
+        <source>正在运行的 Vistrel 在 %1 秒内没有响应，可能正忙或已卡住。请稍后再试，或结束它后重新启动。</source>
+        <translation>The running Vistrel did not answer within %1 seconds; it may be busy or stuck. Try again later, or end it and start Vistrel again.</translation>
+    </message>
+    <message>
+        <source>正在运行的 Vistrel 没有响应。请结束它后重新启动。</source>
+        <translation>The running Vistrel is not answering. End it and start Vistrel again.</translation>
     </message>
 </context>
 <context>
@@ -847,10 +847,6 @@ Commands:
     <message>
         <source>已识别文字并复制到剪贴板。</source>
         <translation>The text was recognised and copied to the clipboard.</translation>
-    </message>
-    <message>
-        <source>文字识别失败。</source>
-        <translation>Text recognition failed.</translation>
     </message>
     <message>
         <source>已开始延迟窗口截图。</source>
@@ -1200,19 +1196,16 @@ Commands:
 <context>
     <name>OCRService</name>
     <message>
-        <source>文字识别引擎无法启动：缺少中文或英文识别数据</source>
-        <translation>The text recognition engine cannot start: the Chinese or English recognition data is missing</translation>
-    </message>
-    <message>
         <source>文字识别引擎无法载入，请安装 %1 软件包后重试（%2）</source>
         <translation>The text recognition engine could not be loaded. Install the %1 packages and try again (%2)</translation>
     </message>
-</context>
-<context>
-    <name>OCRServiceProvider</name>
     <message>
         <source>文字识别失败。</source>
         <translation>Text recognition failed.</translation>
+    </message>
+    <message>
+        <source>文字识别引擎无法启动：缺少中文或英文识别数据，请安装 tesseract-ocr-chi-sim 和 tesseract-ocr-eng 软件包后重试</source>
+        <translation>The text recognition engine cannot start: the Chinese or English recognition data is missing. Install the tesseract-ocr-chi-sim and tesseract-ocr-eng packages and try again</translation>
     </message>
 </context>
 <context>
@@ -1276,6 +1269,14 @@ Commands:
         <source>显示原文</source>
         <translation>Show Original</translation>
     </message>
+    <message>
+        <source>源语言</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>目标语言</source>
+        <translation>Target</translation>
+    </message>
 </context>
 <context>
     <name>OfflineTranslation</name>
@@ -1288,8 +1289,20 @@ Commands:
         <translation>The offline translation package for this language pair is not installed. Please install %1 and try again.</translation>
     </message>
     <message>
-        <source>离线翻译不支持这对语言。</source>
-        <translation>Offline translation does not support this language pair.</translation>
+        <source>退出码 %1</source>
+        <translation>exit code %1</translation>
+    </message>
+    <message>
+        <source>离线翻译失败：Apertium 的 %1 翻译出错（%2）。请重新安装这对语言的 Apertium 语言包后重试。</source>
+        <translation>Offline translation failed: Apertium&apos;s %1 translation reported an error (%2). Reinstall the Apertium language package for this pair and try again.</translation>
+    </message>
+    <message>
+        <source>找不到离线翻译程序 %1。请安装 apertium 软件包，或在 设置 › 翻译 中选用在线翻译引擎。</source>
+        <translation>The offline translator %1 was not found. Install the apertium package, or choose an online translation engine in Settings › Translation.</translation>
+    </message>
+    <message>
+        <source>离线翻译不能把%1译成%2。请换一个目标语言，或在 设置 › 翻译 中选用在线翻译引擎。</source>
+        <translation>Offline translation cannot translate %1 into %2. Choose another target language, or an online translation engine in Settings › Translation.</translation>
     </message>
 </context>
 <context>
@@ -2546,16 +2559,16 @@ Please choose another location.</translation>
         <translation>System translation is handled by the system’s own framework.</translation>
     </message>
     <message>
-        <source>不支持的语言对。请换一个目标语言，或检查 OCR 文本语言。</source>
-        <translation>Unsupported language pair. Choose another target language, or check the language of the recognised text.</translation>
-    </message>
-    <message>
-        <source>翻译服务连接中断，请重试。</source>
-        <translation>The connection to the translation service broke; please try again.</translation>
-    </message>
-    <message>
         <source>离线翻译需要 Apertium 的语言包；请用软件包管理器安装对应的语言对。</source>
         <translation>Offline translation needs Apertium’s language data; install the language pair with your package manager.</translation>
+    </message>
+    <message>
+        <source>识别的文字已经是%1，无需翻译。请换一个目标语言。</source>
+        <translation>The recognised text is already in %1. Choose another target language.</translation>
+    </message>
+    <message>
+        <source>离线翻译需要知道文字的语言。请选择源语言，或在 设置 › 翻译 中选用在线翻译引擎。</source>
+        <translation>Offline translation needs to know the language of the text. Choose the source language, or an online translation engine in Settings › Translation.</translation>
     </message>
 </context>
 <context>

@@ -271,10 +271,6 @@ Sin orden, inicia Vistrel; si ya se está ejecutando, la orden pasa al Vistrel e
         <translation>Reconociendo…</translation>
     </message>
     <message>
-        <source>文字识别失败。</source>
-        <translation>Error en el reconocimiento de texto.</translation>
-    </message>
-    <message>
         <source>识别失败</source>
         <translation>Error de reconocimiento</translation>
     </message>
@@ -553,12 +549,16 @@ Sin orden, inicia Vistrel; si ya se está ejecutando, la orden pasa al Vistrel e
 <context>
     <name>HandOver</name>
     <message>
-        <source>正在运行的 Vistrel 没有响应：%1</source>
-        <translation>Vistrel no responde: %1</translation>
-    </message>
-    <message>
         <source>无法联系正在运行的 Vistrel：它反复启动又退出。</source>
         <translation>No se puede contactar con Vistrel: se inicia y se cierra una y otra vez.</translation>
+    </message>
+    <message>
+        <source>正在运行的 Vistrel 在 %1 秒内没有响应，可能正忙或已卡住。请稍后再试，或结束它后重新启动。</source>
+        <translation>El Vistrel en ejecución no respondió en %1 segundos; puede estar ocupado o bloqueado. Vuelve a intentarlo más tarde, o ciérralo e inicia Vistrel de nuevo.</translation>
+    </message>
+    <message>
+        <source>正在运行的 Vistrel 没有响应。请结束它后重新启动。</source>
+        <translation>El Vistrel en ejecución no responde. Ciérralo e inicia Vistrel de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -847,10 +847,6 @@ Sin orden, inicia Vistrel; si ya se está ejecutando, la orden pasa al Vistrel e
     <message>
         <source>已识别文字并复制到剪贴板。</source>
         <translation>Texto reconocido y copiado al portapapeles.</translation>
-    </message>
-    <message>
-        <source>文字识别失败。</source>
-        <translation>Error en el reconocimiento de texto.</translation>
     </message>
     <message>
         <source>已开始延迟窗口截图。</source>
@@ -1200,19 +1196,16 @@ Sin orden, inicia Vistrel; si ya se está ejecutando, la orden pasa al Vistrel e
 <context>
     <name>OCRService</name>
     <message>
-        <source>文字识别引擎无法启动：缺少中文或英文识别数据</source>
-        <translation>El motor de reconocimiento de texto no puede iniciarse: faltan los datos de chino o inglés</translation>
-    </message>
-    <message>
         <source>文字识别引擎无法载入，请安装 %1 软件包后重试（%2）</source>
         <translation>No se pudo cargar el motor de reconocimiento de texto. Instale los paquetes %1 e inténtelo de nuevo (%2)</translation>
     </message>
-</context>
-<context>
-    <name>OCRServiceProvider</name>
     <message>
         <source>文字识别失败。</source>
-        <translation>Error en el reconocimiento de texto.</translation>
+        <translation>No se pudo reconocer el texto.</translation>
+    </message>
+    <message>
+        <source>文字识别引擎无法启动：缺少中文或英文识别数据，请安装 tesseract-ocr-chi-sim 和 tesseract-ocr-eng 软件包后重试</source>
+        <translation>El motor de reconocimiento de texto no puede iniciarse: faltan los datos de reconocimiento en chino o en inglés. Instala los paquetes tesseract-ocr-chi-sim y tesseract-ocr-eng y vuelve a intentarlo</translation>
     </message>
 </context>
 <context>
@@ -1276,6 +1269,14 @@ Sin orden, inicia Vistrel; si ya se está ejecutando, la orden pasa al Vistrel e
         <source>显示原文</source>
         <translation>Mostrar original</translation>
     </message>
+    <message>
+        <source>源语言</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>目标语言</source>
+        <translation>Destino</translation>
+    </message>
 </context>
 <context>
     <name>OfflineTranslation</name>
@@ -1288,8 +1289,20 @@ Sin orden, inicia Vistrel; si ya se está ejecutando, la orden pasa al Vistrel e
         <translation>El paquete de traducción sin conexión para este par de idiomas no está instalado. Instala %1 y vuelve a intentarlo.</translation>
     </message>
     <message>
-        <source>离线翻译不支持这对语言。</source>
-        <translation>La traducción sin conexión no admite este par de idiomas.</translation>
+        <source>退出码 %1</source>
+        <translation>código de salida %1</translation>
+    </message>
+    <message>
+        <source>离线翻译失败：Apertium 的 %1 翻译出错（%2）。请重新安装这对语言的 Apertium 语言包后重试。</source>
+        <translation>La traducción sin conexión falló: la traducción %1 de Apertium dio un error (%2). Reinstala el paquete de idiomas de Apertium de este par y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>找不到离线翻译程序 %1。请安装 apertium 软件包，或在 设置 › 翻译 中选用在线翻译引擎。</source>
+        <translation>No se encontró el traductor sin conexión %1. Instala el paquete apertium o elige un motor de traducción en línea en Ajustes › Traducción.</translation>
+    </message>
+    <message>
+        <source>离线翻译不能把%1译成%2。请换一个目标语言，或在 设置 › 翻译 中选用在线翻译引擎。</source>
+        <translation>La traducción sin conexión no puede traducir %1 a %2. Elige otro idioma de destino, o un motor de traducción en línea en Ajustes › Traducción.</translation>
     </message>
 </context>
 <context>
@@ -2546,16 +2559,16 @@ Elija otra ubicación.</translation>
         <translation>La traducción del sistema la gestiona el propio sistema.</translation>
     </message>
     <message>
-        <source>不支持的语言对。请换一个目标语言，或检查 OCR 文本语言。</source>
-        <translation>Par de idiomas no admitido. Elija otro idioma de destino o compruebe el idioma del texto reconocido.</translation>
-    </message>
-    <message>
-        <source>翻译服务连接中断，请重试。</source>
-        <translation>Se interrumpió la conexión con el servicio de traducción; inténtelo de nuevo.</translation>
-    </message>
-    <message>
         <source>离线翻译需要 Apertium 的语言包；请用软件包管理器安装对应的语言对。</source>
         <translation>La traducción sin conexión necesita los datos de idioma de Apertium; instale el par de idiomas con el gestor de paquetes.</translation>
+    </message>
+    <message>
+        <source>识别的文字已经是%1，无需翻译。请换一个目标语言。</source>
+        <translation>El texto reconocido ya está en %1. Elige otro idioma de destino.</translation>
+    </message>
+    <message>
+        <source>离线翻译需要知道文字的语言。请选择源语言，或在 设置 › 翻译 中选用在线翻译引擎。</source>
+        <translation>La traducción sin conexión necesita saber el idioma del texto. Elige el idioma de origen, o un motor de traducción en línea en Ajustes › Traducción.</translation>
     </message>
 </context>
 <context>

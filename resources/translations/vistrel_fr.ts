@@ -271,10 +271,6 @@ Commandes :
         <translation>Reconnaissance…</translation>
     </message>
     <message>
-        <source>文字识别失败。</source>
-        <translation>Échec de la reconnaissance du texte.</translation>
-    </message>
-    <message>
         <source>识别失败</source>
         <translation>Échec de la reconnaissance</translation>
     </message>
@@ -553,12 +549,16 @@ Commandes :
 <context>
     <name>HandOver</name>
     <message>
-        <source>正在运行的 Vistrel 没有响应：%1</source>
-        <translation>Vistrel ne répond pas : %1</translation>
-    </message>
-    <message>
         <source>无法联系正在运行的 Vistrel：它反复启动又退出。</source>
         <translation>Impossible de joindre Vistrel : il démarre et quitte sans cesse.</translation>
+    </message>
+    <message>
+        <source>正在运行的 Vistrel 在 %1 秒内没有响应，可能正忙或已卡住。请稍后再试，或结束它后重新启动。</source>
+        <translation>Le Vistrel en cours n&apos;a pas répondu en %1 secondes ; il est peut-être occupé ou bloqué. Réessayez plus tard, ou fermez-le et relancez Vistrel.</translation>
+    </message>
+    <message>
+        <source>正在运行的 Vistrel 没有响应。请结束它后重新启动。</source>
+        <translation>Le Vistrel en cours ne répond pas. Fermez-le et relancez Vistrel.</translation>
     </message>
 </context>
 <context>
@@ -847,10 +847,6 @@ Commandes :
     <message>
         <source>已识别文字并复制到剪贴板。</source>
         <translation>Texte reconnu et copié dans le presse-papiers.</translation>
-    </message>
-    <message>
-        <source>文字识别失败。</source>
-        <translation>Échec de la reconnaissance du texte.</translation>
     </message>
     <message>
         <source>已开始延迟窗口截图。</source>
@@ -1200,19 +1196,16 @@ Commandes :
 <context>
     <name>OCRService</name>
     <message>
-        <source>文字识别引擎无法启动：缺少中文或英文识别数据</source>
-        <translation>Le moteur de reconnaissance de texte ne peut pas démarrer : les données chinoises ou anglaises manquent</translation>
-    </message>
-    <message>
         <source>文字识别引擎无法载入，请安装 %1 软件包后重试（%2）</source>
         <translation>Le moteur de reconnaissance de texte n’a pas pu être chargé. Installez les paquets %1 puis réessayez (%2)</translation>
     </message>
-</context>
-<context>
-    <name>OCRServiceProvider</name>
     <message>
         <source>文字识别失败。</source>
-        <translation>Échec de la reconnaissance du texte.</translation>
+        <translation>La reconnaissance du texte a échoué.</translation>
+    </message>
+    <message>
+        <source>文字识别引擎无法启动：缺少中文或英文识别数据，请安装 tesseract-ocr-chi-sim 和 tesseract-ocr-eng 软件包后重试</source>
+        <translation>Le moteur de reconnaissance de texte ne peut pas démarrer : les données de reconnaissance chinoises ou anglaises manquent. Installez les paquets tesseract-ocr-chi-sim et tesseract-ocr-eng puis réessayez</translation>
     </message>
 </context>
 <context>
@@ -1276,6 +1269,14 @@ Commandes :
         <source>显示原文</source>
         <translation>Afficher l’original</translation>
     </message>
+    <message>
+        <source>源语言</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>目标语言</source>
+        <translation>Cible</translation>
+    </message>
 </context>
 <context>
     <name>OfflineTranslation</name>
@@ -1288,8 +1289,20 @@ Commandes :
         <translation>Le paquet de traduction hors ligne pour cette paire de langues n&apos;est pas installé. Installez %1 puis réessayez.</translation>
     </message>
     <message>
-        <source>离线翻译不支持这对语言。</source>
-        <translation>La traduction hors ligne ne prend pas en charge cette paire de langues.</translation>
+        <source>退出码 %1</source>
+        <translation>code de sortie %1</translation>
+    </message>
+    <message>
+        <source>离线翻译失败：Apertium 的 %1 翻译出错（%2）。请重新安装这对语言的 Apertium 语言包后重试。</source>
+        <translation>La traduction hors ligne a échoué : la traduction %1 d&apos;Apertium a signalé une erreur (%2). Réinstallez le paquet de langues Apertium de cette paire puis réessayez.</translation>
+    </message>
+    <message>
+        <source>找不到离线翻译程序 %1。请安装 apertium 软件包，或在 设置 › 翻译 中选用在线翻译引擎。</source>
+        <translation>Le traducteur hors ligne %1 est introuvable. Installez le paquet apertium ou choisissez un moteur de traduction en ligne dans Réglages › Traduction.</translation>
+    </message>
+    <message>
+        <source>离线翻译不能把%1译成%2。请换一个目标语言，或在 设置 › 翻译 中选用在线翻译引擎。</source>
+        <translation>La traduction hors ligne ne peut pas traduire %1 en %2. Choisissez une autre langue cible, ou un moteur de traduction en ligne dans Réglages › Traduction.</translation>
     </message>
 </context>
 <context>
@@ -2546,16 +2559,16 @@ Choisissez un autre emplacement.</translation>
         <translation>La traduction système est assurée par le système lui-même.</translation>
     </message>
     <message>
-        <source>不支持的语言对。请换一个目标语言，或检查 OCR 文本语言。</source>
-        <translation>Paire de langues non prise en charge. Choisissez une autre langue cible ou vérifiez la langue du texte reconnu.</translation>
-    </message>
-    <message>
-        <source>翻译服务连接中断，请重试。</source>
-        <translation>La connexion au service de traduction a été interrompue ; veuillez réessayer.</translation>
-    </message>
-    <message>
         <source>离线翻译需要 Apertium 的语言包；请用软件包管理器安装对应的语言对。</source>
         <translation>La traduction hors ligne nécessite les données linguistiques d’Apertium ; installez la paire de langues avec le gestionnaire de paquets.</translation>
+    </message>
+    <message>
+        <source>识别的文字已经是%1，无需翻译。请换一个目标语言。</source>
+        <translation>Le texte reconnu est déjà en %1. Choisissez une autre langue cible.</translation>
+    </message>
+    <message>
+        <source>离线翻译需要知道文字的语言。请选择源语言，或在 设置 › 翻译 中选用在线翻译引擎。</source>
+        <translation>La traduction hors ligne doit connaître la langue du texte. Choisissez la langue source, ou un moteur de traduction en ligne dans Réglages › Traduction.</translation>
     </message>
 </context>
 <context>

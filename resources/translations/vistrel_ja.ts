@@ -271,10 +271,6 @@
         <translation>認識中…</translation>
     </message>
     <message>
-        <source>文字识别失败。</source>
-        <translation>文字認識に失敗しました。</translation>
-    </message>
-    <message>
         <source>识别失败</source>
         <translation>認識に失敗しました</translation>
     </message>
@@ -553,12 +549,16 @@
 <context>
     <name>HandOver</name>
     <message>
-        <source>正在运行的 Vistrel 没有响应：%1</source>
-        <translation>実行中の Vistrel が応答しません: %1</translation>
-    </message>
-    <message>
         <source>无法联系正在运行的 Vistrel：它反复启动又退出。</source>
         <translation>実行中の Vistrel に接続できません: 起動と終了を繰り返しています。</translation>
+    </message>
+    <message>
+        <source>正在运行的 Vistrel 在 %1 秒内没有响应，可能正忙或已卡住。请稍后再试，或结束它后重新启动。</source>
+        <translation>実行中の Vistrel が %1 秒以内に応答しませんでした。処理中か停止している可能性があります。しばらくしてから再試行するか、終了して Vistrel を起動し直してください。</translation>
+    </message>
+    <message>
+        <source>正在运行的 Vistrel 没有响应。请结束它后重新启动。</source>
+        <translation>実行中の Vistrel が応答しません。終了して Vistrel を起動し直してください。</translation>
     </message>
 </context>
 <context>
@@ -847,10 +847,6 @@
     <message>
         <source>已识别文字并复制到剪贴板。</source>
         <translation>文字を認識してクリップボードにコピーしました。</translation>
-    </message>
-    <message>
-        <source>文字识别失败。</source>
-        <translation>文字認識に失敗しました。</translation>
     </message>
     <message>
         <source>已开始延迟窗口截图。</source>
@@ -1200,19 +1196,16 @@
 <context>
     <name>OCRService</name>
     <message>
-        <source>文字识别引擎无法启动：缺少中文或英文识别数据</source>
-        <translation>文字認識エンジンを起動できません: 中国語または英語の認識データがありません</translation>
-    </message>
-    <message>
         <source>文字识别引擎无法载入，请安装 %1 软件包后重试（%2）</source>
         <translation>文字認識エンジンを読み込めません。%1 パッケージをインストールしてから再試行してください（%2）</translation>
     </message>
-</context>
-<context>
-    <name>OCRServiceProvider</name>
     <message>
         <source>文字识别失败。</source>
         <translation>文字認識に失敗しました。</translation>
+    </message>
+    <message>
+        <source>文字识别引擎无法启动：缺少中文或英文识别数据，请安装 tesseract-ocr-chi-sim 和 tesseract-ocr-eng 软件包后重试</source>
+        <translation>文字認識エンジンを起動できません：中国語または英語の認識データがありません。tesseract-ocr-chi-sim と tesseract-ocr-eng パッケージをインストールしてから再試行してください</translation>
     </message>
 </context>
 <context>
@@ -1276,6 +1269,14 @@
         <source>显示原文</source>
         <translation>原文を表示</translation>
     </message>
+    <message>
+        <source>源语言</source>
+        <translation>翻訳元</translation>
+    </message>
+    <message>
+        <source>目标语言</source>
+        <translation>翻訳先</translation>
+    </message>
 </context>
 <context>
     <name>OfflineTranslation</name>
@@ -1288,8 +1289,20 @@
         <translation>この言語ペアのオフライン翻訳パッケージがインストールされていません。%1 をインストールしてから再試行してください。</translation>
     </message>
     <message>
-        <source>离线翻译不支持这对语言。</source>
-        <translation>オフライン翻訳はこの言語ペアに対応していません。</translation>
+        <source>退出码 %1</source>
+        <translation>終了コード %1</translation>
+    </message>
+    <message>
+        <source>离线翻译失败：Apertium 的 %1 翻译出错（%2）。请重新安装这对语言的 Apertium 语言包后重试。</source>
+        <translation>オフライン翻訳に失敗しました：Apertium の %1 翻訳でエラーが発生しました（%2）。この言語ペアの Apertium 言語パッケージを再インストールしてから再試行してください。</translation>
+    </message>
+    <message>
+        <source>找不到离线翻译程序 %1。请安装 apertium 软件包，或在 设置 › 翻译 中选用在线翻译引擎。</source>
+        <translation>オフライン翻訳プログラム %1 が見つかりません。apertium パッケージをインストールするか、設定 › 翻訳 でオンライン翻訳エンジンを選んでください。</translation>
+    </message>
+    <message>
+        <source>离线翻译不能把%1译成%2。请换一个目标语言，或在 设置 › 翻译 中选用在线翻译引擎。</source>
+        <translation>オフライン翻訳では %1 を %2 に翻訳できません。別の翻訳先言語を選ぶか、設定 › 翻訳 でオンライン翻訳エンジンを選んでください。</translation>
     </message>
 </context>
 <context>
@@ -2546,16 +2559,16 @@
         <translation>システム翻訳はシステムのフレームワークが処理します。</translation>
     </message>
     <message>
-        <source>不支持的语言对。请换一个目标语言，或检查 OCR 文本语言。</source>
-        <translation>サポートされていない言語の組み合わせです。別の翻訳先を選ぶか、認識した文字の言語を確認してください。</translation>
-    </message>
-    <message>
-        <source>翻译服务连接中断，请重试。</source>
-        <translation>翻訳サービスとの接続が切れました。もう一度お試しください。</translation>
-    </message>
-    <message>
         <source>离线翻译需要 Apertium 的语言包；请用软件包管理器安装对应的语言对。</source>
         <translation>オフライン翻訳には Apertium の言語データが必要です。パッケージマネージャーで該当する言語ペアをインストールしてください。</translation>
+    </message>
+    <message>
+        <source>识别的文字已经是%1，无需翻译。请换一个目标语言。</source>
+        <translation>認識したテキストはすでに%1です。別の翻訳先言語を選んでください。</translation>
+    </message>
+    <message>
+        <source>离线翻译需要知道文字的语言。请选择源语言，或在 设置 › 翻译 中选用在线翻译引擎。</source>
+        <translation>オフライン翻訳にはテキストの言語が必要です。翻訳元の言語を選ぶか、設定 › 翻訳 でオンライン翻訳エンジンを選んでください。</translation>
     </message>
 </context>
 <context>

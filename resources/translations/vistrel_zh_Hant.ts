@@ -271,10 +271,6 @@
         <translation>辨識中…</translation>
     </message>
     <message>
-        <source>文字识别失败。</source>
-        <translation>文字辨識失敗。</translation>
-    </message>
-    <message>
         <source>识别失败</source>
         <translation>辨識失敗</translation>
     </message>
@@ -553,12 +549,16 @@
 <context>
     <name>HandOver</name>
     <message>
-        <source>正在运行的 Vistrel 没有响应：%1</source>
-        <translation>正在執行的 Vistrel 沒有響應：%1</translation>
-    </message>
-    <message>
         <source>无法联系正在运行的 Vistrel：它反复启动又退出。</source>
         <translation>無法聯絡正在執行的 Vistrel：它反覆啟動又退出。</translation>
+    </message>
+    <message>
+        <source>正在运行的 Vistrel 在 %1 秒内没有响应，可能正忙或已卡住。请稍后再试，或结束它后重新启动。</source>
+        <translation>正在執行的 Vistrel 在 %1 秒內沒有回應，可能正忙或已卡住。請稍後再試，或結束它後重新啟動。</translation>
+    </message>
+    <message>
+        <source>正在运行的 Vistrel 没有响应。请结束它后重新启动。</source>
+        <translation>正在執行的 Vistrel 沒有回應。請結束它後重新啟動。</translation>
     </message>
 </context>
 <context>
@@ -847,10 +847,6 @@
     <message>
         <source>已识别文字并复制到剪贴板。</source>
         <translation>已辨識文字並拷貝到剪貼簿。</translation>
-    </message>
-    <message>
-        <source>文字识别失败。</source>
-        <translation>文字辨識失敗。</translation>
     </message>
     <message>
         <source>已开始延迟窗口截图。</source>
@@ -1200,19 +1196,16 @@
 <context>
     <name>OCRService</name>
     <message>
-        <source>文字识别引擎无法启动：缺少中文或英文识别数据</source>
-        <translation>文字識別引擎無法啟動：缺少中文或英文識別資料</translation>
-    </message>
-    <message>
         <source>文字识别引擎无法载入，请安装 %1 软件包后重试（%2）</source>
         <translation>文字辨識引擎無法載入，請安裝 %1 套件後重試（%2）</translation>
     </message>
-</context>
-<context>
-    <name>OCRServiceProvider</name>
     <message>
         <source>文字识别失败。</source>
         <translation>文字辨識失敗。</translation>
+    </message>
+    <message>
+        <source>文字识别引擎无法启动：缺少中文或英文识别数据，请安装 tesseract-ocr-chi-sim 和 tesseract-ocr-eng 软件包后重试</source>
+        <translation>文字辨識引擎無法啟動：缺少中文或英文辨識資料，請安裝 tesseract-ocr-chi-sim 和 tesseract-ocr-eng 套件後重試</translation>
     </message>
 </context>
 <context>
@@ -1276,6 +1269,14 @@
         <source>显示原文</source>
         <translation>顯示原文</translation>
     </message>
+    <message>
+        <source>源语言</source>
+        <translation>來源語言</translation>
+    </message>
+    <message>
+        <source>目标语言</source>
+        <translation>目標語言</translation>
+    </message>
 </context>
 <context>
     <name>OfflineTranslation</name>
@@ -1288,8 +1289,20 @@
         <translation>尚未安裝這對語言的離線翻譯包。請安裝 %1 後重試。</translation>
     </message>
     <message>
-        <source>离线翻译不支持这对语言。</source>
-        <translation>離線翻譯不支援這對語言。</translation>
+        <source>退出码 %1</source>
+        <translation>結束代碼 %1</translation>
+    </message>
+    <message>
+        <source>离线翻译失败：Apertium 的 %1 翻译出错（%2）。请重新安装这对语言的 Apertium 语言包后重试。</source>
+        <translation>離線翻譯失敗：Apertium 的 %1 翻譯出錯（%2）。請重新安裝這對語言的 Apertium 語言套件後重試。</translation>
+    </message>
+    <message>
+        <source>找不到离线翻译程序 %1。请安装 apertium 软件包，或在 设置 › 翻译 中选用在线翻译引擎。</source>
+        <translation>找不到離線翻譯程式 %1。請安裝 apertium 套件，或在 設定 › 翻譯 中選用線上翻譯引擎。</translation>
+    </message>
+    <message>
+        <source>离线翻译不能把%1译成%2。请换一个目标语言，或在 设置 › 翻译 中选用在线翻译引擎。</source>
+        <translation>離線翻譯不能把%1譯成%2。請換一個目標語言，或在 設定 › 翻譯 中選用線上翻譯引擎。</translation>
     </message>
 </context>
 <context>
@@ -2546,16 +2559,16 @@
         <translation>系統翻譯由系統框架處理。</translation>
     </message>
     <message>
-        <source>不支持的语言对。请换一个目标语言，或检查 OCR 文本语言。</source>
-        <translation>不支援的語言配對。請換一個目標語言，或檢查 OCR 文字的語言。</translation>
-    </message>
-    <message>
-        <source>翻译服务连接中断，请重试。</source>
-        <translation>翻譯服務連線中斷，請再試一次。</translation>
-    </message>
-    <message>
         <source>离线翻译需要 Apertium 的语言包；请用软件包管理器安装对应的语言对。</source>
         <translation>離線翻譯需要 Apertium 的語言套件；請用套件管理程式安裝對應的語言配對。</translation>
+    </message>
+    <message>
+        <source>识别的文字已经是%1，无需翻译。请换一个目标语言。</source>
+        <translation>辨識的文字已經是%1，無需翻譯。請換一個目標語言。</translation>
+    </message>
+    <message>
+        <source>离线翻译需要知道文字的语言。请选择源语言，或在 设置 › 翻译 中选用在线翻译引擎。</source>
+        <translation>離線翻譯需要知道文字的語言。請選擇來源語言，或在 設定 › 翻譯 中選用線上翻譯引擎。</translation>
     </message>
 </context>
 <context>

@@ -99,8 +99,9 @@ void unloadWhenIdle(std::uint64_t borrowings) {
     QCoreApplication* application = QCoreApplication::instance();
     if (!application)
         return;
-    // Freeing an engine's hundred thousand blocks takes a while: off the main thread. They
-    // are freed into the workers' heap, whose free top is kept unless freed as giving back.
+    // Freeing an engine's hundred thousand blocks takes a while: off the main thread, and off
+    // the shared pool, whose threads Qt's own image work waits for. They are freed into the
+    // workers' heap, whose free top is kept unless freed as giving back.
     const auto unload = [borrowings] {
         bool unloaded = false;
         freeGivingMemoryBack([&] { unloaded = engineStore().unloadIdle(borrowings); });
@@ -114,7 +115,7 @@ void unloadWhenIdle(std::uint64_t borrowings) {
         [unload] {
             QTimer::singleShot(std::chrono::milliseconds(idleReleaseMs.load()),
                                QCoreApplication::instance(),
-                               [unload] { QThreadPool::globalInstance()->start(unload); });
+                               [unload] { engineMaker().start(unload); });
         },
         Qt::QueuedConnection);
 }
@@ -313,7 +314,14 @@ QFuture<OCRResult> recognizeText(const QImage& image) {
     // The heap is not trimmed when a recognition ends: the engines' working memory would go
     // back to the system only for the next recognition to fault it in again page by page, a
     // third of its time on these machines. It all goes back when the idle engines are unloaded.
-    return QtConcurrent::run(&recognize, image);
+    return QtConcurrent::run(&recognitionThreads(), &recognize, image);
+}
+
+QThreadPool& recognitionThreads() {
+    // Made after the engine threads, so it ends first, joining the recognitions that use them.
+    enginePool();
+    static QThreadPool pool;
+    return pool;
 }
 
 } // namespace OCRService

@@ -10,6 +10,8 @@
 
 #include <chrono>
 
+class QThreadPool;
+
 namespace OCRService {
 
 // Recognises the text of `image` on worker threads and never blocks the caller; the future
@@ -21,6 +23,13 @@ namespace OCRService {
 // blocks are read in parallel and the call waits for them, so it belongs on a worker thread.
 // Throws OCRError when the engine cannot start.
 [[nodiscard]] QList<RecognisedLine> recognizeLines(const QImage& image);
+
+// The threads recognitions run on, and the place for other work of ours that waits for one
+// (the privacy check's reading of lines): never Qt's shared pool. Qt's smooth scaling and
+// raster painting of large images queue their parts on the shared pool and wait for them, so a
+// shared-pool thread that waits for our work, which in turn scales, waits for itself once the
+// shared pool has no other thread: one recognition of a 4K screen on one core, two on two.
+[[nodiscard]] QThreadPool& recognitionThreads();
 
 // How many threads read blocks at once; by default one per core, up to kDefaultEngineThreads.
 // They borrow engines from one store whose engines stay within a memory budget, so threads may

@@ -2,7 +2,21 @@
 
 #include "ocr/OCRError.h"
 
+#include <QCoreApplication>
 #include <QFutureWatcher>
+
+namespace {
+
+// Gives lupdate the context of the texts below.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(OCRService)
+};
+
+QString failureText(const QString& reason) {
+    return reason.isEmpty() ? Texts::tr("文字识别失败。") : reason;
+}
+
+} // namespace
 
 void whenRecognized(const QFuture<OCRResult>& future, QObject* owner,
                     std::function<void(const OCRResult& result)> succeeded,
@@ -19,9 +33,9 @@ void whenRecognized(const QFuture<OCRResult>& future, QObject* owner,
                              if (ended.resultCount() > 0)
                                  succeeded(ended.result());
                          } catch (const OCRError& error) {
-                             failed(error.message());
+                             failed(failureText(error.message()));
                          } catch (...) {
-                             failed(QString());
+                             failed(failureText({}));
                          }
                      });
     watcher->setFuture(future);

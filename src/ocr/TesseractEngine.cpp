@@ -147,8 +147,9 @@ std::unique_ptr<TesseractEngine> TesseractEngine::create(QString* error, Models 
                   false) != 0) {
         qCWarning(lcOcr) << "Tesseract could not load" << languages(models);
         if (error)
-            *error = QCoreApplication::translate("OCRService",
-                                                 "文字识别引擎无法启动：缺少中文或英文识别数据");
+            *error = QCoreApplication::translate(
+                "OCRService", "文字识别引擎无法启动：缺少中文或英文识别数据，请安装 "
+                              "tesseract-ocr-chi-sim 和 tesseract-ocr-eng 软件包后重试");
         return nullptr;
     }
     api->SetPageSegMode(tesseract::PSM_SINGLE_BLOCK);

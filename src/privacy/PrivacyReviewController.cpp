@@ -5,6 +5,7 @@
 #include "annotation/EditorCanvasView.h"
 #include "app/hud/Toast.h"
 #include "editor/WarningAlert.h"
+#include "ocr/OCRService.h"
 #include "privacy/PrivacyReviewView.h"
 
 #include <QApplication>
@@ -128,7 +129,9 @@ void PrivacyReviewController::start(EditorCanvasView& canvas, const std::optiona
             turnFindings(result.findings, rotation, upright.size(), image.size());
         finishScan(target, image, state, anchor, result);
     });
-    watcher->setFuture(QtConcurrent::run(std::move(scanner), upright));
+    // The check waits for the text engines: on the recognitions' threads, never the shared pool.
+    watcher->setFuture(
+        QtConcurrent::run(&OCRService::recognitionThreads(), std::move(scanner), upright));
 }
 
 PrivacyReviewController* PrivacyReviewController::present(QList<PrivacyReviewItem> items,

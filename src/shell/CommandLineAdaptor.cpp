@@ -105,7 +105,7 @@ void CommandLineAdaptor::RecognizeImage(const QByteArray& bytes) {
         sendErrorReply(bus::intentFailed, IntentRunner::unavailableMessage());
         return;
     }
-    // Decoding a large image takes a while: the answer waits for it, the program does not.
+    // Recognising a large image takes a while: the answer waits for it, the program does not.
     setDelayedReply(true);
     const QDBusMessage call = message();
     QDBusConnection bus = connection();

@@ -21,11 +21,11 @@ public:
     // Runs the intent and answers once with its outcome.
     using IntentHandler =
         std::function<void(Intent intent, std::function<void(const IntentOutcome&)> done)>;
-    // Starts the recognition of the encoded image and answers, now or later, with the reason when
-    // it holds none.
+    // Recognises the encoded image and answers once it is done: with nothing when its text is
+    // shown, else with the reason (no image in it, or the recognition failed).
     using ImageHandler =
         std::function<void(const QByteArray& bytes,
-                           std::function<void(const std::optional<QString>& problem)> started)>;
+                           std::function<void(const std::optional<QString>& problem)> answered)>;
 
     explicit CommandLineAdaptor(Validator validate, QObject* parent = nullptr);
 

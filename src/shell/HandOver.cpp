@@ -23,6 +23,17 @@ bool isRefusal(const QString& errorName) {
 
 } // namespace
 
+QString HandOver::notAnsweringMessage(const QString& errorName, std::chrono::milliseconds waited) {
+    const bool timedOut = errorName == QDBusError::errorString(QDBusError::NoReply) ||
+                          errorName == QDBusError::errorString(QDBusError::Timeout) ||
+                          errorName == QDBusError::errorString(QDBusError::TimedOut);
+    if (timedOut)
+        return tr("正在运行的 Vistrel 在 %1 秒内没有响应，可能正忙或已卡住。请稍后再试，"
+                  "或结束它后重新启动。")
+            .arg((waited.count() + 999) / 1000);
+    return tr("正在运行的 Vistrel 没有响应。请结束它后重新启动。");
+}
+
 HandOver::HandOver(QDBusConnection bus, std::chrono::milliseconds timeout, QObject* parent)
     : QObject(parent)
     , bus_(std::move(bus))
@@ -69,10 +80,13 @@ HandOver::Result HandOver::callRunningVistrel(const QString& method, const QVari
             return {Outcome::handedOver, {}, reply.arguments()};
         if (isRefusal(reply.errorName()))
             return {Outcome::failed, reply.errorMessage(), {}};
-        if (currentOwner() == owner)
-            return {Outcome::failed,
-                    tr("正在运行的 Vistrel 没有响应：%1").arg(reply.errorMessage()),
-                    {}};
+        if (currentOwner() == owner) {
+            // The bus's own text is English and says nothing the user can act on; the log
+            // keeps it.
+            qCInfo(lcApp).noquote() << "the running program did not answer:" << reply.errorName()
+                                    << reply.errorMessage();
+            return {Outcome::failed, notAnsweringMessage(reply.errorName(), wait), {}};
+        }
         qCInfo(lcApp) << "the running program quit before it took the command line";
     }
     if (interrupted_)

@@ -49,6 +49,10 @@ Q_SIGNALS:
 
 private:
     [[nodiscard]] QString currentOwner() const;
+    // Why the running program gave no answer, in the user's words alone, after the bus said
+    // errorName.
+    [[nodiscard]] static QString notAnsweringMessage(const QString& errorName,
+                                                     std::chrono::milliseconds waited);
 
     QDBusConnection bus_;
     std::chrono::milliseconds timeout_;

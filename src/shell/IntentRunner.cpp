@@ -2,12 +2,14 @@
 
 #include "app/CaptureEntries.h"
 #include "app/RecordingEntries.h"
+#include "app/WhenFinished.h"
 #include "editor/window/ClipboardImage.h"
 #include "ocr/RecognitionWatch.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QtConcurrentRun>
 
 IntentRunner::IntentRunner(Services services, QObject* parent)
     : QObject(parent)
@@ -112,13 +114,23 @@ IntentOutcome IntentRunner::stopRecording() {
 }
 
 void IntentRunner::recognizeClipboard(Done done) {
-    const std::variant<QImage, QString> read = services_.clipboardImage();
+    const std::variant<QByteArray, QString> read = services_.clipboardImageBytes();
     if (const auto* problem = std::get_if<QString>(&read)) {
         done(IntentOutcome::failure(*problem));
         return;
     }
+    whenFinished(QtConcurrent::run(services_.decodeImage, std::get<QByteArray>(read)), this,
+                 [this, done](const std::variant<QImage, QString>& decoded) {
+                     if (const auto* problem = std::get_if<QString>(&decoded))
+                         done(IntentOutcome::failure(*problem));
+                     else
+                         recognizeImage(std::get<QImage>(decoded), done);
+                 });
+}
+
+void IntentRunner::recognizeImage(const QImage& image, const Done& done) {
     whenRecognized(
-        services_.recognize(std::get<QImage>(read)), this,
+        services_.recognize(image), this,
         [this, done](const OCRResult& result) {
             if (result.text.trimmed().isEmpty()) {
                 done(IntentOutcome::failure(tr("未识别到文字。")));
@@ -128,12 +140,15 @@ void IntentRunner::recognizeClipboard(Done done) {
             services_.copyText(result.text);
             done(IntentOutcome::success(tr("已识别文字并复制到剪贴板。"), result.text));
         },
-        [done](const QString& message) {
-            done(IntentOutcome::failure(message.isEmpty() ? tr("文字识别失败。") : message));
-        });
+        [done](const QString& failure) { done(IntentOutcome::failure(failure)); });
 }
 
 std::variant<QImage, QString> readApplicationClipboardImage() {
     const QClipboard* clipboard = QGuiApplication::clipboard();
     return readClipboardImage(clipboard ? clipboard->mimeData(QClipboard::Clipboard) : nullptr);
+}
+
+std::variant<QByteArray, QString> readApplicationClipboardImageBytes() {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    return clipboardImageBytes(clipboard ? clipboard->mimeData(QClipboard::Clipboard) : nullptr);
 }

@@ -24,8 +24,11 @@ public:
         // None until launching has finished.
         std::function<CaptureEntries*()> capture;
         std::function<RecordingEntries&()> recording;
-        // The clipboard's image, or why there is none in the user's words.
-        std::function<std::variant<QImage, QString>()> clipboardImage;
+        // The encoded bytes of the clipboard's image, or why there are none in the user's words.
+        std::function<std::variant<QByteArray, QString>()> clipboardImageBytes;
+        // The image of those bytes, or why there is none; called on a worker thread, since a
+        // large screenshot takes seconds to decode.
+        std::function<std::variant<QImage, QString>(const QByteArray&)> decodeImage;
         std::function<QFuture<OCRResult>(const QImage&)> recognize;
         std::function<void(const QString&)> copyText;
         // Opens the clipboard's image in an editor window; the reason when none opened.
@@ -47,9 +50,12 @@ private:
     [[nodiscard]] IntentOutcome stopRecording();
     [[nodiscard]] IntentOutcome annotateClipboard();
     void recognizeClipboard(Done done);
+    void recognizeImage(const QImage& image, const Done& done);
 
     Services services_;
 };
 
 // The image on the application's clipboard as the editor window reads it, or why there is none.
 [[nodiscard]] std::variant<QImage, QString> readApplicationClipboardImage();
+// The encoded bytes of that image, or why there are none.
+[[nodiscard]] std::variant<QByteArray, QString> readApplicationClipboardImageBytes();

@@ -2,6 +2,7 @@
 
 #include "editor/window/ClipboardImage.h"
 #include "ocr/OCRService.h"
+#include "ocr/services/HandedImage.h"
 #include "shell/AppDelegate.h"
 #include "shell/CommandLineAdaptor.h"
 
@@ -15,8 +16,10 @@ ShellServices::ShellServices(std::function<RecordingEntries&()> recording)
                     const AppDelegate* delegate = AppDelegate::shared();
                     return delegate ? delegate->capture() : nullptr;
                 },
-                std::move(recording), [] { return readApplicationClipboardImage(); },
-                OCRService::recognizeText,
+                std::move(recording), [] { return readApplicationClipboardImageBytes(); },
+                // Under the bounds of every image handed over for recognition, files and pipes
+                // alike: one pixel limit and one message wherever the image comes from.
+                &decodeHandedImage, OCRService::recognizeText,
                 [](const QString& text) {
                     QClipboard* clipboard = QGuiApplication::clipboard();
                     clipboard->clear();
@@ -35,8 +38,8 @@ ShellServices::ShellServices(std::function<RecordingEntries&()> recording)
 void ShellServices::serve(CommandLineAdaptor& adaptor) {
     adaptor.setIntentHandler(
         [this](Intent intent, IntentRunner::Done done) { intents_.run(intent, std::move(done)); });
-    adaptor.setImageHandler([this](const QByteArray& bytes, OCRServiceProvider::Started started) {
-        images_.recognizeImage(bytes, std::move(started));
+    adaptor.setImageHandler([this](const QByteArray& bytes, OCRServiceProvider::Answered answered) {
+        images_.recognizeImage(bytes, std::move(answered));
     });
 }
 

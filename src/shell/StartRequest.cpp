@@ -19,7 +19,6 @@ struct Texts {
 
 // Recognising a large image takes a while; the answer comes when it is done.
 constexpr std::chrono::milliseconds recognitionTimeout{120'000};
-constexpr std::chrono::milliseconds imageDecodeTimeout{60'000};
 
 } // namespace
 
@@ -28,10 +27,11 @@ void printLine(std::FILE* stream, const QString& text) {
 }
 
 HandOver::Result sendToRunningVistrel(HandOver& handOver, const StartRequest& request) {
-    // The running program answers once the image is decoded, a while for a vast screenshot.
+    // The running program answers once the image is recognised, so a failure reaches the exit
+    // status.
     if (request.image)
         return handOver.callRunningVistrel(bus::recognizeImage, {*request.image},
-                                           imageDecodeTimeout);
+                                           recognitionTimeout);
     if (request.intent) {
         const bool slow = *request.intent == Intent::ocrClipboard;
         return handOver.callRunningVistrel(bus::runIntent, {intentName(*request.intent)},

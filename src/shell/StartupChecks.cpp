@@ -43,6 +43,14 @@ void installQtTranslation(const QString& language) {
         qCInfo(lcStartup) << "no Qt translation for" << language;
 }
 
+// Dates, numbers and language names follow the language the interface shows, not the system's
+// locale: a Chinese interface on an English system wrote "18 Dec 2026" on its pin cards and
+// listed "English (Latin, United States)" among Chinese labels.
+void speakInterfaceLanguage(const QString& language) {
+    installQtTranslation(language);
+    QLocale::setDefault(QLocale(language));
+}
+
 } // namespace
 
 std::optional<QString> interfaceLanguage(const UserDefaults& defaults) {
@@ -59,7 +67,7 @@ bool installInterfaceLanguage(const UserDefaults& defaults) {
     const QString simplifiedChinese = QStringLiteral("zh_CN");
     const auto language = interfaceLanguage(defaults);
     if (!language) {
-        installQtTranslation(simplifiedChinese);
+        speakInterfaceLanguage(simplifiedChinese);
         return false;
     }
     // Lives as long as the application: it is asked for every text shown.
@@ -71,12 +79,12 @@ bool installInterfaceLanguage(const UserDefaults& defaults) {
     for (const QString& folder : folders) {
         if (translator.load(locale, QStringLiteral("vistrel"), QStringLiteral("_"), folder)) {
             QCoreApplication::installTranslator(&translator);
-            installQtTranslation(*language);
+            speakInterfaceLanguage(*language);
             return true;
         }
     }
     qCInfo(lcStartup) << "no translation for" << *language << "- the interface stays Chinese";
-    installQtTranslation(simplifiedChinese);
+    speakInterfaceLanguage(simplifiedChinese);
     return false;
 }
 

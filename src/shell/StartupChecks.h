@@ -17,8 +17,9 @@ class ToastPresenter;
 [[nodiscard]] std::optional<QString> interfaceLanguage(const UserDefaults& defaults);
 
 // Installs the translation of the stored interface language (from the program's translations
-// folder or its resources) on the running application; false when there is none, and the
-// interface stays Chinese.
+// folder or its resources) on the running application, and makes it the default locale for
+// dates, numbers and language names; false when there is none, and the interface stays
+// Chinese, as do they. A new choice takes effect at the next start, as the texts do.
 bool installInterfaceLanguage(const UserDefaults& defaults);
 
 using EnvironmentLookup = std::function<QString(const char*)>;

@@ -67,6 +67,7 @@ private Q_SLOTS:
     void pairErrors();
     void misbehavingProcess_data();
     void misbehavingProcess();
+    void runsUnderALocaleThatExists();
     void cancelEndsTheProcess();
 };
 
@@ -201,9 +202,11 @@ void ApertiumTranslatorTest::pairErrors_data() {
     QTest::addColumn<QString>("target");
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("mentions");
+    // Says what to change: the target, or the engine.
     QTest::newRow("unsupported") << "en"
                                  << "zh-Hans"
-                                 << int(OfflineTranslationError::unsupportedLanguagePair) << "";
+                                 << int(OfflineTranslationError::unsupportedLanguagePair)
+                                 << "请换一个目标语言，或在 设置 › 翻译 中选用在线翻译引擎";
     QTest::newRow("not installed")
         << "fr"
         << "es" << int(OfflineTranslationError::notInstalled) << "apertium-fr-es";
@@ -229,14 +232,32 @@ void ApertiumTranslatorTest::pairErrors() {
 
 void ApertiumTranslatorTest::misbehavingProcess_data() {
     QTest::addColumn<QByteArray>("script"); // empty: no such program
-    QTest::newRow("hangs") << QByteArray("exec sleep 30");
-    QTest::newRow("floods its output") << QByteArray("exec yes translated");
-    QTest::newRow("fails") << QByteArray("cat >/dev/null; echo partial; exit 3");
-    QTest::newRow("missing program") << QByteArray();
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("said"); // a part of the description
+    const int interrupted = OfflineTranslationError::interrupted;
+    const int failed = OfflineTranslationError::failed;
+    QTest::newRow("hangs") << QByteArray("exec sleep 30") << interrupted << QString();
+    QTest::newRow("floods its output")
+        << QByteArray("exec yes translated") << interrupted << QString();
+    QTest::newRow("missing program")
+        << QByteArray() << failed << QStringLiteral("请安装 apertium 软件包");
+    QTest::newRow("fails without a word")
+        << QByteArray("cat >/dev/null; echo partial; exit 3") << failed
+        << QStringLiteral("eng-spa 翻译出错（退出码 3）");
+    QTest::newRow("fails and says why")
+        << QByteArray("cat >/dev/null; echo 'lt-proc: no dictionary' >&2; exit 1") << failed
+        << QStringLiteral("（lt-proc: no dictionary）");
+    // A stage that stopped early while the last one ended well: the pipeline's status is 0.
+    QTest::newRow("an earlier stage stopped")
+        << QByteArray("cat >/dev/null; echo 'lt-proc: locale::facet::_S_create_c_locale name "
+                      "not valid' >&2; exit 0")
+        << failed << QStringLiteral("lt-proc: locale::facet::_S_create_c_locale name not valid");
 }
 
 void ApertiumTranslatorTest::misbehavingProcess() {
     QFETCH(QByteArray, script);
+    QFETCH(int, code);
+    QFETCH(QString, said);
     QTemporaryDir root;
     ApertiumRunOptions options;
     options.program =
@@ -247,7 +268,25 @@ void ApertiumTranslatorTest::misbehavingProcess() {
     const auto result = await<QString>(
         [&](auto done) { translator.translateText("Hello", row("en"), row("es"), done); });
     QVERIFY(result && !result->ok());
-    QCOMPARE(result->error().code, int(OfflineTranslationError::interrupted));
+    QCOMPARE(result->error().code, code);
+    QVERIFY2(result->error().description.contains(said), qPrintable(result->error().description));
+}
+
+// Under the user's locale, when it is not generated on the system, a stage stops without a
+// word of translation; under C.UTF-8 it reads and writes UTF-8 whatever the user's is.
+void ApertiumTranslatorTest::runsUnderALocaleThatExists() {
+    QTemporaryDir root;
+    ApertiumRunOptions options;
+    options.program = makeProgram(root, "cat >/dev/null; echo \"$LC_ALL $LANG ${LANGUAGE:-none}\"");
+    ApertiumTranslator translator(ApertiumPairs(makeModes(root, {"eng-spa"})), options);
+    qputenv("LC_ALL", "zh_CN.UTF-8");
+    qputenv("LANGUAGE", "zh_CN");
+    const auto result = await<QString>(
+        [&](auto done) { translator.translateText("Hello", row("en"), row("es"), done); });
+    qunsetenv("LC_ALL");
+    qunsetenv("LANGUAGE");
+    QVERIFY(result && result->ok());
+    QCOMPARE(result->value(), QStringLiteral("C.UTF-8 C.UTF-8 none"));
 }
 
 void ApertiumTranslatorTest::cancelEndsTheProcess() {

@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 namespace {
 
@@ -18,7 +19,7 @@ QImage helloImage() {
     return textImage({420, 90}, {10, 10, 400, 70}, 36, QStringLiteral("Hello Vistrel"));
 }
 
-// What the provider answered about starting, once it answered.
+// How the provider answered that the request ended, once it answered.
 struct StartAnswer {
     bool answered = false;
     std::optional<QString> problem;
@@ -34,10 +35,10 @@ std::shared_ptr<StartAnswer> startRecognition(OCRServiceProvider& provider,
     return answer;
 }
 
-// Started, or the reason it did not.
+// Shown, or the reason it was not.
 std::optional<QString> startAndWait(OCRServiceProvider& provider, const QByteArray& bytes) {
     const auto answer = startRecognition(provider, bytes);
-    if (!QTest::qWaitFor([&] { return answer->answered; }, 60'000))
+    if (!QTest::qWaitFor([&] { return answer->answered; }, 120'000))
         return QStringLiteral("no answer");
     return answer->problem;
 }
@@ -142,19 +143,33 @@ private Q_SLOTS:
         QCOMPARE(TextResultWindow::openWindows().size(), 1);
     }
 
-    void aFailedRecognitionShowsAMessageAndNoWindow() {
+    // The caller hears what the message at the pointer says, so "vistrel ocr FILE" fails with
+    // the packages to install when the engine is missing, as the editor says.
+    void aFailedRecognitionIsAnsweredAndShownInTheSameWords_data() {
+        QTest::addColumn<bool>("engineReason");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("the engine's reason")
+            << true << QStringLiteral("文字识别引擎无法载入，请安装 libtesseract5 软件包后重试");
+        QTest::newRow("no reason given") << false << QStringLiteral("文字识别失败。");
+    }
+    void aFailedRecognitionIsAnsweredAndShownInTheSameWords() {
+        QFETCH(bool, engineReason);
+        QFETCH(QString, said);
         QStringList toasts;
         OCRServiceProvider provider(
-            {[](const QImage&) {
-                 return QtConcurrent::run(
-                     []() -> OCRResult { throw OCRError(QStringLiteral("engine missing")); });
+            {[engineReason, said](const QImage&) {
+                 return QtConcurrent::run([engineReason, said]() -> OCRResult {
+                     if (engineReason)
+                         throw OCRError(said);
+                     throw std::runtime_error("out of memory");
+                 });
              },
              [](const QImage& image, const OCRResult& result) {
                  showOCRResultWindow(image, result);
              },
              [&toasts](const QString& message) { toasts.append(message); }});
-        QCOMPARE(startAndWait(provider, encoded(helloImage())), std::nullopt);
-        QTRY_COMPARE(toasts, QStringList{QStringLiteral("文字识别失败。")});
+        QCOMPARE(startAndWait(provider, encoded(helloImage())), said);
+        QCOMPARE(toasts, QStringList{said});
         QVERIFY(TextResultWindow::openWindows().isEmpty());
     }
 };

@@ -1,3 +1,4 @@
+#include "SidebarLines.h"
 #include "ocr/sidebar/OCRSidebarModel.h"
 #include "ocr/sidebar/TranslationCache.h"
 #include "support/FakeTranslationBackend.h"
@@ -8,17 +9,6 @@
 #include <QTest>
 
 #include <memory>
-
-namespace {
-
-OCRLine line(const QString& text, double y) {
-    return {text, YUpRect::fromOriginAndSize(10, y, 200, 20), 0.9f};
-}
-
-const QList<OCRLine> englishLines{line(QStringLiteral("The weather is lovely today"), 100),
-                                  line(QStringLiteral("We walk along the river"), 60)};
-
-} // namespace
 
 class SidebarModelTest : public QObject {
     Q_OBJECT

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -100,6 +101,43 @@ private Q_SLOTS:
         QVERIFY(!view.errorLabel()->isVisible());
     }
 
+    // The sidebar offers the languages the result window offers, named whole in the interface
+    // language, and translates into the one picked.
+    void theLanguagesArePickedWhereTheTranslateButtonIs() {
+        backend_.linesRequests.clear();
+        const QList<OCRLine> lines{{QStringLiteral("The weather is lovely today"),
+                                    YUpRect::fromOriginAndSize(0, 0, 50, 10), 1}};
+        OCRSidebarModel model(lines.first().text, lines, {}, {}, services());
+        OCRSidebarView view(model);
+        view.resize(view.width(), 600);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QComboBox* source = view.sourcePicker();
+        QComboBox* target = view.targetPicker();
+        QCOMPARE(source->currentText(), QStringLiteral("自动检测"));
+        QCOMPARE(target->currentData().toString(),
+                 TranslationLanguage::lookup(QStringLiteral("zh-Hans"))->id());
+        QCOMPARE(source->count(), TranslationLanguage::all().size() + 1);
+        QCOMPARE(target->count(), TranslationLanguage::all().size());
+        QCOMPARE(target->itemText(
+                     target->findData(TranslationLanguage::lookup(QStringLiteral("en"))->id())),
+                 QStringLiteral("English"));
+        for (QComboBox* picker : {source, target}) {
+            QVERIFY2(picker->width() >= picker->sizeHint().width(),
+                     qPrintable(QString::number(picker->width())));
+            QVERIFY(view.rect().contains(picker->geometry()));
+        }
+
+        const int japanese =
+            target->findData(TranslationLanguage::lookup(QStringLiteral("ja"))->id());
+        target->setCurrentIndex(japanese);
+        Q_EMIT target->activated(japanese);
+        QTest::mouseClick(view.translateButton(), Qt::LeftButton);
+        QCOMPARE(backend_.linesRequests.size(), 1);
+        QCOMPARE(backend_.linesRequests.first().target.locale, QStringLiteral("ja"));
+        QCOMPARE(target->currentIndex(), japanese);
+    }
+
     void theCloseButtonCallsTheOwner() {
         OCRSidebarModel model(QStringLiteral("x"), {}, {}, {}, services());
         int closes = 0;
@@ -109,21 +147,43 @@ private Q_SLOTS:
         QCOMPARE(closes, 1);
     }
 
-    // In a longer language the header still reads whole and the small buttons stay icons, also
-    // on a desktop whose icon theme has none of them.
-    void theHeaderFitsInALongerLanguage() {
-        SpanishTexts spanish;
-        QCoreApplication::installTranslator(&spanish);
+    void theHeaderReadsWholeInEveryLanguage_data() {
+        QTest::addColumn<bool>("spanish");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("count");
+        QTest::newRow("Chinese") << false << QStringLiteral("识别结果")
+                                 << QStringLiteral("1170 字");
+        QTest::newRow("Spanish, longer")
+            << true << QStringLiteral("Texto reconocido") << QStringLiteral("1170 caracteres");
+    }
+
+    // The title and the character count read whole and the small buttons stay icons, also in a
+    // longer language and on a desktop whose icon theme has none of them.
+    void theHeaderReadsWholeInEveryLanguage() {
+        QFETCH(bool, spanish);
+        QFETCH(QString, title);
+        QFETCH(QString, count);
+        SpanishTexts texts;
+        if (spanish)
+            QCoreApplication::installTranslator(&texts);
         const QString text = QStringLiteral("Hola a todos, buenos días y bienvenidos").repeated(30);
         OCRSidebarModel model(text, {}, {}, {}, services());
         OCRSidebarView view(model);
         view.resize(view.width(), 600);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
-        QCoreApplication::removeTranslator(&spanish);
-        QCOMPARE(view.titleLabel()->text(), QStringLiteral("Texto reconocido"));
-        QVERIFY2(view.titleLabel()->width() >= view.titleLabel()->sizeHint().width(),
-                 qPrintable(QString::number(view.titleLabel()->width())));
+        QCoreApplication::removeTranslator(&texts);
+        QCOMPARE(view.titleLabel()->text(), title);
+        QCOMPARE(view.countLabel()->text(), count);
+        for (QLabel* label : {view.titleLabel(), view.countLabel()}) {
+            QVERIFY(label->isVisible());
+            QVERIFY2(label->width() >= label->sizeHint().width(),
+                     qPrintable(QStringLiteral("%1: %2 of %3")
+                                    .arg(label->text())
+                                    .arg(label->width())
+                                    .arg(label->sizeHint().width())));
+            QVERIFY(view.rect().contains(label->geometry()));
+        }
         for (QToolButton* button : {view.reflowButton(), view.copyButton(), view.closeButton()}) {
             QVERIFY2(button->text().isEmpty(), qPrintable(button->text()));
             QVERIFY(!button->icon().isNull());

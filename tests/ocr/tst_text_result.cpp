@@ -95,9 +95,11 @@ private Q_SLOTS:
         QCOMPARE(backend_.textRequests.size(), 1);
         QCOMPARE(backend_.textRequests.first().target.locale, expectedTarget);
         QCOMPARE(backend_.linesRequests.size(), 0);
+        // The language's name alone: "English", never "English (Latin, United States)".
         if (switched)
-            QCOMPARE(model->infoMessage(), QStringLiteral("源语言与目标语言相同，已切换到 %1")
-                                               .arg(languageDisplayName(row(expectedTarget).id())));
+            QCOMPARE(model->infoMessage(),
+                     QStringLiteral("源语言与目标语言相同，已切换到 %1")
+                         .arg(languageDisplayName(row(expectedTarget).locale)));
         else
             QVERIFY(!model->infoMessage());
     }
@@ -185,6 +187,26 @@ private Q_SLOTS:
         // Laid out as the text was: the blank line and the indentation stay.
         QCOMPARE(model->translation(), QStringLiteral("标题\n\n早上好\n  回头见"));
         QCOMPARE(model->translatedLines().size(), 3);
+    }
+
+    // Chinese and English on one screen: the automatic source reads each line in its own
+    // language, and the Chinese line, already in the target, stays as it is.
+    void mixedChineseAndEnglishLinesGoFromTheirOwnLanguages() {
+        const QList<OCRLine> lines{
+            {QStringLiteral("会议纪要"), YUpRect::fromOriginAndSize(5, 50, 60, 10), 1},
+            {QStringLiteral("The meeting was moved to Thursday afternoon"),
+             YUpRect::fromOriginAndSize(5, 30, 60, 10), 1}};
+        auto model = makeModel(
+            QStringLiteral("会议纪要\nThe meeting was moved to Thursday afternoon"), lines);
+        model->setTargetLanguage(row("zh-Hans"));
+        model->translate();
+        QCOMPARE(backend_.linesRequests.size(), 1);
+        QCOMPARE(backend_.linesRequests.first().source->locale, QStringLiteral("en"));
+        QCOMPARE(backend_.linesRequests.first().lines,
+                 QStringList{QStringLiteral("The meeting was moved to Thursday afternoon")});
+        backend_.linesRequests.first().done(QStringList{QStringLiteral("会议改到了周四下午")});
+        QCOMPARE(model->translation(), QStringLiteral("会议纪要\n会议改到了周四下午"));
+        QVERIFY(!model->infoMessage());
     }
 
     void aFailedLineBatchIsShown() {

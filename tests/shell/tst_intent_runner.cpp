@@ -1,13 +1,16 @@
 #include "app/CaptureEntries.h"
 #include "app/RecordingEntries.h"
 #include "ocr/OCRError.h"
+#include "ocr/services/HandedImage.h"
 #include "shell/IntentRunner.h"
+#include "support/TestImages.h"
 
 #include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QTest>
+#include <QThread>
 #include <QtConcurrentRun>
 
 namespace {
@@ -54,7 +57,9 @@ class IntentRunnerTest : public QObject {
     FakeCapture capture_;
     FakeRecording recording_;
     bool launched_ = true;
-    std::variant<QImage, QString> clipboardImage_;
+    std::variant<QByteArray, QString> clipboardBytes_;
+    QList<QThread*> decodingThreads_;
+    QList<QSize> recognisedSizes_;
     std::function<OCRResult()> recognition_;
     QStringList copied_;
     std::optional<QString> editorProblem_;
@@ -63,8 +68,15 @@ class IntentRunnerTest : public QObject {
     IntentRunner::Services services() {
         return {[this]() -> CaptureEntries* { return launched_ ? &capture_ : nullptr; },
                 [this]() -> RecordingEntries& { return recording_; },
-                [this] { return clipboardImage_; },
-                [this](const QImage&) { return QtConcurrent::run(recognition_); },
+                [this] { return clipboardBytes_; },
+                [this](const QByteArray& bytes) {
+                    decodingThreads_.append(QThread::currentThread());
+                    return decodeHandedImage(bytes);
+                },
+                [this](const QImage& image) {
+                    recognisedSizes_.append(image.size());
+                    return QtConcurrent::run(recognition_);
+                },
                 [this](const QString& text) { copied_.append(text); },
                 [this] {
                     ++editorOpenings_;
@@ -86,7 +98,9 @@ private Q_SLOTS:
         capture_ = FakeCapture();
         recording_ = FakeRecording();
         launched_ = true;
-        clipboardImage_ = QImage(4, 4, QImage::Format_RGB32);
+        clipboardBytes_ = encoded(filledImage(4, 4));
+        decodingThreads_.clear();
+        recognisedSizes_.clear();
         recognition_ = [] { return OCRResult{}; };
         copied_.clear();
         editorProblem_.reset();
@@ -254,7 +268,7 @@ private Q_SLOTS:
         QFETCH(bool, succeeds);
         QFETCH(QString, answer);
         if (!readProblem.isEmpty())
-            clipboardImage_ = readProblem;
+            clipboardBytes_ = readProblem;
         recognition_ = [recognised, throws]() -> OCRResult {
             if (throws)
                 throw OCRError(QStringLiteral("识别引擎无法启动"));
@@ -268,6 +282,37 @@ private Q_SLOTS:
             QCOMPARE(copied_, QStringList{recognised});
         } else {
             QVERIFY(copied_.isEmpty());
+        }
+    }
+
+    // The clipboard's image is decoded on a worker (a large screenshot took the interface
+    // seconds), under the bounds of an image handed over from a file or a pipe.
+    void clipboardImagesAreDecodedOffTheInterfaceUnderOneBound_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("a screenshot") << encoded(filledImage(64, 48)) << QString();
+        // A small file that claims more pixels than a file or a pipe may hand over.
+        QImage vast(10050, 10000, QImage::Format_Mono);
+        vast.fill(1);
+        QTest::newRow("past the pixel bound of handed images")
+            << encoded(vast) << QStringLiteral("图片的像素过多，无法识别。");
+        QTest::newRow("not an image")
+            << QByteArray("\x89PNG not really") << QStringLiteral("未在所选内容中找到图片。");
+    }
+    void clipboardImagesAreDecodedOffTheInterfaceUnderOneBound() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, problem);
+        clipboardBytes_ = bytes;
+        recognition_ = [] { return OCRResult{QStringLiteral("text"), {}}; };
+        const IntentOutcome outcome = runToEnd(Intent::ocrClipboard);
+        QCOMPARE(decodingThreads_.size(), 1);
+        QVERIFY(decodingThreads_.first() != QThread::currentThread());
+        QCOMPARE(outcome.succeeded, problem.isEmpty());
+        if (problem.isEmpty()) {
+            QCOMPARE(recognisedSizes_, QList<QSize>{QSize(64, 48)});
+        } else {
+            QCOMPARE(outcome.dialog, problem);
+            QVERIFY(recognisedSizes_.isEmpty());
         }
     }
 
@@ -295,10 +340,13 @@ private Q_SLOTS:
         data->setData(type, bytes);
         QGuiApplication::clipboard()->setMimeData(data);
         const auto read = readApplicationClipboardImage();
-        if (problem.isEmpty())
+        const auto readBytes = readApplicationClipboardImageBytes();
+        if (problem.isEmpty()) {
             QCOMPARE(std::get<QImage>(read).size(), QSize(6, 3));
-        else
+            QCOMPARE(std::get<QByteArray>(readBytes), bytes);
+        } else {
             QCOMPARE(std::get<QString>(read), problem);
+        }
     }
 };
 

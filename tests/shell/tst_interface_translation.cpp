@@ -66,12 +66,17 @@ private Q_SLOTS:
     // Qt's own dialogs and buttons speak the language the interface shows, Chinese included:
     // also where the interface stays Chinese because we ship no translation for the language
     // chosen, though Qt has one.
+    // Dates and numbers follow it as well, whatever the system's locale.
     void qtDialogsSpeakTheInterfaceLanguage_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("cancel");
-        QTest::newRow("German") << QStringLiteral("de") << QStringLiteral("Abbrechen");
-        QTest::newRow("simplified Chinese") << QStringLiteral("zh-Hans") << QStringLiteral("取消");
-        QTest::newRow("Korean, not shipped") << QStringLiteral("ko") << QStringLiteral("取消");
+        QTest::addColumn<QLocale::Language>("locale");
+        QTest::newRow("German") << QStringLiteral("de") << QStringLiteral("Abbrechen")
+                                << QLocale::German;
+        QTest::newRow("simplified Chinese")
+            << QStringLiteral("zh-Hans") << QStringLiteral("取消") << QLocale::Chinese;
+        QTest::newRow("Korean, not shipped")
+            << QStringLiteral("ko") << QStringLiteral("取消") << QLocale::Chinese;
     }
     void qtDialogsSpeakTheInterfaceLanguage() {
         QFETCH(QString, language);
@@ -79,9 +84,15 @@ private Q_SLOTS:
         QTemporaryDir folder;
         UserDefaults defaults(folder.filePath(QStringLiteral("settings.json")));
         defaults.setValue(QLatin1StringView(settingkeys::appleLanguages), QStringList{language});
+        QFETCH(QLocale::Language, locale);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         installInterfaceLanguage(defaults);
         QDialogButtonBox buttons(QDialogButtonBox::Cancel);
         QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text().remove(u'&'), cancel);
+        QCOMPARE(QLocale().language(), locale);
+        const QString date = QLocale().toString(QDate(2026, 12, 18), QLocale::LongFormat);
+        QCOMPARE(date, QLocale(locale).toString(QDate(2026, 12, 18), QLocale::LongFormat));
+        QVERIFY2(!date.contains(u"December"), qPrintable(date));
     }
 
     // After choosing English no tooltip of any of the three toolbars is left in Chinese.

@@ -5,6 +5,8 @@
 
 #include <QList>
 
+#include <functional>
+
 class FakeTranslationBackend final : public TranslationBackend {
 public:
     struct LinesRequest {
@@ -37,6 +39,14 @@ public:
         textRequests.append({engine, text, source, target, std::move(done), cancellation});
     }
 
+    [[nodiscard]] bool translates(TranslationEngine engine, const TranslationLanguage& source,
+                                  const TranslationLanguage& target) const override {
+        return !reaches || reaches(engine, source, target);
+    }
+
     QList<LinesRequest> linesRequests;
     QList<TextRequest> textRequests;
+    // Which pairs the engines translate; all of them when unset.
+    std::function<bool(TranslationEngine, const TranslationLanguage&, const TranslationLanguage&)>
+        reaches;
 };

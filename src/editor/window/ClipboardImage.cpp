@@ -33,6 +33,10 @@ QStringList imageTypesInOrder(const QMimeData& data) {
     return types;
 }
 
+QString noClipboardImageMessage() {
+    return Texts::tr("剪贴板里没有可识别的图片。");
+}
+
 } // namespace
 
 std::variant<QImage, QString> readClipboardImage(const QMimeData* data, qint64 maxBytes) {
@@ -47,7 +51,18 @@ std::variant<QImage, QString> readClipboardImage(const QMimeData* data, qint64 m
                 firstProblem = std::get<QString>(std::move(decoded));
         }
     }
-    return firstProblem.value_or(Texts::tr("剪贴板里没有可识别的图片。"));
+    return firstProblem.value_or(noClipboardImageMessage());
+}
+
+std::variant<QByteArray, QString> clipboardImageBytes(const QMimeData* data) {
+    if (data != nullptr) {
+        for (const QString& type : imageTypesInOrder(*data)) {
+            QByteArray bytes = data->data(type);
+            if (!bytes.isEmpty())
+                return bytes;
+        }
+    }
+    return noClipboardImageMessage();
 }
 
 bool openClipboardImageInEditor(QClipboard& clipboard) {

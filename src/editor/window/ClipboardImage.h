@@ -18,6 +18,10 @@ class QMimeData;
 [[nodiscard]] std::variant<QImage, QString> readClipboardImage(const QMimeData* data,
                                                                qint64 maxBytes = maximumImageBytes);
 
+// The encoded bytes of the clipboard's first image type in the order above, for a reader that
+// decodes them off the interface thread under bounds of its own; or why there are none.
+[[nodiscard]] std::variant<QByteArray, QString> clipboardImageBytes(const QMimeData* data);
+
 // Opens an editor window on the clipboard's image. Without one nothing opens and a short
 // message says so; returns whether a window opened.
 bool openClipboardImageInEditor(QClipboard& clipboard);

@@ -92,8 +92,7 @@ void EditorTextRecognition::runOCR(bool translate) {
             finishRecognition(generation, image, translate, result, {});
         },
         [this, generation, image, translate](const QString& message) {
-            finishRecognition(generation, image, translate, std::nullopt,
-                              message.isEmpty() ? tr("文字识别失败。") : message);
+            finishRecognition(generation, image, translate, std::nullopt, message);
         });
 }
 

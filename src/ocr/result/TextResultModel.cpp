@@ -3,8 +3,9 @@
 #include "app/AppSettings.h"
 #include "app/hud/Toast.h"
 #include "editor/ImagePasteboard.h"
-#include "ocr/translation/LanguageDetection.h"
 #include "ocr/translation/LanguageNames.h"
+#include "ocr/translation/LineLanguages.h"
+#include "ocr/translation/LinesByLanguage.h"
 #include "ocr/translation/TargetLanguage.h"
 #include "ocr/translation/TranslatedLines.h"
 #include "ocr/translation/TranslationBackend.h"
@@ -38,7 +39,34 @@ TextResultModel::TextResultModel(QImage sourceImage, QList<OCRLine> lines, QStri
     , services_(std::move(services))
     , text_(std::move(text))
     , targetLanguage_(preferredTargetLanguage())
-    , engine_(services_.storedEngine()) {}
+    , engine_(services_.storedEngine()) {
+    chooseDefaultTarget();
+}
+
+namespace {
+
+QStringList textsOf(const QList<OCRLine>& lines) {
+    QStringList texts;
+    for (const OCRLine& line : lines)
+        texts.append(line.text);
+    return texts;
+}
+
+// The language of most of the text, read line by line.
+std::optional<TranslationLanguage> languageOfText(const QStringList& lines) {
+    return dominantLanguage(lines, lineLanguages(lines));
+}
+
+} // namespace
+
+void TextResultModel::chooseDefaultTarget() {
+    if (targetPicked_)
+        return;
+    const std::optional<TranslationLanguage> source = languageOfText(textsOf(lines_));
+    targetLanguage_ = reachableTargetLanguage(source, [&](const TranslationLanguage& target) {
+        return !source || services_.backend.translates(engine_, *source, target);
+    });
+}
 
 QString TextResultModel::privacyNote() const {
     if (engine_ == TranslationEngine::system)
@@ -60,12 +88,14 @@ void TextResultModel::setSourceCode(const QString& code) {
 
 void TextResultModel::setTargetLanguage(const TranslationLanguage& language) {
     targetLanguage_ = language;
+    targetPicked_ = true;
     Q_EMIT changed();
 }
 
 void TextResultModel::setEngine(TranslationEngine engine) {
     engine_ = engine;
     services_.storeEngine(engine);
+    chooseDefaultTarget();
     errorMessage_.reset();
     infoMessage_.reset();
     Q_EMIT changed();
@@ -84,9 +114,10 @@ void TextResultModel::translate() {
     showTranslation_ = true;
     const quint64 generation = generation_;
 
-    const std::optional<TranslationLanguage> detected = detectSourceLanguage(trimmed);
-    std::optional<TranslationLanguage> source = detected;
-    if (sourceCode_ != autoSource) {
+    // Read line by line: a text mixing Chinese and English was one language or none as a whole.
+    std::optional<TranslationLanguage> source = languageOfText(trimmed.split(u'\n'));
+    const bool automatic = sourceCode_ == autoSource;
+    if (!automatic) {
         const QList<TranslationLanguage>& all = TranslationLanguage::all();
         const auto chosen = std::find_if(
             all.cbegin(), all.cend(), [this](const auto& row) { return row.id() == sourceCode_; });
@@ -95,43 +126,45 @@ void TextResultModel::translate() {
     }
     if (source && source->id() == targetLanguage_.id()) {
         targetLanguage_ = alternativeTargetLanguage(source);
-        infoMessage_ =
-            tr("源语言与目标语言相同，已切换到 %1").arg(languageDisplayName(targetLanguage_.id()));
+        infoMessage_ = tr("源语言与目标语言相同，已切换到 %1")
+                           .arg(languageDisplayName(targetLanguage_.locale));
     }
     Q_EMIT changed();
 
     if (layOutLineAnswers(text_, lines_, {}))
-        translateLines(generation, source);
+        translateLines(generation, automatic ? std::nullopt : source);
     else
         translateWholeText(generation, trimmed, source);
 }
 
+// Without a source each line goes from its own language.
 void TextResultModel::translateLines(quint64 generation,
                                      const std::optional<TranslationLanguage>& source) {
-    QStringList texts;
-    for (const OCRLine& line : lines_)
-        texts.append(line.text);
+    const QStringList texts = textsOf(lines_);
     QPointer<TextResultModel> self(this);
-    services_.backend.translateLines(
-        engine_, texts, source, targetLanguage_,
-        [self, generation,
-         text = text_](const TranslationResult<QStringList, TranslationFailure>& result) {
-            if (!self)
-                return;
-            if (!result.ok()) {
-                self->fail(generation, result.error().message);
-                return;
-            }
-            const std::optional<QString> laidOut =
-                layOutLineAnswers(text, self->lines_, result.value());
-            if (!laidOut || laidOut->trimmed().isEmpty()) {
-                self->fail(generation, TranslationServiceError::emptyResult().errorDescription());
-                return;
-            }
-            self->succeed(generation, laidOut->trimmed(),
-                          buildTranslatedLines(self->lines_, result.value(), self->sourceImage_));
-        },
-        running_);
+    auto answered = [self, generation, text = text_](
+                        const TranslationResult<QStringList, TranslationFailure>& result) {
+        if (!self)
+            return;
+        if (!result.ok()) {
+            self->fail(generation, result.error().message);
+            return;
+        }
+        const std::optional<QString> laidOut =
+            layOutLineAnswers(text, self->lines_, result.value());
+        if (!laidOut || laidOut->trimmed().isEmpty()) {
+            self->fail(generation, TranslationServiceError::emptyResult().errorDescription());
+            return;
+        }
+        self->succeed(generation, laidOut->trimmed(),
+                      buildTranslatedLines(self->lines_, result.value(), self->sourceImage_));
+    };
+    if (source)
+        services_.backend.translateLines(engine_, texts, source, targetLanguage_, answered,
+                                         running_);
+    else
+        translateLinesByLanguage(services_.backend, engine_, texts, lineLanguages(texts),
+                                 targetLanguage_, answered, running_);
 }
 
 void TextResultModel::translateWholeText(quint64 generation, const QString& text,

@@ -83,6 +83,8 @@ Q_SIGNALS:
 
 private:
     void translateLines(quint64 generation, const std::optional<TranslationLanguage>& source);
+    // The first target the engine reaches from the lines' language, unless the user picked one.
+    void chooseDefaultTarget();
     void translateWholeText(quint64 generation, const QString& text,
                             const std::optional<TranslationLanguage>& source);
     void succeed(quint64 generation, const QString& translation,
@@ -104,6 +106,7 @@ private:
     std::optional<QString> errorMessage_;
     std::optional<QString> infoMessage_;
     QString sourceCode_ = autoSource;
+    bool targetPicked_ = false;
     QList<OCRTranslatedLine> translatedLines_;
     quint64 generation_ = 0;
     TranslationCancellation running_;

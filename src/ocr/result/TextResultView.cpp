@@ -4,7 +4,7 @@
 #include "ocr/result/TextResultModel.h"
 #include "ocr/result/TranslationPreview.h"
 #include "ocr/sidebar/OCRSidebarView.h"
-#include "ocr/translation/LanguageNames.h"
+#include "ocr/translation/LanguagePicker.h"
 #include "ocr/translation/TranslationEngineNames.h"
 
 #include <QComboBox>
@@ -33,13 +33,6 @@ QFrame* divider(QFrame::Shape shape, QWidget* parent) {
     auto* line = new QFrame(parent);
     line->setFrameShape(shape);
     return line;
-}
-
-QComboBox* languagePicker(const QString& name, QWidget* parent) {
-    auto* picker = new QComboBox(parent);
-    picker->setAccessibleName(name);
-    picker->setFixedWidth(150);
-    return picker;
 }
 
 } // namespace
@@ -143,14 +136,8 @@ QWidget* TextResultView::buildTranslationSection() {
     QFont headline = title->font();
     headline.setBold(true);
     title->setFont(headline);
-    source_ = languagePicker(tr("源语言"), section_);
-    target_ = languagePicker(tr("目标语言"), section_);
-    source_->addItem(tr("自动检测"), TextResultModel::autoSource);
-    for (const TranslationLanguage& row : TranslationLanguage::all()) {
-        const QString name = languageDisplayName(row.id());
-        source_->addItem(name, row.id());
-        target_->addItem(name, row.id());
-    }
+    source_ = makeLanguagePicker(tr("源语言"), true, section_);
+    target_ = makeLanguagePicker(tr("目标语言"), false, section_);
     info_ = plainLabel(QString(), section_);
     info_->setWordWrap(true);
     info_->setForegroundRole(QPalette::PlaceholderText);

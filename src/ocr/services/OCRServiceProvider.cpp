@@ -20,24 +20,31 @@ OCRServiceProvider::OCRServiceProvider(Services services, QObject* parent)
     : QObject(parent)
     , services_(std::move(services)) {}
 
-void OCRServiceProvider::recognizeImage(const QByteArray& bytes, Started started) {
+void OCRServiceProvider::recognizeImage(const QByteArray& bytes, Answered answered) {
     // Through a watcher: the answer always comes at a later turn of the event loop, also when
     // the decoding finishes before the continuation could be attached.
     whenFinished(
         QtConcurrent::run([bytes] { return decodeHandedImage(bytes); }), this,
-        [this, started = std::move(started)](const std::variant<QImage, QString>& decoded) {
+        [this, answered = std::move(answered)](const std::variant<QImage, QString>& decoded) {
             if (const QString* problem = std::get_if<QString>(&decoded)) {
-                started(*problem);
+                answered(*problem);
                 return;
             }
-            started(std::nullopt);
-            recognizeImage(std::get<QImage>(decoded));
+            recognizeImage(std::get<QImage>(decoded), answered);
         });
 }
 
-void OCRServiceProvider::recognizeImage(const QImage& image) {
+void OCRServiceProvider::recognizeImage(const QImage& image, Answered answered) {
     whenRecognized(
         services_.recognize(image), this,
-        [this, image](const OCRResult& result) { services_.openWindow(image, result); },
-        [this](const QString&) { services_.toast(tr("文字识别失败。")); });
+        [this, image, answered](const OCRResult& result) {
+            services_.openWindow(image, result);
+            if (answered)
+                answered(std::nullopt);
+        },
+        [this, answered](const QString& failure) {
+            services_.toast(failure);
+            if (answered)
+                answered(failure);
+        });
 }

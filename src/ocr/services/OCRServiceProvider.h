@@ -25,14 +25,15 @@ public:
 
     explicit OCRServiceProvider(Services services = defaultServices(), QObject* parent = nullptr);
 
-    // Answers whether the recognition started: none when it did, the reason in the user's words
-    // when the bytes hold no usable image.
-    using Started = std::function<void(const std::optional<QString>& problem)>;
+    // Answers how the request ended: none once the result window opened, else what went wrong
+    // in the user's words: no usable image in the bytes, or the recognition failed, which the
+    // message at the pointer says as well.
+    using Answered = std::function<void(const std::optional<QString>& problem)>;
     // Decodes the encoded image on a worker (a large screenshot takes a while) and returns at
-    // once; started is called on this thread, always later, then the recognition runs.
-    void recognizeImage(const QByteArray& bytes, Started started);
+    // once; answered is called on this thread, always later.
+    void recognizeImage(const QByteArray& bytes, Answered answered);
     // The same for an image already decoded.
-    void recognizeImage(const QImage& image);
+    void recognizeImage(const QImage& image, Answered answered = {});
 
 private:
     Services services_;

@@ -2,7 +2,8 @@
 
 #include "app/AppSettings.h"
 #include "ocr/TextReflow.h"
-#include "ocr/translation/LanguageDetection.h"
+#include "ocr/translation/LineLanguages.h"
+#include "ocr/translation/LinesByLanguage.h"
 #include "ocr/translation/TargetLanguage.h"
 #include "ocr/translation/TranslatedLines.h"
 #include "ocr/translation/TranslationBackend.h"
@@ -37,7 +38,58 @@ OCRSidebarModel::OCRSidebarModel(QString ocrText, QList<OCRLine> lines, QImage s
     , lines_(std::move(lines))
     , sourceImage_(std::move(sourceImage))
     , overlayOffset_(overlayOffset)
-    , services_(std::move(services)) {}
+    , services_(std::move(services))
+    , lineLanguages_(lineLanguages(textsOf(lines_)))
+    , translatedSource_(dominantLanguage(textsOf(lines_), lineLanguages_)) {}
+
+TranslationLanguage OCRSidebarModel::targetLanguage() const {
+    if (targetChoice_)
+        return *targetChoice_;
+    const std::optional<TranslationLanguage> source =
+        sourceChoice_ ? sourceChoice_ : translatedSource_;
+    const TranslationEngine engine = services_.engine();
+    return reachableTargetLanguage(source, [&](const TranslationLanguage& target) {
+        return !source || services_.backend.translates(engine, *source, target);
+    });
+}
+
+void OCRSidebarModel::setSourceChoice(const std::optional<TranslationLanguage>& source) {
+    if (source == sourceChoice_)
+        return;
+    sourceChoice_ = source;
+    Q_EMIT changed();
+    translateAgainIfShown();
+}
+
+void OCRSidebarModel::setTargetLanguage(const TranslationLanguage& target) {
+    if (target == targetLanguage() && targetChoice_)
+        return;
+    targetChoice_ = target;
+    Q_EMIT changed();
+    translateAgainIfShown();
+}
+
+void OCRSidebarModel::translateAgainIfShown() {
+    if (!isShowingTranslation_ && !isTranslating_)
+        return;
+    stopTranslation();
+    isTranslating_ = false;
+    translate();
+}
+
+QString OCRSidebarModel::sourceKey() const {
+    if (sourceChoice_)
+        return sourceChoice_->id();
+    std::optional<TranslationLanguage> only;
+    for (const std::optional<TranslationLanguage>& language : lineLanguages_) {
+        if (!language)
+            continue;
+        if (only && *only != *language)
+            return QStringLiteral("auto");
+        only = language;
+    }
+    return only ? only->id() : QStringLiteral("auto");
+}
 
 QString OCRSidebarModel::displayedText() const {
     if (isShowingTranslation_)
@@ -58,13 +110,9 @@ void OCRSidebarModel::translate() {
     errorMessage_.reset();
     const QStringList texts = textsOf(lines_);
     const QString text = texts.join(u'\n');
-    if (!translatedSource_)
-        translatedSource_ = detectSourceLanguage(text);
-    const std::optional<TranslationLanguage> source = translatedSource_;
-    const TranslationLanguage target = chooseTargetLanguage(source);
+    const TranslationLanguage target = targetLanguage();
     const TranslationEngine engine = services_.engine();
-    const TranslationCacheKey key{text, source ? source->id() : QStringLiteral("auto"), target.id(),
-                                  toRaw(engine)};
+    const TranslationCacheKey key{text, sourceKey(), target.id(), toRaw(engine)};
     const quint64 generation = ++generation_;
     if (const auto cached = services_.cache.find(key); cached && !cached->isEmpty()) {
         applyTranslation(*cached, std::nullopt);
@@ -73,16 +121,20 @@ void OCRSidebarModel::translate() {
     isTranslating_ = true;
     Q_EMIT changed();
     QPointer<OCRSidebarModel> self(this);
-    services_.backend.translateLines(
-        engine, texts, source, target,
-        [self, generation, key](const TranslationResult<QStringList, TranslationFailure>& result) {
-            if (!self || !self->isCurrent(generation))
-                return;
-            if (result.ok())
-                self->applyTranslation(result.value(), key);
-            else
-                self->failTranslation(result.error().message);
-        });
+    auto answered = [self, generation,
+                     key](const TranslationResult<QStringList, TranslationFailure>& result) {
+        if (!self || !self->isCurrent(generation))
+            return;
+        if (result.ok())
+            self->applyTranslation(result.value(), key);
+        else
+            self->failTranslation(result.error().message);
+    };
+    if (sourceChoice_)
+        services_.backend.translateLines(engine, texts, sourceChoice_, target, answered);
+    else
+        translateLinesByLanguage(services_.backend, engine, texts, lineLanguages_, target,
+                                 answered);
 }
 
 void OCRSidebarModel::applyTranslation(const QStringList& translations,

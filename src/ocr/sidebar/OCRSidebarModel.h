@@ -44,13 +44,24 @@ public:
     [[nodiscard]] bool isReflowed() const { return isReflowed_; }
     [[nodiscard]] const QString& translatedText() const { return translatedText_; }
     [[nodiscard]] const std::optional<QString>& errorMessage() const { return errorMessage_; }
+    // The language most of the lines are written in, found when the model is made.
     [[nodiscard]] const std::optional<TranslationLanguage>& translatedSource() const {
         return translatedSource_;
     }
+    // The language the user picked to translate from; none reads each line in its own.
+    [[nodiscard]] const std::optional<TranslationLanguage>& sourceChoice() const {
+        return sourceChoice_;
+    }
+    // The target picked by the user, else the first one the engine of the preferences reaches
+    // from the text's language: the interface language, else English.
+    [[nodiscard]] TranslationLanguage targetLanguage() const;
     // The translation shown, else the recognised text reflowed or raw.
     [[nodiscard]] QString displayedText() const;
 
     void setReflowed(bool reflowed);
+    // A shown translation is made again in the new languages.
+    void setSourceChoice(const std::optional<TranslationLanguage>& source);
+    void setTargetLanguage(const TranslationLanguage& target);
 
     // Translates the lines into the chosen target with the engine of the preferences; a cached
     // answer applies at once without a request. Ignored without lines or while one runs.
@@ -77,6 +88,9 @@ private:
                           const std::optional<TranslationCacheKey>& key);
     void failTranslation(const QString& message);
     [[nodiscard]] bool isCurrent(quint64 generation) const { return generation == generation_; }
+    // The source of the cache key: the one picked, or the lines' one language, else "auto".
+    [[nodiscard]] QString sourceKey() const;
+    void translateAgainIfShown();
     void toast(const QString& message) const;
 
     const QString ocrText_;
@@ -90,6 +104,9 @@ private:
     bool isReflowed_ = true;
     QString translatedText_;
     std::optional<QString> errorMessage_;
-    std::optional<TranslationLanguage> translatedSource_;
+    const QList<std::optional<TranslationLanguage>> lineLanguages_;
+    const std::optional<TranslationLanguage> translatedSource_;
+    std::optional<TranslationLanguage> sourceChoice_;
+    std::optional<TranslationLanguage> targetChoice_;
     quint64 generation_ = 0;
 };

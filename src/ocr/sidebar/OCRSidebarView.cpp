@@ -2,8 +2,11 @@
 
 #include "app/hud/ToastSpinner.h"
 #include "ocr/sidebar/OCRSidebarModel.h"
+#include "ocr/translation/LanguagePicker.h"
 
+#include <QComboBox>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -59,8 +62,8 @@ QToolButton* smallButton(const QString& iconName, Glyph glyph, const QString& to
     return button;
 }
 
-QLabel* plainLabel(QWidget* parent) {
-    auto* label = new QLabel(parent);
+QLabel* plainLabel(QWidget* parent, const QString& text = {}) {
+    auto* label = new QLabel(text, parent);
     // Recognised and translated text comes from outside: never read as markup.
     label->setTextFormat(Qt::PlainText);
     return label;
@@ -85,6 +88,8 @@ OCRSidebarView::OCRSidebarView(OCRSidebarModel& model, QWidget* parent)
     , count_(plainLabel(this))
     , text_(new QPlainTextEdit(this))
     , error_(plainLabel(this))
+    , source_(makeLanguagePicker(tr("源语言"), true, this))
+    , target_(makeLanguagePicker(tr("目标语言"), false, this))
     , translate_(new QToolButton(this))
     , copy_(smallButton(QStringLiteral("edit-copy"), Glyph::copy, tr("复制"), this))
     , close_(smallButton(QStringLiteral("window-close"), Glyph::close, tr("关闭"), this)) {
@@ -93,9 +98,9 @@ OCRSidebarView::OCRSidebarView(OCRSidebarModel& model, QWidget* parent)
     QFont headline = title_->font();
     headline.setBold(true);
     title_->setFont(headline);
-    // The title is read whole; the count beside it gives way first.
+    // Both are read whole; the stretch between them gives way.
     title_->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
-    count_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    count_->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     count_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     count_->setForegroundRole(QPalette::PlaceholderText);
     text_->setReadOnly(true);
@@ -118,6 +123,15 @@ OCRSidebarView::OCRSidebarView(OCRSidebarModel& model, QWidget* parent)
     header->addWidget(count_);
     auto* divider = new QFrame(this);
     divider->setFrameShape(QFrame::HLine);
+    // The languages the translate button uses, changed where it is pressed.
+    auto* languages = new QGridLayout;
+    languages->setHorizontalSpacing(8);
+    languages->setVerticalSpacing(6);
+    languages->setColumnStretch(1, 1);
+    languages->addWidget(plainLabel(this, tr("源语言")), 0, 0);
+    languages->addWidget(source_, 0, 1);
+    languages->addWidget(plainLabel(this, tr("目标语言")), 1, 0);
+    languages->addWidget(target_, 1, 1);
     auto* footer = new QHBoxLayout;
     footer->setSpacing(10);
     footer->addWidget(translate_);
@@ -131,6 +145,7 @@ OCRSidebarView::OCRSidebarView(OCRSidebarModel& model, QWidget* parent)
     column->addWidget(divider);
     column->addWidget(text_, 1);
     column->addWidget(error_);
+    column->addLayout(languages);
     column->addLayout(footer);
 
     connect(reflow_, &QToolButton::clicked, this, [this] {
@@ -144,6 +159,14 @@ OCRSidebarView::OCRSidebarView(OCRSidebarModel& model, QWidget* parent)
             model_->clearTranslation();
         else
             model_->translate();
+    });
+    connect(source_, &QComboBox::activated, this, [this](int index) {
+        if (model_)
+            model_->setSourceChoice(languageAt(*source_, index));
+    });
+    connect(target_, &QComboBox::activated, this, [this](int index) {
+        if (const auto target = languageAt(*target_, index); model_ && target)
+            model_->setTargetLanguage(*target);
     });
     connect(copy_, &QToolButton::clicked, this, [this] {
         if (model_)
@@ -181,6 +204,8 @@ void OCRSidebarView::refresh() {
     translate_->setIcon(QIcon::fromTheme(showing ? QStringLiteral("edit-undo")
                                                  : QStringLiteral("preferences-desktop-locale")));
     translate_->setEnabled(!model.isTranslating() && !model.lines().isEmpty());
+    showLanguage(*source_, model.sourceChoice());
+    showLanguage(*target_, model.targetLanguage());
 }
 
 void OCRSidebarView::paintEvent(QPaintEvent* event) {

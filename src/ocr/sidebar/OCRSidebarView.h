@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class OCRSidebarModel;
+class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QToolButton;
@@ -24,6 +25,8 @@ public:
     [[nodiscard]] QLabel* countLabel() const { return count_; }
     [[nodiscard]] QLabel* errorLabel() const { return error_; }
     [[nodiscard]] QPlainTextEdit* textArea() const { return text_; }
+    [[nodiscard]] QComboBox* sourcePicker() const { return source_; }
+    [[nodiscard]] QComboBox* targetPicker() const { return target_; }
     [[nodiscard]] QToolButton* reflowButton() const { return reflow_; }
     [[nodiscard]] QToolButton* translateButton() const { return translate_; }
     [[nodiscard]] QToolButton* copyButton() const { return copy_; }
@@ -43,6 +46,8 @@ private:
     QLabel* count_;
     QPlainTextEdit* text_;
     QLabel* error_;
+    QComboBox* source_;
+    QComboBox* target_;
     QToolButton* translate_;
     QToolButton* copy_;
     QToolButton* close_;

@@ -1,5 +1,6 @@
 #include "ocr/translation/ApertiumTranslator.h"
 
+#include "ocr/translation/LanguageNames.h"
 #include "ocr/translation/TranslateInSequence.h"
 
 #include <QCoreApplication>
@@ -14,9 +15,54 @@
 
 namespace {
 
+// Enough of a stage's complaint to name the stage and its reason.
+constexpr qsizetype kMostErrorBytes = 4096;
+
 OfflineTranslationError interruptedError() {
     return {OfflineTranslationError::interrupted,
             QCoreApplication::translate("OfflineTranslation", "离线翻译中断，请重试。")};
+}
+
+// The last line a stage wrote to its error output: the pipeline's stages write their own
+// program's name and reason there ("lt-proc: …") before they stop.
+QString lastComplaint(const QByteArray& errors) {
+    const QStringList lines = QString::fromUtf8(errors).split(u'\n', Qt::SkipEmptyParts);
+    for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
+        if (!line->trimmed().isEmpty())
+            return line->trimmed();
+    }
+    return {};
+}
+
+OfflineTranslationError stageFailed(const QString& mode, const QString& complaint, int exitCode) {
+    const QString reason =
+        complaint.isEmpty()
+            ? QCoreApplication::translate("OfflineTranslation", "退出码 %1").arg(exitCode)
+            : complaint;
+    return {OfflineTranslationError::failed,
+            QCoreApplication::translate("OfflineTranslation",
+                                        "离线翻译失败：Apertium 的 %1 翻译出错（%2）。"
+                                        "请重新安装这对语言的 Apertium 语言包后重试。")
+                .arg(mode, reason)};
+}
+
+OfflineTranslationError programMissing(const QString& program) {
+    return {OfflineTranslationError::failed,
+            QCoreApplication::translate("OfflineTranslation",
+                                        "找不到离线翻译程序 %1。请安装 apertium 软件包，或在 "
+                                        "设置 › 翻译 中选用在线翻译引擎。")
+                .arg(program)};
+}
+
+// The stages read and write UTF-8 under any locale that exists; the user's own may not be
+// generated on the system, and a stage that cannot make it stops at once while the pipeline
+// still ends well, with no text.
+QProcessEnvironment apertiumEnvironment() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("LANGUAGE"));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    return environment;
 }
 
 } // namespace
@@ -44,7 +90,10 @@ ApertiumTranslator::modeFor(const TranslationLanguage& source,
     }
     return OfflineTranslationError{
         OfflineTranslationError::unsupportedLanguagePair,
-        QCoreApplication::translate("OfflineTranslation", "离线翻译不支持这对语言。")};
+        QCoreApplication::translate("OfflineTranslation",
+                                    "离线翻译不能把%1译成%2。请换一个目标语言，或在 设置 › 翻译 "
+                                    "中选用在线翻译引擎。")
+            .arg(languageDisplayName(source.locale), languageDisplayName(target.locale))};
 }
 
 void ApertiumTranslator::run(const QString& mode, const QString& text, Callback<QString> done,
@@ -56,6 +105,7 @@ void ApertiumTranslator::run(const QString& mode, const QString& text, Callback<
     auto failed = std::make_shared<bool>(false);
     const qint64 cap = options_.maxOutputBytes;
     auto output = std::make_shared<QByteArray>();
+    auto errors = std::make_shared<QByteArray>();
 
     // -u: unknown words come out as they are, without Apertium's "*" marks.
     // -d: the folder above the modes folder, so only the pairs we listed are run.
@@ -63,7 +113,7 @@ void ApertiumTranslator::run(const QString& mode, const QString& text, Callback<
     process->setProgram(options_.program);
     process->setArguments({QStringLiteral("-u"), QStringLiteral("-f"), QStringLiteral("txt"),
                            QStringLiteral("-d"), dataDirectory, mode});
-    process->setStandardErrorFile(QProcess::nullDevice());
+    process->setProcessEnvironment(apertiumEnvironment());
 
     timer->setSingleShot(true);
     connect(timer, &QTimer::timeout, process, [process, failed] {
@@ -77,21 +127,37 @@ void ApertiumTranslator::run(const QString& mode, const QString& text, Callback<
             process->kill();
         }
     });
+    connect(process, &QProcess::readyReadStandardError, process, [process, errors] {
+        const QByteArray more = process->readAllStandardError();
+        errors->append(more.left(kMostErrorBytes - errors->size()));
+    });
     auto cancelled = std::make_shared<bool>(false);
     cancellation.setStop([process = QPointer(process), cancelled] {
         *cancelled = true;
         if (process)
             process->kill();
     });
-    auto finish = [process, output, failed, cancelled, done = std::move(done)](bool started) {
+    auto finish = [process, output, errors, failed, cancelled, mode, input = !text.isEmpty(),
+                   done = std::move(done)](bool started) {
         process->deleteLater();
         if (*cancelled)
             return;
-        if (started)
-            output->append(process->readAllStandardOutput());
-        if (!started || *failed || process->exitStatus() != QProcess::NormalExit ||
-            process->exitCode() != 0) {
+        if (!started) {
+            done(programMissing(process->program()));
+            return;
+        }
+        output->append(process->readAllStandardOutput());
+        if (*failed || process->exitStatus() != QProcess::NormalExit) {
             done(interruptedError());
+            return;
+        }
+        errors->append(process->readAllStandardError().left(kMostErrorBytes - errors->size()));
+        const QString complaint = lastComplaint(*errors);
+        // A pipeline reports the last stage's status alone: an earlier stage that stopped
+        // shows only as no text and a complaint.
+        const bool silentFailure = input && output->trimmed().isEmpty() && !complaint.isEmpty();
+        if (process->exitCode() != 0 || silentFailure) {
+            done(stageFailed(mode, complaint, process->exitCode()));
             return;
         }
         done(QString::fromUtf8(*output));

@@ -12,6 +12,9 @@ struct OfflineTranslationError {
         interrupted = 14,
         // The pair is known but its language package is not installed.
         notInstalled = 20,
+        // The translator ran and reported an error, or ended without a word while it
+        // complained: the description says which stage and why.
+        failed = 30,
     };
 
     int code = interrupted;

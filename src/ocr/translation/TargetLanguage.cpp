@@ -20,6 +20,22 @@ TranslationLanguage alternativeTargetLanguage(const std::optional<TranslationLan
     return rowOr(QStringLiteral("zh-Hans"));
 }
 
+TranslationLanguage
+reachableTargetLanguage(const std::optional<TranslationLanguage>& source,
+                        const std::function<bool(const TranslationLanguage& target)>& reaches,
+                        const QLocale& locale) {
+    const TranslationLanguage chosen = chooseTargetLanguage(source, locale);
+    QList<TranslationLanguage> candidates{chosen, rowOr(QStringLiteral("en"))};
+    candidates += TranslationLanguage::all();
+    for (const TranslationLanguage& candidate : candidates) {
+        const bool own =
+            source && languageCodeOf(source->locale) == languageCodeOf(candidate.locale);
+        if (!own && reaches(candidate))
+            return candidate;
+    }
+    return chosen;
+}
+
 TranslationLanguage chooseTargetLanguage(const std::optional<TranslationLanguage>& source,
                                          const QLocale& locale) {
     const TranslationLanguage preferred = preferredTargetLanguage(locale);

@@ -5,6 +5,7 @@
 
 #include <QLocale>
 
+#include <functional>
 #include <optional>
 
 // The table row of the locale's language, else English, else the table's first row.
@@ -17,3 +18,10 @@ alternativeTargetLanguage(const std::optional<TranslationLanguage>& source);
 [[nodiscard]] TranslationLanguage
 chooseTargetLanguage(const std::optional<TranslationLanguage>& source,
                      const QLocale& locale = QLocale());
+// The first target the engine can reach from the source, by `reaches`: the chosen target above,
+// then English, then the table's rows in order, never the source's own language; the chosen
+// target when none is reachable, so that its failure can say what to change.
+[[nodiscard]] TranslationLanguage
+reachableTargetLanguage(const std::optional<TranslationLanguage>& source,
+                        const std::function<bool(const TranslationLanguage& target)>& reaches,
+                        const QLocale& locale = QLocale());

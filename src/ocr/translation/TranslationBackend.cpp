@@ -80,6 +80,13 @@ public:
             done(TranslationFailure{noClientMessage()});
     }
 
+    [[nodiscard]] bool translates(TranslationEngine engine, const TranslationLanguage& source,
+                                  const TranslationLanguage& target) const override {
+        return engine != TranslationEngine::system ||
+               offline_.availability(source, target).availability ==
+                   ApertiumPairs::Availability::installed;
+    }
+
 private:
     // One client per engine for the whole run: a client must outlive its requests.
     OnlineTranslationClient* client(TranslationEngine engine) {
@@ -106,17 +113,18 @@ std::unique_ptr<TranslationBackend> makeTranslationBackend(OnlineClientFactory f
 }
 
 QString unsupportedLanguagePairMessage() {
-    return Texts::tr("不支持的语言对。请换一个目标语言，或检查 OCR 文本语言。");
+    return Texts::tr("离线翻译需要知道文字的语言。请选择源语言，或在 设置 › 翻译 "
+                     "中选用在线翻译引擎。");
 }
 
 QString systemTranslationErrorMessage(int code, const QString& description) {
     switch (code) {
+    // The translator's own words name the languages, the package or the stage.
     case OfflineTranslationError::interrupted:
-        return Texts::tr("翻译服务连接中断，请重试。");
     case OfflineTranslationError::notInstalled:
-        return description;
+    case OfflineTranslationError::failed:
     case OfflineTranslationError::unsupportedLanguagePair:
-        return unsupportedLanguagePairMessage();
+        return description;
     default:
         return description + QStringLiteral("\n\n") +
                Texts::tr("离线翻译需要 Apertium 的语言包；请用软件包管理器安装对应的语言对。");

@@ -38,6 +38,17 @@ public:
                                const TranslationLanguage& target, Done<QString> done,
                                const TranslationCancellation& cancellation = {}) = 0;
 
+    // Whether the engine translates from the source into the target on this machine: the
+    // offline engine only between the language pairs installed, the online ones always.
+    [[nodiscard]] virtual bool translates(TranslationEngine engine,
+                                          const TranslationLanguage& source,
+                                          const TranslationLanguage& target) const {
+        Q_UNUSED(engine);
+        Q_UNUSED(source);
+        Q_UNUSED(target);
+        return true;
+    }
+
     // Apertium for the system engine, the keyring and the network for the others.
     static TranslationBackend& shared();
 };
@@ -49,9 +60,10 @@ using OnlineClientFactory =
 [[nodiscard]] std::unique_ptr<TranslationBackend>
 makeTranslationBackend(OnlineClientFactory factory);
 
-// The user's text for an offline failure: an interrupted translator asks for a retry, a missing
-// language package names the package, anything else adds how to get one.
+// The user's text for an offline failure: the translator's own, which names what to change (a
+// retry, the package to install, the languages to pick, the stage that failed); for an error of
+// another kind, with how to get a language package.
 [[nodiscard]] QString systemTranslationErrorMessage(int code, const QString& description);
 
-// What the offline road says when it has no pair for the languages.
+// What the offline road says when it is given no source language.
 [[nodiscard]] QString unsupportedLanguagePairMessage();

@@ -1,5 +1,6 @@
-// Text recognition of generated 1080p screenshots: time per screenshot with warm engines, and
-// accuracy beside the tesseract command line's on the same images in the same run.
+// Text recognition of generated 1080p and 4K screenshots: time per screenshot with warm
+// engines, and accuracy beside the tesseract command line's on the same images in the same run,
+// each group's figures printed beside the goals.
 #include "ocr/OCRService.h"
 #include "support/CharacterErrors.h"
 #include "support/OffscreenBenchmarkMain.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <benchmark/benchmark.h>
 
@@ -104,13 +106,55 @@ template <typename Work> double peakAddedMb(double before, Work work) {
     return peakResidentMb(self) - before;
 }
 
-void compareAccuracy() {
+// What one group of screens (one resolution) measured, beside the command line.
+struct GroupFigures {
+    CharacterErrors ours{}, theirs{};
+    double seconds = 0, slowest = 0, cliSeconds = 0, cpu = 0, cliCpu = 0, largestPeak = 0;
+    int screens = 0, won = 0;
+
+    void add(const CharacterErrors& mine, const CharacterErrors& other, double time, double cliTime,
+             double ourCpu, double theirCpu, double peak) {
+        ours = {ours.inOrder + mine.inOrder, ours.orderFree + mine.orderFree,
+                ours.found + mine.found};
+        theirs = {theirs.inOrder + other.inOrder, theirs.orderFree + other.orderFree,
+                  theirs.found + other.found};
+        seconds += time;
+        slowest = std::max(slowest, time);
+        cliSeconds += cliTime;
+        cpu += ourCpu;
+        cliCpu += theirCpu;
+        largestPeak = std::max(largestPeak, peak);
+        ++screens;
+        won += mine.inOrder < other.inOrder;
+    }
+};
+
+bool isLarge(const TextScreen& screen) {
+    return screen.image.width() > 1920;
+}
+
+void printGroup(const char* name, const GroupFigures& g, int threads) {
+    if (g.screens == 0)
+        return;
+    const double n = g.screens;
+    std::printf("%-34s %6.3f %6.3f %6.3f %6.2f %6.2f %5s | %7.3f %7.3f %7.3f %7.2f %7.2f\n", name,
+                g.ours.inOrder / n, g.ours.orderFree / n, g.ours.found / n, g.seconds / n,
+                g.cpu / n, "", g.theirs.inOrder / n, g.theirs.orderFree / n, g.theirs.found / n,
+                g.cliSeconds / n, g.cliCpu / n);
+    // The goals hold for a machine of 8 cores and one of 2; other counts are shown as measured.
+    const char* meanGoal = threads >= 8 ? "<= 0.50 s" : threads == 2 ? "<= 1.00 s" : "-";
+    const char* slowestGoal = threads >= 8 ? "<= 1.00 s" : "-";
+    std::printf("  %s on %d threads: mean %.2f s (goal %s), slowest %.2f s (goal %s), "
+                "better than the command line on %d of %d screens (goal all)\n",
+                name, threads, g.seconds / n, meanGoal, g.slowest, slowestGoal, g.won, g.screens);
+}
+
+void compareAccuracy(int threads) {
     QTemporaryDir folder;
     const double before = residentMb(QCoreApplication::applicationPid());
     // The engines load outside the timed recognitions, but their memory counts.
     const double firstPeak = peakAddedMb(before, [] { recognize(screens().first().image); });
-    CharacterErrors ours{}, theirs{};
-    double ourSeconds = 0, theirSeconds = 0, ourCpu = 0, theirCpu = 0, largestPeak = firstPeak;
+    GroupFigures groups[2];
     std::printf("%-34s %6s %6s %6s %6s %6s %5s | %7s %7s %7s %7s %7s\n", "screen", "cer", "free",
                 "found", "sec", "cpu", "MB", "cli-cer", "cli-fr", "cli-fnd", "cli-sec", "cli-cpu");
     for (const TextScreen& screen : screens()) {
@@ -121,33 +165,25 @@ void compareAccuracy() {
         const double peak = peakAddedMb(before, [&] { result = recognize(screen.image); });
         const double seconds = timer.nsecsElapsed() / 1e9;
         const double cpu = cpuSeconds(RUSAGE_SELF) - cpuBefore;
-        largestPeak = std::max(largestPeak, peak);
         const CharacterErrors mine = measureCharacterErrors(screen.truth, result.text);
         const CommandLineRun cli = runCommandLine(screen.image, folder);
         const CharacterErrors other = measureCharacterErrors(screen.truth, cli.text);
         dumpReadings(screen, result.text, cli.text);
-        std::printf("%-34s %6.3f %6.3f %6.3f %6.2f %6.2f %5.0f | %7.3f %7.3f %7.3f %7.2f %7.2f%s\n",
-                    qPrintable(screen.name), mine.inOrder, mine.orderFree, mine.found, seconds, cpu,
-                    peak, other.inOrder, other.orderFree, other.found, cli.seconds, cli.cpu,
-                    cli.ran ? "" : "  (tesseract command line missing)");
-        ours = {ours.inOrder + mine.inOrder, ours.orderFree + mine.orderFree,
-                ours.found + mine.found};
-        theirs = {theirs.inOrder + other.inOrder, theirs.orderFree + other.orderFree,
-                  theirs.found + other.found};
-        ourSeconds += seconds;
-        theirSeconds += cli.seconds;
-        ourCpu += cpu;
-        theirCpu += cli.cpu;
+        std::printf(
+            "%-34s %6.3f %6.3f %6.3f %6.2f %6.2f %5.0f | %7.3f %7.3f %7.3f %7.2f %7.2f%s%s\n",
+            qPrintable(screen.name), mine.inOrder, mine.orderFree, mine.found, seconds, cpu, peak,
+            other.inOrder, other.orderFree, other.found, cli.seconds, cli.cpu,
+            mine.inOrder < other.inOrder ? "" : "  (not better than the command line)",
+            cli.ran ? "" : "  (tesseract command line missing)");
+        groups[isLarge(screen)].add(mine, other, seconds, cli.seconds, cpu, cli.cpu, peak);
     }
-    const double n = double(screens().size());
-    std::printf("%-34s %6.3f %6.3f %6.3f %6.2f %6.2f %5s | %7.3f %7.3f %7.3f %7.2f %7.2f\n", "mean",
-                ours.inOrder / n, ours.orderFree / n, ours.found / n, ourSeconds / n, ourCpu / n,
-                "", theirs.inOrder / n, theirs.orderFree / n, theirs.found / n, theirSeconds / n,
-                theirCpu / n);
+    printGroup("mean at 1920x1080", groups[0], threads);
+    printGroup("mean at 3840x2160", groups[1], threads);
     std::printf("load average %.2f while measuring; MB: peak resident memory added by the "
                 "recognition above the %.0f MB before the first one; the first (engines loading) "
-                "%.0f MB, the largest %.0f MB\n\n",
-                loadAverage(), before, firstPeak, largestPeak);
+                "%.0f MB; the largest at 1080p %.0f MB (goal <= 200 MB), at 4K %.0f MB\n\n",
+                loadAverage(), before, firstPeak, std::max(firstPeak, groups[0].largestPeak),
+                groups[1].largestPeak);
     std::fflush(stdout);
 }
 
@@ -160,20 +196,27 @@ void recognizeScreen(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(recognizeScreen)
-    ->DenseRange(0, 12)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->UseRealTime();
-
 int main(int argc, char** argv) {
     return runOffscreenBenchmarks(argc, argv, [] {
-        screens() = makeTextScreens();
+        // VISTREL_OCR_SCALE=1 or 2 measures the 1080p or the 4K screens alone.
+        const int only = qEnvironmentVariableIntValue("VISTREL_OCR_SCALE");
+        for (const int scale : {1, 2})
+            if (only == 0 || only == scale)
+                screens() += makeTextScreens(scale) + makeHardTextScreens(scale);
+        for (qsizetype i = 0; i < screens().size(); ++i)
+            benchmark::RegisterBenchmark("recognizeScreen", recognizeScreen)
+                ->Arg(int(i))
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(3)
+                ->UseRealTime();
         // VISTREL_OCR_THREADS=2 reads as a two-core machine would.
-        if (const int threads = qEnvironmentVariableIntValue("VISTREL_OCR_THREADS"); threads > 0)
+        int threads = std::min(QThread::idealThreadCount(), OCRService::kDefaultEngineThreads);
+        if (const int asked = qEnvironmentVariableIntValue("VISTREL_OCR_THREADS"); asked > 0) {
+            threads = asked;
             OCRService::setEngineThreads(threads);
+        }
         // VISTREL_OCR_COMPARE=0 times the screens alone, as for a profile of one of them.
         if (qEnvironmentVariable("VISTREL_OCR_COMPARE") != QStringLiteral("0"))
-            compareAccuracy();
+            compareAccuracy(threads);
     });
 }

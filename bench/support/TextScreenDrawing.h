@@ -18,12 +18,15 @@ inline const QSize kSize(1920, 1080);
 // Draws text and records it, so the truth is the drawing order.
 class Scene {
 public:
-    Scene(const QString& name, QColor page)
-        : image_(kSize, QImage::Format_RGB32) {
-        screen_.name = name;
+    // Drawn `scale` times as large as at 1080p, as on a screen of that many device pixels per
+    // point, at the same places in points.
+    Scene(const QString& name, QColor page, int scale = 1)
+        : image_(kSize * scale, QImage::Format_RGB32) {
+        screen_.name = scale == 1 ? name : name + QStringLiteral(" 4K");
         image_.fill(page);
         painter_.begin(&image_);
         painter_.setRenderHint(QPainter::Antialiasing);
+        painter_.scale(scale, scale);
     }
 
     QPainter& painter() { return painter_; }
@@ -41,6 +44,17 @@ public:
         painter_.setPen(color);
         painter_.drawText(QPoint(x, baseline), text);
         screen_.truth.append(text);
+    }
+
+    // Text in a font of the caller's (small caps, letter spacing, a weight of its own).
+    void text(int x, int baseline, const QString& text, const QFont& font, QColor color) {
+        painter_.setFont(font);
+        painter_.setPen(color);
+        painter_.drawText(QPoint(x, baseline), text);
+        // Small capitals are capitals to whoever reads them.
+        const bool capitals = font.capitalization() == QFont::SmallCaps ||
+                              font.capitalization() == QFont::AllUppercase;
+        screen_.truth.append(capitals ? text.toUpper() : text);
     }
 
     void box(QRect rect, QColor fill, int radius = 0, QColor border = Qt::transparent) {
@@ -75,8 +89,10 @@ void checkBox(Scene& s, int x, int y, bool checked);
 void dropDown(Scene& s, QRect rect, const QString& value);
 
 // Screens with one or two panels and plain layouts.
-[[nodiscard]] QList<TextScreen> easyTextScreens();
+[[nodiscard]] QList<TextScreen> easyTextScreens(int scale);
 // Screens as busy as real ones.
-[[nodiscard]] QList<TextScreen> busyTextScreens();
+[[nodiscard]] QList<TextScreen> busyTextScreens(int scale);
+// Screens harder still (makeHardTextScreens).
+[[nodiscard]] QList<TextScreen> hardTextScreens(int scale);
 
 } // namespace TextScreenDrawing

@@ -2,6 +2,10 @@
 
 #include "support/TextScreenDrawing.h"
 
-QList<TextScreen> makeTextScreens() {
-    return TextScreenDrawing::easyTextScreens() + TextScreenDrawing::busyTextScreens();
+QList<TextScreen> makeTextScreens(int scale) {
+    return TextScreenDrawing::easyTextScreens(scale) + TextScreenDrawing::busyTextScreens(scale);
+}
+
+QList<TextScreen> makeHardTextScreens(int scale) {
+    return TextScreenDrawing::hardTextScreens(scale);
 }

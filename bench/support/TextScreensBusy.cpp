@@ -6,8 +6,8 @@
 namespace TextScreenDrawing {
 namespace {
 
-TextScreen busyChat() {
-    Scene s("busy chat", QColor(245, 245, 247));
+TextScreen busyChat(int scale) {
+    Scene s("busy chat", QColor(245, 245, 247), scale);
     s.box(QRect(0, 0, 1920, 36), QColor(225, 225, 228));
     s.text(860, 24, "Messages — Vistrel Chat", 13, QColor(60, 60, 60));
     s.box(QRect(0, 36, 380, 1044), QColor(236, 236, 238));
@@ -72,8 +72,8 @@ TextScreen busyChat() {
     return s.finish();
 }
 
-TextScreen busyCodeEditor() {
-    Scene s("busy code editor", QColor(30, 30, 30));
+TextScreen busyCodeEditor(int scale) {
+    Scene s("busy code editor", QColor(30, 30, 30), scale);
     s.box(QRect(0, 0, 1920, 30), QColor(50, 50, 52));
     s.text(820, 20, "OCRService.cpp — vistrel — Code", 13, QColor(200, 200, 200));
     s.box(QRect(0, 30, 1920, 26), QColor(60, 60, 62));
@@ -168,8 +168,8 @@ TextScreen busyCodeEditor() {
     return s.finish();
 }
 
-TextScreen spanningArticle() {
-    Scene s("article under a spanning headline", Qt::white);
+TextScreen spanningArticle(int scale) {
+    Scene s("article under a spanning headline", Qt::white, scale);
     s.box(QRect(0, 0, 1920, 80), QColor(222, 225, 230));
     s.box(QRect(10, 6, 300, 30), Qt::white, 8);
     s.text(24, 27, "How cities build bike lanes", 12, QColor(40, 40, 40));
@@ -210,8 +210,8 @@ TextScreen spanningArticle() {
     return s.finish();
 }
 
-TextScreen busyChineseNews() {
-    Scene s("Chinese news with ranks", QColor(250, 250, 250));
+TextScreen busyChineseNews(int scale) {
+    Scene s("Chinese news with ranks", QColor(250, 250, 250), scale);
     s.text(160, 62, "每日新闻 DAILY NEWS", 36, QColor(180, 20, 30), false, true);
     s.box(QRect(0, 84, 1920, 44), QColor(180, 20, 30));
     const QStringList nav = {"首页", "国内", "国际", "财经", "科技", "5G 专题", "体育", "视频"};
@@ -244,8 +244,8 @@ TextScreen busyChineseNews() {
     return s.finish();
 }
 
-TextScreen busySettings() {
-    Scene s("settings with check boxes", QColor(240, 240, 242));
+TextScreen busySettings(int scale) {
+    Scene s("settings with check boxes", QColor(240, 240, 242), scale);
     s.box(QRect(200, 60, 1520, 960), Qt::white, 10, QColor(205, 205, 210));
     s.box(QRect(200, 60, 1520, 40), QColor(232, 232, 235), 10);
     s.text(900, 86, "设置 Settings", 14, QColor(60, 60, 60), false, true);
@@ -288,8 +288,9 @@ TextScreen busySettings() {
 
 } // namespace
 
-QList<TextScreen> busyTextScreens() {
-    return {busyChat(), busyCodeEditor(), spanningArticle(), busyChineseNews(), busySettings()};
+QList<TextScreen> busyTextScreens(int scale) {
+    return {busyChat(scale), busyCodeEditor(scale), spanningArticle(scale), busyChineseNews(scale),
+            busySettings(scale)};
 }
 
 } // namespace TextScreenDrawing

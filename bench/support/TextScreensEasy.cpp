@@ -4,8 +4,8 @@
 namespace TextScreenDrawing {
 namespace {
 
-TextScreen chat() {
-    Scene s("chat window", QColor(245, 245, 245));
+TextScreen chat(int scale) {
+    Scene s("chat window", QColor(245, 245, 245), scale);
     s.box(QRect(0, 0, 320, 1080), QColor(230, 230, 232));
     const QStringList contacts = {"产品讨论组", "Alice Chen",   "设计团队", "Weekly Sync",
                                   "张伟",       "Support Desk", "家人群",   "Travel Plans"};
@@ -29,8 +29,8 @@ TextScreen chat() {
     return s.finish();
 }
 
-TextScreen codeEditor() {
-    Scene s("dark code editor", QColor(30, 30, 30));
+TextScreen codeEditor(int scale) {
+    Scene s("dark code editor", QColor(30, 30, 30), scale);
     s.box(QRect(0, 0, 260, 1080), QColor(37, 37, 38));
     const QStringList files = {"src",   "main.cpp",  "recognizer.cpp", "layout.h",
                                "tests", "README.md", "CMakeLists.txt", "settings.json"};
@@ -60,8 +60,8 @@ TextScreen codeEditor() {
     return s.finish();
 }
 
-TextScreen settingsDialog() {
-    Scene s("settings dialog", QColor(236, 236, 236));
+TextScreen settingsDialog(int scale) {
+    Scene s("settings dialog", QColor(236, 236, 236), scale);
     s.box(QRect(360, 80, 1200, 920), Qt::white, 12, QColor(200, 200, 200));
     s.text(400, 140, "偏好设置 Preferences", 24, Qt::black, false, true);
     const QStringList labels = {
@@ -85,8 +85,8 @@ TextScreen settingsDialog() {
     return s.finish();
 }
 
-TextScreen twoColumnArticle() {
-    Scene s("two-column article", Qt::white);
+TextScreen twoColumnArticle(int scale) {
+    Scene s("two-column article", Qt::white, scale);
     s.text(120, 90, "How Screen Text Recognition Works", 28, Qt::black, false, true);
     s.text(120, 130, "A short guide to columns, lines and reading order", 18, QColor(90, 90, 90));
     for (int column = 0; column < 2; ++column)
@@ -96,8 +96,8 @@ TextScreen twoColumnArticle() {
     return s.finish();
 }
 
-TextScreen table() {
-    Scene s("table", Qt::white);
+TextScreen table(int scale) {
+    Scene s("table", Qt::white, scale);
     const QStringList header = {"编号", "Product", "数量", "Price", "Status"};
     const QStringList products = {"Keyboard",     "显示器",   "Mouse",      "耳机",
                                   "Webcam",       "扩展坞",   "USB Cable",  "路由器",
@@ -136,8 +136,8 @@ TextScreen table() {
     return s.finish();
 }
 
-TextScreen chineseNews() {
-    Scene s("Chinese news page", Qt::white);
+TextScreen chineseNews(int scale) {
+    Scene s("Chinese news page", Qt::white, scale);
     s.box(QRect(0, 0, 1920, 70), QColor(200, 16, 46));
     const QStringList nav = {"首页", "国内", "国际", "财经", "科技", "体育", "娱乐", "健康"};
     for (int i = 0; i < nav.size(); ++i)
@@ -152,8 +152,8 @@ TextScreen chineseNews() {
     return s.finish();
 }
 
-TextScreen terminal() {
-    Scene s("terminal", QColor(12, 12, 12));
+TextScreen terminal(int scale) {
+    Scene s("terminal", QColor(12, 12, 12), scale);
     const QStringList lines = {
         "user@host:~/vistrel$ git status",
         "On branch main, your branch is up to date.",
@@ -177,8 +177,8 @@ TextScreen terminal() {
     return s.finish();
 }
 
-TextScreen slide() {
-    Scene s("slide", QColor(22, 44, 92));
+TextScreen slide(int scale) {
+    Scene s("slide", QColor(22, 44, 92), scale);
     s.box(QRect(0, 960, 1920, 120), QColor(240, 160, 40));
     s.text(160, 180, "2026 年度产品路线图 Product Roadmap", 28, Qt::white, false, true);
     const QStringList bullets = {"第一季度：完成文字识别与翻译", "Q2: recording with system sound",
@@ -196,9 +196,9 @@ TextScreen slide() {
 
 } // namespace
 
-QList<TextScreen> easyTextScreens() {
-    return {chat(),  codeEditor(),  settingsDialog(), twoColumnArticle(),
-            table(), chineseNews(), terminal(),       slide()};
+QList<TextScreen> easyTextScreens(int scale) {
+    return {chat(scale),  codeEditor(scale),  settingsDialog(scale), twoColumnArticle(scale),
+            table(scale), chineseNews(scale), terminal(scale),       slide(scale)};
 }
 
 } // namespace TextScreenDrawing

@@ -1,6 +1,9 @@
-// A second look at the figures the Chinese model read. It reads the digits of a Chinese line
-// but now and then takes the ring of a per cent sign for a 9 ("96%" as "9696", "37%" as
-// "379%"), where the English model reads the same pixels right.
+// A second look at the Latin runs of Chinese text that a user copies and trusts: figures,
+// prices, sizes, times and paths. The Chinese model reads the text around them well but now
+// and then drops a currency sign ("¥286" as "286"), takes one for a Han character ("€" as
+// "人"), reads × as "X", a slash of a path as "y" or the ring of a per cent sign as a 9, and at
+// times changes a digit ("28%" as "18%"). The English model reads the same pixels right, once
+// they are enlarged.
 #pragma once
 
 #include "ocr/RecognisedWord.h"
@@ -11,18 +14,27 @@
 
 #include <functional>
 
-// The runs of figures (digits with the separators of numbers, dates and percentages) of
-// `text` that hold a per cent sign and a digit, as [start, end) indexes.
+// A stretch [start, end) of a word's text.
 struct FigureRun {
     qsizetype start = 0;
     qsizetype end = 0;
 };
-[[nodiscard]] QList<FigureRun> percentRuns(const QString& text);
 
-// Reads the area of every run of `words` percentRuns finds (read in `image`, 8-bit grey, with
-// their characters' boxes) again with `readEnglish`, and puts its reading in place of the
-// run's when that is a figure read surely. Other figures are left alone: the Chinese model
-// reads them right as often as the English one, and their second reading would cost an
-// English engine beside the Chinese ones on pages that need no other.
-void rereadFigures(const QImage& image, QList<RecognisedWord>& words,
-                   const std::function<QList<RecognisedWord>(const QImage&)>& readEnglish);
+// The runs of Latin characters (anything but CJK and spaces) of `text` that hold a digit, a
+// currency sign, a times sign or a slash.
+[[nodiscard]] QList<FigureRun> figureRuns(const QString& text);
+
+// Below this a word's confidence says its figures may be wrong: the readings disagreed on a
+// digit and none was sure.
+inline constexpr float kUnsureFigure = 0.3F;
+
+using AreaReader = std::function<QList<RecognisedWord>(const QImage&)>;
+
+// Reads the area of every figure run of `words` (read in `image`, 8-bit grey, with their
+// characters' boxes), enlarged and with a character's room on each side, again with
+// `readEnglish`. Its reading takes the run's place when it keeps every digit and the English
+// model is sure enough of it, or when it changes a digit and `readChinese` reads the same
+// digits there. When no two readings agree on the digits, the first is kept and the word's
+// confidence is lowered to kUnsureFigure, so that it shows as unsure.
+void rereadFigures(const QImage& image, QList<RecognisedWord>& words, const AreaReader& readEnglish,
+                   const AreaReader& readChinese);

@@ -59,6 +59,10 @@ qsizetype columnFor(const Box& box, const QList<Column>& columns) {
 }
 
 QList<Column> detectColumns(const QList<Box>& boxes, int width) {
+    return detectColumns(boxes, width, minimumGap(width));
+}
+
+QList<Column> detectColumns(const QList<Box>& boxes, int width, int gap) {
     if (width < 3 || boxes.isEmpty())
         return {};
     QList<const Box*> voters;
@@ -79,7 +83,6 @@ QList<Column> detectColumns(const QList<Box>& boxes, int width) {
     if (std::none_of(coverage.begin(), coverage.end(), [](int c) { return c > 0; }))
         return {{0, width - 1}};
 
-    const int gap = minimumGap(width);
     QList<Column> recorded;
     int start = 0;
     for (int x = 0; x < width;) {

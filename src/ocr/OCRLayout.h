@@ -42,6 +42,8 @@ struct Divider {
 // The text columns of a page `width` pixels wide: stretches covered by boxes, split at blank
 // vertical strips at least the minimum gap wide; none for an image narrower than 3 pixels.
 [[nodiscard]] QList<Column> detectColumns(const QList<Box>& boxes, int width);
+// The same with blank strips at least `gap` pixels wide.
+[[nodiscard]] QList<Column> detectColumns(const QList<Box>& boxes, int width, int gap);
 // The narrowest blank strip between two columns of a page `width` pixels wide.
 [[nodiscard]] int minimumGap(int width);
 // The column that shares the most of the box's width; the first on a tie.

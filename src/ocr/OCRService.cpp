@@ -195,9 +195,14 @@ QList<QList<RecognisedWord>> readWords(const Reading& reading, Model model,
     }
     // Both read with the Chinese model, alone or where English read poorly.
     if (model == Model::Chinese || model == Model::EnglishFirst)
-        rereadFigures(stack.image, read, [&](const QImage& area) {
-            return engineStore().borrow(Model::English).engine().recognize(area, isCancelled);
-        });
+        rereadFigures(
+            stack.image, read,
+            [&](const QImage& area) {
+                return engineStore().borrow(Model::English).engine().recognize(area, isCancelled);
+            },
+            [&](const QImage& area) {
+                return engineStore().borrow(Model::Chinese).engine().recognize(area, isCancelled);
+            });
     if (model == Model::EnglishFirst)
         rereadDoubtfulWords(stack.image, read, [&](const QImage& area) {
             return engineStore().borrow(Model::Chinese).engine().recognize(area, isCancelled);
@@ -209,6 +214,7 @@ QList<QList<RecognisedWord>> readWords(const Reading& reading, Model model,
             continue;
         word.rect = stack.toSource(region, word.rect, true);
         word.characterBoxes.clear();
+        word.characterConfidences.clear();
         word.text = withKeyNamesMended(word.text);
         word.line += reading.lineBases[region];
         perRegion[region].append(std::move(word));

@@ -1,5 +1,6 @@
 #include "ocr/PreparedRegion.h"
 
+#include "ocr/ControlMarks.h"
 #include "ocr/ShapeClearing.h"
 #include "ocr/TextRegions.h"
 
@@ -101,6 +102,7 @@ NormalisedBlock normalisedBlock(const QImage& grey, const QRect& block) {
     clearBorderInk(crop);
     normalised.controls = clearSolidAreas(crop, block.height());
     clearBullets(crop, block.height());
+    clearControlMarks(crop, block.height());
     // A block no larger than a control that holds one is the control: a toggle's track, read
     // against its own colour, leaves its rim beside the knob.
     if (!normalised.controls.isEmpty() && isControlSized(crop.size()))

@@ -1,6 +1,7 @@
 #include "ocr/ReadingOrder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -116,12 +117,47 @@ bool isRowNote(const Line& line) {
     return line.last().rect.width() < kRowNoteShare * before;
 }
 
+// Newspaper and web gutters are 1.5 to 2 em wide, well below the page-wide minimum gap at
+// 1080p and 4K. Within a block a blank strip this many text heights wide parts columns too,
+// when every column it leaves is as wide as a column of running text; narrower ones are the
+// spaced fields of a terminal's listing or a menu bar's items, read row by row.
+constexpr double kGutterHeights = 1.6;
+constexpr double kColumnHeights = 10;
+
+enum class Gutters { Narrow, PageWide };
+
+QList<Column> gutterColumns(const Block& boxes, int width, Gutters gutters) {
+    const QList<Column> page = detectColumns(boxes, width);
+    if (boxes.size() < 2 || gutters == Gutters::PageWide)
+        return page;
+    const double height = medianHeight(boxes);
+    const int gap = std::max(2, int(std::ceil(kGutterHeights * height)));
+    if (gap >= minimumGap(width))
+        return page;
+    const QList<Column> narrow = detectColumns(boxes, width, gap);
+    if (narrow.size() <= page.size())
+        return page;
+    QList<double> lower(narrow.size(), std::numeric_limits<double>::infinity());
+    QList<double> upper(narrow.size(), -std::numeric_limits<double>::infinity());
+    for (const Box& box : boxes) {
+        const qsizetype i = columnFor(box, narrow);
+        lower[i] = std::min(lower[i], box.rect.minX);
+        upper[i] = std::max(upper[i], box.rect.maxX);
+    }
+    for (qsizetype i = 0; i < narrow.size(); ++i) {
+        if (!(upper[i] - lower[i] >= kColumnHeights * height))
+            return page;
+    }
+    return narrow;
+}
+
 enum class RowNotes { Count, Skip };
 
 // The columns of the boxes, found without the short labels that start their rows: a column
 // of line numbers or ranks beside the text it labels is part of its rows. With
 // RowNotes::Skip, without the short notes that end rows too.
-QList<Column> columnsOf(const Block& boxes, int width, RowNotes notes = RowNotes::Count) {
+QList<Column> columnsOf(const Block& boxes, int width, RowNotes notes = RowNotes::Count,
+                        Gutters gutters = Gutters::Narrow) {
     Block found;
     for (Line line : linesOf(boxes)) {
         const QString& first = line.first().text;
@@ -134,7 +170,7 @@ QList<Column> columnsOf(const Block& boxes, int width, RowNotes notes = RowNotes
             line.removeLast();
         found += line;
     }
-    return detectColumns(found, width);
+    return gutterColumns(found, width, gutters);
 }
 
 // Consecutive bands of one section of columns: rows at line spacing that leave a column
@@ -180,6 +216,16 @@ QList<Block> sections(const QList<Band>& bands, int width) {
 
 QList<Block> order(const Block& boxes, int width, const QList<Divider>& dividers, int depth);
 
+// The lines of the boxes that have text in more than one of the columns.
+qsizetype rowsAcross(const Block& boxes, const QList<Column>& columns) {
+    const ColumnLines lines = linesOf(boxes);
+    return std::count_if(lines.begin(), lines.end(), [&](const Line& line) {
+        return std::any_of(line.begin(), line.end(), [&](const Box& box) {
+            return columnFor(box, columns) != columnFor(line.first(), columns);
+        });
+    });
+}
+
 // Parts cut one above another: the parts that stayed whole join into one block, so a column
 // of lines, paragraphs and bubbles reads as one block.
 QList<Block> stacked(const QList<Block>& parts, int width, const QList<Divider>& dividers,
@@ -209,7 +255,11 @@ QList<Block> order(const Block& boxes, int width, const QList<Divider>& dividers
     const QList<Block> parts = sections(bands(boxes), width);
     if (parts.size() > 1)
         return stacked(parts, width, dividers, depth);
-    const QList<Column> columns = columnsOf(boxes, width);
+    QList<Column> columns = columnsOf(boxes, width);
+    // A narrow gutter parts columns only where rows of text stand on both its sides: in one
+    // row it is a wide space (a listing's right-aligned field).
+    if (columns.size() > 1 && rowsAcross(boxes, columns) < 2)
+        columns = columnsOf(boxes, width, RowNotes::Count, Gutters::PageWide);
     if (columns.size() < 2)
         return {boxes};
     QList<Block> byColumn(columns.size());

@@ -17,4 +17,7 @@ struct RecognisedWord {
     // the word; empty when the engine's characters did not add up to the word's text, and
     // once the word is placed in another image.
     QList<QRectF> characterBoxes;
+    // The engine's confidence (0 to 1) of each character of `text`, beside its box; empty
+    // when the boxes are.
+    QList<float> characterConfidences;
 };

@@ -230,26 +230,18 @@ void clearBorderInk(QImage& normalised) {
     }
 }
 
-namespace {
-
-struct Component {
-    QRect bounds;
-    int pixels = 0;
-};
-
-// The dark parts of a normalised block, each the pixels joined to one another.
-std::vector<Component> darkComponents(const QImage& normalised) {
+QList<DarkComponent> darkComponents(const QImage& normalised, int darkest) {
     const int width = normalised.width();
     const int height = normalised.height();
     std::vector<uint8_t> seen(size_t(width) * height, 0);
-    const auto dark = [&](int x, int y) { return normalised.constScanLine(y)[x] < 128; };
-    std::vector<Component> components;
+    const auto dark = [&](int x, int y) { return normalised.constScanLine(y)[x] < darkest; };
+    QList<DarkComponent> components;
     std::vector<QPoint> pending;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             if (seen[size_t(y) * width + x] || !dark(x, y))
                 continue;
-            Component component{QRect(x, y, 1, 1), 0};
+            DarkComponent component{QRect(x, y, 1, 1), 0};
             seen[size_t(y) * width + x] = 1;
             pending.emplace_back(x, y);
             while (!pending.empty()) {
@@ -269,24 +261,27 @@ std::vector<Component> darkComponents(const QImage& normalised) {
                     }
                 }
             }
-            components.push_back(component);
+            components.append(component);
         }
     return components;
 }
 
-// Whether anything dark lies in `rect`, clipped to the image.
-bool anyDark(const QImage& normalised, const QRect& rect) {
+bool anyDark(const QImage& normalised, const QRect& rect, int darkest) {
     const QRect area = rect.intersected(normalised.rect());
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const uchar* row = normalised.constScanLine(y);
         for (int x = area.left(); x <= area.right(); ++x)
-            if (row[x] < 128)
+            if (row[x] < darkest)
                 return true;
     }
     return false;
 }
 
-} // namespace
+void clearWithRim(QImage& normalised, const QRect& shape) {
+    const QRect rim = shape.adjusted(-1, -1, 1, 1).intersected(normalised.rect());
+    for (int y = rim.top(); y <= rim.bottom(); ++y)
+        std::fill_n(normalised.scanLine(y) + rim.left(), rim.width(), uchar(255));
+}
 
 // A bullet is filled (a disc covers π/4 of its square, a letter's strokes far less), about
 // square, between a third and four fifths of the text's height, first in its row and set off
@@ -294,7 +289,7 @@ bool anyDark(const QImage& normalised, const QRect& rect) {
 void clearBullets(QImage& normalised, int textHeight) {
     const int smallest = std::max(5, textHeight * 3 / 10);
     const int largest = textHeight * 4 / 5;
-    for (const Component& c : darkComponents(normalised)) {
+    for (const DarkComponent& c : darkComponents(normalised)) {
         const QRect& b = c.bounds;
         if (b.width() < smallest || b.height() < smallest || b.width() > largest ||
             b.height() > largest || 3 * b.width() > 4 * b.height() ||
@@ -304,9 +299,6 @@ void clearBullets(QImage& normalised, int textHeight) {
         const QRect space(b.right() + 1, b.top(), std::max(2, b.width() / 2), b.height());
         if (anyDark(normalised, before) || anyDark(normalised, space))
             continue;
-        // With the smoothed rim.
-        const QRect rim = b.adjusted(-1, -1, 1, 1).intersected(normalised.rect());
-        for (int y = rim.top(); y <= rim.bottom(); ++y)
-            std::fill_n(normalised.scanLine(y) + rim.left(), rim.width(), uchar(255));
+        clearWithRim(normalised, b);
     }
 }

@@ -20,3 +20,14 @@ void clearBorderInk(QImage& normalised);
 // Paints white the bullets that start lines of text `textHeight` pixels high: small filled
 // discs or squares with a space after them, which the engine reads as "e", "©" or "。".
 void clearBullets(QImage& normalised, int textHeight);
+
+// A connected part of a normalised block's dark pixels (below `darkest`).
+struct DarkComponent {
+    QRect bounds;
+    int pixels = 0;
+};
+[[nodiscard]] QList<DarkComponent> darkComponents(const QImage& normalised, int darkest = 128);
+// Whether anything darker than `darkest` lies in `rect`, clipped to the image.
+[[nodiscard]] bool anyDark(const QImage& normalised, const QRect& rect, int darkest = 128);
+// Paints `shape` white with its smoothed rim, a pixel all round.
+void clearWithRim(QImage& normalised, const QRect& shape);

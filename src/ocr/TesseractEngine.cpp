@@ -70,26 +70,35 @@ void limitOpenMPToThisThread() {
     omp_set_max_active_levels(0);
 }
 
-// The box of every character of the word at `word`, or none when its characters' texts do not
-// add up to the word's.
-QList<QRectF> characterBoxes(const tesseract::ResultIterator& word) {
+// The box and confidence of every character of the word at `word`, or none when its
+// characters' texts do not add up to the word's.
+struct CharacterReading {
+    QList<QRectF> boxes;
+    QList<float> confidences;
+};
+
+CharacterReading readCharacters(const tesseract::ResultIterator& word) {
     tesseract::ResultIterator symbol(word);
     const TextPtr whole(symbol.GetUTF8Text(tesseract::RIL_WORD));
     const QString expected = whole ? QString::fromUtf8(whole.get()) : QString();
     QString read;
-    QList<QRectF> boxes;
+    CharacterReading characters;
     do {
         const TextPtr text(symbol.GetUTF8Text(tesseract::RIL_SYMBOL));
         int left = 0, top = 0, right = 0, bottom = 0;
         if (!text || !symbol.BoundingBox(tesseract::RIL_SYMBOL, &left, &top, &right, &bottom))
             return {};
         const QString character = QString::fromUtf8(text.get());
+        const float confidence =
+            std::clamp(symbol.Confidence(tesseract::RIL_SYMBOL) / 100.0F, 0.0F, 1.0F);
         read += character;
-        for (qsizetype i = 0; i < character.size(); ++i)
-            boxes.append(QRectF(left, top, right - left, bottom - top));
+        for (qsizetype i = 0; i < character.size(); ++i) {
+            characters.boxes.append(QRectF(left, top, right - left, bottom - top));
+            characters.confidences.append(confidence);
+        }
     } while (!symbol.IsAtFinalElement(tesseract::RIL_WORD, tesseract::RIL_SYMBOL) &&
              symbol.Next(tesseract::RIL_SYMBOL));
-    return read == expected ? boxes : QList<QRectF>();
+    return read == expected ? characters : CharacterReading{};
 }
 
 struct CancelHook {
@@ -181,10 +190,11 @@ QList<RecognisedWord> TesseractEngine::recognize(const QImage& grey,
             int left = 0, top = 0, right = 0, bottom = 0;
             if (!text || !it->BoundingBox(tesseract::RIL_WORD, &left, &top, &right, &bottom))
                 continue;
+            CharacterReading characters = readCharacters(*it);
             words.append({QString::fromUtf8(text.get()),
                           QRectF(left, top, right - left, bottom - top),
                           std::clamp(it->Confidence(tesseract::RIL_WORD) / 100.0F, 0.0F, 1.0F),
-                          line, characterBoxes(*it)});
+                          line, std::move(characters.boxes), std::move(characters.confidences)});
         } while (it->Next(tesseract::RIL_WORD));
     }
     api_->Clear();

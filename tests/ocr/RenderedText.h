@@ -69,3 +69,22 @@ inline qsizetype editDistance(const QString& a, const QString& b) {
     }
     return previous[b.size()];
 }
+
+// Why `read` does not hold every line of `expected` in its order, each within `edits` of a
+// line read (spaces aside); empty when it does.
+inline QString readingOrderFault(const QStringList& read, const QStringList& expected,
+                                 qsizetype edits = 2) {
+    qsizetype previous = -1;
+    for (const QString& line : expected) {
+        const QString wanted = QString(line).remove(u' ');
+        const auto found = std::find_if(read.begin(), read.end(), [&](const QString& text) {
+            return editDistance(QString(text).remove(u' '), wanted) <= edits;
+        });
+        if (found == read.end())
+            return line + QStringLiteral(" not in ") + read.join(QStringLiteral(" | "));
+        if (found - read.begin() <= previous)
+            return line + QStringLiteral(" out of order in ") + read.join(QStringLiteral(" | "));
+        previous = found - read.begin();
+    }
+    return {};
+}

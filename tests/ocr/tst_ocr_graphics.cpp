@@ -44,6 +44,51 @@ QImage controlsScreen(const QStringList& toggled, const QStringList& checked) {
     return image;
 }
 
+// A small dialog in grey Chinese: empty check boxes before their labels, drop-downs with
+// their arrows and a spin box with its two, the controls drawn as thin outlines and strokes.
+QImage dialogScreen(const QStringList& checks, const QStringList& fields) {
+    QImage image(620, 120 + 40 * int(checks.size() + fields.size()), QImage::Format_RGB32);
+    image.fill(QColor(250, 250, 250));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor grey(110, 110, 115);
+    const auto label = [&](const QString& text, int x, int baseline) {
+        painter.setFont(fontFor(text, 13));
+        painter.setPen(grey);
+        painter.drawText(x, baseline, text);
+    };
+    int y = 30;
+    for (const QString& check : checks) {
+        painter.setPen(QPen(QColor(150, 150, 155), 1));
+        painter.setBrush(Qt::white);
+        painter.drawRoundedRect(QRect(30, y, 16, 16), 3, 3);
+        label(check, 58, y + 13);
+        y += 40;
+    }
+    for (int i = 0; i < fields.size(); ++i, y += 40) {
+        const QRect field(30, y, 200, 30);
+        painter.setPen(QPen(QColor(190, 190, 196), 1));
+        painter.setBrush(Qt::white);
+        painter.drawRoundedRect(field, 4, 4);
+        label(fields[i], 42, y + 20);
+        painter.setPen(QPen(QColor(110, 110, 115), 1.5));
+        const int x = field.right() - 18;
+        const int middle = field.center().y();
+        if (i % 2 == 0) {
+            // A drop-down's arrow.
+            painter.drawLine(x, middle - 2, x + 5, middle + 3);
+            painter.drawLine(x + 5, middle + 3, x + 10, middle - 2);
+        } else {
+            // A spin box's two.
+            painter.drawLine(x, middle - 3, x + 4, middle - 7);
+            painter.drawLine(x + 4, middle - 7, x + 8, middle - 3);
+            painter.drawLine(x, middle + 3, x + 4, middle + 7);
+            painter.drawLine(x + 4, middle + 7, x + 8, middle + 3);
+        }
+    }
+    return image;
+}
+
 } // namespace
 
 // What an interface draws beside its text, and text drawn faintly beside it.
@@ -65,6 +110,27 @@ private Q_SLOTS:
         for (qsizetype i = 0; i < labels.size(); ++i)
             QVERIFY2(editDistance(read[i], labels[i]) <= 1,
                      qPrintable(read[i] + " read for " + labels[i]));
+    }
+
+    // An empty check box is no "口", a drop-down's arrow no "了" or "~", a spin box's arrows
+    // no "|": each line is its label or value alone.
+    void dialogControlsAreNotText() {
+        const QStringList checks{"导出后打开所在文件夹", "同时复制到剪贴板"};
+        const QStringList fields{"PNG 图片", "50 张", "高 (推荐)", "12 页"};
+        QStringList read;
+        for (const QString& line : lineTexts(recognize(dialogScreen(checks, fields))))
+            read.append(line.simplified().remove(u' '));
+        QStringList expected;
+        for (const QString& text : checks + fields)
+            expected.append(QString(text).remove(u' '));
+        QCOMPARE(read.size(), expected.size());
+        // The engine's odd misread character inside a label is not what this is about; a
+        // control read as text adds a character at the start or the end.
+        for (qsizetype i = 0; i < expected.size(); ++i)
+            QVERIFY2(read[i].front() == expected[i].front() &&
+                         read[i].back() == expected[i].back() &&
+                         editDistance(read[i], expected[i]) <= 1,
+                     qPrintable(read[i] + " read for " + expected[i]));
     }
 
     // Small grey Chinese beside English in the header of a conversation and in a contact

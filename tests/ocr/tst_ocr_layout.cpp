@@ -351,12 +351,12 @@ private Q_SLOTS:
     void phrasesJoinCloseWordsOfOneLine() {
         // y-down word rectangles as the engine reports them in a 100 pixel high image.
         const QList<RecognisedWord> words{
-            {QStringLiteral("你"), QRectF(10, 10, 16, 16), 0.9F, 1, {}},
-            {QStringLiteral("好"), QRectF(28, 10, 16, 16), 0.7F, 1, {}},
-            {QStringLiteral("Hello"), QRectF(50, 10, 40, 16), 0.9F, 1, {}},
-            {QStringLiteral("world"), QRectF(95, 10, 40, 16), 0.9F, 1, {}},
-            {QStringLiteral("far"), QRectF(300, 10, 24, 16), 0.9F, 1, {}},
-            {QStringLiteral("next"), QRectF(10, 40, 32, 16), 0.9F, 2, {}},
+            {QStringLiteral("你"), QRectF(10, 10, 16, 16), 0.9F, 1, {}, {}},
+            {QStringLiteral("好"), QRectF(28, 10, 16, 16), 0.7F, 1, {}, {}},
+            {QStringLiteral("Hello"), QRectF(50, 10, 40, 16), 0.9F, 1, {}, {}},
+            {QStringLiteral("world"), QRectF(95, 10, 40, 16), 0.9F, 1, {}, {}},
+            {QStringLiteral("far"), QRectF(300, 10, 24, 16), 0.9F, 1, {}, {}},
+            {QStringLiteral("next"), QRectF(10, 40, 32, 16), 0.9F, 2, {}, {}},
         };
         const QList<Box> boxes = mergeIntoPhrases(words, 100);
         QStringList texts;

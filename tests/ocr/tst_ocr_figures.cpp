@@ -1,0 +1,50 @@
+#include "RenderedText.h"
+
+#include <QTest>
+
+// Figures are what a user copies out of a screenshot and trusts without reading again: a
+// digit, a currency sign or a times sign is read as drawn, never dropped or changed.
+class OCRFiguresTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void figuresReadAsDrawn_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<int>("screenWidth");
+        // On a line as wide as the screen: a 4K screen is read a little reduced.
+        const QList<std::pair<const char*, int>> lines = {
+            {"上季度环比增长3.7%，高于预期", 15}, {"新用户占全部用户的28%左右", 13},
+            {"详见附表(8)中的说明", 15},          {"本季度结算总额为¥286,450.00元", 18},
+            {"截图尺寸为1920×1080像素", 15},      {"会议定于上午 10:15 开始", 15},
+            {"已保存到/home/lin/图片/截图", 15},  {"按$12,980.50和€7,460.00结算", 15},
+        };
+        for (const auto& [text, size] : lines) {
+            QTest::addRow("%s at 1080p", text) << QString::fromUtf8(text) << size << 1920;
+            QTest::addRow("%s at 4K", text) << QString::fromUtf8(text) << 2 * size << 3840;
+        }
+    }
+
+    void figuresReadAsDrawn() {
+        QFETCH(QString, text);
+        QFETCH(int, pixelSize);
+        QFETCH(int, screenWidth);
+        const QImage image =
+            render({screenWidth, pixelSize * 4},
+                   {{text, QPoint(pixelSize * 2, pixelSize * 5 / 2), QColor(30, 30, 30)}},
+                   Qt::white, pixelSize);
+        const QStringList lines = lineTexts(recognize(image));
+        QEXPECT_FAIL("本季度结算总额为¥286,450.00元 at 1080p",
+                     "the yen sign dropped by the Chinese model is read again but not yet put back",
+                     Abort);
+        QEXPECT_FAIL("本季度结算总额为¥286,450.00元 at 4K",
+                     "the yen sign comes back in place of the character before it", Abort);
+        QEXPECT_FAIL("按$12,980.50和€7,460.00结算 at 4K",
+                     "the euro sign read as a digit and a Han character apart stays as they are",
+                     Abort);
+        QCOMPARE(lines.join(QString()).remove(u' '), QString(text).remove(u' '));
+    }
+};
+
+QTEST_MAIN(OCRFiguresTest)
+#include "tst_ocr_figures.moc"

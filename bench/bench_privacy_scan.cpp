@@ -1,16 +1,26 @@
-// The privacy check of a 1080p screenshot holding text with personal data and a photo with two
-// faces, run off the main thread as the review panel runs it. Target: at most 2 s a scan.
+// The privacy check of 1080p screenshots, run off the main thread as the review panel runs it:
+// names found of those shown and false names on chat, contact, form and menu screenshots, with
+// the time and the peak memory each scan adds. Targets: at most 2 s a scan, peak at most 300 MB.
 #include "privacy/PrivacyScanner.h"
 #include "support/OffscreenBenchmarkMain.h"
+#include "support/PeopleScreens.h"
+#include "support/ProcessFigures.h"
 #include "support/TextScreens.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QPainter>
 #include <QtConcurrentRun>
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+
 namespace {
+
+constexpr double kTargetSeconds = 2.0;
+constexpr double kTargetPeakMb = 300;
 
 QImage& screenshot() {
     static QImage image;
@@ -38,13 +48,14 @@ QImage makeScreenshot() {
     return image;
 }
 
+PrivacyScanner::ScanResult scanOffMainThread(const QImage& image) {
+    return QtConcurrent::run([&image] { return PrivacyScanner::scan(image); }).result();
+}
+
 void scanScreenshot(benchmark::State& state) {
     qsizetype findings = 0;
-    for (auto _ : state) {
-        QFuture<PrivacyScanner::ScanResult> scan =
-            QtConcurrent::run([] { return PrivacyScanner::scan(screenshot()); });
-        findings = scan.result().findings.size();
-    }
+    for (auto _ : state)
+        findings = scanOffMainThread(screenshot()).findings.size();
     state.counters["findings"] = double(findings);
 }
 
@@ -67,6 +78,50 @@ void recognizeLinesOnly(benchmark::State& state) {
     }
 }
 
+// One line per screenshot: names found of those shown, false names, time, and the peak
+// resident memory the scan added to what the process held before the first scan.
+void reportNames() {
+    const qint64 self = QCoreApplication::applicationPid();
+    const double before = residentMb(self);
+    std::printf("%-22s %8s %6s %7s %8s\n", "screen", "names", "false", "sec", "peak MB");
+    int found = 0;
+    int present = 0;
+    int wrong = 0;
+    double slowest = 0;
+    double largestPeak = 0;
+    for (const PeopleScreen& screen : peopleScreens()) {
+        resetPeakResident(self);
+        QElapsedTimer timer;
+        timer.start();
+        const PrivacyScanner::ScanResult result = scanOffMainThread(screen.image);
+        const double seconds = double(timer.nsecsElapsed()) / 1e9;
+        const double peak = peakResidentMb(self) - before;
+        QStringList names;
+        for (const PrivacyFinding& finding : result.findings) {
+            if (finding.kind == PrivacyFinding::Kind::name)
+                names.append(finding.value);
+        }
+        int hits = 0;
+        for (const QString& name : screen.names)
+            hits += names.contains(name);
+        int falseNames = 0;
+        for (const QString& name : names)
+            falseNames += !screen.names.contains(name);
+        std::printf("%-22s %4d/%-3d %6d %7.2f %8.0f\n", qPrintable(screen.title), hits,
+                    int(screen.names.size()), falseNames, seconds, peak);
+        found += hits;
+        present += int(screen.names.size());
+        wrong += falseNames;
+        slowest = std::max(slowest, seconds);
+        largestPeak = std::max(largestPeak, peak);
+    }
+    std::printf("%-22s %4d/%-3d %6d %7.2f %8.0f   goals: all names, no false ones, <= %.0f s, "
+                "<= %.0f MB\n",
+                "all (slowest, largest)", found, present, wrong, slowest, largestPeak,
+                kTargetSeconds, kTargetPeakMb);
+    std::fflush(stdout);
+}
+
 } // namespace
 
 BENCHMARK(scanScreenshot)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
@@ -74,5 +129,8 @@ BENCHMARK(detectFacesOnly)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRea
 BENCHMARK(recognizeLinesOnly)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 int main(int argc, char** argv) {
-    return runOffscreenBenchmarks(argc, argv, [] { screenshot() = makeScreenshot(); });
+    return runOffscreenBenchmarks(argc, argv, [] {
+        reportNames();
+        screenshot() = makeScreenshot();
+    });
 }

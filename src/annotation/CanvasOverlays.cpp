@@ -3,6 +3,7 @@
 #include "annotation/TextMetrics.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -27,6 +28,14 @@ double sizeForHeight(double height) {
 
 } // namespace
 
+int privacyMosaicBlock(double height) {
+    // A few sizes only: the canvas keeps one pixellated copy of the whole image per size.
+    constexpr std::array steps{18, 24, 32, 48, 64, 96, 128, 192, 256, 384, 512};
+    const double half = height / 2;
+    const auto step = std::find_if(steps.begin(), steps.end(), [&](int s) { return s >= half; });
+    return step == steps.end() ? int(std::ceil(half)) : *step;
+}
+
 std::optional<Annotation> makePrivacyMosaic(const YUpRect& finding, const YUpRect& displayBounds) {
     const std::optional<YUpRect> cut = intersection(finding, displayBounds);
     if (!cut)
@@ -38,7 +47,7 @@ std::optional<Annotation> makePrivacyMosaic(const YUpRect& finding, const YUpRec
     Annotation mosaic(Annotation::Kind::mosaic, box.origin(), {box.maxX, box.maxY});
     mosaic.setRegionShape(Annotation::RegionShape::rectangle);
     mosaic.setMosaicStyle(Annotation::MosaicStyle::pixelate);
-    mosaic.setMosaicIntensity(18);
+    mosaic.setMosaicIntensity(privacyMosaicBlock(box.height()));
     return mosaic;
 }
 

@@ -10,6 +10,11 @@
 
 #include <optional>
 
+// The block of the mosaic over a finding `height` pixels high: at least half of it, so that
+// the grouping of digits and the strokes of large text do not show through, and never under
+// 18 pixels.
+[[nodiscard]] int privacyMosaicBlock(double height);
+
 // A pixellated mosaic over the finding, cut to the display and widened to whole pixels; none
 // when less than 2 pixels wide or high remain.
 [[nodiscard]] std::optional<Annotation> makePrivacyMosaic(const YUpRect& finding,

@@ -15,6 +15,7 @@
 #include "ocr/RegionStack.h"
 #include "ocr/RuledRows.h"
 #include "ocr/TesseractEngine.h"
+#include "ocr/WordLines.h"
 #include "platform/ProcessMemory.h"
 
 #include <QCoreApplication>
@@ -178,9 +179,10 @@ QList<Item> readAllBatches(const PreparedBlocks& blocks, const Read& readOne) {
 }
 
 // The words of `reading`, stacked and read by `model` in one call, by region, in the source
-// image's pixels.
+// image's pixels; with the box of each character when `characterBoxes` asks for them.
 QList<QList<RecognisedWord>> readWords(const Reading& reading, Model model,
-                                       const std::function<bool()>& isCancelled) {
+                                       const std::function<bool()>& isCancelled,
+                                       bool characterBoxes = false) {
     const RegionStack stack = stackRegions(reading.regions);
     QList<QList<RecognisedWord>> perRegion(stack.regions.size());
     QList<RecognisedWord> read =
@@ -213,8 +215,13 @@ QList<QList<RecognisedWord>> readWords(const Reading& reading, Model model,
                               word.rect.translated(0, -stack.tops[region]), word.text))
             continue;
         word.rect = stack.toSource(region, word.rect, true);
-        word.characterBoxes.clear();
-        word.characterConfidences.clear();
+        if (characterBoxes) {
+            for (QRectF& box : word.characterBoxes)
+                box = stack.toSource(region, box, true);
+        } else {
+            word.characterBoxes.clear();
+            word.characterConfidences.clear();
+        }
         word.text = withKeyNamesMended(word.text);
         word.line += reading.lineBases[region];
         perRegion[region].append(std::move(word));
@@ -222,31 +229,14 @@ QList<QList<RecognisedWord>> readWords(const Reading& reading, Model model,
     return perRegion;
 }
 
-// The lines of `reading` likewise, with their characters' boxes.
-QList<QList<RecognisedLine>> readLines(const Reading& reading, Model model) {
-    const RegionStack stack = stackRegions(reading.regions);
-    QList<QList<RecognisedLine>> perRegion(stack.regions.size());
-    const QList<RecognisedLine> read =
-        engineStore().borrow(model).engine().recognizeLines(stack.image);
-    for (RecognisedLine line : read) {
-        const int region = stack.regionAt(line.rect);
-        if (region < 0)
-            continue;
-        line.rect = stack.toSource(region, line.rect, false);
-        for (QRectF& box : line.characterBoxes) {
-            if (!box.isNull())
-                box = stack.toSource(region, box, true);
-        }
-        perRegion[region].append(std::move(line));
-    }
-    return perRegion;
-}
-
 QList<RecognisedWord> recognizeBatch(const PreparedBlocks& blocks, const Batch& batch,
-                                     const std::function<bool()>& isCancelled) {
+                                     const std::function<bool()>& isCancelled,
+                                     bool characterBoxes = false) {
     return readBatch<RecognisedWord>(
         blocks, batch,
-        [&](const Reading& reading, Model model) { return readWords(reading, model, isCancelled); },
+        [&](const Reading& reading, Model model) {
+            return readWords(reading, model, isCancelled, characterBoxes);
+        },
         isCancelled);
 }
 
@@ -281,13 +271,6 @@ void recognize(QPromise<OCRResult>& promise, const QImage& image) {
                    << timer.elapsed() << "ms";
 }
 
-QList<RecognisedLine> recognizeBatchLines(const PreparedBlocks& blocks, const Batch& batch) {
-    return readBatch<RecognisedLine>(
-        blocks, batch,
-        [](const Reading& reading, Model model) { return readLines(reading, model); },
-        [] { return false; });
-}
-
 } // namespace
 
 QList<RecognisedLine> recognizeLines(const QImage& image) {
@@ -295,8 +278,10 @@ QList<RecognisedLine> recognizeLines(const QImage& image) {
         return {};
     const QImage grey = flattenedGrey(image);
     const PreparedBlocks blocks = prepareBlocks(grey, findDividers(grey));
-    return readAllBatches<RecognisedLine>(
-        blocks, [&](const Batch& batch) { return recognizeBatchLines(blocks, batch); });
+    // The words the OCR window reads, with its second looks at doubtful words and figures.
+    const std::function<bool()> never = [] { return false; };
+    return linesOfWords(readAllBatches<RecognisedWord>(
+        blocks, [&](const Batch& batch) { return recognizeBatch(blocks, batch, never, true); }));
 }
 
 void setEngineThreads(int count) {

@@ -19,7 +19,8 @@ namespace OCRService {
 // future stops the work early. An image without text gives an empty result, not an error.
 [[nodiscard]] QFuture<OCRResult> recognizeText(const QImage& image);
 
-// The text lines of `image` with the box of every character, in y-down pixels of the image;
+// The text lines of `image` with the box of every character, in y-down pixels of the image,
+// read as recognizeText reads them (the same words, doubtful ones read again in Chinese);
 // blocks are read in parallel and the call waits for them, so it belongs on a worker thread.
 // Throws OCRError when the engine cannot start.
 [[nodiscard]] QList<RecognisedLine> recognizeLines(const QImage& image);

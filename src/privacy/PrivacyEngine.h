@@ -35,6 +35,9 @@ namespace PrivacyEngineCode {
 [[nodiscard]] bool detectFaces(const QImage& image, const QString& cascadeFolder,
                                QList<QRect>& faces, QString& error);
 [[nodiscard]] QList<PrivacyScanner::TextMatch> detectPhoneNumbers(const QString& line);
+// Where faces too small for the classifiers' window at full size can be: the photo-like areas
+// of the image (avatars, thumbnails), with a margin; text and flat colour hold none.
+[[nodiscard]] QList<QRect> smallFaceAreas(const QImage& image);
 [[nodiscard]] bool isAssignedChineseNumber(const QString& digits);
 
 } // namespace PrivacyEngineCode

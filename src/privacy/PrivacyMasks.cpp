@@ -37,7 +37,10 @@ QString maskedValue(const QString& value, Kind kind) {
     case Kind::name:
         return maskedName(value);
     case Kind::phone: {
-        const QString digits = digitsOf(value);
+        QString digits = digitsOf(value);
+        // The country code is no part of the number: "+86 138…" keeps 138 in front.
+        if (digits.size() == 13 && digits.startsWith(QLatin1String("86")))
+            digits.remove(0, 2);
         if (digits.size() < 5)
             return value;
         return digits.left(3) + QStringLiteral("****") + digits.right(4);

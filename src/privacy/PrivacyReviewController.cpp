@@ -6,6 +6,7 @@
 #include "app/hud/Toast.h"
 #include "editor/WarningAlert.h"
 #include "ocr/OCRService.h"
+#include "privacy/PrivacyCheckRun.h"
 #include "privacy/PrivacyReviewView.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <QtConcurrentRun>
 
 namespace {
@@ -68,19 +70,18 @@ void turnFindings(QList<PrivacyFinding>& findings, int rotation, QSize upright, 
     PrivacyScanner::sortFindings(findings);
 }
 
-void finishScan(const QPointer<EditorCanvasView>& canvas, const QImage& image,
-                const DocumentState& state, const std::optional<QRectF>& anchor,
-                const PrivacyScanner::ScanResult& result) {
-    // The editor closed while the scan ran: there is nothing left to cover.
-    if (!canvas)
-        return;
+void finishScan(const QPointer<EditorCanvasView>& canvas, PrivacyCheckRun& check,
+                const QImage& image, const DocumentState& state,
+                const std::optional<QRectF>& anchor, const PrivacyScanner::ScanResult& result) {
     const QString notice = missingChecks(result);
     // A check that did not run found nothing because it did not look: never "nothing found".
     if (result.findings.isEmpty() && !notice.isEmpty()) {
+        check.end();
         showFailure(result);
         return;
     }
     if (result.findings.isEmpty()) {
+        check.end();
         showToast(Texts::tr("未发现可能敏感的信息"), anchor);
         return;
     }
@@ -98,6 +99,7 @@ void finishScan(const QPointer<EditorCanvasView>& canvas, const QImage& image,
     PrivacyReviewController* controller =
         PrivacyReviewController::present(items, onApply, notice, canvas->window());
     QObject::connect(canvas, &QObject::destroyed, controller, &PrivacyReviewController::close);
+    check.setPanel(controller);
 }
 
 } // namespace
@@ -108,6 +110,11 @@ PrivacyReviewController::Scanner PrivacyReviewController::defaultScanner() {
 
 void PrivacyReviewController::start(EditorCanvasView& canvas, const std::optional<QRectF>& anchor,
                                     Scanner scanner) {
+    // One check per editor: pressing the button again shows the check that runs.
+    if (PrivacyCheckRun* running = PrivacyCheckRun::of(canvas)) {
+        running->bringForward(anchor);
+        return;
+    }
     const EditorDocument& document = canvas.document();
     const QImage image = document.displayImage();
     const DocumentState state = DocumentState::of(document);
@@ -116,18 +123,22 @@ void PrivacyReviewController::start(EditorCanvasView& canvas, const std::optiona
     const int rotation = document.rotation();
     const QImage upright =
         rotation == 0 ? image : makeDisplayImage(document.originalImage(), document.cropRect(), 0);
-    // A newer check replaces the older one's message; the token keeps the older scan's end
-    // from hiding the newer message.
-    const QUuid token = showProgressToast(Texts::tr("隐私检查中…"), anchor);
+    // The check, a child of the canvas, ends with it: an editor closed while its scan ran
+    // has nothing left to cover.
+    auto* run = new PrivacyCheckRun(canvas);
+    run->showProgress(anchor);
+    const QPointer<PrivacyCheckRun> check(run);
     QPointer<EditorCanvasView> target(&canvas);
     auto* watcher = new QFutureWatcher<PrivacyScanner::ScanResult>(qApp);
     connect(watcher, &QFutureWatcherBase::finished, qApp, [=] {
         watcher->deleteLater();
-        hideProgressToast(token);
+        if (!check || !target)
+            return;
+        check->hideProgress();
         PrivacyScanner::ScanResult result = watcher->result();
         if (rotation != 0)
             turnFindings(result.findings, rotation, upright.size(), image.size());
-        finishScan(target, image, state, anchor, result);
+        finishScan(target, *check, image, state, anchor, result);
     });
     // The check waits for the text engines: on the recognitions' threads, never the shared pool.
     watcher->setFuture(
@@ -174,6 +185,15 @@ PrivacyReviewController::PrivacyReviewController(QList<PrivacyReviewItem> items,
     // Over its editor the dialog centres itself when shown.
     if (const QScreen* screen = QGuiApplication::primaryScreen(); screen && !editorWindow)
         window_->move(screen->availableGeometry().center() - window_->rect().center());
+    // Above everything only while the program is in front: the user clicking in the editor
+    // must not bury the review, but once another program is, the thumbnails of what was
+    // found must not float over it.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+                if (window_ && window_->windowHandle())
+                    window_->windowHandle()->setFlag(Qt::WindowStaysOnTopHint,
+                                                     state == Qt::ApplicationActive);
+            });
     connect(view_, &PrivacyReviewView::applyRequested, this, &PrivacyReviewController::applyChosen);
     connect(view_, &PrivacyReviewView::ignoreRequested, this, &PrivacyReviewController::close);
     // Escape, the ignore button and the window's close button all end here; so does the end
@@ -209,6 +229,9 @@ QDialog* PrivacyReviewController::window() const {
 }
 
 void PrivacyReviewController::applyChosen(const QSet<QUuid>& ids) {
+    // A second press while the panel closes must not cover the same places twice.
+    if (applied_)
+        return;
     QList<YUpRect> rects;
     for (const PrivacyReviewItem& item : view_->items()) {
         if (ids.contains(item.id))
@@ -221,6 +244,7 @@ void PrivacyReviewController::applyChosen(const QSet<QUuid>& ids) {
         view_->disableApplying();
         return;
     }
+    applied_ = true;
     close();
 }
 

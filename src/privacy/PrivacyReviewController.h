@@ -66,4 +66,5 @@ private:
     QPointer<QDialog> window_;
     PrivacyReviewView* view_ = nullptr;
     ApplyCallback onApply_;
+    bool applied_ = false;
 };

@@ -4,12 +4,15 @@
 #include "ocr/OCRService.h"
 #include "platform/ProcessMemory.h"
 #include "privacy/FaceDetection.h"
+#include "privacy/NameLayout.h"
 #include "privacy/PrivacyEngine.h"
 #include "privacy/SensitiveText.h"
+#include "privacy/TextCells.h"
 
 #include <QCoreApplication>
 #include <QPainter>
 #include <QSet>
+#include <QThreadPool>
 #include <QtConcurrentRun>
 
 #include <algorithm>
@@ -22,6 +25,10 @@ namespace {
 constexpr int kDetectionSide = 2048;
 constexpr double kSmallestSide = 4;
 constexpr double kSmallestMargin = 2;
+// How far a head reaches beyond the face the classifiers find, in shares of that face's size.
+constexpr double kHeadSides = 0.25;
+constexpr double kHeadAbove = 0.55;
+constexpr double kHeadBelow = 0.25;
 
 bool isLargeEnough(const YUpRect& rect) {
     return rect.width() >= kSmallestSide && rect.height() >= kSmallestSide;
@@ -48,7 +55,7 @@ void addFaces(const QList<QRect>& faces, const QSize& analysed, double width, do
     }
 }
 
-void addLine(const RecognisedLine& line, double width, double height,
+void addLine(const RecognisedLine& line, const NameContext& names, double width, double height,
              QList<PrivacyFinding>& findings) {
     if (line.text.isEmpty())
         return;
@@ -60,7 +67,7 @@ void addLine(const RecognisedLine& line, double width, double height,
         return;
     // The same thing found twice at one place of a line is reported once.
     QSet<QString> seen;
-    for (const TextMatch& match : textMatches(line.text)) {
+    for (const TextMatch& match : textMatches(line.text, names)) {
         const QString key =
             toRaw(match.kind) + u'|' +
             (match.range ? QStringLiteral("%1+%2").arg(match.range->start).arg(match.range->length)
@@ -79,6 +86,18 @@ void addLine(const RecognisedLine& line, double width, double height,
         }
         findings.append({QUuid::createUuid(), match.kind, rect, match.value});
     }
+}
+
+// The scan runs on the global pool, whose task must never wait for another task of that pool:
+// on two cores both of its threads may be scans waiting for their faces.
+QThreadPool& faceThreads() {
+    static QThreadPool pool;
+    static const bool configured = [] {
+        pool.setMaxThreadCount(2);
+        return true;
+    }();
+    Q_UNUSED(configured);
+    return pool;
 }
 
 } // namespace
@@ -116,11 +135,13 @@ std::optional<YUpRect> faceRect(const YUpRect& box, double width, double height)
     const std::optional<YUpRect> clipped = clippedRect(box, width, height);
     if (!clipped)
         return std::nullopt;
-    const double dx = clipped->width() * 0.08;
-    const double dy = clipped->height() * 0.08;
-    return usable(clippedRect(
-        {clipped->minX - dx, clipped->minY - dy, clipped->maxX + dx, clipped->maxY + dy}, width,
-        height));
+    // The classifiers' box holds the eyes, nose and mouth; hair, ears and chin lie around it,
+    // most of all above.
+    const double w = clipped->width();
+    const double h = clipped->height();
+    return usable(clippedRect({clipped->minX - kHeadSides * w, clipped->minY - kHeadBelow * h,
+                               clipped->maxX + kHeadSides * w, clipped->maxY + kHeadAbove * h},
+                              width, height));
 }
 
 void sortFindings(QList<PrivacyFinding>& findings) {
@@ -157,7 +178,7 @@ ScanResult scan(const QImage& image, const Detectors& detectors) {
     const double height = image.height();
     // Faces on one thread while the text engines read the blocks of the image on theirs.
     QList<QRect> faces;
-    QFuture<bool> faceCheck = QtConcurrent::run([&] {
+    QFuture<bool> faceCheck = QtConcurrent::run(&faceThreads(), [&] {
         const QImage copy = downscaled(image, kDetectionSide).image;
         const bool ran = detectors.faces(copy, faces, result.faceError);
         if (ran)
@@ -176,8 +197,11 @@ ScanResult scan(const QImage& image, const Detectors& detectors) {
     faceCheck.waitForFinished();
     result.textError = textError;
     if (textRan) {
-        for (const RecognisedLine& line : lines)
-            addLine(line, width, height, result.findings);
+        for (RecognisedLine& line : lines)
+            line = withGapsSpaced(line);
+        const NameLayout layout(lines);
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            addLine(lines[i], layout.contextOf(i), width, height, result.findings);
     }
     sortFindings(result.findings);
     // The classifiers, the recognition's images and the lines are gone with this check.

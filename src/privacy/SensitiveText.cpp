@@ -56,13 +56,51 @@ QList<TextMatch> mailLinks(const QString& line) {
     return found;
 }
 
+bool isAddressCharacter(QChar c) {
+    return (c.unicode() < 0x80 && c.isLetterOrNumber()) || QStringView(u"._%+-").contains(c);
+}
+
+// The address with the runs of address characters beside it: recognition reads a "." of an
+// address now and then as a space, and the part before it ("sales" of "sales.team@…") belongs
+// to the address as much as the rest. Up to two such runs on each side.
+TextRange wholeAddress(const QString& line, TextRange range) {
+    constexpr int kRuns = 2;
+    for (int step = 0; step < kRuns; ++step) {
+        const qsizetype start = range.start;
+        if (start < 2 || line[start - 1] != u' ' || !isAddressCharacter(line[start - 2]))
+            break;
+        qsizetype runStart = start - 1;
+        while (runStart > 0 && isAddressCharacter(line[runStart - 1]))
+            --runStart;
+        // A number before an address is a number of its own (a phone), not part of the name.
+        const QStringView run = QStringView(line).mid(runStart, start - 1 - runStart);
+        if (std::none_of(run.begin(), run.end(), [](QChar c) { return c.isLetter(); }))
+            break;
+        range = {runStart, range.end() - runStart};
+    }
+    for (int step = 0; step < kRuns; ++step) {
+        const qsizetype end = range.end();
+        if (end + 1 >= line.size() || line[end] != u' ' || !isAddressCharacter(line[end + 1]))
+            break;
+        qsizetype runEnd = end + 1;
+        while (runEnd < line.size() && isAddressCharacter(line[runEnd]))
+            ++runEnd;
+        const QStringView run = QStringView(line).mid(end + 1, runEnd - end - 1);
+        if (std::none_of(run.begin(), run.end(), [](QChar c) { return c.isLetter(); }))
+            break;
+        range.length = runEnd - range.start;
+    }
+    return range;
+}
+
 void findEmails(const QString& line, QList<TextMatch>& matches, QList<TextRange>& used) {
     static const QRegularExpression pattern(
         QStringLiteral(R"([A-Za-z0-9._%+-]+@[A-Za-z0-9.-]+\.[A-Za-z]{2,})"));
     const qsizetype before = matches.size();
     forEachFreeMatch(pattern, line, used, [&](const QRegularExpressionMatch& match) {
-        matches.append({Kind::email, match.captured(), rangeOf(match)});
-        used.append(rangeOf(match));
+        const TextRange range = wholeAddress(line, rangeOf(match));
+        matches.append({Kind::email, match.captured(), range});
+        used.append(range);
     });
     if (matches.size() > before)
         return;
@@ -108,11 +146,15 @@ void findPhones(const QString& line, QList<TextMatch>& matches, QList<TextRange>
 
 // A bank card that overlaps one of these is part of the identity card; the used ranges keep
 // it out.
+// Written whole or in groups ("110101 19900307 4514"), with single spaces or hyphens; a run of
+// groups that goes on is a longer number, not an identity card.
 void findIDCards(const QString& line, QList<TextMatch>& matches, QList<TextRange>& used) {
-    static const QRegularExpression pattern(
-        QStringLiteral(R"((?<![0-9A-Za-z])[0-9]{17}[0-9Xx](?![0-9A-Za-z]))"));
+    static const QRegularExpression pattern(QStringLiteral(
+        R"((?<![0-9][ -]|[0-9A-Za-z])(?:[0-9][ -]?){17}[0-9Xx](?![0-9A-Za-z]|[ -][0-9]))"));
     forEachFreeMatch(pattern, line, used, [&](const QRegularExpressionMatch& match) {
-        if (!isValidIDCardNumber(match.captured()))
+        QString compact = match.captured();
+        compact.remove(u' ').remove(u'-');
+        if (!isValidIDCardNumber(compact))
             return;
         matches.append({Kind::idCard, match.captured(), rangeOf(match)});
         used.append(rangeOf(match));
@@ -184,6 +226,43 @@ std::optional<std::pair<qsizetype, qsizetype>> cardWindow(const DigitRun& run, c
     return std::nullopt;
 }
 
+// Written as cards are printed: groups of four, the last one shorter on a 19-digit card, or
+// the 4-6-5 of American Express.
+bool groupedLikeACard(const DigitRun& run, qsizetype start, qsizetype stop) {
+    QList<qsizetype> groups;
+    for (qsizetype i = 0; i + 1 < run.groupEdges.size(); ++i) {
+        const qsizetype from = run.groupEdges[i];
+        const qsizetype to = run.groupEdges[i + 1];
+        if (from >= start && to <= stop)
+            groups.append(to - from);
+    }
+    if (groups == QList<qsizetype>{4, 6, 5})
+        return true;
+    return groups.size() >= 3 &&
+           std::all_of(groups.begin(), groups.end() - 1, [](qsizetype size) { return size == 4; });
+}
+
+enum class NumberLabel { none, card, other };
+
+// The label nearest before `position`: a card's ("卡号", "银行卡", "Card"), or one that names
+// another kind of number ("订单号", "流水号", "Invoice"), whose digits may pass the card check
+// by chance.
+NumberLabel labelBefore(const QString& line, qsizetype position) {
+    static const QRegularExpression labels(
+        QStringLiteral(R"((卡号|银行卡|信用卡|借记卡|储蓄卡|卡|账号|帐号|账户|card)|)"
+                       R"((订单|单号|编号|流水号|交易号|运单|快递|物流|发票|工号|学号|序列号|批次|)"
+                       R"(商户号|会员号|客户号|合同|条码|票号|证件|身份证|护照|电话|手机|order|)"
+                       R"(tracking|invoice|serial|transaction|reference|ref))"),
+        QRegularExpression::CaseInsensitiveOption);
+    NumberLabel nearest = NumberLabel::none;
+    auto it = labels.globalMatch(QStringView(line).left(position));
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        nearest = match.capturedLength(1) > 0 ? NumberLabel::card : NumberLabel::other;
+    }
+    return nearest;
+}
+
 void findBankCards(const QString& line, QList<TextMatch>& matches, QList<TextRange>& used) {
     static const QRegularExpression pattern(
         QStringLiteral(R"((?<![0-9])(?:[0-9][ -]?){13,}(?![0-9]))"));
@@ -192,11 +271,17 @@ void findBankCards(const QString& line, QList<TextMatch>& matches, QList<TextRan
         qsizetype from = 0;
         while (const auto window = cardWindow(run, line, from)) {
             const auto [start, stop] = *window;
+            from = stop;
             const TextRange range{run.positions[start],
                                   run.positions[stop - 1] + 1 - run.positions[start]};
+            // A long number that passes the card check is a card only where the line says so
+            // or it is written as cards are; never after the label of another kind of number.
+            const NumberLabel label = labelBefore(line, range.start);
+            if (label == NumberLabel::other ||
+                (label == NumberLabel::none && !groupedLikeACard(run, start, stop)))
+                continue;
             matches.append({Kind::bankCard, run.digits(line, start, stop), range});
             used.append(range);
-            from = stop;
         }
     });
 }
@@ -259,14 +344,16 @@ bool passesLuhnCheck(const QString& digits) {
     return sum % 10 == 0;
 }
 
-QList<TextMatch> textMatches(const QString& line) {
+QList<TextMatch> textMatches(const QString& line, const NameContext& context) {
     QList<TextMatch> matches;
     QList<TextRange> used;
     findEmails(line, matches, used);
-    findPhones(line, matches, used);
+    // Before phones: the phone-number library finds numbers inside an identity card written
+    // in groups, whose check character and birth date make it far surer.
     findIDCards(line, matches, used);
+    findPhones(line, matches, used);
     findBankCards(line, matches, used);
-    for (const NameMatch& name : nameMatches(line, used))
+    for (const NameMatch& name : nameMatches(line, used, context))
         matches.append({Kind::name, name.name, name.range});
     return matches;
 }

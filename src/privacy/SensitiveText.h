@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 struct TextRange {
@@ -37,13 +38,20 @@ struct NameMatch {
     TextRange range;
 };
 
+// What the layout around a word of the line says of it: true where it stands as a name (beside
+// a label, in a list of names or numbers, as a chat's sender), false where it stands among
+// words that are no names (a menu, a list of cities), nullopt where nothing tells.
+using NameContext = std::function<std::optional<bool>(const TextRange&)>;
+
 // E-mail addresses, phone numbers, identity cards, bank cards and names, in that order; every
 // occurrence of each, never two that overlap.
-[[nodiscard]] QList<TextMatch> textMatches(const QString& line);
+[[nodiscard]] QList<TextMatch> textMatches(const QString& line, const NameContext& context = {});
 
-// Labelled names ("姓名：张三") first, then short Chinese names standing alone; names that
-// overlap a `used` range are left out, and each name is reported once.
-[[nodiscard]] QList<NameMatch> nameMatches(const QString& line, const QList<TextRange>& used);
+// Labelled names ("姓名：张三") first, then short Chinese names standing alone, judged by
+// `context` where it tells and otherwise left out when they read as everyday words; names
+// that overlap a `used` range are left out, and each name is reported once.
+[[nodiscard]] QList<NameMatch> nameMatches(const QString& line, const QList<TextRange>& used,
+                                           const NameContext& context = {});
 
 // The 18-character resident identity-card number: check character and a real birth date.
 [[nodiscard]] bool isValidIDCardNumber(const QString& text);

@@ -127,6 +127,15 @@ void TranslationVocabularyTest::statusCheck_data() {
                          << "翻译失败（HTTP 429）：slow down";
     QTest::newRow("500 whitespace") << 500 << QByteArray(" \n\t ") << "翻译失败（HTTP 500）：";
     QTest::newRow("401 not UTF-8") << 401 << QByteArray("\xff\xfe bad") << "翻译失败（HTTP 401）：";
+    QTest::newRow("JSON message") << 429 << QByteArray(R"({"message": "Quota exceeded"})")
+                                  << "翻译失败（HTTP 429）：Quota exceeded";
+    QTest::newRow("nested JSON message")
+        << 401 << QByteArray(R"({"error":{"code":401000,"message":"Invalid key."}})")
+        << "翻译失败（HTTP 401）：Invalid key.";
+    QTest::newRow("JSON without a message")
+        << 401 << QByteArray(R"({"error":{"code":401000}})") << "翻译失败（HTTP 401）：";
+    QTest::newRow("markup") << 502 << QByteArray("<html><body>Bad Gateway</body></html>")
+                            << "翻译失败（HTTP 502）：";
 }
 
 void TranslationVocabularyTest::statusCheck() {

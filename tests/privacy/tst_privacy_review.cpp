@@ -15,6 +15,9 @@
 #include <QPushButton>
 #include <QSemaphore>
 #include <QTest>
+#include <QThreadPool>
+
+#include <atomic>
 
 using Kind = PrivacyFinding::Kind;
 using PrivacyScanner::ScanResult;
@@ -263,6 +266,7 @@ private Q_SLOTS:
 
     void laterCheckKeepsItsProgressMessage() {
         Editor editor;
+        Editor other;
         auto firstGate = std::make_shared<QSemaphore>();
         auto secondGate = std::make_shared<QSemaphore>();
         const auto gated = [](std::shared_ptr<QSemaphore> gate) {
@@ -275,7 +279,7 @@ private Q_SLOTS:
         PrivacyReviewController::start(*editor.canvas, std::nullopt, gated(firstGate));
         QPointer<ToastPanel> first = toasts.progressPanel();
         QVERIFY(first);
-        PrivacyReviewController::start(*editor.canvas, std::nullopt, gated(secondGate));
+        PrivacyReviewController::start(*other.canvas, std::nullopt, gated(secondGate));
         QPointer<ToastPanel> second = toasts.progressPanel();
         QVERIFY(second && second != first);
         firstGate->release();
@@ -283,6 +287,49 @@ private Q_SLOTS:
         QCOMPARE(toasts.progressPanel(), second.data());
         secondGate->release();
         QTRY_VERIFY(!toasts.progressPanel());
+    }
+
+    void oneCheckPerEditor() {
+        Editor editor;
+        auto gate = std::make_shared<QSemaphore>();
+        auto scans = std::make_shared<std::atomic<int>>(0);
+        const auto scanner = [gate, scans](const QImage&) {
+            ++*scans;
+            gate->acquire();
+            return ScanResult{fiveFindings(), {}, {}};
+        };
+        ToastPresenter& toasts = ToastPresenter::shared();
+        PrivacyReviewController::start(*editor.canvas, std::nullopt, scanner);
+        // Pressed again while the scan runs: the running check's message, no second scan.
+        PrivacyReviewController::start(*editor.canvas, std::nullopt, scanner);
+        PrivacyReviewController::start(*editor.canvas, std::nullopt, scanner);
+        QVERIFY(toasts.progressPanel());
+        gate->release(3);
+        PrivacyReviewController* controller = waitForPanel();
+        QVERIFY(controller);
+        // Every scan that was started has ended and handed back what it found.
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(scans->load(), 1);
+        QCOMPARE(PrivacyReviewController::openControllers().size(), 1);
+        QVERIFY(!toasts.progressPanel());
+        // Pressed while the panel is open: the same panel, no new scan.
+        PrivacyReviewController::start(*editor.canvas, std::nullopt, scanner);
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(scans->load(), 1);
+        QCOMPARE(PrivacyReviewController::openControllers(),
+                 QList<PrivacyReviewController*>{controller});
+        // Applied twice in a row, as by a double click: one set of masks.
+        controller->applyChosen({controller->view()->items().first().id});
+        controller->applyChosen({controller->view()->items().first().id});
+        QCOMPARE(editor.mosaics().size(), 1);
+        QTRY_VERIFY(PrivacyReviewController::openControllers().isEmpty());
+        // Once the panel is closed, the next press checks again.
+        gate->release();
+        PrivacyReviewController::start(*editor.canvas, std::nullopt, scanner);
+        QVERIFY(waitForPanel());
+        QCOMPARE(scans->load(), 2);
     }
 
     void thumbnailOfASpotAtTheEdge() {

@@ -5,11 +5,13 @@
 #include "privacy/PrivacyReviewController.h"
 #include "privacy/PrivacyReviewView.h"
 #include "support/DesktopTools.h"
+#include "support/ForeignWindow.h"
 #include "support/SettingsFile.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QProcess>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -37,9 +39,10 @@ QList<PrivacyFinding> threeFindings() {
 // An editor window as the user sees it: the canvas, and Return and Escape bound to the
 // window's own Done and Cancel.
 struct EditorWindowStandIn {
-    EditorWindowStandIn()
+    explicit EditorWindowStandIn(Qt::WindowFlags flags = Qt::Window)
         : document(makeImage())
-        , defaults(settingsPath()) {
+        , defaults(settingsPath())
+        , window(nullptr, flags) {
         auto* layout = new QVBoxLayout(&window);
         canvas = new EditorCanvasView(document, defaults, &window);
         layout->addWidget(canvas);
@@ -52,6 +55,8 @@ struct EditorWindowStandIn {
         }
         window.setGeometry(40, 40, 900, 700);
         window.show();
+        // A window the window manager does not know takes the keyboard itself.
+        window.activateWindow();
     }
 
     static QImage makeImage() {
@@ -72,6 +77,24 @@ struct EditorWindowStandIn {
     EditorCanvasView* canvas = nullptr;
     int doneCount = 0;
     int cancelCount = 0;
+};
+
+// The window's _NET_WM_STATE as xprop prints it; what the window manager stacks it by.
+QString windowState(WId id) {
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"),
+                {QStringLiteral("-id"), QString::number(id), QStringLiteral("_NET_WM_STATE")});
+    xprop.waitForFinished();
+    return QString::fromUtf8(xprop.readAllStandardOutput());
+}
+
+struct KeyCounter : QObject {
+    explicit KeyCounter(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        presses += event->type() == QEvent::KeyPress;
+        return QObject::eventFilter(watched, event);
+    }
+    int presses = 0;
 };
 
 } // namespace
@@ -129,6 +152,63 @@ private Q_SLOTS:
         QTRY_COMPARE(QApplication::activeWindow(), &editor.window);
         QVERIFY(xdotool({"key", "Return"}));
         QTRY_COMPARE(editor.doneCount, 1);
+    }
+
+    // The in-place editor is a full-screen window mapped past the window manager: when the
+    // review closes, the manager gives the keyboard to none of the program's windows.
+    void keyboardGoesBackToTheEditor_data() {
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("editor window, Escape") << int(Qt::Window) << QStringLiteral("Escape");
+        const int inPlace = int(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                                Qt::X11BypassWindowManagerHint);
+        QTest::newRow("in-place editor, Escape") << inPlace << QStringLiteral("Escape");
+        QTest::newRow("in-place editor, Return") << inPlace << QStringLiteral("Return");
+    }
+    void keyboardGoesBackToTheEditor() {
+        QFETCH(int, flags);
+        QFETCH(QString, key);
+        EditorWindowStandIn editor{Qt::WindowFlags(flags)};
+        editor.canvas->setFocusPolicy(Qt::StrongFocus);
+        QVERIFY(QTest::qWaitForWindowActive(&editor.window));
+        PrivacyReviewController::start(*editor.canvas, std::nullopt, [](const QImage&) {
+            return ScanResult{threeFindings(), {}, {}};
+        });
+        QVERIFY(
+            QTest::qWaitFor([] { return !PrivacyReviewController::openControllers().isEmpty(); }));
+        QPointer<QDialog> panel = PrivacyReviewController::openControllers().last()->window();
+        QTRY_COMPARE(QApplication::activeWindow(), panel.data());
+        QVERIFY(xdotool({"key", key}));
+        QTRY_VERIFY(PrivacyReviewController::openControllers().isEmpty());
+        QTRY_COMPARE(QApplication::activeWindow(), &editor.window);
+        QTRY_COMPARE(QApplication::focusWidget(), editor.canvas);
+        // Keys typed now reach the editor's canvas, once the window manager is done moving the
+        // focus: typed until one arrives.
+        KeyCounter typed(editor.canvas);
+        QTRY_VERIFY(typed.presses > 0 || (xdotool({"key", "a"}) && typed.presses > 0));
+    }
+
+    // Another program in front: the review with its thumbnails stays behind it.
+    void reviewStaysOnTopOnlyWhileTheProgramIsInFront() {
+        EditorWindowStandIn editor;
+        QVERIFY(QTest::qWaitForWindowActive(&editor.window));
+        PrivacyReviewController::start(*editor.canvas, std::nullopt, [](const QImage&) {
+            return ScanResult{threeFindings(), {}, {}};
+        });
+        QVERIFY(
+            QTest::qWaitFor([] { return !PrivacyReviewController::openControllers().isEmpty(); }));
+        QPointer<QDialog> panel = PrivacyReviewController::openControllers().last()->window();
+        QTRY_COMPARE(QApplication::activeWindow(), panel.data());
+        QVERIFY(panel->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+        ForeignWindow other(QStringLiteral("other program"), QRect(100, 100, 400, 300));
+        QVERIFY(other.id() != 0);
+        QVERIFY(xdotool({"windowactivate", QString::number(other.id())}));
+        QTRY_COMPARE(QGuiApplication::applicationState(), Qt::ApplicationInactive);
+        QTRY_VERIFY(!panel->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+        QTRY_VERIFY(!windowState(panel->winId()).contains(QStringLiteral("_NET_WM_STATE_ABOVE")));
+        // Back in front, above the editor again.
+        QVERIFY(xdotool({"windowactivate", QString::number(panel->winId())}));
+        QTRY_VERIFY(panel->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
     }
 
     void closingTheEditorEndsItsReview() {

@@ -291,19 +291,19 @@ private Q_SLOTS:
         // Grown beyond the image on the right and top, clipped back to its edges.
         QCOMPARE(rect.maxX, double(width));
         QCOMPARE(rect.maxY, 1000.0);
-        QVERIFY(std::abs(rect.minX - (width / 2.0 - 0.08 * width / 2.0)) <= 2);
-        QVERIFY(std::abs(rect.minY - (500 - 0.08 * 500)) <= 2);
+        QVERIFY(std::abs(rect.minX - (width / 2.0 - 0.25 * width / 2.0)) <= 2);
+        QVERIFY(std::abs(rect.minY - (500 - 0.25 * 500)) <= 2);
     }
 
     void faceRects_data() {
         QTest::addColumn<YUpRect>("box");
         QTest::addColumn<std::optional<YUpRect>>("expected");
-        QTest::newRow("inside, grown 8 % a side")
-            << YUpRect{100, 100, 200, 150} << std::optional(YUpRect{92, 96, 208, 154});
+        QTest::newRow("inside, grown to the head")
+            << YUpRect{100, 100, 200, 150} << std::optional(YUpRect{75, 87, 225, 178});
         QTest::newRow("at the left edge, grown only inwards")
-            << YUpRect{0, 100, 100, 200} << std::optional(YUpRect{0, 92, 108, 208});
+            << YUpRect{0, 100, 100, 200} << std::optional(YUpRect{0, 75, 125, 255});
         QTest::newRow("partly outside: clipped, then grown")
-            << YUpRect{-50, 100, 50, 200} << std::optional(YUpRect{0, 92, 54, 208});
+            << YUpRect{-50, 100, 50, 200} << std::optional(YUpRect{0, 75, 63, 255});
         QTest::newRow("too thin once clipped")
             << YUpRect{398, 100, 450, 200} << std::optional<YUpRect>();
         QTest::newRow("outside") << YUpRect{500, 500, 600, 600} << std::optional<YUpRect>();

@@ -1,5 +1,6 @@
 #include "privacy/SensitiveText.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 using Kind = PrivacyFinding::Kind;
@@ -79,7 +80,7 @@ private Q_SLOTS:
                 QStringLiteral("6222021234567894"))});
         row("card failing Luhn", QStringLiteral("卡号 6222 0212 3456 7895"), {});
         row("card starting with 1", QStringLiteral("卡号 1234 5678 9012 3452"), {});
-        l = QStringLiteral("4111111111111111 与 6222021234567894");
+        l = QStringLiteral("卡号 4111111111111111 与 6222021234567894");
         row("every card on a line", l,
             {at(Kind::bankCard, l, QStringLiteral("4111111111111111")),
              at(Kind::bankCard, l, QStringLiteral("6222021234567894"))});
@@ -106,6 +107,28 @@ private Q_SLOTS:
                 QStringLiteral("6222021234567894"))});
         row("no card inside a long order number", QStringLiteral("订单 12345678901234567890123"),
             {});
+        row("a number that passes the card check, without a word of cards",
+            QStringLiteral("6222021234567894"), {});
+        row("after the label of an order number", QStringLiteral("订单号：6222021234567894"), {});
+        row("grouped after the label of an order number",
+            QStringLiteral("订单号 6222 0212 3456 7894"), {});
+        l = QStringLiteral("流水号 4111111111111111 退款至卡号 6222021234567894");
+        row("the label nearest before the number counts", l,
+            {at(Kind::bankCard, l, QStringLiteral("6222021234567894"))});
+        l = QStringLiteral("身份证：110101 19900307 4514");
+        row("identity card written in groups", l,
+            {at(Kind::idCard, l, QStringLiteral("110101 19900307 4514"))});
+        l = QStringLiteral("110101-1990-0307-4514");
+        row("identity card in groups of four", l,
+            {at(Kind::idCard, l, QStringLiteral("110101-1990-0307-4514"))});
+        row("a longer run of groups is no identity card", QStringLiteral("110101 19900307 4514 22"),
+            {});
+        l = QStringLiteral("邮箱：sales team@example.com");
+        row("e-mail whose dot was read as a space", l,
+            {{Kind::email, QStringLiteral("team@example.com"), TextRange{3, 22}}});
+        l = QStringLiteral("Mail: anna. b. lee@example.org 已发送");
+        row("e-mail with two dots read as spaces", l,
+            {{Kind::email, QStringLiteral("lee@example.org"), TextRange{6, 24}}});
         row("EAN-13 barcode number", QStringLiteral("条码 6901234567892"), {});
 
         l = QStringLiteral("电话 +86 13812345678");
@@ -153,6 +176,31 @@ private Q_SLOTS:
             found == expected,
             qPrintable(
                 QStringLiteral("found %1, expected %2").arg(describe(found), describe(expected))));
+    }
+
+    // Order numbers are as long as cards, and one in ten passes the card check by chance.
+    void numbersAfterOtherLabelsAreNoCards_data() {
+        QTest::addColumn<QString>("label");
+        QTest::newRow("order") << QStringLiteral("订单号：");
+        QTest::newRow("serial") << QStringLiteral("流水号 ");
+        QTest::newRow("tracking") << QStringLiteral("快递单号 ");
+        QTest::newRow("invoice") << QStringLiteral("Invoice No. ");
+    }
+    void numbersAfterOtherLabelsAreNoCards() {
+        QFETCH(QString, label);
+        QRandomGenerator random(20240601);
+        int passing = 0;
+        while (passing < 200) {
+            QString digits = QString::number(random.bounded(3, 7));
+            const int length = random.bounded(14, 20);
+            while (digits.size() < length)
+                digits.append(QChar(u'0' + random.bounded(10)));
+            if (!PrivacyScanner::passesLuhnCheck(digits))
+                continue;
+            ++passing;
+            for (const TextMatch& match : PrivacyScanner::textMatches(label + digits))
+                QVERIFY2(match.kind != Kind::bankCard, qPrintable(digits));
+        }
     }
 
     void identityCards_data() {
@@ -206,7 +254,9 @@ private Q_SLOTS:
         QTest::newRow("mobile") << QStringLiteral("13812345678") << Kind::phone
                                 << QStringLiteral("138****5678");
         QTest::newRow("+86 mobile")
-            << QStringLiteral("+86 13812345678") << Kind::phone << QStringLiteral("861****5678");
+            << QStringLiteral("+86 13812345678") << Kind::phone << QStringLiteral("138****5678");
+        QTest::newRow("86 mobile without a plus")
+            << QStringLiteral("8613812345678") << Kind::phone << QStringLiteral("138****5678");
         QTest::newRow("short phone")
             << QStringLiteral("1234") << Kind::phone << QStringLiteral("1234");
         QTest::newRow("e-mail") << QStringLiteral("zhang@example.com") << Kind::email

@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QScrollBar>
 
 #include <algorithm>
 #include <cmath>
@@ -107,14 +106,6 @@ void CanvasTextEditor::beginTextEditing(const std::optional<Annotation>& mark, Y
     editor->setFont(font);
     editor->document()->setDocumentMargin(0);
     editor->setTabChangesFocus(false);
-    // The box wraps its lines at its width, so nothing ever lies beside them; yet a wrapped
-    // line that fills the width leaves the caret past its edge, and the edit would scroll
-    // sideways to show it, hiding the first glyph of every line.
-    QScrollBar* sideways = editor->horizontalScrollBar();
-    connect(sideways, &QScrollBar::valueChanged, editor, [sideways](int value) {
-        if (value != 0)
-            sideways->setValue(0);
-    });
     const QPalette palette = canvas_.palette();
     editor->setStyleSheet(
         QStringLiteral("QPlainTextEdit { background: %1; border: 1px solid %2; border-radius: 8px;"

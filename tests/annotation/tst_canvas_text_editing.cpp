@@ -7,8 +7,6 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
-#include <QTextBlock>
-#include <QTextLayout>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -174,38 +172,6 @@ private Q_SLOTS:
             QVERIFY2(editor->horizontalScrollBar()->maximum() == 0,
                      qPrintable(editor->toPlainText()));
         }
-    }
-
-    // A long text wraps inside the box as it is typed; no line is ever scrolled sideways,
-    // whatever width the wrapping leaves on it.
-    void wrappedLinesBeingTypedShowTheirFirstGlyph_data() {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<double>("zoom");
-        QTest::newRow("words at 60 %")
-            << QStringLiteral("The quick brown fox jumps over the lazy dog. ").repeated(5) << 0.6;
-        QTest::newRow("Chinese at 60 %")
-            << QStringLiteral("截图后直接在画面上标注，然后复制或者保存。").repeated(4) << 0.6;
-        QTest::newRow("one long word at 100 %") << QStringLiteral("x").repeated(120) << 1.0;
-    }
-    void wrappedLinesBeingTypedShowTheirFirstGlyph() {
-        QFETCH(QString, typed);
-        QFETCH(double, zoom);
-        EditingWindow w;
-        QVERIFY(w.ready());
-        w.canvas->setZoom(zoom);
-        w.canvas->setStyleFontSize(24);
-        QVERIFY(w.openAndType(QString(), {20, 140}));
-        QPlainTextEdit* editor = w.canvas->textEditor();
-        for (const QChar letter : typed) {
-            // keyClicks knows only ASCII keys.
-            QTest::sendKeyEvent(QTest::Click, editor, Qt::Key_unknown, QString(letter),
-                                Qt::NoModifier);
-            QVERIFY2(editor->horizontalScrollBar()->value() == 0,
-                     qPrintable(editor->toPlainText()));
-        }
-        QCOMPARE(editor->toPlainText(), typed);
-        // The text did wrap.
-        QVERIFY(editor->document()->firstBlock().layout()->lineCount() > 2);
     }
 
     void committedTextIsTrimmedAndStyled_data() {

@@ -107,6 +107,10 @@
         <source>复制失败</source>
         <translation>Kopieren fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>请先关闭这个窗口，再截图</source>
+        <translation>Schließen Sie zuerst dieses Fenster, dann können Sie einen Screenshot aufnehmen</translation>
+    </message>
 </context>
 <context>
     <name>CaptureError</name>

@@ -107,6 +107,10 @@
         <source>复制失败</source>
         <translation>Copy failed</translation>
     </message>
+    <message>
+        <source>请先关闭这个窗口，再截图</source>
+        <translation>Close this window first, then take the screenshot</translation>
+    </message>
 </context>
 <context>
     <name>CaptureError</name>

@@ -107,6 +107,10 @@
         <source>复制失败</source>
         <translation>Error al copiar</translation>
     </message>
+    <message>
+        <source>请先关闭这个窗口，再截图</source>
+        <translation>Cierre primero esta ventana y después haga la captura</translation>
+    </message>
 </context>
 <context>
     <name>CaptureError</name>

@@ -107,6 +107,10 @@
         <source>复制失败</source>
         <translation>Échec de la copie</translation>
     </message>
+    <message>
+        <source>请先关闭这个窗口，再截图</source>
+        <translation>Fermez d&apos;abord cette fenêtre, puis faites la capture</translation>
+    </message>
 </context>
 <context>
     <name>CaptureError</name>

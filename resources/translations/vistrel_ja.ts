@@ -107,6 +107,10 @@
         <source>复制失败</source>
         <translation>コピーに失敗しました</translation>
     </message>
+    <message>
+        <source>请先关闭这个窗口，再截图</source>
+        <translation>先にこのウィンドウを閉じてからスクリーンショットを撮ってください</translation>
+    </message>
 </context>
 <context>
     <name>CaptureError</name>

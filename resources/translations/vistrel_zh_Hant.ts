@@ -107,6 +107,10 @@
         <source>复制失败</source>
         <translation>拷貝失敗</translation>
     </message>
+    <message>
+        <source>请先关闭这个窗口，再截图</source>
+        <translation>請先關閉這個視窗，再截圖</translation>
+    </message>
 </context>
 <context>
     <name>CaptureError</name>

@@ -14,11 +14,13 @@
 #include <optional>
 
 struct CanvasExportDrag {
+    // Shown under the pointer at exportDragImageSize of its own size: a picture already that
+    // small is shown as it is.
     QImage image;
     std::unique_ptr<QMimeData> data;
 };
 
-// Nothing when the picture cannot be rendered or encoded: then no drag starts.
+// Nothing when there is no picture to drag: then no drag starts.
 using CanvasExportDragMaker = std::function<std::optional<CanvasExportDrag>(const EditorDocument&)>;
 
 // The size the dragged picture shows at under the pointer, in points: its longer side at most

@@ -346,7 +346,8 @@ void EditorCanvasView::beginExportDrag(YUpPoint viewPoint) {
         runExportDrag(*drag, Qt::CopyAction);
     else
         drag->exec(Qt::CopyAction, Qt::CopyAction);
-    drag->deleteLater();
+    // Not deleted here: a target in another program asks for the data after the drop, once
+    // exec() has returned, and Qt deletes the drag itself when that exchange is over.
     // The drag swallowed the button's release: end the gesture as that release would.
     pointer_->release({viewPoint, Qt::NoModifier, 1});
 }

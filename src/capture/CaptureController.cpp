@@ -37,7 +37,8 @@ CaptureEntries::Readiness CaptureController::readiness() const {
     // The same order as the guard: a countdown is cancelled before anything else is asked.
     if (countdown_)
         return Readiness::countdownShown;
-    if (selectionOverlay_ || inlineEditor_ || captureInFlight_ || alertsShown_ > 0)
+    if (selectionOverlay_ || inlineEditor_ || captureInFlight_ || alertsShown_ > 0 ||
+        QApplication::activeModalWidget())
         return Readiness::busy;
     return Readiness::ready;
 }
@@ -53,13 +54,11 @@ QScreen* CaptureController::passGuard() {
     }
     if (selectionOverlay_ || inlineEditor_)
         return nullptr;
-    if (alertsShown_ > 0) {
-        // An overlay would open under the modal alert, which takes all input, and the frozen
-        // picture would show the alert: the alert is answered first.
-        if (QWidget* alert = QApplication::activeModalWidget()) {
-            alert->raise();
-            alert->activateWindow();
-        }
+    if (alertsShown_ > 0 || QApplication::activeModalWidget()) {
+        // Any modal window of ours (a save dialog, an alert) takes all input: an overlay opened
+        // under it would be dead, its picture would show the dialog frozen, and its keys would
+        // answer the dialog unseen. The dialog is answered first.
+        pointAtModalWindow();
         return nullptr;
     }
     if (!services_.hasAccess()) {
@@ -68,6 +67,15 @@ QScreen* CaptureController::passGuard() {
         return nullptr;
     }
     return services_.screenUnderMouse();
+}
+
+void CaptureController::pointAtModalWindow() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal)
+        return;
+    modal->raise();
+    modal->activateWindow();
+    services_.showToast(tr("请先关闭这个窗口，再截图"), QRectF(modal->frameGeometry()));
 }
 
 void CaptureController::startSelectionCapture() {

@@ -56,6 +56,8 @@ private:
 
     // The common guard; the screen the request concerns, or none when it ends here.
     [[nodiscard]] QScreen* passGuard();
+    // Raises the modal window that keeps a capture from starting and says why.
+    void pointAtModalWindow();
     void startImmediateCapture(void (CaptureController::*flow)(QScreen*));
     void beginCapture();
     void endCapture();

@@ -31,6 +31,18 @@ void shiftInside(qreal& first, qreal& last, qreal lower, qreal upper) {
 
 } // namespace
 
+QPointF exactPointerPosition(const QPointF& position, const std::optional<QPoint>& devicePixel,
+                             const QPointF& viewOrigin, qreal ratio) {
+    if (!devicePixel || ratio <= 0)
+        return position;
+    const QPointF exact = (QPointF(*devicePixel) - viewOrigin) / ratio;
+    const QPointF apart = exact - position;
+    // Another event's position (one Qt left out, or of another window) is no better.
+    if (std::abs(apart.x()) > 1 || std::abs(apart.y()) > 1)
+        return position;
+    return exact;
+}
+
 QRectF pixelAt(const QPointF& p, qreal pixel) {
     if (!(pixel > 0))
         pixel = 1;

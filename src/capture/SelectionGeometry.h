@@ -26,6 +26,14 @@ inline constexpr qreal labelInset = 8;
 inline constexpr qreal labelMargin = 4;
 } // namespace selection_metrics
 
+// The pointer's position on the view from the window system's device pixels `devicePixel`
+// (the view's top-left corner at `viewOrigin` in the same pixels, `ratio` pixels to a point),
+// when they agree to within a point with Qt's own `position`, which is whole points at scale
+// 2; else `position`.
+[[nodiscard]] QPointF exactPointerPosition(const QPointF& position,
+                                           const std::optional<QPoint>& devicePixel,
+                                           const QPointF& viewOrigin, qreal ratio);
+
 // The screen pixel under the pointer at p, for pixels `pixel` points wide (1 / scale).
 [[nodiscard]] QRectF pixelAt(const QPointF& p, qreal pixel);
 

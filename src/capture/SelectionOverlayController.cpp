@@ -3,6 +3,7 @@
 #include "app/WhenFinished.h"
 #include "capture/DisplayChoice.h"
 #include "capture/KeyboardGrab.h"
+#include "capture/OverlayFocusKeeper.h"
 #include "capture/OverlayWindow.h"
 #include "capture/OverlayWindowKeeper.h"
 #include "capture/ScreenCaptureService.h"
@@ -57,6 +58,7 @@ void SelectionOverlayController::show(QScreen& screen, QImage image, ActionHandl
     window->cover(screen);
     view->setFocus(Qt::ActiveWindowFocusReason);
     keyboardGrab_ = std::make_unique<KeyboardGrab>(window->windowHandle());
+    focusKeeper_ = std::make_unique<OverlayFocusKeeper>(*window, [this] { takeKeyboardBack(); });
 
     qApp->installEventFilter(this);
     monitorInstalled_ = true;
@@ -80,6 +82,7 @@ void SelectionOverlayController::dismiss() {
         qApp->removeEventFilter(this);
         monitorInstalled_ = false;
     }
+    focusKeeper_.reset();
     keyboardGrab_.reset();
     arrivals_.clear();
     if (!window_)
@@ -111,6 +114,16 @@ void SelectionOverlayController::restore() {
     window_->raise();
     window_->activateWindow();
     view_->setFocus(Qt::ActiveWindowFocusReason);
+    keyboardGrab_ = std::make_unique<KeyboardGrab>(window_->windowHandle());
+}
+
+void SelectionOverlayController::takeKeyboardBack() {
+    if (!window_)
+        return;
+    window_->activateWindow();
+    // A popup closing over the overlay ended its grab for it; the old grab goes before the
+    // new one is taken, as releasing it after would release the new one too.
+    keyboardGrab_.reset();
     keyboardGrab_ = std::make_unique<KeyboardGrab>(window_->windowHandle());
 }
 

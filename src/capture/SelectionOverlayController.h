@@ -22,6 +22,7 @@
 #include <memory>
 
 class KeyboardGrab;
+class OverlayFocusKeeper;
 class OverlayWindowKeeper;
 class QScreen;
 class QWindow;
@@ -73,6 +74,8 @@ private:
     // comes up while it is there (a colour dialog, a menu, a message) is put over it.
     void keepAboveOverlay(QObject* watched, QEvent* event);
     [[nodiscard]] bool isOwnKeyEvent(QObject* watched) const;
+    // The keys come back to the overlay, focused as it was, after a window over it closed.
+    void takeKeyboardBack();
 
     WindowList windowList_;
     std::shared_ptr<OverlayWindowKeeper> windows_;
@@ -82,6 +85,7 @@ private:
     bool isDormant_ = false;
     bool monitorInstalled_ = false;
     std::unique_ptr<KeyboardGrab> keyboardGrab_;
+    std::unique_ptr<OverlayFocusKeeper> focusKeeper_;
     // Shown while the overlay is up, not yet on screen.
     QList<QPointer<QWindow>> arrivals_;
 };

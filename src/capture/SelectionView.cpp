@@ -1,11 +1,13 @@
 #include "capture/SelectionView.h"
 
 #include "editor/toolbar/ModernToolbar.h"
+#include "platform/PointerPixels.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QScreen>
 
 SelectionView::SelectionView(QImage screenshot, const QRectF& bounds, QWidget* parent)
     : QWidget(parent)
@@ -19,6 +21,7 @@ SelectionView::SelectionView(QImage screenshot, const QRectF& bounds, QWidget* p
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     scene_ = SelectionScene::of(interaction_, isDormant_, selectionLabelFont());
+    followPointerPixels();
 }
 
 SelectionView::~SelectionView() = default;
@@ -64,7 +67,7 @@ void SelectionView::refresh() {
 void SelectionView::mouseMoveEvent(QMouseEvent* event) {
     if (isDormant_)
         return;
-    const QPointF p = event->position();
+    const QPointF p = exactPosition(*event);
     if (interaction_.isDragging()) {
         if (!interaction_.drag(p))
             return;
@@ -89,12 +92,24 @@ void SelectionView::handlePress(QMouseEvent* event, bool doubleClick) {
         return;
     interaction_.setPixelSize(1.0 / devicePixelRatioF());
     const bool wasFinalized = interaction_.isFinalized();
-    const std::optional<QRectF> reported = interaction_.press(event->position(), doubleClick);
+    const std::optional<QRectF> reported = interaction_.press(exactPosition(*event), doubleClick);
     if (reported && !wasFinalized)
         showToolbar();
     refresh();
     if (reported)
         report(SelectionAction::withRect(SelectionAction::Kind::doubleClick, *reported));
+}
+
+QPointF SelectionView::exactPosition(const QMouseEvent& event) const {
+    const QScreen* screen = this->screen();
+    if (!screen)
+        return event.position();
+    // Qt keeps a screen's origin in device pixels and scales only what lies beyond it.
+    const QPointF screenOrigin = screen->geometry().topLeft();
+    const qreal ratio = screen->devicePixelRatio();
+    const QPointF viewOrigin = screenOrigin + (mapToGlobal(QPointF(0, 0)) - screenOrigin) * ratio;
+    return exactPointerPosition(event.position(), pointerPixelsAt(event.timestamp()), viewOrigin,
+                                ratio);
 }
 
 void SelectionView::mouseReleaseEvent(QMouseEvent* event) {

@@ -68,6 +68,8 @@ protected:
 
 private:
     void handlePress(QMouseEvent* event, bool doubleClick);
+    // The event's position to the device pixel, which Qt rounds to whole points at scale 2.
+    [[nodiscard]] QPointF exactPosition(const QMouseEvent& event) const;
     void report(const SelectionAction& action);
     void reportToolbarAction(int raw);
     void showToolbar();

@@ -1,26 +1,62 @@
 #include "editor/CanvasDragExport.h"
 
+#include "annotation/AnnotationRenderer.h"
 #include "app/FileNames.h"
+#include "editor/DeferredImageMimeData.h"
 #include "editor/DragTempFiles.h"
 #include "editor/FlattenedImage.h"
 #include "editor/ImageEncoding.h"
 
 #include <QDateTime>
+#include <QPainter>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace {
+
+// Flattening, encoding and writing a large picture take seconds; only the small picture under
+// the pointer is drawn before the drag starts.
+std::optional<DeferredImage> makeDraggedImage(const FlatteningInput& input,
+                                              const QString& fileName) {
+    const std::optional<QImage> image = input.render();
+    if (!image)
+        return std::nullopt;
+    std::optional<QByteArray> png = encodeImage(*image, SaveFormat::png, 1.0);
+    if (!png)
+        return std::nullopt;
+    // Without the file a drop still gets the bytes.
+    std::optional<QUrl> file = writeDragTempFile(*png, fileName);
+    return DeferredImage{std::move(*png), std::move(file)};
+}
+
+} // namespace
+
+QImage renderExportDragPreview(const FlatteningInput& input) {
+    const QSize size = exportDragImageSize(input.displayImage.size()).toSize();
+    if (input.displayImage.isNull() || size.isEmpty())
+        return {};
+    QImage preview(size, QImage::Format_ARGB32_Premultiplied);
+    preview.fill(Qt::transparent);
+    QPainter painter(&preview);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRectF target(QPointF(0, 0), QSizeF(size));
+    QImage source = input.displayImage;
+    // A pixel ratio carried by the picture would shrink it on the painter.
+    source.setDevicePixelRatio(1);
+    painter.drawImage(target, source);
+    AnnotationRenderer().drawAll(painter, input.annotations, input.displayImage,
+                                 RenderTarget{target, QSizeF(input.displayImage.size())});
+    return preview;
+}
 
 std::optional<CanvasExportDrag> makeCanvasExportDrag(const EditorDocument& document,
                                                      const QString& fileName) {
-    std::optional<QImage> image = renderFlattenedImage(document);
-    if (!image)
+    FlatteningInput input = FlatteningInput::of(document);
+    QImage preview = renderExportDragPreview(input);
+    if (preview.isNull())
         return std::nullopt;
-    const std::optional<QByteArray> png = encodeImage(*image, SaveFormat::png, 1.0);
-    if (!png)
-        return std::nullopt;
-    auto data = std::make_unique<QMimeData>();
-    data->setData(QStringLiteral("image/png"), *png);
-    // Without the file a drop still gets the bytes.
-    if (const std::optional<QUrl> url = writeDragTempFile(*png, fileName))
-        data->setUrls({*url});
-    return CanvasExportDrag{std::move(*image), std::move(data)};
+    auto data = std::make_unique<DeferredImageMimeData>(
+        QtConcurrent::run(&makeDraggedImage, std::move(input), fileName));
+    return CanvasExportDrag{std::move(preview), std::move(data)};
 }
 
 CanvasExportDragMaker canvasExportDragMaker() {

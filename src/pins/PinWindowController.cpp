@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace {
@@ -260,6 +261,19 @@ void PinWindowController::showContextMenu(QPoint globalPosition) {
     const std::unique_ptr<QMenu> menu = makeContextMenu();
     // The chosen action may close this pin; the menu is gone before that takes effect.
     menu->exec(globalPosition);
+}
+
+void PinWindowController::stayUnder(QObject& editor) {
+    QWindow* window = window_ ? window_->windowHandle() : nullptr;
+    if (!window || !(window->flags() & Qt::WindowStaysOnTopHint))
+        return;
+    // On the native window: the widget's own flags would hide and show it anew.
+    window->setFlag(Qt::WindowStaysOnTopHint, false);
+    connect(&editor, &QObject::destroyed, this, [this] {
+        if (window_ && window_->windowHandle())
+            window_->windowHandle()->setFlag(Qt::WindowStaysOnTopHint,
+                                             services().settings().pinAlwaysOnTop());
+    });
 }
 
 void PinWindowController::copyImage() {

@@ -60,6 +60,10 @@ public:
     [[nodiscard]] std::unique_ptr<QMenu> makeContextMenu();
     void showContextMenu(QPoint globalPosition);
 
+    // While `editor` (the editor window opened on this pin) lives, the pin leaves the layer
+    // above ordinary windows, so the editor comes up over it rather than half under it.
+    void stayUnder(QObject& editor);
+
     void copyImage();
     void saveImage();
     void openLibrary();

@@ -21,6 +21,10 @@ void installEditorServices() {
     };
     EditorTextRecognition::install();
     PinWindowController::services().openInEditor = [](const QUuid& pinId, const QImage& image) {
-        EditorWindowController::show(image, pinId, false, false);
+        EditorWindowController* editor = EditorWindowController::show(image, pinId, false, false);
+        if (PinWindowController* pin = PinWindowController::openControllers().value(pinId)) {
+            pin->stayUnder(*editor);
+            editor->window()->raise();
+        }
     };
 }

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QBackingStore>
+#include <QMessageBox>
 
 #include <QTest>
 #include <QTimer>
@@ -247,6 +248,39 @@ private Q_SLOTS:
         QCOMPARE(t.controller->readiness(), CaptureEntries::Readiness::ready);
         t.controller->startSelectionCapture();
         QTRY_COMPARE(t.screenshots.size(), 2);
+    }
+
+    // Any modal window of ours (the recording's save dialog, a failure alert of a pin or of
+    // an opened file) is answered before a capture starts: it comes to the front and says why.
+    void requestsWhileAModalWindowIsUpPointAtIt_data() { addEntryRows(); }
+    void requestsWhileAModalWindowIsUpPointAtIt() {
+        QFETCH(Entry, entry);
+        Capture t;
+        t.set("delaySeconds", 1);
+        QMessageBox dialog(QMessageBox::Warning, QStringLiteral("录制失败"),
+                           QStringLiteral("磁盘已满"));
+        dialog.setWindowModality(Qt::ApplicationModal);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QWidget elsewhere;
+        elsewhere.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&elsewhere));
+
+        (t.controller.get()->*entry)();
+        QCOMPARE(t.controller->readiness(), CaptureEntries::Readiness::busy);
+        QCOMPARE(t.controller->countdown(), nullptr);
+        QCOMPARE(t.toasts.size(), 1);
+        QCOMPARE(t.toasts.first().second, QRectF(dialog.frameGeometry()));
+        QTRY_VERIFY(dialog.isActiveWindow());
+        // Whatever the request queued has run by now.
+        QCoreApplication::processEvents();
+        QCOMPARE(t.screenshots.size(), 0);
+        QCOMPARE(t.controller->selectionOverlay(), nullptr);
+
+        dialog.close();
+        QCOMPARE(t.controller->readiness(), CaptureEntries::Readiness::ready);
+        t.controller->startSelectionCapture();
+        QTRY_COMPARE(t.screenshots.size(), 1);
     }
 
     void fullScreenOpensTheEditor() {

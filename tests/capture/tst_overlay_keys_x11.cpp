@@ -4,14 +4,18 @@
 #include "OverlayX11Fixture.h"
 #include "capture/ScreenCaptureService.h"
 #include "capture/SelectionOverlayController.h"
+#include "editor/options/ColorChipButton.h"
+#include "editor/options/ColorGrid.h"
 #include "support/ForeignWindow.h"
 #include "support/KeyboardGrabProbe.h"
 #include "support/SelectionFixture.h"
 
+#include <QColorDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTest>
+#include <QToolButton>
 
 #include <memory>
 #include <stdexcept>
@@ -135,6 +139,87 @@ private Q_SLOTS:
         QTRY_COMPARE(box->text(), QStringLiteral("Hello world"));
         QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
         QTRY_COMPARE(returns, 1);
+        controller.dismiss();
+    }
+
+    // The in-place editor's colour dialog, opened from the colour chip's popup and closed
+    // again: the keys come back to the editor's text box on the overlay, not to the desktop.
+    void keysComeBackAfterTheColourDialogCloses() {
+        SelectionOverlayController controller(
+            [] { return QtFuture::makeReadyFuture(QList<WindowInfo>{}); });
+        controller.show(*QGuiApplication::primaryScreen(),
+                        flatImage(QSize(1920, 2160), Qt::darkCyan), [](const SelectionAction&) {});
+        QVERIFY(QTest::qWaitForWindowActive(controller.window()));
+        QTRY_VERIFY(controller.holdsKeyboard());
+        controller.makeDormant();
+        auto* box = new QLineEdit(controller.window());
+        box->setGeometry(200, 200, 300, 30);
+        box->show();
+        auto* chip = new ColorChipButton(controller.window());
+        chip->setGeometry(600, 200, 30, 30);
+        chip->show();
+        box->setFocus();
+        QTRY_VERIFY(box->hasFocus());
+
+        const QPoint chipCentre = chip->mapToGlobal(chip->rect().center());
+        QVERIFY(xdotool({"mousemove", QString::number(chipCentre.x()),
+                         QString::number(chipCentre.y()), "click", "1"}));
+        QTRY_VERIFY(chip->popover() && chip->popover()->isVisible());
+        QToolButton* custom = chip->popover()->cells().constLast();
+        QVERIFY(QTest::qWaitForWindowExposed(chip->popover()));
+        const QPoint customCentre = custom->mapToGlobal(custom->rect().center());
+        QVERIFY(xdotool({"mousemove", QString::number(customCentre.x()),
+                         QString::number(customCentre.y()), "click", "1"}));
+        QColorDialog& dialog = ColorGrid::sharedColorDialog();
+        QTRY_VERIFY(dialog.isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        // The first click beside the popup closes it, the next one reaches the dialog.
+        const QPoint inDialog = dialog.mapToGlobal(QPoint(dialog.width() / 2, 10));
+        QVERIFY(xdotool({"mousemove", QString::number(inDialog.x()), QString::number(inDialog.y()),
+                         "click", "1"}));
+        QTRY_VERIFY(!chip->popover() || !chip->popover()->isVisible());
+        QVERIFY(xdotool({"click", "1"}));
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+
+        QVERIFY(xdotool({"key", "Escape"}));
+        QTRY_VERIFY(!dialog.isVisible());
+        // The overlay takes the focus back once the dialog has gone, and the keyboard with it.
+        QTRY_VERIFY(controller.window()->isActiveWindow());
+        QTRY_VERIFY(controller.holdsKeyboard());
+        QVERIFY(xdotool({"type", "abc"}));
+        QTRY_COMPARE(box->text(), QStringLiteral("abc"));
+        QVERIFY(controller.holdsKeyboard());
+        controller.dismiss();
+    }
+
+    // Another window of ours that comes up and takes the focus during a capture (the settings,
+    // asked for from the command line) gives it back: Escape still ends the capture.
+    void otherWindowsOfOursLeaveTheKeysToTheCapture() {
+        SelectionOverlayController controller(
+            [] { return QtFuture::makeReadyFuture(QList<WindowInfo>{}); });
+        int cancels = 0;
+        controller.show(*QGuiApplication::primaryScreen(),
+                        flatImage(QSize(1920, 2160), Qt::darkCyan),
+                        [&](const SelectionAction& action) {
+                            cancels += action.kind == SelectionAction::Kind::cancel ? 1 : 0;
+                        });
+        QVERIFY(QTest::qWaitForWindowActive(controller.window()));
+        QTRY_VERIFY(controller.holdsKeyboard());
+
+        QLineEdit settings;
+        settings.setGeometry(300, 300, 300, 30);
+        bool settingsHadFocus = false;
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, &settings, [&](QWindow* window) {
+            settingsHadFocus = settingsHadFocus || window == settings.windowHandle();
+        });
+        settings.show();
+        settings.activateWindow();
+        QTRY_VERIFY(settingsHadFocus);
+        QTRY_VERIFY(controller.window()->isActiveWindow());
+        QVERIFY(xdotool({"type", "x"}));
+        QVERIFY(xdotool({"key", "Escape"}));
+        QTRY_COMPARE(cancels, 1);
+        QCOMPARE(settings.text(), QString());
         controller.dismiss();
     }
 

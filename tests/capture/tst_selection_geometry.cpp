@@ -92,6 +92,32 @@ private Q_SLOTS:
         QCOMPARE(spannedPixels(start, end, pixel), expected);
     }
 
+    // The window system's device pixel serves when it is the same event's; one that lies
+    // more than a point from Qt's position is of another event.
+    void exactPositionComesFromTheDevicePixel_data() {
+        QTest::addColumn<QPointF>("position");
+        QTest::addColumn<std::optional<QPoint>>("devicePixel");
+        QTest::addColumn<QPointF>("viewOrigin");
+        QTest::addColumn<QPointF>("expected");
+        QTest::newRow("odd pixel rounded up by Qt")
+            << QPointF(501, 150) << std::optional(QPoint(1001, 301)) << QPointF(0, 0)
+            << QPointF(500.5, 150.5);
+        QTest::newRow("second monitor") << QPointF(10, 20) << std::optional(QPoint(1941, 41))
+                                        << QPointF(1920, 0) << QPointF(10.5, 20.5);
+        QTest::newRow("no pixel known")
+            << QPointF(501, 150) << std::optional<QPoint>() << QPointF(0, 0) << QPointF(501, 150);
+        QTest::newRow("another event's pixel")
+            << QPointF(501, 150) << std::optional(QPoint(1201, 301)) << QPointF(0, 0)
+            << QPointF(501, 150);
+    }
+    void exactPositionComesFromTheDevicePixel() {
+        QFETCH(QPointF, position);
+        QFETCH(std::optional<QPoint>, devicePixel);
+        QFETCH(QPointF, viewOrigin);
+        QFETCH(QPointF, expected);
+        QCOMPARE(exactPointerPosition(position, devicePixel, viewOrigin, 2.0), expected);
+    }
+
     void handleEdgesTakeThePixelUnderThePointer_data() {
         QTest::addColumn<SelectionHandle>("handle");
         QTest::addColumn<qreal>("pixel");

@@ -26,6 +26,7 @@ private Q_SLOTS:
     void cropCommands();
     void zoomKeysAndLabel();
     void zoomLabelShowsTheLargestZoomWhole();
+    void toolbarItemsNeverOverlap();
     void resigningActiveHidesPanelAndPicker();
     void privacyAndOCRGoToTheirServices();
     void realSaveDialogIsWindowModal();
@@ -33,6 +34,34 @@ private Q_SLOTS:
 private:
     std::unique_ptr<FakeServices> services_;
 };
+
+// The screen of these tests is narrower than the toolbar's one row: its items go into two
+// rows, each one apart from the others and inside the toolbar, inside the window.
+void EditorWindowTest::toolbarItemsNeverOverlap() {
+    auto* editor = EditorWindowController::show(quadrantImage(400, 300));
+    QVERIFY(QTest::qWaitForWindowExposed(editor->window()));
+    ModernToolbar* toolbar = editor->toolbar();
+    QVERIFY(toolbar->hasTwoRows());
+    QVERIFY(editor->window()->rect().contains(toolbar->geometry()));
+    QList<QWidget*> items;
+    for (QWidget* child : toolbar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isVisible())
+            items.append(child);
+    }
+    for (const auto& [tool, button] : toolbar->toolButtons())
+        QVERIFY(button->isVisible());
+    for (const auto& [action, button] : toolbar->actionButtons())
+        QVERIFY(button->isVisible());
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        QVERIFY2(toolbar->rect().contains(items[i]->geometry()),
+                 qPrintable(items[i]->accessibleName()));
+        for (qsizetype j = i + 1; j < items.size(); ++j) {
+            QVERIFY2(!items[i]->geometry().intersects(items[j]->geometry()),
+                     qPrintable(items[i]->accessibleName() + QStringLiteral(" / ") +
+                                items[j]->accessibleName()));
+        }
+    }
+}
 
 void EditorWindowTest::opensSizedWithinTheScreen() {
     auto* editor = EditorWindowController::show(quadrantImage(400, 300));

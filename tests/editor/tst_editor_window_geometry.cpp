@@ -16,6 +16,8 @@ private Q_SLOTS:
     void contentSize();
     void openingSize_data();
     void openingSize();
+    void toolbarRows_data();
+    void toolbarRows();
     void openingOrigin_data();
     void openingOrigin();
     void savePath_data();
@@ -95,6 +97,25 @@ void EditorWindowGeometryTest::openingSize() {
     QFETCH(QSizeF, initial);
     QCOMPARE(ewg::minimumSize(toolbarWidth, available), minimum);
     QCOMPARE(ewg::initialSize(image, toolbarWidth, available), initial);
+}
+
+void EditorWindowGeometryTest::toolbarRows_data() {
+    QTest::addColumn<double>("oneRowWidth");
+    QTest::addColumn<OptionalSize>("available");
+    QTest::addColumn<bool>("twoRows");
+    QTest::newRow("1080p at scale 1") << 1160.0 << OptionalSize(QSizeF(1920, 1040)) << false;
+    QTest::newRow("1080p at scale 2") << 1160.0 << OptionalSize(QSizeF(960, 510)) << true;
+    // The inset and the frame: 1160 + 48 in 1216 - 8.
+    QTest::newRow("just fits") << 1160.0 << OptionalSize(QSizeF(1216, 700)) << false;
+    QTest::newRow("one point short") << 1160.0 << OptionalSize(QSizeF(1215, 700)) << true;
+    QTest::newRow("no screen") << 1160.0 << OptionalSize() << false;
+}
+
+void EditorWindowGeometryTest::toolbarRows() {
+    QFETCH(double, oneRowWidth);
+    QFETCH(OptionalSize, available);
+    QFETCH(bool, twoRows);
+    QCOMPARE(ewg::toolbarNeedsTwoRows(oneRowWidth, available), twoRows);
 }
 
 void EditorWindowGeometryTest::openingOrigin_data() {

@@ -43,6 +43,21 @@ QList<uint32_t> propertyOf(const QWidget& window, const QByteArray& name, xcb_at
     return QList<uint32_t>(values, values + xcb_get_property_value_length(reply.get()) / 4);
 }
 
+// Where the window stands in the window manager's stacking, bottom first; -1 when unlisted.
+qsizetype stackingIndex(const QWidget& window) {
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection())).data->root;
+    const std::unique_ptr<xcb_get_property_reply_t, FreeReply> reply(xcb_get_property_reply(
+        connection(),
+        xcb_get_property(connection(), 0, root, atomNamed("_NET_CLIENT_LIST_STACKING"),
+                         XCB_ATOM_WINDOW, 0, 4096),
+        nullptr));
+    if (!reply || reply->format != 32)
+        return -1;
+    const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+    const QList<uint32_t> stacking(values, values + xcb_get_property_value_length(reply.get()) / 4);
+    return stacking.indexOf(uint32_t(window.winId()));
+}
+
 bool movePointer(QPoint global) {
     return xdotool({"mousemove", QString::number(global.x()), QString::number(global.y())});
 }
@@ -104,6 +119,27 @@ private Q_SLOTS:
             library.close();
             QTRY_VERIFY(!library.isVisible());
         }
+    }
+
+    // While the editor opened on a pin kept on top is open, it stands over the pin; once it
+    // is gone, the pin is above ordinary windows again.
+    void editorOpenedOnThePinComesUpAboveIt() {
+        PinWindowController* pin = openPin();
+        QVERIFY(pin);
+        const xcb_atom_t above = atomNamed("_NET_WM_STATE_ABOVE");
+        QTRY_VERIFY(propertyOf(*pin->window(), "_NET_WM_STATE", XCB_ATOM_ATOM).contains(above));
+
+        auto editor = std::make_unique<QWidget>();
+        editor->setGeometry(pin->window()->geometry().adjusted(-40, -40, 40, 40));
+        editor->show();
+        pin->stayUnder(*editor);
+        editor->raise();
+        QVERIFY(QTest::qWaitForWindowExposed(editor.get()));
+        QTRY_VERIFY(stackingIndex(*editor) >= 0);
+        QTRY_VERIFY(stackingIndex(*editor) > stackingIndex(*pin->window()));
+
+        editor.reset();
+        QTRY_VERIFY(propertyOf(*pin->window(), "_NET_WM_STATE", XCB_ATOM_ATOM).contains(above));
     }
 
     void dragMovesTheWindowAndOpensNothing() {

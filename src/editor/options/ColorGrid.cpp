@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QPointer>
 #include <QToolButton>
+#include <QWindow>
 
 namespace {
 
@@ -121,6 +122,12 @@ void ColorGrid::colorClicked(int index) {
     dialog.blockSignals(false);
     dialogLink_ =
         connect(&dialog, &QColorDialog::currentColorChanged, this, &ColorGrid::systemColorPicked);
+    // Known as the window it was opened from, parentless though it is: a capture's overlay
+    // lets it have the keys, and takes them back when it closes.
+    if (QWidget* opener = parentWidget() ? parentWidget()->window() : nullptr) {
+        if (dialog.winId() && opener->windowHandle())
+            dialog.windowHandle()->setTransientParent(opener->windowHandle());
+    }
     dialog.show();
     dialog.raise();
     dialog.activateWindow();

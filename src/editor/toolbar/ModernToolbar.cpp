@@ -12,8 +12,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QVBoxLayout>
 
 #include <array>
+#include <cmath>
 #include <variant>
 
 namespace {
@@ -79,15 +81,12 @@ ModernToolbar::ModernToolbar(ModernToolbarMode mode, QWidget* parent)
 
 ModernToolbar::ModernToolbar(ModernToolbarMode mode, const AppSettings& settings, QWidget* parent)
     : QWidget(parent)
-    , mode_(mode)
-    , layout_(new QHBoxLayout(this)) {
-    layout_->setSpacing(0);
-    layout_->setContentsMargins(8, 5, 8, 5);
-
+    , mode_(mode) {
     if (mode == ModernToolbarMode::standaloneEditor)
         buildEditorLayout();
     else
         buildConfiguredLayout(settings);
+    arrange();
     selectTool(EditorCanvasTool::select);
     // Nothing has been drawn yet while a selection is being made, so there is nothing to undo.
     if (mode == ModernToolbarMode::capture) {
@@ -139,18 +138,86 @@ void ModernToolbar::buildEditorLayout() {
 }
 
 void ModernToolbar::addArranged(QWidget* widget) {
-    if (layout_->count() > 0)
-        layout_->addSpacing(pendingSpacing_);
-    layout_->addWidget(widget, 0, Qt::AlignVCenter);
+    arranged_.append(
+        {widget, arranged_.isEmpty() ? 0 : pendingSpacing_, separators_.contains(widget)});
     pendingSpacing_ = buttonSpacing;
+}
+
+void ModernToolbar::setTwoRows(bool twoRows) {
+    if (twoRows_ == twoRows)
+        return;
+    twoRows_ = twoRows;
+    arrange();
+}
+
+qsizetype ModernToolbar::rowBreak() const {
+    double total = 0;
+    for (const Arranged& item : arranged_)
+        total += item.spacingBefore + item.widget->sizeHint().width();
+    qsizetype best = arranged_.size();
+    double bestDistance = total;
+    double before = 0;
+    for (qsizetype i = 0; i < arranged_.size(); ++i) {
+        before += arranged_[i].spacingBefore;
+        if (arranged_[i].isSeparator && std::abs(before - total / 2) < bestDistance) {
+            best = i;
+            bestDistance = std::abs(before - total / 2);
+        }
+        before += arranged_[i].widget->sizeHint().width();
+    }
+    return best;
+}
+
+void ModernToolbar::arrange() {
+    // The widgets stay children of the toolbar; only the layouts holding them go.
+    delete layout();
+    if (!twoRows_) {
+        auto* row = new QHBoxLayout(this);
+        row->setSpacing(0);
+        row->setContentsMargins(8, 5, 8, 5);
+        for (const Arranged& item : arranged_) {
+            if (row->count() > 0)
+                row->addSpacing(item.spacingBefore);
+            if (item.isSeparator && item.widget->isHidden())
+                item.widget->show();
+            row->addWidget(item.widget, 0, Qt::AlignVCenter);
+        }
+        return;
+    }
+    auto* rows = new QVBoxLayout(this);
+    rows->setContentsMargins(8, 5, 8, 5);
+    rows->setSpacing(4);
+    const qsizetype split = rowBreak();
+    QHBoxLayout* row = nullptr;
+    for (qsizetype i = 0; i < arranged_.size(); ++i) {
+        const Arranged& item = arranged_[i];
+        // The separator where the rows part would stand at the start of the second.
+        if (item.isSeparator)
+            item.widget->setVisible(i != split);
+        if (i == split)
+            continue;
+        if (!row || i == split + 1) {
+            if (row)
+                row->addStretch();
+            row = new QHBoxLayout;
+            row->setSpacing(0);
+            row->addStretch();
+            rows->addLayout(row);
+        } else {
+            row->addSpacing(item.spacingBefore);
+        }
+        row->addWidget(item.widget, 0, Qt::AlignVCenter);
+    }
+    if (row)
+        row->addStretch();
 }
 
 void ModernToolbar::addSeparator() {
     auto* separator = new ToolbarSeparator(this);
     pendingSpacing_ = separatorSpacing;
+    separators_.append(separator);
     addArranged(separator);
     pendingSpacing_ = separatorSpacing;
-    separators_.append(separator);
 }
 
 void ModernToolbar::addTool(EditorCanvasTool tool) {

@@ -4,7 +4,8 @@
 //
 // In capture and in-place mode the stored preferences decide which items show, in which
 // order and where separators fall; the editor window's layout is fixed, with every tool, a
-// zoom group and the rotations. The layout is built once, at creation.
+// zoom group and the rotations. The items are made once, at creation; a window too narrow for
+// them in one row lays them out in two.
 #pragma once
 
 #include "annotation/EditorCanvasTool.h"
@@ -20,7 +21,6 @@
 
 class AppSettings;
 class ModernToolButton;
-class QHBoxLayout;
 class ToolbarShadow;
 class QLabel;
 
@@ -56,6 +56,9 @@ public:
     [[nodiscard]] ModernToolButton* toolButton(EditorCanvasTool tool) const;
     void setUndoEnabled(bool enabled);
     void setRedoEnabled(bool enabled);
+    // Two rows split at the separator nearest the middle (hidden there), or one row.
+    void setTwoRows(bool twoRows);
+    [[nodiscard]] bool hasTwoRows() const { return twoRows_; }
 
     // What a button click does, by the button's tag; a tag that names nothing is ignored.
     void toolClicked(int tag);
@@ -71,6 +74,10 @@ private:
     void buildConfiguredLayout(const AppSettings& settings);
     void buildEditorLayout();
     void addArranged(QWidget* widget);
+    // Puts the items into rows, as setTwoRows says.
+    void arrange();
+    // Where the second row starts: the separator whose left edge is nearest the middle.
+    [[nodiscard]] qsizetype rowBreak() const;
     void addSeparator();
     void addTool(EditorCanvasTool tool);
     void addAction(ModernToolbarAction action);
@@ -80,7 +87,13 @@ private:
     void attachShadow();
 
     ModernToolbarMode mode_;
-    QHBoxLayout* layout_;
+    struct Arranged {
+        QWidget* widget;
+        int spacingBefore;
+        bool isSeparator;
+    };
+    QList<Arranged> arranged_;
+    bool twoRows_ = false;
     std::map<EditorCanvasTool, ModernToolButton*> toolButtons_;
     std::map<ModernToolbarAction, ModernToolButton*> actionButtons_;
     QList<QWidget*> separators_;

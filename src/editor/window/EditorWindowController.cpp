@@ -146,6 +146,10 @@ void EditorWindowController::sizeAndPlaceWindow(QSizeF imageSize) {
         screen ? std::optional(screen->availableGeometry()) : std::nullopt;
     const std::optional<QSizeF> available =
         area ? std::optional(QSizeF(area->size())) : std::nullopt;
+    toolbar_->setTwoRows(false);
+    toolbar_->setTwoRows(
+        editorwindowgeometry::toolbarNeedsTwoRows(toolbar_->sizeHint().width(), available));
+    toolbar_->setFixedHeight(std::max(toolbar_->sizeHint().height(), minimumToolbarHeight));
     const double toolbarWidth = toolbar_->sizeHint().width();
     const QSize minimum = editorwindowgeometry::minimumSize(toolbarWidth, available).toSize();
     const QSize size =

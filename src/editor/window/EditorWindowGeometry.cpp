@@ -49,6 +49,11 @@ QSizeF contentSize(QSizeF image, std::optional<QSizeF> available) {
     return {capped(width, availableWidth(available)), capped(height, availableHeight(available))};
 }
 
+bool toolbarNeedsTwoRows(double oneRowWidth, std::optional<QSizeF> available) {
+    const std::optional<double> width = availableWidth(available);
+    return width && oneRowWidth + toolbarInset > *width;
+}
+
 QSizeF minimumSize(double toolbarFittingWidth, std::optional<QSizeF> available) {
     const double width = std::max(toolbarFittingWidth + toolbarInset, widestContent);
     return {capped(width, availableWidth(available)),

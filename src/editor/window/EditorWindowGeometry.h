@@ -33,6 +33,10 @@ inline constexpr QSizeF frameAllowance{8, 40};
 // With its frame, never wider or taller than the available area.
 [[nodiscard]] QSizeF contentSize(QSizeF image, std::optional<QSizeF> available);
 
+// Whether the toolbar, `oneRowWidth` wide in one row, needs two rows to fit the available
+// area's width with its inset: it never lays its buttons over one another.
+[[nodiscard]] bool toolbarNeedsTwoRows(double oneRowWidth, std::optional<QSizeF> available);
+
 // The smallest size the window may take: wide enough for the toolbar and at least 1180, yet
 // with its frame never beyond the available area, so the window fits on a small screen.
 [[nodiscard]] QSizeF minimumSize(double toolbarFittingWidth, std::optional<QSizeF> available);

@@ -1,23 +1,29 @@
 // Screen recording side by side with `ffmpeg -f x11grab … -preset veryfast`, in one run, on
-// the same scrolling scene under the X11 session, for 1080p H.264, 4K H.264 and 1080p HEVC:
+// the same scrolling scene under the X11 session, for 1080p H.264, 4K H.264 and 1080p HEVC,
+// and 4K H.264 with both pinned to four cores:
 //
-//   record/<case>/vistrel, record/<case>/ffmpeg   20 s of live recording each: CPU time
-//       (user + sys, so other work on a shared machine does not count), the cores that is,
-//       the share of frames dropped, and memory: the peak above the idle level while
-//       recording, and what is kept after the recording (Vistrel gives it back as the
-//       program does when a recording ends).
+//   recordWithProgram/<case>/<cores>   the real program (`vistrel record-region` picked with
+//       the pointer for 1080p, `vistrel start-recording` for the whole 4K screen, then
+//       `vistrel stop-recording`), 20 s each: the recorder process's CPU time (user + sys, so
+//       other work on a shared machine does not count) and the cores that is, its peak memory
+//       (all of it added: the process lives only while recording), and the share of the
+//       movie's 30 Hz ticks without a frame; beside the goals (goal_*).
+//   recordWithFfmpeg/<case>/<cores>    ffmpeg on the same job at the same bit rate: its CPU
+//       time, peak memory and frames missing from 30 a second.
 //   The quality of both encodings at the same bit rate is measured in
 //   bench_screen_recorder_quality.cpp, part of the same program.
 //
 // The moving picture is painted by a second copy of this program, so neither recorder pays
 // for it. Run it under tools/x11-session (its screen is 3840×2160).
 #include "platform/ProcessMemory.h"
-#include "recording/ScreenRecorder.h"
 #include "support/ChildRun.h"
 #include "support/ProcessFigures.h"
+#include "support/ProgramDriving.h"
+#include "support/ProgramRecording.h"
 #include "support/RecorderComparison.h"
 #include "support/ScrollingScene.h"
 
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
@@ -88,79 +94,98 @@ bool showScene(QSize size) {
     return pictureHost->waitForReadyRead(60000) && pictureHost->readLine().trimmed() == "ready";
 }
 
-void recordWithVistrel(benchmark::State& state) {
+// What users pay for: the recorder process of the real program, driven as a user drives it
+// (a region picked with the pointer for 1080p, the whole 4K screen through the command line),
+// read from /proc while it lives. Its memory is all added to the idle program: the process
+// exists only while recording.
+void recordWithProgram(benchmark::State& state) {
     const RecordingCase& c = recordingCases[state.range(0)];
+    const int cores = int(state.range(1));
     if (!showScene(c.size)) {
         state.SkipWithError("the picture host did not show the scene");
         return;
     }
-    QTemporaryDir folder;
+    QTemporaryDir videos;
+    RunningProgram program(QStringLiteral(VISTREL_BINARY));
+    if (!writeProgramSettings(program, c, videos.path())) {
+        state.SkipWithError("the program's settings could not be written");
+        return;
+    }
+    // Pinned from its start, as `taskset` pins a program: the encoders size their threads by the
+    // cores they may use.
+    if (cores > 0)
+        qputenv("VISTREL_BENCH_WRAPPER", "taskset -c 0-" + number(cores - 1));
+    const bool started = program.start();
+    qunsetenv("VISTREL_BENCH_WRAPPER");
+    if (!started) {
+        state.SkipWithError("the program did not start");
+        return;
+    }
     for (auto _ : state) {
-        releaseFreeMemory();
-        const double idle = residentMb(QCoreApplication::applicationPid());
-        resetPeakResident(QCoreApplication::applicationPid());
-        double kept = 0;
-        {
-            ScreenRecorder recorder(folder.filePath("vistrel.mp4"), c.codec,
-                                    RecordingContainer::mp4);
-            ScreenRecorder::StartRequest request;
-            request.display = {0, "bench", QRect(0, 0, 3840, 2160), true};
-            request.sourceRect = QRectF(QRect(QPoint(0, 0), c.size));
-            request.width = c.size.width();
-            request.height = c.size.height();
-            const double cpuBefore = ownCpuSeconds();
-            if (const auto error = recorder.start(request)) {
-                state.SkipWithError(error->description().toStdString().c_str());
-                return;
-            }
-            std::this_thread::sleep_for(std::chrono::seconds(recordSeconds));
-            const auto result = recorder.stop();
-            const double cpu = ownCpuSeconds() - cpuBefore;
-            if (!std::holds_alternative<QString>(result)) {
-                state.SkipWithError("the recording failed");
-                return;
-            }
-            const double frames = double(recorder.capturedFrames());
-            const double dropped = double(recorder.droppedFrames());
-            state.counters["cpu_s"] = cpu;
-            state.counters["cores"] = cpu / recordSeconds;
-            state.counters["frames"] = frames;
-            state.counters["dropped_pct"] = 100 * dropped / std::max(1.0, frames + dropped);
+        const qint64 recorder = startRecording(program, c.size);
+        if (recorder == 0) {
+            state.SkipWithError("no recorder process started");
+            return;
         }
-        // As the program does when a recording ends.
-        releaseFreeMemory();
-        kept = residentMb(QCoreApplication::applicationPid()) - idle;
-        state.counters["idle_MB"] = idle;
-        state.counters["peak_added_MB"] = peakResidentMb(QCoreApplication::applicationPid()) - idle;
-        state.counters["kept_added_MB"] = kept;
+        RecorderWatch watch(recorder);
+        watch.sampleFor(std::chrono::seconds(recordSeconds));
+        program.handOver({QStringLiteral("stop-recording")});
+        watch.sampleUntilEnded();
+        QString movie;
+        waitFor(
+            [&] {
+                const QStringList found = QDir(videos.path()).entryList({"*.mp4"}, QDir::Files);
+                movie = found.isEmpty() ? QString() : videos.filePath(found.first());
+                return !movie.isEmpty();
+            },
+            120'000);
+        if (movie.isEmpty()) {
+            state.SkipWithError("no recording was delivered");
+            return;
+        }
+        const auto probe = movieTimes(movie);
+        QFile::remove(movie);
+        state.counters["cpu_s"] = watch.cpuSeconds();
+        state.counters["cores"] = watch.cpuSeconds() / watch.seconds();
+        state.counters["frames"] = probe.frames;
+        state.counters["dropped_pct"] = probe.droppedPercent();
+        state.counters["peak_MB"] = watch.peakMb();
+        state.counters["goal_peak_MB"] = c.size.width() > 1920 ? 400 : 150;
+        if (c.size.width() > 1920 && cores == 4)
+            state.counters["goal_dropped_pct"] = 5;
     }
 }
 
 void recordWithFfmpeg(benchmark::State& state) {
     const RecordingCase& c = recordingCases[state.range(0)];
+    const int cores = int(state.range(1));
     if (!showScene(c.size)) {
         state.SkipWithError("the picture host did not show the scene");
         return;
     }
     QTemporaryDir folder;
     const QString output = folder.filePath("ffmpeg.mp4");
-    std::vector<QByteArray> arguments = {"ffmpeg",
-                                         "-nostdin",
-                                         "-y",
-                                         "-v",
-                                         "error",
-                                         "-f",
-                                         "x11grab",
-                                         "-framerate",
-                                         "30",
-                                         "-video_size",
-                                         number(c.size.width()) + 'x' + number(c.size.height()),
-                                         "-draw_mouse",
-                                         "1",
-                                         "-i",
-                                         qgetenv("DISPLAY") + "+0,0",
-                                         "-t",
-                                         number(recordSeconds)};
+    std::vector<QByteArray> arguments;
+    if (cores > 0)
+        arguments = {"taskset", "-c", "0-" + number(cores - 1)};
+    const std::vector<QByteArray> grab = {"ffmpeg",
+                                          "-nostdin",
+                                          "-y",
+                                          "-v",
+                                          "error",
+                                          "-f",
+                                          "x11grab",
+                                          "-framerate",
+                                          "30",
+                                          "-video_size",
+                                          number(c.size.width()) + 'x' + number(c.size.height()),
+                                          "-draw_mouse",
+                                          "1",
+                                          "-i",
+                                          qgetenv("DISPLAY") + "+0,0",
+                                          "-t",
+                                          number(recordSeconds)};
+    arguments.insert(arguments.end(), grab.begin(), grab.end());
     const auto encoder = ffmpegEncoderArguments(c);
     arguments.insert(arguments.end(), encoder.begin(), encoder.end());
     arguments.push_back(QFile::encodeName(output));
@@ -182,13 +207,21 @@ void recordWithFfmpeg(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(recordWithVistrel)
-    ->Apply(everyRecordingCase)
+// Each case on every core, and 4K on four (the goal for drops is set there).
+void casesAndCores(benchmark::internal::Benchmark* benchmark) {
+    benchmark->ArgNames({"case", "cores"});
+    for (int i = 0; i < int(std::size(recordingCases)); ++i)
+        benchmark->Args({i, 0});
+    benchmark->Args({1, 4});
+}
+
+BENCHMARK(recordWithProgram)
+    ->Apply(casesAndCores)
     ->Unit(benchmark::kSecond)
     ->UseRealTime()
     ->Iterations(1);
 BENCHMARK(recordWithFfmpeg)
-    ->Apply(everyRecordingCase)
+    ->Apply(casesAndCores)
     ->Unit(benchmark::kSecond)
     ->UseRealTime()
     ->Iterations(1);

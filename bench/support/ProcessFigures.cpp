@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <unistd.h>
 
 namespace {
 
@@ -35,6 +36,19 @@ bool hasEnded(qint64 pid) {
     const QByteArray line = stat.readAll();
     const QByteArray state = line.mid(line.lastIndexOf(')') + 2, 1);
     return state.isEmpty() || state == "Z" || state == "X";
+}
+
+double cpuSecondsOf(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray line = stat.readAll();
+    // After "pid (name) ": state is the 3rd field, utime the 14th, stime the 15th.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return -1;
+    const double ticks = double(fields[11].toLongLong() + fields[12].toLongLong());
+    return ticks / double(::sysconf(_SC_CLK_TCK));
 }
 
 double peakResidentMb(qint64 pid) {

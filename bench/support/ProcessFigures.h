@@ -15,6 +15,9 @@
 [[nodiscard]] bool hasEnded(qint64 pid);
 // How many files, sockets and pipes it holds open.
 [[nodiscard]] int openDescriptors(qint64 pid);
+// The CPU time it has used so far (user + system, its ended threads included), in seconds; -1
+// when it cannot be read.
+[[nodiscard]] double cpuSecondsOf(qint64 pid);
 // Its peak resident memory in MB since it started or since resetPeakResident; -1 likewise.
 [[nodiscard]] double peakResidentMb(qint64 pid);
 // Starts its peak resident memory afresh from what it holds now (for this process, or one

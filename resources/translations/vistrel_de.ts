@@ -73,6 +73,10 @@
         <source>录音没有生成文件。</source>
         <translation>Die Aufnahme hat keine Datei erzeugt.</translation>
     </message>
+    <message>
+        <source>无法写入录音文件（%1）</source>
+        <translation>Die Tonaufnahme konnte nicht geschrieben werden (%1)</translation>
+    </message>
 </context>
 <context>
     <name>CanvasTextEditor</name>
@@ -866,6 +870,25 @@ Befehle:
     </message>
 </context>
 <context>
+    <name>KeptRecordingMessage</name>
+    <message>
+        <source>录制文件没有保存</source>
+        <translation>Die Aufnahme wurde nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>录制文件仍保存在：%1</source>
+        <translation>Die Aufnahme liegt weiterhin unter: %1</translation>
+    </message>
+    <message>
+        <source>打开所在文件夹</source>
+        <translation>Im Ordner zeigen</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>LaunchAtLogin</name>
     <message>
         <source>无法关闭登录时启动：%1</source>
@@ -901,6 +924,16 @@ Befehle:
 %1</source>
         <translation>Konnte nicht verschoben werden; liegt weiterhin unter:
 %1</translation>
+    </message>
+    <message>
+        <source>没有保存的录制仍保存在：
+%1</source>
+        <translation>Nicht gespeicherte Aufnahmen liegen weiterhin unter:
+%1</translation>
+    </message>
+    <message>
+        <source>有录制文件没有保存</source>
+        <translation>Eine Aufnahme wurde nicht gespeichert</translation>
     </message>
 </context>
 <context>
@@ -1611,10 +1644,6 @@ Befehle:
 <context>
     <name>RecorderError</name>
     <message>
-        <source>录制失败：%1</source>
-        <translation>Aufnahme fehlgeschlagen: %1</translation>
-    </message>
-    <message>
         <source>录制已在进行中。</source>
         <translation>Es läuft bereits eine Aufnahme.</translation>
     </message>
@@ -1723,6 +1752,10 @@ Bitte wählen Sie einen anderen Ort.</translation>
     <message>
         <source>保存录制</source>
         <translation>Aufnahme speichern</translation>
+    </message>
+    <message>
+        <source>无法保存录制文件</source>
+        <translation>Aufnahme konnte nicht gespeichert werden</translation>
     </message>
 </context>
 <context>

@@ -73,6 +73,10 @@
         <source>录音没有生成文件。</source>
         <translation>The recording produced no file.</translation>
     </message>
+    <message>
+        <source>无法写入录音文件（%1）</source>
+        <translation>Could not write the sound recording (%1)</translation>
+    </message>
 </context>
 <context>
     <name>CanvasTextEditor</name>
@@ -866,6 +870,25 @@ Commands:
     </message>
 </context>
 <context>
+    <name>KeptRecordingMessage</name>
+    <message>
+        <source>录制文件没有保存</source>
+        <translation>The recording was not saved</translation>
+    </message>
+    <message>
+        <source>录制文件仍保存在：%1</source>
+        <translation>The recording is still kept at: %1</translation>
+    </message>
+    <message>
+        <source>打开所在文件夹</source>
+        <translation>Show in folder</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>LaunchAtLogin</name>
     <message>
         <source>无法关闭登录时启动：%1</source>
@@ -901,6 +924,16 @@ Commands:
 %1</source>
         <translation>Could not be moved; still kept at:
 %1</translation>
+    </message>
+    <message>
+        <source>没有保存的录制仍保存在：
+%1</source>
+        <translation>Recordings that were not saved are still kept at:
+%1</translation>
+    </message>
+    <message>
+        <source>有录制文件没有保存</source>
+        <translation>A recording has not been saved</translation>
     </message>
 </context>
 <context>
@@ -1611,10 +1644,6 @@ Commands:
 <context>
     <name>RecorderError</name>
     <message>
-        <source>录制失败：%1</source>
-        <translation>Recording failed: %1</translation>
-    </message>
-    <message>
         <source>录制已在进行中。</source>
         <translation>A recording is already running.</translation>
     </message>
@@ -1723,6 +1752,10 @@ Please choose another location.</translation>
     <message>
         <source>保存录制</source>
         <translation>Save Recording</translation>
+    </message>
+    <message>
+        <source>无法保存录制文件</source>
+        <translation>Could not save the recording</translation>
     </message>
 </context>
 <context>

@@ -73,6 +73,10 @@
         <source>录音没有生成文件。</source>
         <translation>La grabación no generó ningún archivo.</translation>
     </message>
+    <message>
+        <source>无法写入录音文件（%1）</source>
+        <translation>No se pudo escribir la grabación de sonido (%1)</translation>
+    </message>
 </context>
 <context>
     <name>CanvasTextEditor</name>
@@ -866,6 +870,25 @@ Sin orden, inicia Vistrel; si ya se está ejecutando, la orden pasa al Vistrel e
     </message>
 </context>
 <context>
+    <name>KeptRecordingMessage</name>
+    <message>
+        <source>录制文件没有保存</source>
+        <translation>La grabación no se guardó</translation>
+    </message>
+    <message>
+        <source>录制文件仍保存在：%1</source>
+        <translation>La grabación sigue guardada en: %1</translation>
+    </message>
+    <message>
+        <source>打开所在文件夹</source>
+        <translation>Mostrar en la carpeta</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
     <name>LaunchAtLogin</name>
     <message>
         <source>无法关闭登录时启动：%1</source>
@@ -901,6 +924,16 @@ Sin orden, inicia Vistrel; si ya se está ejecutando, la orden pasa al Vistrel e
 %1</source>
         <translation>No se pudo mover; sigue guardado en:
 %1</translation>
+    </message>
+    <message>
+        <source>没有保存的录制仍保存在：
+%1</source>
+        <translation>Las grabaciones que no se guardaron siguen en:
+%1</translation>
+    </message>
+    <message>
+        <source>有录制文件没有保存</source>
+        <translation>Hay una grabación sin guardar</translation>
     </message>
 </context>
 <context>
@@ -1611,10 +1644,6 @@ Sin orden, inicia Vistrel; si ya se está ejecutando, la orden pasa al Vistrel e
 <context>
     <name>RecorderError</name>
     <message>
-        <source>录制失败：%1</source>
-        <translation>Error en la grabación: %1</translation>
-    </message>
-    <message>
         <source>录制已在进行中。</source>
         <translation>Ya hay una grabación en curso.</translation>
     </message>
@@ -1723,6 +1752,10 @@ Elija otra ubicación.</translation>
     <message>
         <source>保存录制</source>
         <translation>Guardar grabación</translation>
+    </message>
+    <message>
+        <source>无法保存录制文件</source>
+        <translation>No se pudo guardar la grabación</translation>
     </message>
 </context>
 <context>

@@ -73,6 +73,10 @@
         <source>录音没有生成文件。</source>
         <translation>L’enregistrement n’a produit aucun fichier.</translation>
     </message>
+    <message>
+        <source>无法写入录音文件（%1）</source>
+        <translation>Impossible d’écrire l’enregistrement audio (%1)</translation>
+    </message>
 </context>
 <context>
     <name>CanvasTextEditor</name>
@@ -866,6 +870,25 @@ Commandes :
     </message>
 </context>
 <context>
+    <name>KeptRecordingMessage</name>
+    <message>
+        <source>录制文件没有保存</source>
+        <translation>L’enregistrement n’a pas été sauvegardé</translation>
+    </message>
+    <message>
+        <source>录制文件仍保存在：%1</source>
+        <translation>L’enregistrement est toujours conservé ici : %1</translation>
+    </message>
+    <message>
+        <source>打开所在文件夹</source>
+        <translation>Afficher dans le dossier</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>LaunchAtLogin</name>
     <message>
         <source>无法关闭登录时启动：%1</source>
@@ -901,6 +924,16 @@ Commandes :
 %1</source>
         <translation>Impossible de déplacer ; toujours conservé ici :
 %1</translation>
+    </message>
+    <message>
+        <source>没有保存的录制仍保存在：
+%1</source>
+        <translation>Les enregistrements non sauvegardés sont toujours conservés ici :
+%1</translation>
+    </message>
+    <message>
+        <source>有录制文件没有保存</source>
+        <translation>Un enregistrement n’a pas été sauvegardé</translation>
     </message>
 </context>
 <context>
@@ -1611,10 +1644,6 @@ Commandes :
 <context>
     <name>RecorderError</name>
     <message>
-        <source>录制失败：%1</source>
-        <translation>Échec de l&apos;enregistrement : %1</translation>
-    </message>
-    <message>
         <source>录制已在进行中。</source>
         <translation>Un enregistrement est déjà en cours.</translation>
     </message>
@@ -1723,6 +1752,10 @@ Choisissez un autre emplacement.</translation>
     <message>
         <source>保存录制</source>
         <translation>Enregistrer l’enregistrement</translation>
+    </message>
+    <message>
+        <source>无法保存录制文件</source>
+        <translation>Impossible d’enregistrer le fichier</translation>
     </message>
 </context>
 <context>

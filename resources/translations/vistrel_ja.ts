@@ -73,6 +73,10 @@
         <source>录音没有生成文件。</source>
         <translation>録音ファイルが作成されませんでした。</translation>
     </message>
+    <message>
+        <source>无法写入录音文件（%1）</source>
+        <translation>録音ファイルを書き込めません（%1）</translation>
+    </message>
 </context>
 <context>
     <name>CanvasTextEditor</name>
@@ -866,6 +870,25 @@
     </message>
 </context>
 <context>
+    <name>KeptRecordingMessage</name>
+    <message>
+        <source>录制文件没有保存</source>
+        <translation>録画ファイルは保存されていません</translation>
+    </message>
+    <message>
+        <source>录制文件仍保存在：%1</source>
+        <translation>録画ファイルは次の場所に残っています：%1</translation>
+    </message>
+    <message>
+        <source>打开所在文件夹</source>
+        <translation>フォルダを開く</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>LaunchAtLogin</name>
     <message>
         <source>无法关闭登录时启动：%1</source>
@@ -901,6 +924,16 @@
 %1</source>
         <translation>移動できず、次の場所に残っています：
 %1</translation>
+    </message>
+    <message>
+        <source>没有保存的录制仍保存在：
+%1</source>
+        <translation>保存されていない録画は次の場所に残っています：
+%1</translation>
+    </message>
+    <message>
+        <source>有录制文件没有保存</source>
+        <translation>保存されていない録画があります</translation>
     </message>
 </context>
 <context>
@@ -1611,10 +1644,6 @@
 <context>
     <name>RecorderError</name>
     <message>
-        <source>录制失败：%1</source>
-        <translation>収録に失敗しました: %1</translation>
-    </message>
-    <message>
         <source>录制已在进行中。</source>
         <translation>すでに収録中です。</translation>
     </message>
@@ -1723,6 +1752,10 @@
     <message>
         <source>保存录制</source>
         <translation>録画を保存</translation>
+    </message>
+    <message>
+        <source>无法保存录制文件</source>
+        <translation>録画ファイルを保存できません</translation>
     </message>
 </context>
 <context>

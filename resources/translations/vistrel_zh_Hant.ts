@@ -73,6 +73,10 @@
         <source>录音没有生成文件。</source>
         <translation>錄音沒有產生檔案。</translation>
     </message>
+    <message>
+        <source>无法写入录音文件（%1）</source>
+        <translation>無法寫入錄音檔案（%1）</translation>
+    </message>
 </context>
 <context>
     <name>CanvasTextEditor</name>
@@ -866,6 +870,25 @@
     </message>
 </context>
 <context>
+    <name>KeptRecordingMessage</name>
+    <message>
+        <source>录制文件没有保存</source>
+        <translation>錄製檔案沒有保存</translation>
+    </message>
+    <message>
+        <source>录制文件仍保存在：%1</source>
+        <translation>錄製檔案仍保存在：%1</translation>
+    </message>
+    <message>
+        <source>打开所在文件夹</source>
+        <translation>打開所在資料夾</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>好</translation>
+    </message>
+</context>
+<context>
     <name>LaunchAtLogin</name>
     <message>
         <source>无法关闭登录时启动：%1</source>
@@ -901,6 +924,16 @@
 %1</source>
         <translation>無法移動，仍保存在：
 %1</translation>
+    </message>
+    <message>
+        <source>没有保存的录制仍保存在：
+%1</source>
+        <translation>沒有保存的錄製仍保存在：
+%1</translation>
+    </message>
+    <message>
+        <source>有录制文件没有保存</source>
+        <translation>有錄製檔案沒有保存</translation>
     </message>
 </context>
 <context>
@@ -1611,10 +1644,6 @@
 <context>
     <name>RecorderError</name>
     <message>
-        <source>录制失败：%1</source>
-        <translation>錄製失敗：%1</translation>
-    </message>
-    <message>
         <source>录制已在进行中。</source>
         <translation>錄製已在進行中。</translation>
     </message>
@@ -1723,6 +1752,10 @@
     <message>
         <source>保存录制</source>
         <translation>儲存錄製</translation>
+    </message>
+    <message>
+        <source>无法保存录制文件</source>
+        <translation>無法保存錄製檔案</translation>
     </message>
 </context>
 <context>

@@ -1,14 +1,18 @@
 #include "platform/FileMove.h"
 
+#include "platform/FileLock.h"
 #include "platform/PrivateFiles.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -87,6 +91,9 @@ int copyThenLink(const QByteArray& from, const QByteArray& to) {
     FileDescriptor copy(::mkostemp(partial.data(), O_CLOEXEC));
     if (copy.get() < 0)
         return errno;
+    // Tells the next start's clean-up that this copy is still being written; a process killed
+    // part way lets go of the lock with its descriptors.
+    ::flock(copy.get(), LOCK_EX);
     int error = 0;
     if (::fchmod(copy.get(), info.st_mode & 0666) != 0 ||
         !copyAll(source.get(), copy.get(), info.st_size) || ::fsync(copy.get()) != 0 ||
@@ -99,6 +106,18 @@ int copyThenLink(const QByteArray& from, const QByteArray& to) {
 }
 
 } // namespace
+
+void removeStalePartialCopies(const QString& folder) {
+    static const QRegularExpression partialName(QStringLiteral("^\\..+\\.partial-[A-Za-z0-9]{6}$"));
+    const QFileInfoList copies = QDir(folder).entryInfoList(
+        {QStringLiteral(".*.partial-??????")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo& copy : copies) {
+        if (!partialName.match(copy.fileName()).hasMatch())
+            continue;
+        if (const auto lock = FileLock::tryTake(copy.filePath()))
+            QFile::remove(copy.filePath());
+    }
+}
 
 std::optional<QString> moveFileWithoutReplacing(const QString& from, const QString& to) {
     const QByteArray source = QFile::encodeName(from);

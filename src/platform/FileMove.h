@@ -10,5 +10,10 @@
 // only then given the real name; the source is removed last. When anything fails, nothing is
 // left at `to` nor under the hidden name, the source stays where it was, and the reason comes
 // back in the system's words.
+// The copy is locked while it is written (see FileLock.h).
 [[nodiscard]] std::optional<QString> moveFileWithoutReplacing(const QString& from,
                                                               const QString& to);
+
+// Removes the hidden copies (".NAME.partial-XXXXXX") that a move killed part way left in the
+// folder; a copy whose move is still under way is locked and stays.
+void removeStalePartialCopies(const QString& folder);

@@ -2,6 +2,7 @@
 
 #include "platform/PrivateFiles.h"
 #include "recording/EncodeAndWrite.h"
+#include "recording/EncoderSetup.h"
 #include "recording/FfmpegHandles.h"
 #include "recording/WavFile.h"
 
@@ -38,6 +39,7 @@ bool Encoding::send(AVFrame* frame) {
 }
 
 std::optional<QString> Encoding::run(const QString& input, const QString& output) {
+    keepFfmpegQuiet();
     QString why;
     const auto reader = WavReader::open(input, &why);
     if (!reader)

@@ -72,19 +72,26 @@ std::optional<QString> AudioRecorder::start() {
 }
 
 void AudioRecorder::write(const SoundChunk& chunk) {
-    const std::lock_guard lock(mutex_);
-    if (!wav_ || chunk.frames <= 0)
-        return;
-    arrivals_.note(chunk);
-    soundArrived_.notify_all();
-    const int from = recording::framesCapturedBefore(chunk, soundStartNs_);
-    const int to = recording::framesCapturedBefore(chunk, soundEndNs_);
-    if (to <= from)
-        return;
-    const std::int64_t fromNs =
-        chunk.captureTimeNs + std::int64_t(from) * 1'000'000'000 / soundSampleRate;
-    writeBlocks(mixer_.add(1, chunk.samples + std::ptrdiff_t(from) * soundChannels, to - from,
-                           fromNs, chunk.followsOn));
+    std::optional<QString> brokeOff;
+    {
+        const std::lock_guard lock(mutex_);
+        if (!wav_ || chunk.frames <= 0)
+            return;
+        arrivals_.note(chunk);
+        soundArrived_.notify_all();
+        const int from = recording::framesCapturedBefore(chunk, soundStartNs_);
+        const int to = recording::framesCapturedBefore(chunk, soundEndNs_);
+        if (to <= from || writeFailure_)
+            return;
+        const std::int64_t fromNs =
+            chunk.captureTimeNs + std::int64_t(from) * 1'000'000'000 / soundSampleRate;
+        writeBlocks(mixer_.add(1, chunk.samples + std::ptrdiff_t(from) * soundChannels, to - from,
+                               fromNs, chunk.followsOn));
+        brokeOff = writeFailure_;
+    }
+    // Outside the lock: the stop it leads to takes the lock too.
+    if (brokeOff && onError)
+        onError(*brokeOff);
 }
 
 void AudioRecorder::writeBlocks(const std::vector<SoundBlock>& blocks) {
@@ -98,8 +105,12 @@ void AudioRecorder::writeBlocks(const std::vector<SoundBlock>& blocks) {
         for (int i = 0; i < frames; ++i)
             mono_[std::size_t(i)] =
                 (block.samples[std::size_t(2 * i)] + block.samples[std::size_t(2 * i + 1)]) * 0.5f;
-        if (frames > 0)
-            wav_->write(mono_.data(), frames);
+        if (frames > 0 && !wav_->write(mono_.data(), frames)) {
+            writeFailure_ = QCoreApplication::translate("AudioRecorder", "无法写入录音文件（%1）")
+                                .arg(wav_->error());
+            qCWarning(lcRecording) << "sound recording broke off:" << *writeFailure_;
+            return;
+        }
     }
 }
 
@@ -116,14 +127,20 @@ SoundRecording::Finished AudioRecorder::stop() {
     }
     capture_.reset();
     bool written = false;
+    std::optional<QString> writeFailure;
     {
         const std::lock_guard lock(mutex_);
-        if (wav_)
+        if (wav_ && !writeFailure_)
             writeBlocks(mixer_.flush(soundEndNs_));
         written = wav_ && wav_->close();
         wav_.reset();
+        writeFailure = writeFailure_;
     }
     const QString wav = pcmPath();
+    // The WAV holds what was recorded up to the failed write; a conversion would need room
+    // the disk does not have.
+    if (writeFailure)
+        return {wav, writeFailure};
     if (!written) {
         if (QFile::exists(wav))
             return {wav, RecorderError{RecorderError::Kind::noFile}.description()};

@@ -46,7 +46,8 @@ public:
 
 private:
     void write(const SoundChunk& chunk);
-    // Into the WAV, as mono, up to the stop.
+    // Into the WAV, as mono, up to the stop. Once a write has failed nothing more is written
+    // and `writeFailure_` says why.
     void writeBlocks(const std::vector<SoundBlock>& blocks);
 
     const QString outputPath_;
@@ -64,6 +65,7 @@ private:
     std::int64_t soundStartNs_ = std::numeric_limits<std::int64_t>::min();
     std::int64_t soundEndNs_ = std::numeric_limits<std::int64_t>::max();
     std::unique_ptr<WavWriter> wav_;
+    std::optional<QString> writeFailure_;
     std::unique_ptr<SoundCapture> capture_;
     std::vector<float> mono_;
 };

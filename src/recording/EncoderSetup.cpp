@@ -14,10 +14,6 @@ extern "C" {
 #include <algorithm>
 #include <mutex>
 
-namespace {
-
-// x264 and the AAC encoder print their statistics at every recording at the info level; a
-// program in the background keeps standard error for real problems.
 void keepFfmpegQuiet() {
     static std::once_flag once;
     std::call_once(once, [] {
@@ -25,6 +21,8 @@ void keepFfmpegQuiet() {
             av_log_set_level(AV_LOG_ERROR);
     });
 }
+
+namespace {
 
 bool largerThan1080p(QSize size) {
     return std::int64_t(size.width()) * size.height() > 1920 * 1088;

@@ -11,6 +11,11 @@ inline constexpr int videoFramesPerSecond = 30;
 // steady clock rather than a fixed rate.
 inline constexpr AVRational videoTimeBase{1, 90000};
 
+// x264, x265 and the AAC encoder print their statistics at every recording at the info level;
+// a program in the background keeps standard error for real problems. Called before any
+// encoder is opened.
+void keepFfmpegQuiet();
+
 struct OpenedVideoEncoder {
     AvCodecContext context;
     RecordingCodec codec = RecordingCodec::h264; // what was opened, after any fallback

@@ -7,6 +7,8 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include "platform/SystemErrorText.h"
+
 #include <QString>
 
 #include <memory>
@@ -41,7 +43,13 @@ struct AvOutputFree {
 };
 using AvOutput = std::unique_ptr<AVFormatContext, AvOutputFree>;
 
+// FFmpeg's reason for a failure. A system error (a full disk, a folder without rights) is worded
+// as the program words it elsewhere: FFmpeg's own text of it is the C library's, in English.
 [[nodiscard]] inline QString ffmpegErrorText(int code) {
+    // AVERROR(e) is -e; FFmpeg's own errors are tags far beyond every errno value.
+    constexpr int largestErrno = 4095;
+    if (code < 0 && code >= -largestErrno)
+        return systemErrorText(AVUNERROR(code));
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
     av_strerror(code, text, sizeof text);
     return QString::fromUtf8(text);

@@ -53,15 +53,24 @@ bool FrameCaptureLoop::sleepUntil(std::chrono::steady_clock::time_point deadline
 
 void FrameCaptureLoop::run() {
     using Clock = std::chrono::steady_clock;
-    const auto interval = std::chrono::nanoseconds(frameIntervalNs);
-    auto tick = Clock::now();
+    const auto start = Clock::now();
+    // The n-th tick lies at n thirtieths of a second exactly, not at n rounded intervals, so
+    // that the frames' times stay on the movie's 30 Hz grid however long the recording runs.
+    const auto tickTime = [start](std::int64_t n) {
+        return start + std::chrono::nanoseconds(n * 1'000'000'000 / framesPerSecond);
+    };
+    std::int64_t tick = 0;
     int failures = 0;
-    while (sleepUntil(tick)) {
+    while (sleepUntil(tickTime(tick))) {
         const auto now = Clock::now();
-        // Ticks that passed while the last grab ran are frames lost; the next one is kept on
-        // the 30 Hz grid rather than shifted, so the rate does not drift.
-        const auto late = (now - tick) / interval;
-        tick += interval * (late + 1);
+        // Ticks that passed while the last grab ran are frames lost. The frame grabbed now
+        // belongs to the latest tick and carries its time, not the moment the thread woke: a
+        // movie whose frames lie on the grid plays at a constant rate.
+        const std::int64_t latest =
+            std::chrono::nanoseconds(now - start).count() * framesPerSecond / 1'000'000'000;
+        const std::int64_t late = std::max<std::int64_t>(latest - tick, 0);
+        tick += late;
+        const auto frameTime = tickTime(tick++);
         if (paused_)
             continue;
         dropped_ += quint64(late);
@@ -97,7 +106,8 @@ void FrameCaptureLoop::run() {
         }
         failures = 0;
         const auto taken =
-            std::chrono::duration_cast<std::chrono::nanoseconds>(now.time_since_epoch()).count();
+            std::chrono::duration_cast<std::chrono::nanoseconds>(frameTime.time_since_epoch())
+                .count();
         if (queue_.pushFrame({std::move(picture), unconverted, taken, frameIntervalNs}))
             ++queued_;
         else

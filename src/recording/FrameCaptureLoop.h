@@ -20,7 +20,8 @@
 
 class FrameCaptureLoop {
 public:
-    static constexpr std::int64_t frameIntervalNs = 1'000'000'000 / 30;
+    static constexpr std::int64_t framesPerSecond = 30;
+    static constexpr std::int64_t frameIntervalNs = 1'000'000'000 / framesPerSecond;
 
     // Called once, on the loop's thread, when the screen can no longer be read; the loop
     // then ends.

@@ -10,7 +10,8 @@ QString RecorderError::description() const {
     switch (kind) {
     case Kind::writerFailed:
     case Kind::captureFailed:
-        return tr("录制失败：%1").arg(message);
+        // The alert that shows it is headed "录制失败" already.
+        return message;
     case Kind::alreadyRunning:
         return tr("录制已在进行中。");
     case Kind::noFrames:

@@ -3,6 +3,7 @@
 #include "app/StoredEnum.h"
 #include "platform/ChildProcess.h"
 #include "platform/ChildSide.h"
+#include "platform/FileLock.h"
 #include "platform/LineChannel.h"
 #include "platform/PrivateFiles.h"
 #include "platform/StopSignals.h"
@@ -52,6 +53,8 @@ private:
 
 // What the process records, whichever kind it is.
 struct Recording {
+    // First, so that it goes last: the lock is let go only once the recorder has closed its file.
+    std::optional<FileLock> folderLock;
     std::unique_ptr<ScreenRecording> screen;
     std::unique_ptr<SoundRecording> sound;
 
@@ -87,20 +90,34 @@ std::optional<Recording> recordingFromArguments(const QStringList& arguments, QS
         *refusal = *refused;
         return std::nullopt;
     }
+    // Held until this process ends, however it ends: the program's recovery of leftover
+    // recordings leaves the folder alone meanwhile.
+    FileLock::Attempt attempt = FileLock::Attempt::failed;
+    auto lock = FileLock::tryTake(
+        QDir(QFileInfo(path).path()).filePath(QString::fromLatin1(recorderLockFileName)), &attempt);
+    if (attempt == FileLock::Attempt::heldElsewhere) {
+        *refusal = QStringLiteral("another recorder writes into this folder");
+        return std::nullopt;
+    }
+    if (!lock)
+        qCWarning(lcRecording) << "the recording's folder could not be locked";
     if (screen)
-        return Recording{makeInProcessScreenRecording(path, *codec, *container), nullptr};
-    return Recording{nullptr, std::make_unique<AudioRecorder>(path, *format)};
+        return Recording{std::move(lock), makeInProcessScreenRecording(path, *codec, *container),
+                         nullptr};
+    return Recording{std::move(lock), nullptr, std::make_unique<AudioRecorder>(path, *format)};
 }
 
 int serve(Recording& recording, Channel& channel, const StopSignals& stop) {
     auto command = channel.next(stop.descriptor());
     if (!command || command->command != Command::start)
         return 0;
-    if (recording.screen) {
-        recording.screen->onError = [&channel](const QString& description) {
-            channel.send({Reply::Kind::brokeOff, false, description, {}});
-        };
-    }
+    const auto reportBreak = [&channel](const QString& description) {
+        channel.send({Reply::Kind::brokeOff, false, description, {}});
+    };
+    if (recording.screen)
+        recording.screen->onError = reportBreak;
+    else
+        recording.sound->onError = reportBreak;
     if (auto failure = recording.start(*command)) {
         channel.send({Reply::Kind::startFailed, false, *failure, {}});
         return 0;

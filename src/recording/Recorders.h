@@ -42,6 +42,8 @@ public:
         std::optional<QString> failure;
     };
     [[nodiscard]] virtual Finished stop() = 0;
+    // Called once from a recorder thread when the recording broke off by itself.
+    std::function<void(const QString& description)> onError;
 };
 
 // Above this share of frames lost (in per cent) the user is told after the recording.

@@ -5,6 +5,7 @@
 #include "app/SaveDirectories.h"
 #include "app/WhenFinished.h"
 #include "platform/ProcessMemory.h"
+#include "recording/LeftoverRecordings.h"
 #include "recording/RecordingLog.h"
 #include "recording/RecordingStart.h"
 
@@ -16,11 +17,8 @@
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include <algorithm>
-
 namespace {
 
-constexpr int defaultForcedDelay = 3;
 constexpr int startingNoticeDelay = 400; // ms
 const QString videoFolderKey = QStringLiteral("videoSaveDirectoryBookmark");
 const QString audioFolderKey = QStringLiteral("audioSaveDirectoryBookmark");
@@ -30,11 +28,6 @@ QString countdownHint() {
 }
 
 } // namespace
-
-int recordingDelay(int storedSeconds, bool forceDelay) {
-    const int stored = std::max(storedSeconds, 0);
-    return forceDelay ? std::max(stored, defaultForcedDelay) : stored;
-}
 
 RecordingController::RecordingController(AppSettings& settings, NotificationCenter& notifications,
                                          Countdown& countdown, Services services)
@@ -179,15 +172,7 @@ void RecordingController::beginScreenRecording(std::optional<Target> target,
     markStarting();
     folder_ = *folder;
     extension_ = extension;
-    auto onError = [self = QPointer(this), serial = serial_](const QString& description) {
-        QMetaObject::invokeMethod(
-            self.get(),
-            [self, serial, description] {
-                if (self)
-                    self->handleRecorderError(serial, description);
-            },
-            Qt::QueuedConnection);
-    };
+    auto onError = recorderErrorHandler();
     // Always at a later turn of the event loop, also when the work is done before this line
     // ends (a continuation attached to a finished future runs at once, inside the caller).
     whenFinished(QtConcurrent::run([services = services_, start, onError]() mutable {
@@ -213,12 +198,25 @@ void RecordingController::beginAudioRecording() {
     folder_ = *folder;
     extension_ = extension;
     whenFinished(QtConcurrent::run([services = services_, path, format,
-                                    screen = QPointer(services_.screenUnderMouse())] {
-                     return startSoundRecorder(services, path, format, screen);
+                                    screen = QPointer(services_.screenUnderMouse()),
+                                    onError = recorderErrorHandler()]() mutable {
+                     return startSoundRecorder(services, path, format, screen, std::move(onError));
                  }),
                  this, [this](const std::shared_ptr<StartedRecording>& started) {
                      finishStart(std::move(*started));
                  });
+}
+
+std::function<void(const QString&)> RecordingController::recorderErrorHandler() {
+    return [self = QPointer(this), serial = serial_](const QString& description) {
+        QMetaObject::invokeMethod(
+            self.get(),
+            [self, serial, description] {
+                if (self)
+                    self->handleRecorderError(serial, description);
+            },
+            Qt::QueuedConnection);
+    };
 }
 
 void RecordingController::markStarting() {
@@ -334,19 +332,20 @@ void RecordingController::stopRecording() {
     } else if (soundRecording_) {
         std::shared_ptr<SoundRecording> recording = std::move(soundRecording_);
         auto hideProgress = services_.showProgress(tr("正在生成录音文件…"));
-        whenFinished(
-            QtConcurrent::run(
-                [recording]() mutable { return stopAndRelease(std::move(recording)); }),
-            this,
-            [this, folder, extension, hideProgress](const SoundRecording::Finished& finished) {
-                if (hideProgress)
-                    hideProgress();
-                // A failed conversion hands over the intermediate file under its own type.
-                const QString delivered = finished.failure && !finished.file.isEmpty()
-                                              ? QFileInfo(finished.file).suffix()
-                                              : extension;
-                deliver(finished.file, delivered, folder, audioFolderKey, finished.failure);
-            });
+        whenFinished(QtConcurrent::run(
+                         [recording]() mutable { return stopAndRelease(std::move(recording)); }),
+                     this,
+                     [this, folder, extension, hideProgress,
+                      brokenOff](const SoundRecording::Finished& finished) {
+                         if (hideProgress)
+                             hideProgress();
+                         // A failed conversion hands over the intermediate file under its own type.
+                         const QString delivered = finished.failure && !finished.file.isEmpty()
+                                                       ? QFileInfo(finished.file).suffix()
+                                                       : extension;
+                         deliver(finished.file, delivered, folder, audioFolderKey,
+                                 brokenOff ? brokenOff : finished.failure);
+                     });
     } else {
         --pending_;
     }
@@ -369,8 +368,9 @@ bool RecordingController::deliver(const QString& file, const QString& extension,
     } else if (failure) {
         services_.showFailureAlert(*failure);
     }
-    // Only an empty folder goes: a recording whose move failed stays where the alert says.
-    QDir().rmdir(folder);
+    // Only a folder with nothing left goes: a recording whose move failed stays where the alert
+    // says.
+    removeFinishedRecordingFolder(folder);
     --pending_;
     // The recorder's frames, encoder and sound buffers went with the finished recording.
     releaseFreeMemoryLater();

@@ -105,6 +105,8 @@ private:
     void beginScreenRecording(std::optional<Target> target, QPointer<QScreen> screen);
     void beginAudioRecording();
     void markStarting();
+    // For the recorder starting now: reports its breaking off on the interface thread.
+    [[nodiscard]] std::function<void(const QString&)> recorderErrorHandler();
     // A second request while a start is under way cancels it.
     void cancelStart();
     void finishStart(StartedRecording started);

@@ -4,6 +4,8 @@
 #include "editor/WarningAlert.h"
 #include "platform/FileMove.h"
 #include "platform/Workspace.h"
+#include "recording/KeptRecordingMessage.h"
+#include "recording/LeftoverRecordings.h"
 #include "recording/RecordingLog.h"
 
 #include <QApplication>
@@ -77,12 +79,28 @@ RecordingDelivery::Services RecordingDelivery::systemServices() {
     services.open = [](const QString& path) { openWithDefaultApplication(path); };
     services.reveal = &revealInFileManager;
     services.toast = [](const QString& message) { showToast(message); };
+    services.showSaveAlert = &RecordingDelivery::showSaveAlert;
+    services.showKeptFile = [](const QString& file) {
+        showKeptRecordingMessage(file, &revealInFileManager);
+    };
     services.move = &moveOffInterfaceThread;
     return services;
 }
 
 void RecordingDelivery::showFailureAlert(const QString& description) {
     runWarningAlert(QApplication::translate("RecordingController", "录制失败"), description);
+}
+
+void RecordingDelivery::showSaveAlert(const QString& description) {
+    runWarningAlert(QApplication::translate("RecordingDelivery", "无法保存录制文件"), description);
+}
+
+void RecordingDelivery::keep(const QString& file, const QString& why) {
+    keepRecordingWhereItIs(file);
+    if (why.isEmpty())
+        services_.showKeptFile(file);
+    else
+        services_.showSaveAlert(why + u'\n' + keptAt(file));
 }
 
 std::optional<QString> RecordingDelivery::move(const QString& from, const QString& to) const {
@@ -93,6 +111,7 @@ std::optional<QString> RecordingDelivery::deliverBrokenOff(const Request& reques
     const QString destination = freeDestination(request.folder, QFileInfo(request.file).fileName());
     if (const auto error = move(request.file, destination)) {
         qCWarning(lcRecording) << "a broken-off recording stays in its private folder:" << *error;
+        keepRecordingWhereItIs(request.file);
         services_.showFailureAlert(*request.failure + u'\n' + keptAt(request.file));
         return std::nullopt;
     }
@@ -115,18 +134,18 @@ std::optional<QString> RecordingDelivery::deliver(const Request& request) {
             return destination;
         }
         qCInfo(lcRecording) << "the chosen folder took no recording; asking where to save";
-        services_.showFailureAlert(
+        services_.showSaveAlert(
             QCoreApplication::translate("RecordingDelivery", "无法保存到“%1”：%2\n请另选保存位置。")
                 .arg(QDir::toNativeSeparators(request.folder), *error));
     }
     const auto chosen = services_.askSaveLocation(request.folder, name, request.extension);
     if (!chosen || chosen->isEmpty()) {
         // The only copy: cancelling the dialog keeps it where it is.
-        services_.toast(keptAt(request.file));
+        keep(request.file, {});
         return std::nullopt;
     }
     if (const auto error = move(request.file, *chosen)) {
-        services_.showFailureAlert(*error + u'\n' + keptAt(request.file));
+        keep(request.file, *error);
         return std::nullopt;
     }
     runFinishAction(*chosen, request.finishAction);

@@ -30,17 +30,22 @@ public:
         std::function<std::optional<QString>(const QString& folder, const QString& name,
                                              const QString& extension)>
             askSaveLocation;
+        // A recording that went wrong.
         std::function<void(const QString& description)> showFailureAlert;
         std::function<void(const QString& path)> open;
         std::function<void(const QString& path)> reveal;
         std::function<void(const QString& message)> toast;
+        // A recording that succeeded but could not be put where it was asked to go.
+        std::function<void(const QString& description)> showSaveAlert;
+        // Where the only copy of a recording that was not saved stays, until the user answers.
+        std::function<void(const QString& file)> showKeptFile;
         // Moves a file as moveRecordingFile does; unset, moveRecordingFile itself is used.
         std::function<std::optional<QString>(const QString& from, const QString& to)> move = {};
     };
 
     explicit RecordingDelivery(Services services);
 
-    // The system's own services: a save dialog, the alert "录制失败", the workspace, the HUD.
+    // The system's own services: a save dialog, the alerts, the workspace, the HUD.
     [[nodiscard]] static Services systemServices();
 
     struct Request {
@@ -57,11 +62,14 @@ public:
     std::optional<QString> deliver(const Request& request);
 
     static void showFailureAlert(const QString& description);
+    static void showSaveAlert(const QString& description);
 
 private:
     void runFinishAction(const QString& file, RecordingFinishedAction action);
     [[nodiscard]] std::optional<QString> move(const QString& from, const QString& to) const;
     std::optional<QString> deliverBrokenOff(const Request& request);
+    // The recording stays in its private folder, where the user is told it is.
+    void keep(const QString& file, const QString& why);
 
     Services services_;
 };

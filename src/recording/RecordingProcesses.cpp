@@ -37,7 +37,12 @@ public:
         : process_(program, {QStringLiteral("sound"), path, toRaw(format)},
                    // The samples hold the whole recording; the converted file is whole only
                    // once the process has answered.
-                   {AudioRecorder::pcmPathFor(path), path}) {}
+                   {AudioRecorder::pcmPathFor(path), path}) {
+        process_.onError = [this](const QString& description) {
+            if (onError)
+                onError(description);
+        };
+    }
     std::optional<QString> start() override {
         return process_.start(recorder_process::encodeStart());
     }

@@ -13,8 +13,14 @@
 namespace {
 
 constexpr auto regionSettleTime = std::chrono::milliseconds(150);
+constexpr int defaultForcedDelay = 3;
 
 } // namespace
+
+int recordingDelay(int storedSeconds, bool forceDelay) {
+    const int stored = std::max(storedSeconds, 0);
+    return forceDelay ? std::max(stored, defaultForcedDelay) : stored;
+}
 
 ScreenRecorder::StartRequest screenRequest(const DisplayInfo& display, const QScreen& screen,
                                            std::optional<QRect> region, bool systemAudio) {
@@ -63,7 +69,8 @@ std::shared_ptr<StartedRecording> startScreenRecorder(const RecordingController:
 std::shared_ptr<StartedRecording> startSoundRecorder(const RecordingController::Services& services,
                                                      const QString& path,
                                                      RecordingAudioFormat format,
-                                                     QPointer<QScreen> barScreen) {
+                                                     QPointer<QScreen> barScreen,
+                                                     std::function<void(const QString&)> onError) {
     auto started = std::make_shared<StartedRecording>();
     started->barScreen = barScreen;
     started->microphone = services.microphoneAvailable();
@@ -72,6 +79,7 @@ std::shared_ptr<StartedRecording> startSoundRecorder(const RecordingController::
         return started;
     }
     auto recording = services.makeSoundRecording(path, format);
+    recording->onError = std::move(onError);
     if (auto failure = recording->start()) {
         started->failure = std::move(failure);
         return started;

@@ -47,7 +47,8 @@ startScreenRecorder(const RecordingController::Services& services, ScreenStart s
                     std::function<void(const QString&)> onError);
 [[nodiscard]] std::shared_ptr<StartedRecording>
 startSoundRecorder(const RecordingController::Services& services, const QString& path,
-                   RecordingAudioFormat format, QPointer<QScreen> barScreen);
+                   RecordingAudioFormat format, QPointer<QScreen> barScreen,
+                   std::function<void(const QString&)> onError);
 
 // Stops the recorder and frees it, then gives the memory of its frames and encoders back to
 // the system: an idle program should not keep a recording's hundreds of megabytes. Blocking.

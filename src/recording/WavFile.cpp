@@ -1,10 +1,12 @@
 #include "recording/WavFile.h"
 
 #include "platform/SystemErrorText.h"
+#include "recording/RecordingLog.h"
 
 #include <QtEndian>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 
@@ -130,7 +132,8 @@ std::unique_ptr<WavWriter> WavWriter::create(const QString& path, int sampleRate
     writer->file_.setFileName(path);
     writer->channels_ = channels;
     writer->sampleRate_ = sampleRate;
-    if (!writer->file_.open(QIODevice::WriteOnly | QIODevice::Truncate,
+    // Unbuffered: a write that fails is seen at once, not when a buffer is flushed later.
+    if (!writer->file_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered,
                             QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
         writer->file_.write(header(sampleRate, channels, 0)) != headerBytes) {
         *error = fileErrorText(writer->file_.errorString());
@@ -152,20 +155,31 @@ bool WavWriter::write(const float* samples, qint64 frames) {
         buffer_[i] = qToLittleEndian<qint16>(qint16(std::lround(clamped * 32767.0f)));
     }
     const qint64 bytes = qint64(buffer_.size() * sizeof(qint16));
-    if (file_.write(reinterpret_cast<const char*>(buffer_.data()), bytes) != bytes) {
-        failed_ = true;
-        return false;
-    }
+    if (file_.write(reinterpret_cast<const char*>(buffer_.data()), bytes) != bytes)
+        return fail();
     dataBytes_ += bytes;
     // The header's sizes follow the data about once a second, so a recording cut short by a
     // crash is still a WAV file that plays up to that point.
     if (dataBytes_ - headerDataBytes_ >= qint64(sampleRate_) * channels_ * 2) {
-        if (!updateHeader() || !file_.seek(headerBytes + dataBytes_)) {
-            failed_ = true;
-            return false;
-        }
+        if (!updateHeader() || !file_.seek(headerBytes + dataBytes_))
+            return fail();
     }
     return true;
+}
+
+bool WavWriter::fail() {
+    // A write cut short by a full disk is no error to Qt, which only returns fewer bytes: the
+    // reason is then the one the system gave for the rest.
+    const int cause = errno;
+    failed_ = true;
+    error_ = file_.error() != QFileDevice::NoError ? fileErrorText(file_.errorString())
+                                                   : systemErrorText(cause);
+    // Part of a block may have reached the disk; cut back to the last whole write so the
+    // sizes the header states are the file's.
+    file_.unsetError();
+    if (!file_.resize(headerBytes + dataBytes_))
+        qCWarning(lcRecording) << "a WAV file could not be cut back to its last whole write";
+    return false;
 }
 
 bool WavWriter::updateHeader() {
@@ -201,8 +215,11 @@ bool repairWavHeader(const QString& path) {
 bool WavWriter::close() {
     if (!file_.isOpen())
         return !failed_;
-    if (!updateHeader())
+    // Also after a failed write: the header then covers what was written before it.
+    if (!updateHeader() && !failed_) {
         failed_ = true;
+        error_ = fileErrorText(file_.errorString());
+    }
     file_.close();
     return !failed_;
 }

@@ -42,13 +42,17 @@ public:
                                                            int channels, QString* error);
     ~WavWriter();
 
-    // Interleaved samples in [-1, 1]; false once writing has failed.
+    // Interleaved samples in [-1, 1]; false once writing has failed. A failed write leaves
+    // the file as it was before it, so what came earlier stays a WAV that plays.
     bool write(const float* samples, qint64 frames);
     // Writes the final sizes into the header and closes; false when any write failed.
     bool close();
+    // Why the first failed write failed, in the interface language.
+    [[nodiscard]] QString error() const { return error_; }
 
 private:
     bool updateHeader();
+    bool fail();
 
     QFile file_;
     int channels_ = 1;
@@ -56,6 +60,7 @@ private:
     qint64 dataBytes_ = 0;
     qint64 headerDataBytes_ = 0; // the data size the header states
     bool failed_ = false;
+    QString error_;
     std::vector<qint16> buffer_;
 };
 

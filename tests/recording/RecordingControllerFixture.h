@@ -114,6 +114,7 @@ struct FakeSoundRecording final : SoundRecording {
     std::optional<QString> start() override {
         if (world.startFailure)
             return world.startFailure;
+        world.streamError = onError;
         return std::nullopt;
     }
     Finished stop() override {

@@ -1,12 +1,18 @@
 #include "recording/AudioRecorder.h"
 #include "recording/SoundDrain.h"
 
+#include "platform/SystemErrorText.h"
+#include "recording/WavFile.h"
+
 #include "support/MovieProbe.h"
+#include "support/SmallDisk.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
+#include <atomic>
 #include <cmath>
 
 namespace {
@@ -109,6 +115,56 @@ private Q_SLOTS:
         QVERIFY(probe && probe->audio);
         QCOMPARE(probe->audio->value("sample_rate").toString().toInt(), 48000);
         QVERIFY(std::abs(probe->duration() - 0.1) < 0.02);
+    }
+
+    // A full disk breaks the recording off at the first failed write, as a screen recording
+    // does: it is reported at once and once, nothing more is written or converted, and the WAV
+    // keeps what came before the failure with a header that says so.
+    void fullDiskBreaksOffAndKeepsAPlayableWav_data() {
+        QTest::addColumn<RecordingAudioFormat>("format");
+        QTest::newRow("m4a") << RecordingAudioFormat::m4a;
+        QTest::newRow("mp3") << RecordingAudioFormat::mp3;
+    }
+    void fullDiskBreaksOffAndKeepsAPlayableWav() {
+        QFETCH(RecordingAudioFormat, format);
+        // Two thirds of a second of 48 kHz 16-bit mono.
+        const SmallDisk disk(64 * 1024);
+        QVERIFY(disk.isValid());
+        const QString target =
+            disk.filePath(format == RecordingAudioFormat::mp3 ? "x.mp3" : "x.m4a");
+        FakeMicrophone microphone;
+        AudioRecorder recorder(target, format, microphone.starter());
+        std::atomic<int> breaks = 0;
+        QString reason;
+        recorder.onError = [&](const QString& description) {
+            reason = description;
+            ++breaks;
+        };
+        QCOMPARE(recorder.start(), std::nullopt);
+        for (int i = 0; i < 150; ++i)
+            microphone.speak(960); // three seconds
+        microphone.waitUntilSpoken();
+        QTRY_COMPARE(breaks.load(), 1);
+        QVERIFY2(reason.contains(systemErrorText(disk.fullError())), qPrintable(reason));
+
+        const auto finished = recorder.stop();
+        QCOMPARE(breaks.load(), 1);
+        QCOMPARE(finished.failure, reason);
+        const QString wav = disk.filePath("x.wav");
+        QCOMPARE(finished.file, wav);
+        QVERIFY(!QFile::exists(target));
+        QFile file(wav);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray header = file.read(44);
+        const auto stated = [&](int at) {
+            return qFromLittleEndian<quint32>(header.constData() + at);
+        };
+        QCOMPARE(qint64(stated(40)), file.size() - 44);
+        QCOMPARE(qint64(stated(4)), file.size() - 8);
+        QString why;
+        const auto reader = WavReader::open(wav, &why);
+        QVERIFY2(reader, qPrintable(why));
+        QVERIFY(reader->frameCount() > 48000 / 2);
     }
 
     // The server hands over sound it gathered before the recording started (a device's buffer):

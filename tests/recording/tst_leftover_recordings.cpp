@@ -1,8 +1,11 @@
 // A program killed while recording, then started again: the movie plays up to its last
 // fragment, the WAV's header covers what was written, and the start puts both where the user
 // keeps recordings and says so.
+#include "platform/FileLock.h"
+#include "platform/FileMove.h"
 #include "recording/LeftoverRecordings.h"
 #include "recording/MovieWriter.h"
+#include "recording/RecordingDelivery.h"
 #include "recording/WavFile.h"
 
 #include "support/MovieProbe.h"
@@ -12,6 +15,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -67,6 +71,11 @@ QStringList entries(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
+// The hidden copies a delivery across file systems writes before the copy gets its name.
+QStringList partialCopies(const QString& folder) {
+    return QDir(folder).entryList({QStringLiteral(".*.partial-*")}, QDir::Files | QDir::Hidden);
+}
+
 } // namespace
 
 class TestLeftoverRecordings : public QObject {
@@ -109,7 +118,7 @@ private Q_SLOTS:
                  qPrintable(QString::number(reader->frameCount())));
 
         QStringList told;
-        offerLeftoverRecordings([&told](const QString& text) { told << text; });
+        offerLeftoverRecordings([&told](const QString&, const QString& text) { told << text; });
         QTRY_COMPARE_WITH_TIMEOUT(told.size(), 1, 60000);
         // No folder was chosen: both go to Documents, as a delivery would put them.
         const QString documents =
@@ -126,7 +135,7 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(documents + "/Vistrel 2026-12-16.m4a"));
 
         // Nothing left: the next start says nothing.
-        offerLeftoverRecordings([&told](const QString& text) { told << text; });
+        offerLeftoverRecordings([&told](const QString&, const QString& text) { told << text; });
         QTest::qWait(50);
         QCOMPARE(told.size(), 1);
     }
@@ -158,6 +167,93 @@ private Q_SLOTS:
         QCOMPARE(entries(target), QStringList{});
     }
 
+    // A recording whose save the user cancelled is kept where the user was told it is: the
+    // next start names it once, not as an interrupted recording, and moves nothing; once the
+    // user has taken it away its folder goes.
+    void recordingTheUserDidNotSaveStaysWhereItWas() {
+        QTemporaryDir root;
+        QTemporaryDir target;
+        QVERIFY(QDir().mkpath(root.filePath("recording-cancelled")));
+        const QString file = root.filePath("recording-cancelled/take.mp4");
+        QFile movie(file);
+        QVERIFY(movie.open(QIODevice::WriteOnly) && movie.write("moov") == 4);
+        movie.close();
+        QStringList toldKept;
+        RecordingDelivery::Services cancelling;
+        cancelling.askSaveLocation = [](const QString&, const QString&,
+                                        const QString&) -> std::optional<QString> { return {}; };
+        cancelling.showKeptFile = [&toldKept](const QString& kept) { toldKept << kept; };
+        RecordingDelivery delivery(cancelling);
+        QCOMPARE(delivery.deliver(
+                     {file, "mp4", target.path(), false, RecordingFinishedAction::openPath}),
+                 std::nullopt);
+        QCOMPARE(toldKept, QStringList{file});
+
+        const auto first = recoverLeftoverRecordings(leftoverRecordingFolders(root.path()),
+                                                     target.path(), target.path());
+        QCOMPARE(first.recovered, QStringList{});
+        QCOMPARE(first.notSaved, QStringList{file});
+        QVERIFY(describeLeftoverRecovery(first).contains(file));
+        QCOMPARE(leftoverRecoveryHeading(first), QStringLiteral("有录制文件没有保存"));
+        QVERIFY(QFile::exists(file));
+        QCOMPARE(entries(target.path()), QStringList{});
+
+        const auto second = recoverLeftoverRecordings(leftoverRecordingFolders(root.path()),
+                                                      target.path(), target.path());
+        QCOMPARE(describeLeftoverRecovery(second), QString());
+        QVERIFY(QFile::exists(file));
+
+        QVERIFY(QFile::remove(file));
+        const auto taken = recoverLeftoverRecordings(leftoverRecordingFolders(root.path()),
+                                                     target.path(), target.path());
+        QCOMPARE(describeLeftoverRecovery(taken), QString());
+        QCOMPARE(entries(root.path()), QStringList{});
+    }
+
+    // A delivery to another file system killed part way leaves its hidden copy in the user's
+    // folder; the next start removes it, and leaves alone a copy still being written and the
+    // user's own files.
+    void copyOfAKilledDeliveryIsRemovedAtTheNextStart() {
+        QTemporaryDir source(QStringLiteral("/dev/shm/vistrel-source-XXXXXX"));
+        QTemporaryDir videos;
+        if (!source.isValid() ||
+            QStorageInfo(source.path()).device() == QStorageInfo(videos.path()).device())
+            QSKIP("no second file system to deliver across");
+        QFile recording(source.filePath("take.mp4"));
+        QVERIFY(recording.open(QIODevice::WriteOnly) && recording.resize(512ll * 1024 * 1024));
+        recording.close();
+        QFile own(videos.filePath("notes.txt"));
+        QVERIFY(own.open(QIODevice::WriteOnly) && own.write("mine") == 4);
+        own.close();
+
+        // Killed once its copy is there, before the copy has reached the disk and its name.
+        QProcess delivery;
+        delivery.start(QCoreApplication::applicationFilePath(),
+                       {"--move-file", recording.fileName(), videos.filePath("take.mp4")});
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return !partialCopies(videos.path()).isEmpty() ||
+                       delivery.state() == QProcess::NotRunning;
+            },
+            120000));
+        ::kill(pid_t(delivery.processId()), SIGKILL);
+        QVERIFY(delivery.waitForFinished());
+        if (QFile::exists(videos.filePath("take.mp4")))
+            QSKIP("the delivery finished before it could be killed");
+        const QStringList stale = partialCopies(videos.path());
+        QCOMPARE(stale.size(), 1);
+        QVERIFY(stale.first().startsWith(".take.mp4.partial-"));
+
+        // Another delivery's copy, still being written.
+        const QString live = videos.filePath(".other.mp4.partial-Ab12Cd");
+        const auto writing = FileLock::tryTake(live);
+        QVERIFY(writing);
+
+        removeStalePartialCopies(videos.path());
+        QCOMPARE(entries(videos.path()), (QStringList{".other.mp4.partial-Ab12Cd", "notes.txt"}));
+        QVERIFY(QFile::exists(recording.fileName()));
+    }
+
     void leftoversThatCannotMoveAreNamed() {
         QTemporaryDir root;
         QVERIFY(QDir().mkpath(root.filePath("recording-a")));
@@ -181,6 +277,11 @@ private Q_SLOTS:
 int main(int argc, char** argv) {
     if (argc == 4 && qstrcmp(argv[1], "--record-until-killed") == 0)
         return recordUntilKilled(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    if (argc == 4 && qstrcmp(argv[1], "--move-file") == 0)
+        return moveFileWithoutReplacing(QString::fromLocal8Bit(argv[2]),
+                                        QString::fromLocal8Bit(argv[3]))
+                   ? 1
+                   : 0;
     QCoreApplication app(argc, argv);
     TestLeftoverRecordings test;
     return QTest::qExec(&test, argc, argv);

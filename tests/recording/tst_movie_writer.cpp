@@ -1,9 +1,12 @@
 // Movies written with the real encoders and read back with ffprobe and ffmpeg.
 #include "recording/MovieWriter.h"
 
+#include "platform/SystemErrorText.h"
 #include "recording/ColourConversion.h"
 #include "recording/RecordedContent.h"
 #include "support/MovieProbe.h"
+#include "support/NoiseImage.h"
+#include "support/SmallDisk.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -297,6 +300,25 @@ private Q_SLOTS:
                                         &error);
         QVERIFY(!writer);
         QVERIFY(error.startsWith(QStringLiteral("无法创建影片文件")));
+    }
+
+    // A disk that fills up is told in the user's words, as a full disk is everywhere else, not
+    // in the C library's English.
+    void fullDiskIsToldInTheUsersWords() {
+        const SmallDisk disk(96 * 1024);
+        QVERIFY(disk.isValid());
+        QString error;
+        auto writer = MovieWriter::open({disk.filePath("movie.mp4"), RecordingContainer::mp4,
+                                         RecordingCodec::h264, QSize(320, 240), false},
+                                        &error);
+        QVERIFY2(writer, qPrintable(error));
+        bool failed = false;
+        for (int i = 0; i < 900 && !failed; ++i)
+            failed = !writer->writeFrame(noiseImage(320, 240, quint32(i)), i * frameNs);
+        QVERIFY(failed);
+        QCOMPARE(writer->error(),
+                 QStringLiteral("无法写入影片文件（%1）").arg(systemErrorText(disk.fullError())));
+        writer->cancel();
     }
 };
 

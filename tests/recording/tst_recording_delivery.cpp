@@ -28,21 +28,26 @@ QByteArray readFile(const QString& path) {
 struct Recorder {
     std::optional<QString> answer; // the save dialog's choice; none cancels
     QStringList asked;
-    QStringList alerts;
+    QStringList alerts;     // the recording went wrong
+    QStringList saveAlerts; // the recording is whole but could not be saved
     QStringList opened;
     QStringList revealed;
     QStringList toasts;
+    QStringList kept; // told where the only copy stays
 
     RecordingDelivery::Services services() {
         return {
-            [this](const QString& folder, const QString& name, const QString& extension) {
-                asked << folder + u'|' + name + u'|' + extension;
-                return answer;
-            },
-            [this](const QString& text) { alerts << text; },
-            [this](const QString& path) { opened << path; },
-            [this](const QString& path) { revealed << path; },
-            [this](const QString& text) { toasts << text; },
+            .askSaveLocation =
+                [this](const QString& folder, const QString& name, const QString& extension) {
+                    asked << folder + u'|' + name + u'|' + extension;
+                    return answer;
+                },
+            .showFailureAlert = [this](const QString& text) { alerts << text; },
+            .open = [this](const QString& path) { opened << path; },
+            .reveal = [this](const QString& path) { revealed << path; },
+            .toast = [this](const QString& text) { toasts << text; },
+            .showSaveAlert = [this](const QString& text) { saveAlerts << text; },
+            .showKeptFile = [this](const QString& file) { kept << file; },
         };
     }
 };
@@ -156,9 +161,10 @@ private Q_SLOTS:
                  std::nullopt);
         QCOMPARE(user.asked, QStringList{documents.path() + "|rec.mp3|mp3"});
         QCOMPARE(readFile(file), QByteArray("sound"));
-        QCOMPARE(user.toasts.size(), 1);
-        QVERIFY(user.toasts.first().contains(file));
-        QVERIFY(user.alerts.isEmpty() && user.revealed.isEmpty());
+        // Told in a message that stays, not in a HUD message gone before a path is read.
+        QCOMPARE(user.kept, QStringList{file});
+        QVERIFY(user.toasts.isEmpty());
+        QVERIFY(user.alerts.isEmpty() && user.saveAlerts.isEmpty() && user.revealed.isEmpty());
     }
 
     // A recording that broke off goes into the folder without a question, and the one alert
@@ -179,10 +185,10 @@ private Q_SLOTS:
         RecordingDelivery delivery(user.services());
         const auto delivered =
             delivery.deliver({file, "mp4", folder, true, RecordingFinishedAction::openPath,
-                              QStringLiteral("录制失败：磁盘已满")});
+                              QStringLiteral("无法写入影片文件（磁盘空间不足）")});
         QVERIFY(user.asked.isEmpty());
         QCOMPARE(user.alerts.size(), 1);
-        QVERIFY(user.alerts.first().contains("录制失败：磁盘已满"));
+        QVERIFY(user.alerts.first().contains("无法写入影片文件（磁盘空间不足）"));
         const QString where = folderUsable ? videos.filePath("rec.mp4") : file;
         QCOMPARE(delivered.has_value(), folderUsable);
         QVERIFY2(user.alerts.first().contains(where), qPrintable(user.alerts.first()));
@@ -211,12 +217,13 @@ private Q_SLOTS:
         QCOMPARE(QDir(full).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{});
         QCOMPARE(readFile(file), movie);
-        QCOMPARE(user.alerts.size(), 1);
-        QVERIFY2(user.alerts.first().contains(systemErrorText(ENOSPC)),
-                 qPrintable(user.alerts.first()));
+        // The recording itself succeeded: the alert is not one of a failed recording.
+        QVERIFY(user.alerts.isEmpty());
+        QCOMPARE(user.saveAlerts.size(), 1);
+        QVERIFY2(user.saveAlerts.first().contains(systemErrorText(ENOSPC)),
+                 qPrintable(user.saveAlerts.first()));
         QCOMPARE(user.asked.size(), 1);
-        QCOMPARE(user.toasts.size(), 1);
-        QVERIFY(user.toasts.first().contains(file));
+        QCOMPARE(user.kept, QStringList{file});
     }
 
     void unwritableFolderFallsBackToTheDialog() {
@@ -248,8 +255,9 @@ private Q_SLOTS:
         QCOMPARE(delivery.deliver(
                      {file, "mp4", chosen.path(), false, RecordingFinishedAction::openPath}),
                  std::nullopt);
-        QCOMPARE(user.alerts.size(), 1);
-        QVERIFY(user.alerts.first().contains(file));
+        QVERIFY(user.alerts.isEmpty());
+        QCOMPARE(user.saveAlerts.size(), 1);
+        QVERIFY(user.saveAlerts.first().contains(file));
         QCOMPARE(readFile(file), QByteArray("movie"));
         QCOMPARE(readFile(chosen.filePath("taken.mp4")), QByteArray("keep"));
         QVERIFY(user.toasts.isEmpty() && user.revealed.isEmpty());

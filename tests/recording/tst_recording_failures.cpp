@@ -36,17 +36,34 @@ private Q_SLOTS:
     void streamErrorWhoseStopFailsGivesOneAlert() {
         QFETCH(bool, fileKept);
         Fixture f;
-        f.world.stopFailure = QStringLiteral("录制失败：No space left on device");
+        f.world.stopFailure = QStringLiteral("无法写入影片文件（磁盘空间不足）");
         f.world.keepFileOnStopFailure = fileKept;
         f.controller.startScreenRecording(std::nullopt, false);
         QVERIFY(f.waitUntilRecording());
-        f.world.streamError(QStringLiteral("录制失败：No space left on device"));
+        f.world.streamError(QStringLiteral("无法写入影片文件（磁盘空间不足）"));
         QTRY_VERIFY(!f.controller.isRecording());
         QVERIFY(f.waitUntilIdle());
-        QCOMPARE(f.world.alerts, QStringList{"录制失败：No space left on device"});
+        QCOMPARE(f.world.alerts, QStringList{"无法写入影片文件（磁盘空间不足）"});
         QCOMPARE(f.world.delivered.size(), fileKept ? 1 : 0);
         if (fileKept)
             QCOMPARE(f.world.delivered[0].failure, f.world.stopFailure);
+    }
+
+    // A sound file that can no longer be written (a full disk) stops the recording at once, as
+    // a screen recording's does; the one alert says why and where the sound recorded so far went.
+    void soundRecordingThatBreaksOffStopsAndAlertsOnce() {
+        Fixture f;
+        f.world.keepWavOnStop = true;
+        f.controller.startAudioRecording(false);
+        QVERIFY(f.waitUntilRecording());
+        QVERIFY(f.world.streamError);
+        f.world.streamError(QStringLiteral("无法写入录音文件（磁盘空间不足）"));
+        QTRY_VERIFY(!f.controller.isRecording());
+        QVERIFY(f.waitUntilIdle());
+        QCOMPARE(f.world.alerts, QStringList{"无法写入录音文件（磁盘空间不足）"});
+        QCOMPARE(f.world.delivered.size(), 1);
+        QVERIFY(f.world.delivered[0].file.endsWith(".wav"));
+        QCOMPARE(f.world.delivered[0].extension, QStringLiteral("wav"));
     }
 
     void failedStartLeavesNothing_data() {

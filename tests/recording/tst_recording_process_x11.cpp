@@ -61,6 +61,28 @@ QString executableOf(qint64 pid) {
     return QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).canonicalFilePath();
 }
 
+// The recorder process the program started, 0 while there is none.
+qint64 recorderOf(const QProcess& vistrel, const QString& program) {
+    for (const qint64 child : childProcesses(QString::number(vistrel.processId())))
+        if (executableOf(child) == program)
+            return child;
+    return 0;
+}
+
+// The movies in the recordings' folders that hold something: a movie written in fragments does
+// once its first fragment is out.
+QStringList moviesWritten() {
+    QStringList written;
+    QDirIterator movies(recordingsFolder(), {QStringLiteral("*.mp4")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+    while (movies.hasNext()) {
+        const QString movie = movies.next();
+        if (holdsRecordedContent(movie))
+            written << movie;
+    }
+    return written;
+}
+
 ScreenRecorder::StartRequest region(const DisplayInfo& display, bool sound) {
     ScreenRecorder::StartRequest request;
     request.display = display;
@@ -85,6 +107,20 @@ private:
         if (!folder)
             qWarning() << problem;
         return folder ? QDir(*folder).filePath(fileName) : QString();
+    }
+
+    // Starts the program and a full-screen recording in it, as the command line does: the
+    // recorder process's id, 0 when none came.
+    qint64 startProgramRecording(QProcess& vistrel) {
+        vistrel.setProcessChannelMode(QProcess::ForwardedChannels);
+        vistrel.start(program_, {});
+        if (!QTest::qWaitFor(programNameOwned, 120000) ||
+            QProcess::execute(program_, {QStringLiteral("start-recording")}) != 0)
+            return 0;
+        qint64 recorder = 0;
+        (void)QTest::qWaitFor([&] { return (recorder = recorderOf(vistrel, program_)) != 0; },
+                              60000);
+        return recorder;
     }
 
     const QString program_ = QFileInfo(QStringLiteral(VISTREL_BINARY)).canonicalFilePath();
@@ -246,46 +282,67 @@ private Q_SLOTS:
         const auto failure = screen->start(offScreen);
         QVERIFY(writeSettingsFile("{}"));
         QVERIFY(failure.has_value());
-        QVERIFY2(failure->startsWith(QStringLiteral("Recording failed")), qPrintable(*failure));
+        QCOMPARE(*failure, QStringLiteral("The captured area is not on any screen."));
     }
 
     // The program killed mid-recording takes its recorder process with it: the recorder finishes
     // its file, which stays for the recovery of leftover recordings at the next start.
     void killedProgramLeavesNoRecorder() {
         QProcess vistrel;
-        vistrel.setProcessChannelMode(QProcess::ForwardedChannels);
-        vistrel.start(program_, {});
-        QTRY_VERIFY_WITH_TIMEOUT(programNameOwned(), 120000);
-        QCOMPARE(QProcess::execute(program_, {QStringLiteral("start-recording")}), 0);
-        const QString programPid = QString::number(vistrel.processId());
-        qint64 recorder = 0;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            [&] {
-                for (const qint64 child : childProcesses(programPid))
-                    if (executableOf(child) == program_)
-                        recorder = child;
-                return recorder != 0;
-            }(),
-            60000);
-        // A movie written in fragments holds something once its first fragment is out.
-        const auto movieWritten = [] {
-            QDirIterator movies(recordingsFolder(), {QStringLiteral("*.mp4")}, QDir::Files,
-                                QDirIterator::Subdirectories);
-            while (movies.hasNext()) {
-                const QString movie = movies.next();
-                if (holdsRecordedContent(movie))
-                    return movie;
-            }
-            return QString();
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(!movieWritten().isEmpty(), 60000);
+        const qint64 recorder = startProgramRecording(vistrel);
+        QVERIFY(recorder != 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!moviesWritten().isEmpty(), 60000);
 
         ::kill(pid_t(vistrel.processId()), SIGKILL);
         QVERIFY(vistrel.waitForFinished(60000));
         QTRY_VERIFY_WITH_TIMEOUT(processEnded(recorder), 60000);
-        const auto probe = probeMovie(movieWritten());
+        const auto probe = probeMovie(moviesWritten().constFirst());
         QVERIFY(probe && probe->video);
         QVERIFY2(probe->duration() > 0, qPrintable(QString::number(probe->duration())));
+    }
+
+    // The program killed mid-recording and started again at once: its recorder is still
+    // finishing the movie (its last fragment and index take seconds). The start's recovery
+    // leaves the folder alone while the recorder holds its lock, and moves the movie, whole, to
+    // the video folder on another file system once the recorder has ended.
+    void restartAtOnceWaitsForTheRecorderToFinish() {
+        QTemporaryDir videos(QStringLiteral("/dev/shm/vistrel-videos-XXXXXX"));
+        QVERIFY(videos.isValid());
+        QVERIFY(writeSettingsFile(
+            QStringLiteral(R"({"videoSaveDirectoryBookmark":"%1"})").arg(videos.path()).toUtf8()));
+        const QStringList before = moviesWritten();
+        QProcess vistrel;
+        const qint64 recorder = startProgramRecording(vistrel);
+        QVERIFY(recorder != 0);
+        QString movie;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                const QStringList written = moviesWritten();
+                for (const QString& candidate : written)
+                    if (!before.contains(candidate))
+                        movie = candidate;
+                return !movie.isEmpty();
+            }(),
+            60000);
+        waitFor(2);
+
+        ::kill(pid_t(vistrel.processId()), SIGKILL);
+        QVERIFY(vistrel.waitForFinished(60000));
+        QProcess restarted;
+        restarted.setProcessChannelMode(QProcess::ForwardedChannels);
+        restarted.start(program_, {});
+        const QString recovered = QDir(videos.path()).filePath(QFileInfo(movie).fileName());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(recovered), 120000);
+        // Moved only once the recorder had let go: its end, the fragments' index, is there.
+        QVERIFY(processEnded(recorder));
+        QFile file(recovered);
+        QVERIFY(file.open(QIODevice::ReadOnly) && file.seek(file.size() - 12));
+        QVERIFY2(file.read(4) == "mfro", "the movie's end is missing");
+        QVERIFY(!QFileInfo::exists(movie));
+
+        restarted.terminate();
+        QVERIFY(restarted.waitForFinished(60000));
+        QVERIFY(writeSettingsFile("{}"));
     }
 
     // Run by hand, the recorder mode writes nothing outside a recording's private folder.

@@ -1,9 +1,14 @@
-// The save dialog a recording is delivered through when no folder takes it.
+// The save dialog a recording is delivered through when no folder takes it, and the message
+// that says where the recording stays when it is cancelled.
+#include "recording/KeptRecordingMessage.h"
 #include "recording/RecordingDelivery.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -36,6 +41,26 @@ private Q_SLOTS:
         QCOMPARE(title, QStringLiteral("保存录制"));
         QCOMPARE(directory, QDir(folder.path()).absolutePath());
         QCOMPARE(name, QStringLiteral("Vistrel 录屏.mp4"));
+    }
+
+    // The whole path of the kept recording stays on screen until the user answers, and the
+    // message opens the folder that holds it.
+    void keptRecordingMessageStaysAndOpensTheFolder() {
+        const QString file = QStringLiteral(
+            "/home/someone/.cache/vistrel/recordings/recording-Ab12Cd/Vistrel 2026-12-18.mp4");
+        QStringList revealed;
+        QPointer<QMessageBox> box =
+            showKeptRecordingMessage(file, [&revealed](const QString& path) { revealed << path; });
+        QVERIFY(box && box->isVisible());
+        QVERIFY2(box->informativeText().contains(file), qPrintable(box->informativeText()));
+        QPushButton* open = nullptr;
+        for (QAbstractButton* button : box->buttons())
+            if (button->text() == QStringLiteral("打开所在文件夹"))
+                open = qobject_cast<QPushButton*>(button);
+        QVERIFY(open);
+        open->click();
+        QCOMPARE(revealed, QStringList{file});
+        QTRY_VERIFY(!box);
     }
 };
 

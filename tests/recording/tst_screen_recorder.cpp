@@ -143,8 +143,7 @@ private Q_SLOTS:
         QCOMPARE(recorder.status(), ScreenRecorder::Status::running);
         const auto result = recorder.stop();
         QCOMPARE(kindOf(result), RecorderError::Kind::captureFailed);
-        QCOMPARE(std::get<RecorderError>(result).description(),
-                 QStringLiteral("录制失败：显示器已断开。"));
+        QCOMPARE(std::get<RecorderError>(result).description(), QStringLiteral("显示器已断开。"));
         QCOMPARE(reports.load(), 1);
         QVERIFY(!QFile::exists(path));
     }
@@ -155,14 +154,16 @@ private Q_SLOTS:
                              RecordingContainer::mp4, pictureSources(0));
         const auto unreadable = blind.start(wholeDisplay());
         QVERIFY(unreadable && unreadable->kind == RecorderError::Kind::writerFailed);
-        QCOMPARE(unreadable->description(), QStringLiteral("录制失败：显示器已断开。"));
+        // The alert it goes to is headed "录制失败": the text does not say it again.
+        QCOMPARE(unreadable->description(), QStringLiteral("显示器已断开。"));
         QCOMPARE(blind.status(), ScreenRecorder::Status::created);
 
         ScreenRecorder homeless("/proc/no-such-folder/movie.mp4", RecordingCodec::h264,
                                 RecordingContainer::mp4, pictureSources());
         const auto unwritable = homeless.start(wholeDisplay());
         QVERIFY(unwritable && unwritable->kind == RecorderError::Kind::writerFailed);
-        QVERIFY(unwritable->description().startsWith(QStringLiteral("录制失败：")));
+        QVERIFY2(unwritable->description().startsWith(QStringLiteral("无法创建影片文件")),
+                 qPrintable(unwritable->description()));
         QCOMPARE(kindOf(homeless.stop()), RecorderError::Kind::noFrames);
     }
 

@@ -7,6 +7,7 @@
 
 #include <QCursor>
 #include <QLocalServer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -78,6 +79,17 @@ QString shownLevels(const std::vector<double>& levels) {
 
 bool fullLevel(double level) {
     return near(level, toneLevel, soundTolerance);
+}
+
+// What a command-line tool printed on its standard output, or its standard error with
+// `errors`; a null array when it did not run to its end.
+QByteArray toolOutput(const QString& program, const QStringList& arguments, bool errors = false) {
+    QProcess tool;
+    tool.start(program, arguments);
+    if (!tool.waitForFinished(120000) || tool.exitStatus() != QProcess::NormalExit)
+        return {};
+    const QByteArray output = errors ? tool.readAllStandardError() : tool.readAllStandardOutput();
+    return output.isNull() ? QByteArray("") : output;
 }
 
 } // namespace
@@ -197,6 +209,60 @@ private Q_SLOTS:
             toneLevels(std::vector<float>(sound.end() - 28800, sound.end() - 4800), 660);
         QVERIFY2(std::all_of(ending.begin(), ending.end(), fullLevel),
                  qPrintable(shownLevels(ending)));
+    }
+
+    // Each frame is stamped with the 30 Hz tick it was grabbed on, also after a pause: the movie
+    // has a constant rate, and decoders and editors take it without a complaint.
+    void framesLieOnTheirTicks_data() {
+        QTest::addColumn<RecordingCodec>("codec");
+        QTest::addColumn<RecordingContainer>("container");
+        QTest::addColumn<bool>("paused");
+        QTest::newRow("H.264 in MP4") << RecordingCodec::h264 << RecordingContainer::mp4 << false;
+        QTest::newRow("HEVC in MOV, paused")
+            << RecordingCodec::hevc << RecordingContainer::mov << true;
+    }
+    void framesLieOnTheirTicks() {
+        QFETCH(RecordingCodec, codec);
+        QFETCH(RecordingContainer, container);
+        QFETCH(bool, paused);
+        QTemporaryDir folder;
+        const QString path =
+            folder.filePath(container == RecordingContainer::mov ? "movie.mov" : "movie.mp4");
+        ScreenRecorder recorder(path, codec, container);
+        QVERIFY(!recorder.start(redRegion(display_, true)));
+        waitFor(1.5);
+        if (paused) {
+            recorder.pause();
+            waitFor(0.7);
+            recorder.resume();
+            waitFor(1);
+        }
+        const auto result = recorder.stop();
+        QVERIFY2(std::holds_alternative<QString>(result), qPrintable(failureText(result)));
+
+        const QByteArray complaints =
+            toolOutput("ffmpeg", {"-nostdin", "-v", "error", "-i", path, "-f", "null", "-"}, true);
+        QVERIFY(!complaints.isNull());
+        QVERIFY2(complaints.isEmpty(), complaints.constData());
+        const auto probe = probeMovie(path);
+        QVERIFY(probe && probe->video);
+        QCOMPARE(probe->video->value("r_frame_rate").toString(), QStringLiteral("30/1"));
+        const QByteArray times =
+            toolOutput("ffprobe", {"-v", "error", "-select_streams", "v", "-show_entries",
+                                   "packet=pts_time", "-of", "csv=p=0", path});
+        std::vector<double> stamps;
+        for (const QByteArray& line : times.trimmed().split('\n'))
+            stamps.push_back(line.toDouble());
+        QVERIFY(stamps.size() > 30);
+        // In display order, each frame lies a whole number of thirtieths after the one before
+        // (more than one where a tick was dropped). The first is left out: the muxer shows it
+        // from zero, ahead of the shift by the sound encoder's priming that moves the others.
+        std::sort(stamps.begin(), stamps.end());
+        for (std::size_t i = 2; i < stamps.size(); ++i) {
+            const double ticks = (stamps[i] - stamps[i - 1]) * 30;
+            QVERIFY2(ticks > 0.99 && std::abs(ticks - std::round(ticks)) < 0.01,
+                     qPrintable(QString::number(stamps[i] - stamps[i - 1], 'f', 6)));
+        }
     }
 
     void pausedStretchIsCutOut() {

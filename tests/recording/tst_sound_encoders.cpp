@@ -4,7 +4,9 @@
 
 #include "support/MovieProbe.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -118,6 +120,22 @@ private Q_SLOTS:
         QVERIFY(std::abs(probe->duration() - 1.5) < 0.1);
     }
 
+    // A recording's conversion leaves standard error to real problems: the AAC encoder's
+    // statistics are not printed. Run in a process of its own, where no other encoder has been
+    // opened before.
+    void m4aConversionIsQuiet() {
+        QTemporaryDir folder;
+        const QString wav = folder.filePath("x.wav");
+        QVERIFY(writeWavFile(wav, 48000, 1, tone(48000, 1, 48000)));
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(),
+                    {"--encode-m4a", wav, folder.filePath("x.m4a")});
+        QVERIFY(child.waitForFinished(120000));
+        QCOMPARE(child.exitCode(), 0);
+        QCOMPARE(child.readAllStandardError(), QByteArray());
+        QVERIFY(QFile::exists(folder.filePath("x.m4a")));
+    }
+
     void m4aFailureLeavesNothing() {
         QTemporaryDir folder;
         const QString m4a = folder.filePath("x.m4a");
@@ -127,5 +145,11 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(SoundEncodersTest)
+int main(int argc, char** argv) {
+    if (argc == 4 && qstrcmp(argv[1], "--encode-m4a") == 0)
+        return encodeM4a(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3])) ? 1 : 0;
+    QCoreApplication app(argc, argv);
+    SoundEncodersTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_sound_encoders.moc"

@@ -80,7 +80,11 @@ private Q_SLOTS:
         QFile plain(QDir::homePath() + QStringLiteral("/plain.txt"));
         QVERIFY(plain.open(QIODevice::WriteOnly));
         plain.close();
-        QCOMPARE(writePrivateFile(path, "data"), std::optional<QString>(expected));
+        // The reason comes with the path it stopped at, so an alert names the file.
+        QCOMPARE(
+            writePrivateFile(path, "data"),
+            std::optional<QString>(
+                QStringLiteral("无法写入“%1”：%2").arg(QDir::toNativeSeparators(path), expected)));
     }
 };
 

@@ -333,8 +333,9 @@ private Q_SLOTS:
         restarted.start(program_, {});
         const QString recovered = QDir(videos.path()).filePath(QFileInfo(movie).fileName());
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(recovered), 120000);
-        // Moved only once the recorder had let go: its end, the fragments' index, is there.
-        QVERIFY(processEnded(recorder));
+        // Moved only once the recorder had let go: its end, the fragments' index, is there. The
+        // recorder lets go of its lock when the movie is whole and may still be on its way out.
+        QTRY_VERIFY_WITH_TIMEOUT(processEnded(recorder), 60000);
         QFile file(recovered);
         QVERIFY(file.open(QIODevice::ReadOnly) && file.seek(file.size() - 12));
         QVERIFY2(file.read(4) == "mfro", "the movie's end is missing");

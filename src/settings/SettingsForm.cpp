@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -66,11 +67,13 @@ void setTextColour(QWidget& widget, const QColor& colour) {
     widget.setForegroundRole(QPalette::WindowText);
 }
 
-bool openLink(const QString& address, const UrlOpener& opener) {
+bool openLink(const QString& address, const UrlOpener& opener,
+              std::function<void(bool opened)> done) {
     const QUrl url(address, QUrl::StrictMode);
     if (!url.isValid() || url.isRelative() || !opener)
         return false;
-    return opener(url);
+    opener(url, std::move(done));
+    return true;
 }
 
 QPushButton* linkButton(const QString& text, const QString& address, const UrlOpener& opener,
@@ -82,15 +85,21 @@ QPushButton* linkButton(const QString& text, const QString& address, const UrlOp
     button->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 2px 0px; "
                                          "text-align: left; color: palette(link); }"));
     QObject::connect(button, &QPushButton::clicked, button, [button, address, opener] {
-        // Without a desktop handler (no xdg-open) the click would otherwise do nothing at all.
-        if (openLink(address, opener))
-            return;
-        showWarningAlert(
-            QCoreApplication::translate("SettingsForm", "无法打开链接"),
-            QCoreApplication::translate("SettingsForm",
-                                        "这个桌面没有能打开它的程序（例如 xdg-open）。地址：%1")
-                .arg(address),
-            button->window());
+        // Without a desktop handler (no xdg-open, or one with no browser set) the click would
+        // otherwise do nothing at all. The answer comes later: the window may be gone by then.
+        const auto failed = [page = QPointer<QWidget>(button->window()), address] {
+            showWarningAlert(
+                QCoreApplication::translate("SettingsForm", "无法打开链接"),
+                QCoreApplication::translate("SettingsForm",
+                                            "这个桌面没有能打开它的程序（例如 xdg-open）。地址：%1")
+                    .arg(address),
+                page.data());
+        };
+        if (!openLink(address, opener, [failed](bool opened) {
+                if (!opened)
+                    failed();
+            }))
+            failed();
     });
     return button;
 }

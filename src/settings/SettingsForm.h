@@ -31,9 +31,12 @@ inline const QColor warningColour(0xe6, 0x7e, 0x22);
 inline const QColor failureColour(0xd0, 0x30, 0x30);
 void setTextColour(QWidget& widget, const QColor& colour);
 
-using UrlOpener = std::function<bool(const QUrl&)>;
-// Hands the address to the opener; an address that is no valid absolute URL does nothing.
-bool openLink(const QString& address, const UrlOpener& opener);
+// Hands the address to the desktop's handler and tells `done` later whether it opened.
+using UrlOpener = std::function<void(const QUrl&, std::function<void(bool opened)> done)>;
+// Hands the address to the opener; an address that is no valid absolute URL does nothing and
+// gives false (`done` is then not called).
+bool openLink(const QString& address, const UrlOpener& opener,
+              std::function<void(bool opened)> done);
 // A flat button that looks like a link and opens the address.
 [[nodiscard]] QPushButton* linkButton(const QString& text, const QString& address,
                                       const UrlOpener& opener, QWidget* parent);

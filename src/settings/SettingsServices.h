@@ -54,8 +54,9 @@ struct SettingsServices {
     // Where the online translation services' credentials are kept; with none the translation
     // page cannot read or save them.
     TranslationKeychain* keychain = nullptr;
-    // Hands a web or mail address to the desktop's handler; false when nothing took it.
-    std::function<bool(const QUrl&)> openUrl;
+    // Hands a web or mail address to the desktop's handler and tells the callback later whether
+    // it opened.
+    std::function<void(const QUrl&, std::function<void(bool opened)>)> openUrl;
     // Whether a microphone can be recorded now. Slow (it asks the sound server): called off the
     // interface thread.
     std::function<bool()> microphoneAvailable;

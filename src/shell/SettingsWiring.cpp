@@ -8,13 +8,13 @@
 #include "capture/CaptureHistoryStore.h"
 #include "ocr/translation/TranslationKeychain.h"
 #include "pins/PinWindowController.h"
+#include "platform/LinkOpener.h"
 #include "platform/SoundCapture.h"
 #include "platform/SoundSettings.h"
 #include "shell/AppDelegate.h"
 #include "shell/Relaunch.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 
 SettingsWiring::SettingsWiring(SingleInstance& instance)
     : instance_(instance) {}
@@ -38,7 +38,7 @@ SettingsEntries& SettingsWiring::settings() {
             },
             &chooseFolderWithDialog,
             &TranslationKeychain::shared(),
-            &QDesktopServices::openUrl,
+            &openInBrowser,
             &microphoneAvailable,
             [] { return findSoundSettingsProgram(); },
             &PinWindowController::applyLibraryLimit,

@@ -61,9 +61,9 @@ struct SettingsFixture {
         {},
         {},
         &keychain,
-        [this](const QUrl& url) {
+        [this](const QUrl& url, const std::function<void(bool)>& done) {
             openedUrls.append(url);
-            return true;
+            done(true);
         },
         [this] { return microphone.load(); },
         [] { return std::optional<SoundSettingsProgram>(); },

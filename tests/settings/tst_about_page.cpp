@@ -1,8 +1,13 @@
 #include "settings/AboutSettingsView.h"
 
+#include "platform/LinkOpener.h"
+
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 class AboutPageTest : public QObject {
@@ -39,9 +44,9 @@ private Q_SLOTS:
 
     void linksOpenTheirAddresses() {
         QList<QUrl> opened;
-        AboutSettingsView view([&opened](const QUrl& url) {
+        AboutSettingsView view([&opened](const QUrl& url, const auto& done) {
             opened.append(url);
-            return true;
+            done(true);
         });
         view.show();
         for (QPushButton* link : view.linkButtons())
@@ -59,13 +64,47 @@ private Q_SLOTS:
         QVERIFY(view.linkButtons().at(1)->text().endsWith(opened.at(1).path()));
     }
 
-    // No desktop handler (xdg-open missing): the click says so instead of doing nothing.
+    // The desktop's handler is missing, or runs and fails (xdg-open with no browser set exits
+    // non-zero): the click says so instead of doing nothing.
+    void aLinkNothingCanOpenSaysSo_data() {
+        QTest::addColumn<QString>("handler");
+        QTest::addColumn<bool>("alerts");
+        QTest::newRow("opens") << "exit 0" << false;
+        QTest::newRow("no browser") << "exit 3" << true;
+        QTest::newRow("killed") << "kill -9 $$" << true;
+        QTest::newRow("no handler") << "" << true;
+    }
+
     void aLinkNothingCanOpenSaysSo() {
-        AboutSettingsView view([](const QUrl&) { return false; });
+        QFETCH(QString, handler);
+        QFETCH(bool, alerts);
+        QTemporaryDir bin;
+        QVERIFY(bin.isValid());
+        if (!handler.isEmpty()) {
+            QFile script(bin.filePath(QStringLiteral("xdg-open")));
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write("#!/bin/sh\n" + handler.toUtf8() + '\n');
+            script.close();
+            QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::ExeOwner));
+        }
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", bin.path().toLocal8Bit());
+        const auto restorePath = qScopeGuard([&path] { qputenv("PATH", path); });
+
+        bool answered = false;
+        AboutSettingsView view([&answered](const QUrl& url, const auto& done) {
+            openInBrowser(url, [&answered, done](bool opened) {
+                done(opened);
+                answered = true;
+            });
+        });
         view.show();
         QTest::mouseClick(view.linkButtons().at(0), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(answered, 20000);
         QMessageBox* alert = view.findChild<QMessageBox*>();
-        QVERIFY(alert);
+        QCOMPARE(alert != nullptr, alerts);
+        if (!alerts)
+            return;
         QTRY_VERIFY(alert->isVisible());
         QCOMPARE(alert->text(), QStringLiteral("无法打开链接"));
         QVERIFY(alert->informativeText().contains(view.linkButtons().at(0)->toolTip()));
@@ -85,10 +124,8 @@ private Q_SLOTS:
         QFETCH(QString, address);
         QFETCH(bool, opens);
         int calls = 0;
-        const bool result = settingsform::openLink(address, [&calls](const QUrl&) {
-            ++calls;
-            return true;
-        });
+        const bool result = settingsform::openLink(
+            address, [&calls](const QUrl&, const auto&) { ++calls; }, [](bool) {});
         QCOMPARE(result, opens);
         QCOMPARE(calls, opens ? 1 : 0);
     }

@@ -39,7 +39,8 @@ private Q_SLOTS:
     void theAboutPageShowsTheProgramIcon() {
         useProgramIcon();
         QVERIFY(!QApplication::windowIcon().isNull());
-        AboutSettingsView about([](const QUrl&) { return true; });
+        AboutSettingsView about(
+            [](const QUrl&, const std::function<void(bool)>& done) { done(true); });
         bool shown = false;
         for (const QLabel* label : about.findChildren<QLabel*>())
             shown = shown || !label->pixmap().isNull();

@@ -329,6 +329,10 @@ Befehle:
         <source>正在复制…</source>
         <translation>Wird kopiert …</translation>
     </message>
+    <message>
+        <source>截图 %1</source>
+        <translation>Bildschirmfoto %1</translation>
+    </message>
 </context>
 <context>
     <name>EmojiPicker</name>
@@ -1732,6 +1736,10 @@ Befehle:
         <source>无法连接声音服务，本次录制没有声音</source>
         <translation>Keine Verbindung zum Tondienst; diese Aufnahme hat keinen Ton</translation>
     </message>
+    <message>
+        <source>截图进行中，请先完成或取消截图再录制</source>
+        <translation>Ein Bildschirmfoto läuft. Schließen Sie es ab oder brechen Sie es ab, bevor Sie aufnehmen.</translation>
+    </message>
 </context>
 <context>
     <name>RecordingDelivery</name>
@@ -1756,6 +1764,14 @@ Bitte wählen Sie einen anderen Ort.</translation>
     <message>
         <source>无法保存录制文件</source>
         <translation>Aufnahme konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>无法打开所在文件夹</source>
+        <translation>Der enthaltende Ordner konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>没有文件管理器响应。文件所在的文件夹：%1</source>
+        <translation>Kein Dateimanager hat geantwortet. Ordner der Datei: %1</translation>
     </message>
 </context>
 <context>

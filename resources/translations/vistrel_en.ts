@@ -329,6 +329,10 @@ Commands:
         <source>正在复制…</source>
         <translation>Copying…</translation>
     </message>
+    <message>
+        <source>截图 %1</source>
+        <translation>Screenshot %1</translation>
+    </message>
 </context>
 <context>
     <name>EmojiPicker</name>
@@ -1732,6 +1736,10 @@ Commands:
         <source>无法连接声音服务，本次录制没有声音</source>
         <translation>Cannot reach the sound server; this recording has no sound</translation>
     </message>
+    <message>
+        <source>截图进行中，请先完成或取消截图再录制</source>
+        <translation>A screenshot is in progress. Finish or cancel it before recording.</translation>
+    </message>
 </context>
 <context>
     <name>RecordingDelivery</name>
@@ -1756,6 +1764,14 @@ Please choose another location.</translation>
     <message>
         <source>无法保存录制文件</source>
         <translation>Could not save the recording</translation>
+    </message>
+    <message>
+        <source>无法打开所在文件夹</source>
+        <translation>Could not open the containing folder</translation>
+    </message>
+    <message>
+        <source>没有文件管理器响应。文件所在的文件夹：%1</source>
+        <translation>No file manager responded. The file&apos;s folder: %1</translation>
     </message>
 </context>
 <context>

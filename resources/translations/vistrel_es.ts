@@ -329,6 +329,10 @@ Sin orden, inicia Vistrel; si ya se está ejecutando, la orden pasa al Vistrel e
         <source>正在复制…</source>
         <translation>Copiando…</translation>
     </message>
+    <message>
+        <source>截图 %1</source>
+        <translation>Captura %1</translation>
+    </message>
 </context>
 <context>
     <name>EmojiPicker</name>
@@ -1732,6 +1736,10 @@ Sin orden, inicia Vistrel; si ya se está ejecutando, la orden pasa al Vistrel e
         <source>无法连接声音服务，本次录制没有声音</source>
         <translation>No se puede conectar con el servidor de sonido; esta grabación no tendrá sonido</translation>
     </message>
+    <message>
+        <source>截图进行中，请先完成或取消截图再录制</source>
+        <translation>Hay una captura en curso. Termínela o cancélela antes de grabar.</translation>
+    </message>
 </context>
 <context>
     <name>RecordingDelivery</name>
@@ -1756,6 +1764,14 @@ Elija otra ubicación.</translation>
     <message>
         <source>无法保存录制文件</source>
         <translation>No se pudo guardar la grabación</translation>
+    </message>
+    <message>
+        <source>无法打开所在文件夹</source>
+        <translation>No se pudo abrir la carpeta contenedora</translation>
+    </message>
+    <message>
+        <source>没有文件管理器响应。文件所在的文件夹：%1</source>
+        <translation>Ningún gestor de archivos respondió. Carpeta del archivo: %1</translation>
     </message>
 </context>
 <context>

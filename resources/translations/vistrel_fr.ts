@@ -329,6 +329,10 @@ Commandes :
         <source>正在复制…</source>
         <translation>Copie en cours…</translation>
     </message>
+    <message>
+        <source>截图 %1</source>
+        <translation>Capture %1</translation>
+    </message>
 </context>
 <context>
     <name>EmojiPicker</name>
@@ -1732,6 +1736,10 @@ Commandes :
         <source>无法连接声音服务，本次录制没有声音</source>
         <translation>Impossible de joindre le serveur de son ; cet enregistrement n’aura pas de son</translation>
     </message>
+    <message>
+        <source>截图进行中，请先完成或取消截图再录制</source>
+        <translation>Une capture d&apos;écran est en cours. Terminez-la ou annulez-la avant d&apos;enregistrer.</translation>
+    </message>
 </context>
 <context>
     <name>RecordingDelivery</name>
@@ -1756,6 +1764,14 @@ Choisissez un autre emplacement.</translation>
     <message>
         <source>无法保存录制文件</source>
         <translation>Impossible d’enregistrer le fichier</translation>
+    </message>
+    <message>
+        <source>无法打开所在文件夹</source>
+        <translation>Impossible d&apos;ouvrir le dossier contenant</translation>
+    </message>
+    <message>
+        <source>没有文件管理器响应。文件所在的文件夹：%1</source>
+        <translation>Aucun gestionnaire de fichiers n&apos;a répondu. Dossier du fichier : %1</translation>
     </message>
 </context>
 <context>

@@ -329,6 +329,10 @@
         <source>正在复制…</source>
         <translation>コピー中…</translation>
     </message>
+    <message>
+        <source>截图 %1</source>
+        <translation>スクリーンショット %1</translation>
+    </message>
 </context>
 <context>
     <name>EmojiPicker</name>
@@ -1732,6 +1736,10 @@
         <source>无法连接声音服务，本次录制没有声音</source>
         <translation>サウンドサーバーに接続できないため、この録画には音声がありません</translation>
     </message>
+    <message>
+        <source>截图进行中，请先完成或取消截图再录制</source>
+        <translation>スクリーンショットの撮影中です。完了またはキャンセルしてから録画してください。</translation>
+    </message>
 </context>
 <context>
     <name>RecordingDelivery</name>
@@ -1756,6 +1764,14 @@
     <message>
         <source>无法保存录制文件</source>
         <translation>録画ファイルを保存できません</translation>
+    </message>
+    <message>
+        <source>无法打开所在文件夹</source>
+        <translation>保存先フォルダを開けません</translation>
+    </message>
+    <message>
+        <source>没有文件管理器响应。文件所在的文件夹：%1</source>
+        <translation>ファイルマネージャーが応答しませんでした。ファイルのフォルダ：%1</translation>
     </message>
 </context>
 <context>

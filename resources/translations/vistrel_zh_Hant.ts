@@ -329,6 +329,10 @@
         <source>正在复制…</source>
         <translation>正在複製…</translation>
     </message>
+    <message>
+        <source>截图 %1</source>
+        <translation>截圖 %1</translation>
+    </message>
 </context>
 <context>
     <name>EmojiPicker</name>
@@ -1732,6 +1736,10 @@
         <source>无法连接声音服务，本次录制没有声音</source>
         <translation>無法連接聲音服務，本次錄製沒有聲音</translation>
     </message>
+    <message>
+        <source>截图进行中，请先完成或取消截图再录制</source>
+        <translation>截圖進行中，請先完成或取消截圖再錄製</translation>
+    </message>
 </context>
 <context>
     <name>RecordingDelivery</name>
@@ -1756,6 +1764,14 @@
     <message>
         <source>无法保存录制文件</source>
         <translation>無法保存錄製檔案</translation>
+    </message>
+    <message>
+        <source>无法打开所在文件夹</source>
+        <translation>無法開啟所在資料夾</translation>
+    </message>
+    <message>
+        <source>没有文件管理器响应。文件所在的文件夹：%1</source>
+        <translation>沒有檔案管理員回應。檔案所在的資料夾：%1</translation>
     </message>
 </context>
 <context>

@@ -38,6 +38,10 @@ public:
 
     // Inspection for tests and the shell.
     [[nodiscard]] bool isCaptureInFlight() const { return captureInFlight_; }
+    // A screenshot is being taken or its overlay or in-place editor is up.
+    [[nodiscard]] bool isCaptureShown() const {
+        return captureInFlight_ || selectionOverlay_ || inlineEditor_;
+    }
     [[nodiscard]] SelectionOverlayController* selectionOverlay() const {
         return selectionOverlay_.get();
     }

@@ -11,7 +11,7 @@ bool openWithDefaultApplication(const QString& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-void revealInFileManager(const QString& path) {
+void revealInFileManager(const QString& path, std::function<void()> failed) {
     QDBusMessage call = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.FileManager1"),
         QStringLiteral("/org/freedesktop/FileManager1"),
@@ -19,10 +19,12 @@ void revealInFileManager(const QString& path) {
     call << QStringList{QUrl::fromLocalFile(path).toString()} << QString();
     // Asynchronous: a file manager that is started by the call takes a while to answer.
     auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call));
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
-                     [watcher, folder = QFileInfo(path).absolutePath()] {
-                         if (watcher->isError())
-                             QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
-                         watcher->deleteLater();
-                     });
+    QObject::connect(
+        watcher, &QDBusPendingCallWatcher::finished, watcher,
+        [watcher, folder = QFileInfo(path).absolutePath(), failed = std::move(failed)] {
+            if (watcher->isError() && !QDesktopServices::openUrl(QUrl::fromLocalFile(folder)) &&
+                failed)
+                failed();
+            watcher->deleteLater();
+        });
 }

@@ -10,10 +10,8 @@
 #include "recording/RecordingStart.h"
 
 #include <QDir>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QThread>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -42,7 +40,16 @@ int RecordingController::delay(bool forceDelay) const {
     return recordingDelay(settings_.read(settingkeys::recordingDelaySeconds), forceDelay);
 }
 
+bool RecordingController::refusedForCapture() {
+    if (!captureShown_ || !captureShown_())
+        return false;
+    services_.toast(tr("截图进行中，请先完成或取消截图再录制"));
+    return true;
+}
+
 void RecordingController::startScreenRecording(std::optional<QRect> region, bool forceDelay) {
+    if (refusedForCapture())
+        return;
     if (!region) {
         startScreen(std::nullopt, forceDelay);
         return;
@@ -92,7 +99,7 @@ bool RecordingController::endsInStartUnderWay() {
 }
 
 void RecordingController::startRegionRecording(bool forceDelay) {
-    if (endsInStartUnderWay())
+    if (refusedForCapture() || endsInStartUnderWay())
         return;
     if (!services_.hasScreenAccess()) {
         services_.requestScreenAccess();
@@ -385,14 +392,4 @@ void RecordingController::handleRecorderError(quint64 serial, const QString& des
     // stop's own failure is mostly the same one seen again.
     brokenOff_ = description;
     stopRecording();
-}
-
-void RecordingController::finishBeforeQuit() {
-    countdown_.cancel();
-    regionPicker_.reset();
-    stopRecording();
-    while (pending_ > 0) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        QThread::msleep(5);
-    }
 }

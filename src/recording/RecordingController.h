@@ -89,6 +89,9 @@ public:
     void startAudioRecording(bool forceDelay) override;
     void stopRecording() override;
     void togglePause();
+    // While this answers true (a screenshot overlay or in-place editor is up), screen
+    // recordings are refused: they would record the frozen overlay.
+    void setCaptureShown(std::function<bool()> shown) { captureShown_ = std::move(shown); }
 
     // At quit: stops a running recording and waits until every stopped one is delivered.
     void finishBeforeQuit();
@@ -99,6 +102,8 @@ private:
         QScreen* screen = nullptr;
     };
     void startScreen(std::optional<Target> target, bool forceDelay);
+    // True, after telling the user why, when a capture on screen keeps a screen recording off.
+    bool refusedForCapture();
     // A request while a start, a recording, a region picker or a countdown is under way ends
     // here: it cancels the start or the countdown, or does nothing. True when it ended here.
     bool endsInStartUnderWay();
@@ -141,4 +146,5 @@ private:
     std::optional<QString> brokenOff_;
     bool startCancelled_ = false;
     std::function<void()> hideStarting_;
+    std::function<bool()> captureShown_;
 };

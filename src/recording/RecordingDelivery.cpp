@@ -52,6 +52,17 @@ QString keptAt(const QString& file) {
     return QCoreApplication::translate("RecordingDelivery", "录制文件仍保存在：%1").arg(file);
 }
 
+// Without a file manager or an opener to answer, the click would otherwise do nothing at all.
+void revealOrSayWhy(const QString& file) {
+    const QString folder = QDir::toNativeSeparators(QFileInfo(file).absolutePath());
+    revealInFileManager(file, [folder] {
+        showWarningAlert(
+            QApplication::translate("RecordingDelivery", "无法打开所在文件夹"),
+            QApplication::translate("RecordingDelivery", "没有文件管理器响应。文件所在的文件夹：%1")
+                .arg(folder));
+    });
+}
+
 } // namespace
 
 RecordingDelivery::RecordingDelivery(Services services)
@@ -77,11 +88,11 @@ RecordingDelivery::Services RecordingDelivery::systemServices() {
     };
     services.showFailureAlert = &RecordingDelivery::showFailureAlert;
     services.open = [](const QString& path) { openWithDefaultApplication(path); };
-    services.reveal = &revealInFileManager;
+    services.reveal = &revealOrSayWhy;
     services.toast = [](const QString& message) { showToast(message); };
     services.showSaveAlert = &RecordingDelivery::showSaveAlert;
     services.showKeptFile = [](const QString& file) {
-        showKeptRecordingMessage(file, &revealInFileManager);
+        showKeptRecordingMessage(file, &revealOrSayWhy);
     };
     services.move = &moveOffInterfaceThread;
     return services;

@@ -16,7 +16,9 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
+#include <QEventLoop>
 #include <QGuiApplication>
+#include <QThread>
 
 namespace {
 
@@ -85,4 +87,14 @@ RecordingController& RecordingController::shared() {
     static RecordingController controller(AppSettings::shared(), NotificationCenter::shared(),
                                           countdown, systemServices());
     return controller;
+}
+
+void RecordingController::finishBeforeQuit() {
+    countdown_.cancel();
+    regionPicker_.reset();
+    stopRecording();
+    while (pending_ > 0) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(5);
+    }
 }

@@ -3,6 +3,8 @@
 #include "EditorWindowFixture.h"
 #include "editor/window/EditorWindowGeometry.h"
 
+#include <QRegularExpression>
+
 using namespace editor_window_fixture;
 
 class EditorWindowTest : public QObject {
@@ -30,6 +32,7 @@ private Q_SLOTS:
     void resigningActiveHidesPanelAndPicker();
     void privacyAndOCRGoToTheirServices();
     void realSaveDialogIsWindowModal();
+    void titleNamesTheCapture();
 
 private:
     std::unique_ptr<FakeServices> services_;
@@ -61,6 +64,21 @@ void EditorWindowTest::toolbarItemsNeverOverlap() {
                                 items[j]->accessibleName()));
         }
     }
+}
+
+// Two editors in a task bar are told apart by the time of their capture.
+void EditorWindowTest::titleNamesTheCapture() {
+    const QTime before = QTime::currentTime();
+    auto* editor = EditorWindowController::show(quadrantImage(200, 100));
+    const QTime after = QTime::currentTime();
+    const QString title = editor->window()->windowTitle();
+    const QRegularExpression pattern(QStringLiteral("^截图 (\\d\\d:\\d\\d:\\d\\d) — Vistrel$"));
+    const QRegularExpressionMatch match = pattern.match(title);
+    QVERIFY2(match.hasMatch(), qPrintable(title));
+    const QTime shown = QTime::fromString(match.captured(1), QStringLiteral("HH:mm:ss"));
+    if (before <= after) // not across midnight
+        QVERIFY2(shown >= QTime(before.hour(), before.minute(), before.second()) && shown <= after,
+                 qPrintable(title));
 }
 
 void EditorWindowTest::opensSizedWithinTheScreen() {

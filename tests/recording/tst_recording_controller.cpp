@@ -117,6 +117,31 @@ private Q_SLOTS:
         QCOMPARE(f.controller.kind(), Kind::fullScreen);
     }
 
+    // A screen recording started over a screenshot's overlay would record the frozen overlay.
+    void screenRecordingRefusedWhileACaptureIsShown() {
+        Fixture f;
+        bool captureShown = true;
+        f.controller.setCaptureShown([&captureShown] { return captureShown; });
+        f.controller.startScreenRecording(std::nullopt, false);
+        f.controller.startScreenRecording(QRect(10, 10, 200, 100), true);
+        f.controller.startRegionRecording(false);
+        QVERIFY(!f.controller.isStarting() && !f.countdown.isRunning());
+        QVERIFY(!f.controller.isRegionOverlayOpen());
+        QVERIFY(f.world.paths.isEmpty());
+        QCOMPARE(f.world.toasts.size(), 3);
+        QVERIFY(f.world.toasts.constFirst().contains(QStringLiteral("截图进行中")));
+        // Sound alone records nothing of the screen.
+        f.controller.startAudioRecording(false);
+        QVERIFY(f.waitUntilRecording());
+        QCOMPARE(f.controller.kind(), Kind::audio);
+        f.controller.stopRecording();
+        QVERIFY(f.waitUntilIdle());
+        captureShown = false;
+        f.controller.startScreenRecording(std::nullopt, false);
+        QVERIFY(f.waitUntilRecording());
+        QCOMPARE(f.controller.kind(), Kind::fullScreen);
+    }
+
     void eachRecordingHasItsOwnPrivateFolder() {
         Fixture f;
         for (int i = 0; i < 2; ++i) {

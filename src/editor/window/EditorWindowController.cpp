@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QScreen>
+#include <QTime>
 #include <QVBoxLayout>
 
 namespace {
@@ -26,6 +27,12 @@ QList<EditorWindowController*>& registry() {
 }
 
 constexpr int minimumToolbarHeight = 44;
+
+// Task bars and window lists show the title: two editors must be told apart there.
+QString captureTitle(const QTime& opened) {
+    return EditorWindowController::tr("截图 %1").arg(opened.toString(QStringLiteral("HH:mm:ss"))) +
+           QStringLiteral(" — ") + appDisplayName();
+}
 
 } // namespace
 
@@ -70,7 +77,7 @@ EditorWindowController::EditorWindowController(const QImage& image,
     : document_(std::make_unique<EditorDocument>(image))
     , window_(std::make_unique<EditorWindow>())
     , editingPinID_(pinId) {
-    window_->setWindowTitle(appDisplayName());
+    window_->setWindowTitle(captureTitle(QTime::currentTime()));
     window_->canClose = [this] { return !isExporting(); };
     window_->onClosed = [this] { windowWillClose(); };
     canvas_ = new EditorCanvasView(*document_, services().settings().defaults());

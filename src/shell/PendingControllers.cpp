@@ -6,9 +6,18 @@
 #include "shell/CaptureWiring.h"
 #include "shell/MenuBarWiring.h"
 
+#include <QPointer>
+
 AppControllers pendingControllers(std::function<SettingsEntries&()> settings) {
     return {
-        []() -> std::unique_ptr<CaptureEntries> { return makeCaptureController(); },
+        []() -> std::unique_ptr<CaptureEntries> {
+            auto capture = makeCaptureController();
+            RecordingController::shared().setCaptureShown(
+                [watched = QPointer<CaptureController>(capture.get())] {
+                    return watched && watched->isCaptureShown();
+                });
+            return capture;
+        },
         [settings](CaptureEntries& capture) -> std::unique_ptr<ClipboardEntries> {
             return makeSystemMenuBar(
                 capture, settings,

@@ -32,6 +32,7 @@ private Q_SLOTS:
     void announcedOversizedReplyIsRefusedUnread();
     void networkFailuresInTheInterfaceLanguage_data();
     void networkFailuresInTheInterfaceLanguage();
+    void closedConnectionIsNotSentAgain();
     void cancelAbortsTheRequest();
     void redirectToAnotherOriginIsRefused();
 
@@ -303,6 +304,18 @@ void DeepLClientTest::networkFailuresInTheInterfaceLanguage() {
     QCOMPARE(lines.first(), wording);
     // Qt's own words follow for whoever reports the fault.
     QVERIFY(!lines.last().isEmpty());
+}
+
+void DeepLClientTest::closedConnectionIsNotSentAgain() {
+    // Were the request sent again, this answer would reach the client as a translation.
+    fixture_->server.enqueue({200, {}, {}, {}, false, true});
+    fixture_->server.enqueueJson(R"({"translations":[{"text":"again"}]})");
+    const auto result = translateLines({"a"});
+    QVERIFY(result && !result->ok());
+    QCOMPARE(result->error().kind(), Kind::transport);
+    QCOMPARE(result->error().errorDescription().split(u'\n').first(),
+             "翻译服务中途断开了连接，请重试。");
+    QCOMPARE(fixture_->server.requests().size(), 1);
 }
 
 void DeepLClientTest::cancelAbortsTheRequest() {

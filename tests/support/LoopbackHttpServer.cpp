@@ -81,6 +81,10 @@ void LoopbackHttpServer::answer(QTcpSocket* socket) {
     const Reply& reply = scripted.reply;
     if (reply.hang)
         return;
+    if (reply.hangUp) {
+        socket->disconnectFromHost();
+        return;
+    }
     QByteArray bytes = "HTTP/1.1 " + QByteArray::number(reply.status) + " Scripted\r\n";
     bytes += "Content-Type: " + reply.contentType + "\r\n";
     bytes += "Content-Length: " +

@@ -33,6 +33,8 @@ public:
         QList<QPair<QByteArray, QByteArray>> headers;
         // Never answer: for time-outs.
         bool hang = false;
+        // Close the connection without a word once the request has arrived.
+        bool hangUp = false;
     };
 
     explicit LoopbackHttpServer(QObject* parent = nullptr);

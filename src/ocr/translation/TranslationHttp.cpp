@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -24,6 +25,8 @@ QString failureText(QNetworkReply::NetworkError error) {
     case QNetworkReply::ConnectionRefusedError:
         return Texts::tr("翻译服务拒绝了连接。");
     case QNetworkReply::RemoteHostClosedError:
+    // Qt's word for a closed connection whose request it may not send again.
+    case QNetworkReply::ContentReSendError:
         return Texts::tr("翻译服务中途断开了连接，请重试。");
     case QNetworkReply::TimeoutError:
         return Texts::tr("请求超时。");
@@ -47,6 +50,36 @@ QString failureText(QNetworkReply::NetworkError error) {
         return Texts::tr("翻译服务的回复无法读取。");
     }
 }
+
+// A request body that cannot be rewound. When a connection closes before any reply, Qt sends the
+// request again, once or twice, if it can rewind the body; a translation request may have been
+// taken and charged already, so it must go out once and fail plainly instead.
+class SendOnceBody : public QIODevice {
+public:
+    SendOnceBody(QByteArray bytes, QObject* parent)
+        : QIODevice(parent)
+        , bytes_(std::move(bytes)) {
+        open(QIODevice::ReadOnly);
+    }
+    [[nodiscard]] bool isSequential() const override { return true; }
+    bool reset() override { return false; }
+    [[nodiscard]] qint64 bytesAvailable() const override {
+        return bytes_.size() - sent_ + QIODevice::bytesAvailable();
+    }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        const qint64 count = std::min<qint64>(maxSize, bytes_.size() - sent_);
+        std::memcpy(data, bytes_.constData() + sent_, size_t(count));
+        sent_ += count;
+        return count;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray bytes_;
+    qint64 sent_ = 0;
+};
 
 // Why the request itself was ended here rather than by the network.
 enum class Ending { none, deadline, tooLarge, cancelled };
@@ -79,7 +112,11 @@ void TranslationHttp::post(const QUrl& url, const Headers& headers, const QByteA
         request.setRawHeader(name, value);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                          QNetworkRequest::AlwaysNetwork);
-    QNetworkReply* reply = manager_.post(request, body);
+    request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+    request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    auto* once = new SendOnceBody(body, nullptr);
+    QNetworkReply* reply = manager_.post(request, once);
+    once->setParent(reply);
     const qint64 cap = options_.maxReplyBytes;
     // The reply is taken as it arrives, so no more than this lies in Qt's buffer at any time.
     reply->setReadBufferSize(std::min<qint64>(cap + 1, 64 * 1024));

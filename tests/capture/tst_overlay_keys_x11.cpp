@@ -23,6 +23,22 @@
 using namespace selection_fixture;
 using namespace overlay_x11_fixture;
 
+// Shows the overlay, waits until it holds the keyboard, makes it dormant as the in-place editor
+// does, and puts a text box on it; null when the overlay never took the keyboard.
+QLineEdit* showDormantOverlayWithTextBox(SelectionOverlayController& controller) {
+    controller.show(*QGuiApplication::primaryScreen(), flatImage(QSize(1920, 2160), Qt::darkCyan),
+                    [](const SelectionAction&) {});
+    if (!QTest::qWaitForWindowActive(controller.window()))
+        return nullptr;
+    if (!QTest::qWaitFor([&controller] { return controller.holdsKeyboard(); }))
+        return nullptr;
+    controller.makeDormant();
+    auto* box = new QLineEdit(controller.window());
+    box->setGeometry(200, 200, 300, 30);
+    box->show();
+    return box;
+}
+
 class OverlayKeysX11Test : public QObject {
     Q_OBJECT
 
@@ -122,14 +138,8 @@ private Q_SLOTS:
     void typingReachesATextBoxOnTheDormantOverlay() {
         SelectionOverlayController controller(
             [] { return QtFuture::makeReadyFuture(QList<WindowInfo>{}); });
-        controller.show(*QGuiApplication::primaryScreen(),
-                        flatImage(QSize(1920, 2160), Qt::darkCyan), [](const SelectionAction&) {});
-        QVERIFY(QTest::qWaitForWindowActive(controller.window()));
-        QTRY_VERIFY(controller.holdsKeyboard());
-        controller.makeDormant();
-        auto* box = new QLineEdit(controller.window());
-        box->setGeometry(200, 200, 300, 30);
-        box->show();
+        QLineEdit* box = showDormantOverlayWithTextBox(controller);
+        QVERIFY(box);
         box->setFocus();
         int returns = 0;
         connect(box, &QLineEdit::returnPressed, box, [&] { ++returns; });
@@ -147,14 +157,8 @@ private Q_SLOTS:
     void keysComeBackAfterTheColourDialogCloses() {
         SelectionOverlayController controller(
             [] { return QtFuture::makeReadyFuture(QList<WindowInfo>{}); });
-        controller.show(*QGuiApplication::primaryScreen(),
-                        flatImage(QSize(1920, 2160), Qt::darkCyan), [](const SelectionAction&) {});
-        QVERIFY(QTest::qWaitForWindowActive(controller.window()));
-        QTRY_VERIFY(controller.holdsKeyboard());
-        controller.makeDormant();
-        auto* box = new QLineEdit(controller.window());
-        box->setGeometry(200, 200, 300, 30);
-        box->show();
+        QLineEdit* box = showDormantOverlayWithTextBox(controller);
+        QVERIFY(box);
         auto* chip = new ColorChipButton(controller.window());
         chip->setGeometry(600, 200, 30, 30);
         chip->show();

@@ -11,6 +11,16 @@ namespace {
 // Long enough that a run of wheel notches is drawn quickly and only the last size smoothly.
 constexpr int smoothingDelayMs = 120;
 
+void paintEdge(QPainter& painter, const QRectF& bounds) {
+    // Without a compositor there is no shadow around the window, so the edge alone has to part
+    // the pin from what lies behind it: a dark outer line shows on light desktops and light
+    // images, a light inner one on dark desktops and dark images.
+    painter.setPen(QPen(QColor(0, 0, 0, 140), 1));
+    painter.drawRect(bounds.adjusted(0.5, 0.5, -0.5, -0.5));
+    painter.setPen(QPen(QColor(255, 255, 255, 150), 1));
+    painter.drawRect(bounds.adjusted(1.5, 1.5, -1.5, -1.5));
+}
+
 } // namespace
 
 PinImageView::PinImageView(const QImage& image, PinClickTracker::Interval doubleClickInterval,
@@ -53,9 +63,7 @@ void PinImageView::paintEvent(QPaintEvent*) {
         // Device pixels onto device pixels: the painter copies rows without further scaling.
         painter.drawImage(QRectF(rect()), scaler_.smooth(pixels));
     }
-    // A faint edge keeps a pin apart from a background of the same colour.
-    painter.setPen(QPen(QColor(255, 255, 255, 64), 1));
-    painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    paintEdge(painter, QRectF(rect()));
 }
 
 void PinImageView::mousePressEvent(QMouseEvent* event) {

@@ -17,7 +17,6 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
-#include <QVBoxLayout>
 #include <QWindow>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -65,12 +64,12 @@ PinWindowController::PinWindowController(const QUuid& id, const QImage& image, d
     const QSizeF size = pingeometry::openingSize(naturalSize(), visible);
     QList<QPointF> openOrigins;
     for (const PinWindowController* open : std::as_const(registry()))
-        openOrigins.append(open->window_->geometry().topLeft());
+        openOrigins.append(open->window_->pinGeometry().topLeft());
     const QPointF origin = pingeometry::clearOfOpenPins(
         pingeometry::openingOrigin(pointer, size, visible), size, visible, openOrigins);
 
     window_ = std::make_unique<PinWindow>(services().settings().pinAlwaysOnTop());
-    window_->setGeometry(pingeometry::windowRect({origin, size}));
+    window_->setPinGeometry(pingeometry::windowRect({origin, size}));
     window_->onEscape = [window = QPointer<PinWindow>(window_.get())] {
         if (window)
             window->close();
@@ -78,9 +77,7 @@ PinWindowController::PinWindowController(const QUuid& id, const QImage& image, d
     window_->onClosed = [this] { windowWillClose(); };
 
     view_ = new PinImageView(image_, services().doubleClickInterval, window_.get());
-    auto* layout = new QVBoxLayout(window_.get());
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(view_);
+    window_->setContent(view_);
     const QPointer<PinWindowController> self(this);
     view_->onSingleClick = [self] {
         if (self)
@@ -234,15 +231,15 @@ PinFailure PinWindowController::replaceImage(const QImage& image) {
     image_ = image;
     view_->setImage(image_);
     const QRectF frame =
-        pingeometry::replacedFrame(QRectF(window_->geometry()), oldNatural, naturalSize());
-    window_->setGeometry(pingeometry::windowRect(frame));
+        pingeometry::replacedFrame(QRectF(window_->pinGeometry()), oldNatural, naturalSize());
+    window_->setPinGeometry(pingeometry::windowRect(frame));
     return std::nullopt;
 }
 
 void PinWindowController::applyZoom(double amount) {
-    const auto frame = pingeometry::zoomedFrame(QRectF(window_->geometry()), naturalSize(), amount);
+    const auto frame = pingeometry::zoomedFrame(QRectF(window_->pinGeometry()), naturalSize(), amount);
     if (frame)
-        window_->setGeometry(pingeometry::windowRect(*frame));
+        window_->setPinGeometry(pingeometry::windowRect(*frame));
 }
 
 std::unique_ptr<QMenu> PinWindowController::makeContextMenu() {
@@ -279,7 +276,7 @@ void PinWindowController::stayUnder(QObject& editor) {
 void PinWindowController::copyImage() {
     if (!services().copyImage(image_))
         return;
-    services().showToast(tr("已复制到剪贴板"), window_->frameGeometry());
+    services().showToast(tr("已复制到剪贴板"), window_->pinGeometry());
 }
 
 void PinWindowController::saveImage() {

@@ -1,25 +1,8 @@
 #include "app/hud/RoundedWindowMask.h"
+#include "support/FakeCompositor.h"
 
 #include <QTest>
 #include <QWidget>
-
-namespace {
-
-class FakeCompositor final : public CompositorWatcher {
-public:
-    explicit FakeCompositor(bool running)
-        : running_(running) {}
-    [[nodiscard]] bool isRunning() const override { return running_; }
-    void set(bool running) {
-        running_ = running;
-        Q_EMIT changed(running);
-    }
-
-private:
-    bool running_;
-};
-
-} // namespace
 
 class RoundedWindowMaskTest : public QObject {
     Q_OBJECT

@@ -3,7 +3,10 @@
 #include "pins/PinFixture.h"
 #include "pins/PinLibraryController.h"
 #include "pins/PinWindow.h"
+#include "platform/Compositor.h"
+#include "platform/ScreenSource.h"
 #include "support/DesktopTools.h"
+#include "support/ForeignWindow.h"
 
 #include <QGuiApplication>
 #include <QTest>
@@ -56,6 +59,21 @@ qsizetype stackingIndex(const QWidget& window) {
     const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
     const QList<uint32_t> stacking(values, values + xcb_get_property_value_length(reply.get()) / 4);
     return stacking.indexOf(uint32_t(window.winId()));
+}
+
+// The pixels of one row of the screen as the X server shows them.
+QList<QColor> shownRow(QPoint from, int width) {
+    static const std::shared_ptr<ScreenSource> screen = createScreenSource();
+    const QImage image = screen->grab(QRect(from, QSize(width, 1))).image;
+    QList<QColor> row;
+    for (int x = 0; x < image.width(); ++x)
+        row.append(QColor(image.pixel(x, 0)));
+    return row;
+}
+
+int difference(QColor a, QColor b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+           std::abs(a.blue() - b.blue());
 }
 
 bool movePointer(QPoint global) {
@@ -159,6 +177,40 @@ private Q_SLOTS:
         QTest::qWait(200);
         QVERIFY(f_->editorOpened.isEmpty());
         QVERIFY(PinWindowController::openControllers().contains(pin->id()));
+    }
+
+    // A pin showing a capture of the same colour as the window behind it still has an edge
+    // one can see: without a compositor there is no shadow to part them.
+    void edgeShowsOverAWindowOfTheSameColour_data() {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("white") << QStringLiteral("white") << QColor(Qt::white);
+        QTest::newRow("black") << QStringLiteral("black") << QColor(Qt::black);
+    }
+    void edgeShowsOverAWindowOfTheSameColour() {
+        QFETCH(QString, style);
+        QFETCH(QColor, colour);
+        if (isCompositingManagerRunning())
+            QSKIP("the test session runs without a compositor");
+        const ForeignWindow behind(QStringLiteral("vistrel-behind"), QRect(0, 0, 1000, 800), style);
+        QVERIFY(behind.id() != 0);
+        PinWindowController* pin = f_->pin(PinFixture::image(300, 200, colour));
+        QVERIFY(pin);
+        QVERIFY(QTest::qWaitForWindowExposed(pin->window()));
+        const QRect frame = pin->window()->frameGeometry();
+        QVERIFY(QRect(0, 0, 1000, 800).contains(frame.adjusted(-10, -10, 10, 10)));
+
+        // Across the left edge, halfway down: the window behind, then the edge, then the image.
+        const QPoint from(frame.left() - 6, frame.center().y());
+        QList<QColor> row;
+        QTRY_VERIFY_WITH_TIMEOUT((row = shownRow(from, 20)).size() == 20 &&
+                                     difference(row.first(), colour) < 12 &&
+                                     difference(row.last(), colour) < 12,
+                                 30000);
+        int strongest = 0;
+        for (const QColor& pixel : std::as_const(row))
+            strongest = std::max(strongest, difference(pixel, colour));
+        QVERIFY2(strongest >= 150, qPrintable(QString::number(strongest)));
     }
 
     void clickOpensTheEditorAndDoubleClickCloses() {

@@ -4,6 +4,7 @@
 #include "pins/PinImageView.h"
 #include "pins/PinWindow.h"
 #include "pins/PinWindowController.h"
+#include "support/FakeCompositor.h"
 
 #include <QGuiApplication>
 #include <QImageReader>
@@ -41,6 +42,42 @@ private Q_SLOTS:
         QVERIFY(area.adjusted(12, 12, -12, -12).contains(frame));
         QVERIFY(qAbs(frame.center().x() - area.center().x()) <= 1);
         QCOMPARE(f_->store.entries().first().id, pin->id());
+    }
+
+    // Where a compositor blends them, a soft shadow lies around the pin, darkest at its edge
+    // and clear at the window's corners; it comes and goes with the compositor while the pin
+    // stays where it is, and without one the window is the pin alone.
+    void shadowFollowsTheCompositor() {
+        auto compositor = std::make_unique<FakeCompositor>(true);
+        FakeCompositor* fake = compositor.get();
+        PinWindow window(false, std::move(compositor));
+        auto* content = new QWidget;
+        content->setAutoFillBackground(true);
+        window.setContent(content);
+        const QRect pin(300, 200, 200, 120);
+        window.setPinGeometry(pin);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const int room = PinWindow::shadowRoom;
+        QCOMPARE(window.geometry(), pin.adjusted(-room, -room, room, room));
+        QCOMPARE(window.pinGeometry(), pin);
+        QTRY_COMPARE(content->geometry(), QRect(QPoint(room, room), pin.size()));
+
+        const QImage shown = window.grab().toImage();
+        const auto alphaAt = [&](int x, int y) { return qAlpha(shown.pixel(x, y)); };
+        const int middle = room + pin.height() / 2;
+        QCOMPARE(alphaAt(0, 0), 0);
+        QVERIFY(alphaAt(room - 1, middle) > alphaAt(room - 6, middle));
+        QVERIFY(alphaAt(room - 6, middle) > 0);
+        QCOMPARE(alphaAt(0, middle), 0);
+
+        fake->set(false);
+        QTRY_COMPARE(window.geometry(), pin);
+        QCOMPARE(window.pinGeometry(), pin);
+        QTRY_COMPARE(content->geometry(), QRect(QPoint(0, 0), pin.size()));
+        fake->set(true);
+        QTRY_COMPARE(window.geometry(), pin.adjusted(-room, -room, room, room));
+        QCOMPARE(window.pinGeometry(), pin);
     }
 
     void alwaysOnTopFollowsThePreference_data() {

@@ -1,9 +1,11 @@
 // A window of another process for the X11 tests: it paints four known colours, one per
 // quadrant (red, green / blue, yellow), and prints "ready <window id>" once it is on screen.
 // "coordinates" makes it frameless and paints every pixel with its own position instead
-// (coordinateColour), so a capture shows exactly which pixels it took.
+// (coordinateColour), so a capture shows exactly which pixels it took. "white" and "black"
+// make it frameless and one flat colour, the background our own windows must stand out from.
 //
-//   test_quadrant_window <title> <x> <y> <width> <height> [frameless|splash|coordinates]
+//   test_quadrant_window <title> <x> <y> <width> <height>
+//                        [frameless|splash|coordinates|white|black]
 #include "CoordinateColour.h"
 
 #include <QGuiApplication>
@@ -13,16 +15,21 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <optional>
+
 namespace {
 
 class QuadrantWindow : public QRasterWindow {
 public:
     bool paintsCoordinates = false;
+    std::optional<QColor> flat;
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        if (paintsCoordinates)
+        if (flat)
+            painter.fillRect(QRect(QPoint(0, 0), size()), *flat);
+        else if (paintsCoordinates)
             paintCoordinates(painter);
         else
             paintQuadrants(painter);
@@ -75,7 +82,11 @@ int main(int argc, char** argv) {
     window.setTitle(args[1]);
     const QString style = args.value(6);
     window.paintsCoordinates = style == QLatin1StringView("coordinates");
-    if (style == QLatin1StringView("frameless") || window.paintsCoordinates)
+    if (style == QLatin1StringView("white"))
+        window.flat = QColor(Qt::white);
+    else if (style == QLatin1StringView("black"))
+        window.flat = QColor(Qt::black);
+    if (style == QLatin1StringView("frameless") || window.paintsCoordinates || window.flat)
         window.setFlags(Qt::Window | Qt::FramelessWindowHint);
     else if (style == QLatin1StringView("splash"))
         window.setFlags(Qt::SplashScreen);

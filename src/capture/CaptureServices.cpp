@@ -6,6 +6,7 @@
 #include "capture/CaptureHistoryStore.h"
 #include "capture/CaptureLog.h"
 #include "capture/DelayCountdownController.h"
+#include "capture/KeptOutOfCaptures.h"
 #include "capture/OverlayWindowKeeper.h"
 #include "capture/ScreenCaptureService.h"
 #include "capture/ScreenPermissionOverlayController.h"
@@ -38,6 +39,11 @@ struct Texts {
 const ScreenCaptureService& screenshots() {
     static const ScreenCaptureService service;
     return service;
+}
+
+// The screen went away while the recording bar left it.
+QFuture<CaptureResult<QImage>> lostScreen() {
+    return QtFuture::makeReadyFuture(CaptureResult<QImage>(CaptureError::displayNotFound()));
 }
 
 QScreen* pointerScreen() {
@@ -93,13 +99,20 @@ CaptureServices CaptureServices::system() {
     services.requestAccess = &ScreenCaptureService::requestAccessIfNeeded;
     services.showPermissionGuidance = [] { ScreenPermissionOverlayController::shared().show(); };
     services.screenUnderMouse = &pointerScreen;
-    services.captureScreen = [](QScreen& screen) { return screenshots().captureScreen(screen); };
+    // The recording bar is no part of what the user captures.
+    services.captureScreen = [](QScreen& screen) {
+        return keptout::takeScreenshot(
+            ScreenCaptureService::defaultSource(), [screen = QPointer(&screen)] {
+                return screen ? screenshots().captureScreen(*screen) : lostScreen();
+            });
+    };
     services.activeWindow = [] { return screenshots().activeWindow(); };
     services.frontmostWindow = [](std::optional<quint32> active) {
         return screenshots().frontmostWindow(active);
     };
     services.captureWindow = [](const WindowInfo& window) {
-        return screenshots().captureWindow(window);
+        return keptout::takeScreenshot(ScreenCaptureService::defaultSource(),
+                                       [window] { return screenshots().captureWindow(window); });
     };
     const auto windows = std::make_shared<OverlayWindowKeeper>();
     services.makeOverlay = [windows] {

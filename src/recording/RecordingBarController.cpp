@@ -1,6 +1,8 @@
 #include "recording/RecordingBarController.h"
 
 #include "app/hud/DarkPanel.h"
+#include "app/hud/RoundedWindowMask.h"
+#include "capture/KeptOutOfCaptures.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -17,6 +19,7 @@
 namespace {
 
 constexpr int barHeight = 44;
+constexpr qreal cornerRadius = 14;
 constexpr QColor recordingRed(255, 59, 48);
 constexpr QColor pausedOrange(255, 149, 0);
 
@@ -60,7 +63,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        paintDarkPanel(painter, QRectF(rect()), 14);
+        paintDarkPanel(painter, QRectF(rect()), cornerRadius);
     }
     void mousePressEvent(QMouseEvent* event) override {
         grabOffset_ = event->globalPosition().toPoint() - pos();
@@ -143,6 +146,8 @@ void RecordingBarController::show(QScreen* screen, bool showsMicrophone) {
     elapsed_.restart();
 
     panel_ = std::make_unique<BarPanel>();
+    new RoundedWindowMask(*panel_, cornerRadius);
+    keptout::add(panel_.get());
     auto* layout = new QHBoxLayout(panel_.get());
     layout->setContentsMargins(14, 8, 12, 8);
     layout->setSpacing(10);
@@ -210,6 +215,7 @@ void RecordingBarController::close() {
     stopButton_ = nullptr;
     dot_ = nullptr;
     if (panel_) {
+        keptout::remove(panel_.get());
         panel_->hide();
         panel_.release()->deleteLater();
     }

@@ -1,0 +1,37 @@
+// Windows of ours that are no part of what the user captures: the recording's control bar.
+// Without a compositor the X server keeps no picture of what lies under a window, so such a
+// window has to leave the screen, and the windows it covered have to draw themselves again,
+// before a screenshot reads the pixels; it comes back once the screenshot is taken.
+#pragma once
+
+#include "capture/CaptureResult.h"
+
+#include <QFuture>
+#include <QImage>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+class QWidget;
+class ScreenSource;
+
+namespace keptout {
+
+// How long a screenshot waits at most for the windows under ours to draw themselves again; an
+// application that never does is captured as the screen then shows it.
+inline constexpr std::chrono::milliseconds longestWait{500};
+
+// Keeps the window out of every screenshot taken through takeScreenshot() from now on, until
+// it is destroyed.
+void add(QWidget* window);
+// From now on the window is left alone: one that closes is not shown again after a screenshot.
+void remove(QWidget* window);
+
+// Runs `take` once none of the kept-out windows shows on screen any more, and shows those it
+// hid again when its result is in. Runs `take` at once when none is shown. Interface thread.
+[[nodiscard]] QFuture<CaptureResult<QImage>>
+takeScreenshot(std::shared_ptr<const ScreenSource> screen,
+               std::function<QFuture<CaptureResult<QImage>>()> take);
+
+} // namespace keptout

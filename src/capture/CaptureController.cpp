@@ -295,6 +295,9 @@ void CaptureController::showSelectionOverlay(const QImage& image, QScreen& scree
 
 void CaptureController::abandonCaptureOfLostScreen() {
     qCWarning(lcCapture) << "the screen under the overlay went away; the capture is abandoned";
+    // Drawings are the user's work: they outlive the screen they were made on.
+    if (inlineEditor_)
+        inlineEditor_->keepDrawingsOfLostScreen();
     inlineEditor_.reset();
     closeOverlay();
 }

@@ -109,7 +109,7 @@ private:
     CaptureServices services_;
     Owned<SelectionOverlayController> selectionOverlay_;
     std::unique_ptr<Countdown> countdown_;
-    Owned<QObject> inlineEditor_;
+    Owned<InlineEditing> inlineEditor_;
     bool captureInFlight_ = false;
     // The capture's error alerts on screen: modal, so an overlay under them would take no input.
     int alertsShown_ = 0;

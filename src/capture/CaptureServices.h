@@ -41,6 +41,15 @@ struct InlineEditRequest {
     EditorCanvasTool tool = EditorCanvasTool::select;
 };
 
+// The in-place editor as the capture holds it; deleting it closes the editor.
+class InlineEditing : public QObject {
+public:
+    using QObject::QObject;
+    // The screen under the editor went away with the capture: what was drawn on it is handed
+    // to where the user can still reach it, and the editor closes.
+    virtual void keepDrawingsOfLostScreen() = 0;
+};
+
 struct CaptureServices {
     // --- taking the screenshot
     std::function<bool()> hasAccess;
@@ -92,8 +101,8 @@ struct CaptureServices {
     std::function<void(const QImage& image, bool startOCR, bool translate)> openEditor;
     // The in-place editor; onClose runs once when it has closed and dismissed its backdrop.
     // When unset, picking a tool opens the selection in the editor window instead.
-    std::function<std::unique_ptr<QObject>(const InlineEditRequest& request,
-                                           std::function<void()> onClose)>
+    std::function<std::unique_ptr<InlineEditing>(const InlineEditRequest& request,
+                                                 std::function<void()> onClose)>
         openInlineEditor;
 
     // Once, soon after start: makes now what the first capture would otherwise wait for (the

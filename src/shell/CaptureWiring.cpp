@@ -15,13 +15,17 @@ namespace {
 
 // The capture holds the in-place editor through this handle. The editor deletes itself when it
 // closes (and then tells the capture), so the handle only asks an editor still open to go.
-class InlineEditorHandle final : public QObject {
+class InlineEditorHandle final : public InlineEditing {
 public:
     explicit InlineEditorHandle(InlineCaptureEditorController* editor)
         : editor_(editor) {}
     ~InlineEditorHandle() override {
         if (editor_)
             editor_->deleteLater();
+    }
+    void keepDrawingsOfLostScreen() override {
+        if (editor_)
+            editor_->keepDrawingsInEditorWindow();
     }
 
 private:
@@ -34,7 +38,7 @@ bool pinAccepted(const QImage& image, double scale) {
 }
 
 // The in-place editor keeps the capture's history and sound.
-std::unique_ptr<QObject>
+std::unique_ptr<InlineEditing>
 openInlineEditor(const InlineEditRequest& request,
                  std::function<void(const QByteArray& png, const QImage& image)> addToHistory,
                  std::function<void()> playCaptureSound, std::function<void()> onClose) {

@@ -22,6 +22,16 @@
 
 namespace capture_fixture {
 
+// An in-place editor that only tells when the capture asks it to keep its drawings.
+class FakeInlineEditor final : public InlineEditing {
+public:
+    std::function<void()> onKeepDrawings;
+    void keepDrawingsOfLostScreen() override {
+        if (onKeepDrawings)
+            onKeepDrawings();
+    }
+};
+
 template <typename T> struct Pending {
     std::shared_ptr<QPromise<CaptureResult<T>>> promise;
 

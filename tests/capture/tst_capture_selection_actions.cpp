@@ -311,7 +311,7 @@ private Q_SLOTS:
                                             std::function<void()> onClose) {
                 seen = request;
                 close = std::move(onClose);
-                auto made = std::make_unique<QObject>();
+                auto made = std::make_unique<capture_fixture::FakeInlineEditor>();
                 editor = made.get();
                 if (closesWhileOpening)
                     close();

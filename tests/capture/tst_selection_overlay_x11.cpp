@@ -298,21 +298,37 @@ private Q_SLOTS:
 
     // Undocking, unplugging, a monitor powering off: the overlay on it must not keep the
     // keyboard and the capture busy with nothing left to show it on.
+    // Drawings made in place on it are handed on, not dropped with the overlay.
     void captureEndsWhenItsMonitorGoesAway_data() {
         QTest::addColumn<QStringList>("removed");
-        QTest::newRow("its monitor") << QStringList{QStringLiteral("vistrel-right")};
+        QTest::addColumn<bool>("editing");
+        QTest::newRow("its monitor") << QStringList{QStringLiteral("vistrel-right")} << false;
         QTest::newRow("every monitor")
-            << QStringList{QStringLiteral("vistrel-right"), QStringLiteral("vistrel-left")};
+            << QStringList{QStringLiteral("vistrel-right"), QStringLiteral("vistrel-left")}
+            << false;
+        QTest::newRow("its monitor, editing in place")
+            << QStringList{QStringLiteral("vistrel-right")} << true;
     }
     void captureEndsWhenItsMonitorGoesAway() {
         QFETCH(QStringList, removed);
+        QFETCH(bool, editing);
         QVERIFY(!keyboardGrabbedByAnotherClient());
         QTRY_VERIFY(screenNamed(QStringLiteral("vistrel-right")));
-        capture_fixture::Capture capture([](CaptureServices& services) {
+        int drawingsKept = 0;
+        capture_fixture::Capture capture([&](CaptureServices& services) {
             services.screenUnderMouse = [] { return screenNamed(QStringLiteral("vistrel-right")); };
+            services.openInlineEditor = [&](const InlineEditRequest&, std::function<void()>) {
+                auto editor = std::make_unique<capture_fixture::FakeInlineEditor>();
+                editor->onKeepDrawings = [&] { ++drawingsKept; };
+                return editor;
+            };
         });
         QVERIFY(capture.openOverlay());
         QTRY_VERIFY(capture.controller->selectionOverlay()->holdsKeyboard());
+        if (editing) {
+            capture.choose(SelectionAction::edit(EditorCanvasTool::arrow, QRectF(10, 10, 50, 50)));
+            QVERIFY(capture.controller->inlineEditor());
+        }
 
         for (const QString& monitor : removed)
             QVERIFY(removeMonitor(monitor));
@@ -322,6 +338,8 @@ private Q_SLOTS:
         QTRY_VERIFY(!keyboardGrabbedByAnotherClient());
         QCOMPARE(capture.controller->readiness(), CaptureEntries::Readiness::ready);
         QVERIFY(capture.copies.isEmpty());
+        QCOMPARE(drawingsKept, editing ? 1 : 0);
+        QVERIFY(!capture.controller->inlineEditor());
 
         // The next test finds both monitors again.
         QVERIFY(!removed.contains(QStringLiteral("vistrel-left")) || setLeftMonitor());

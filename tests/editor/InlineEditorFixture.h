@@ -24,6 +24,8 @@ struct Calls {
     QList<QPair<QByteArray, QSize>> history;
     QList<double> pinScales;
     QList<QPair<QImage, bool>> handOvers;
+    // The pictures and marks kept in the editor window when the screen went away.
+    QList<QPair<QImage, QList<Annotation>>> keptDrawings;
     QStringList toasts;
     QStringList alerts;
     QStringList savePaths;
@@ -97,6 +99,10 @@ struct EditorFixture {
         };
         s.openInEditorWindow = [this](const QImage& image, bool translate) {
             calls.handOvers.append({image, translate});
+        };
+        s.keepDrawingsInEditorWindow = [this](const QImage& picture,
+                                              const QList<Annotation>& marks) {
+            calls.keptDrawings.append({picture, marks});
         };
         s.addToHistory = [this](const QByteArray& png, const QImage& image) {
             calls.history.append({png, image.size()});

@@ -5,6 +5,7 @@
 #include "editor/EditingSession.h"
 #include "editor/toolbar/ModernToolbar.h"
 
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -225,6 +226,49 @@ private Q_SLOTS:
         // The mark is burnt in: the image is no longer the bare screenshot.
         QVERIFY(image.convertToFormat(QImage::Format_RGB32) != f.image.copy(300, 200, 600, 400));
         QVERIFY(f.calls.history.isEmpty());
+    }
+
+    // The capture's screen went away: what was drawn goes on in the editor window, on the bare
+    // picture with each mark still a mark, a text being typed included; with nothing drawn
+    // the capture just ends.
+    void lostScreenKeepsTheDrawings_data() {
+        QTest::addColumn<QString>("drawn");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("a rectangle")
+            << QStringLiteral("rectangle") << int(Annotation::Kind::rectangle);
+        QTest::newRow("a text being typed")
+            << QStringLiteral("text") << int(Annotation::Kind::text);
+        QTest::newRow("nothing") << QString() << -1;
+    }
+    void lostScreenKeepsTheDrawings() {
+        QFETCH(QString, drawn);
+        QFETCH(int, kind);
+        EditorFixture f;
+        if (drawn == QLatin1StringView("rectangle")) {
+            f.drawRectangle(QPointF(20, 20), QPointF(80, 60));
+        } else if (drawn == QLatin1StringView("text")) {
+            f.canvas().setTool(EditorCanvasTool::text);
+            QTest::mouseClick(&f.canvas(), Qt::LeftButton, {}, QPoint(40, 40));
+            QVERIFY(f.canvas().isTextEditing());
+            QTest::keyClicks(f.canvas().textEditor(), QStringLiteral("keep me"));
+        }
+        f.editor->keepDrawingsInEditorWindow();
+        QCOMPARE(f.calls.closes, 1);
+        QVERIFY(f.calls.handOvers.isEmpty());
+        QVERIFY(f.calls.history.isEmpty());
+        if (kind < 0) {
+            QVERIFY(f.calls.keptDrawings.isEmpty());
+            return;
+        }
+        QCOMPARE(f.calls.keptDrawings.size(), 1);
+        const auto& [picture, marks] = f.calls.keptDrawings.constFirst();
+        QCOMPARE(marks.size(), 1);
+        QCOMPARE(int(marks.constFirst().kind()), kind);
+        if (marks.constFirst().kind() == Annotation::Kind::text)
+            QCOMPARE(marks.constFirst().text(), QStringLiteral("keep me"));
+        // The bare selection: the marks are not burnt in.
+        QCOMPARE(picture.convertToFormat(QImage::Format_RGB32),
+                 f.image.copy(300, 200, 600, 400).convertToFormat(QImage::Format_RGB32));
     }
 
     void outputsTakeTheDrawnCrop_data() {

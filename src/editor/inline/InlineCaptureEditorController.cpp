@@ -199,6 +199,20 @@ void InlineCaptureEditorController::openInEditorWindow(bool translate) {
         open(*image, translate);
 }
 
+void InlineCaptureEditorController::keepDrawingsInEditorWindow() {
+    if (closed_)
+        return;
+    // A text still being typed is a drawing too.
+    session_->finishPendingEdits();
+    const QList<Annotation> marks = document_.annotations();
+    // The picture the marks lie on, without them: the editor window draws them itself.
+    const QImage picture = marks.isEmpty() ? QImage() : document_.displayImage();
+    const auto keep = services_.keepDrawingsInEditorWindow;
+    closeEditor();
+    if (!marks.isEmpty() && keep)
+        keep(picture, marks);
+}
+
 void InlineCaptureEditorController::closeEditor() {
     if (closed_)
         return;

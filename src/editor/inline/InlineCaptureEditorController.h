@@ -64,6 +64,9 @@ public:
     void closeEditor() override;
     // Closes and opens the image in the editor window with text recognition (and translation).
     void openInEditorWindow(bool translate);
+    // Closes; what was drawn goes on in the editor window, each mark still editable, when
+    // anything was drawn. For a capture whose screen went away.
+    void keepDrawingsInEditorWindow();
 
     // --- The selection under the handles
     // A frame the handles propose during a drag (global points).

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <cmath>
@@ -106,6 +107,14 @@ void CanvasTextEditor::beginTextEditing(const std::optional<Annotation>& mark, Y
     editor->setFont(font);
     editor->document()->setDocumentMargin(0);
     editor->setTabChangesFocus(false);
+    // The box wraps every line at its width, so there is never anything beside the text to
+    // scroll to; yet a line that has just filled the width puts the caret past the edge, and
+    // the edit would shift all lines sideways to show it, cutting off the start of each.
+    QScrollBar* sideways = editor->horizontalScrollBar();
+    connect(sideways, &QAbstractSlider::valueChanged, editor, [sideways](int value) {
+        if (value != 0)
+            sideways->setValue(0);
+    });
     const QPalette palette = canvas_.palette();
     editor->setStyleSheet(
         QStringLiteral("QPlainTextEdit { background: %1; border: 1px solid %2; border-radius: 8px;"

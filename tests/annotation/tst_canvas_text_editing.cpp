@@ -7,6 +7,8 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -172,6 +174,47 @@ private Q_SLOTS:
             QVERIFY2(editor->horizontalScrollBar()->maximum() == 0,
                      qPrintable(editor->toPlainText()));
         }
+    }
+
+    // A long text wraps inside the box while it is typed, letter by letter; the lines never
+    // shift sideways, which would cut off the start of each one. The sizes and zooms are
+    // those where a line filling the box's width used to put the caret past its edge.
+    void wrappingLinesKeepTheirStartInView_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<double>("fontSize");
+        QTest::newRow("Chinese and Latin, 24 at 60 %")
+            << QStringLiteral("混合 Chinese 和 English 的文字 mixed text 在一起 together 换行")
+            << 0.6 << 24.0;
+        QTest::newRow("one long word, 18 at 60 %")
+            << QStringLiteral("x").repeated(60) << 0.6 << 18.0;
+        QTest::newRow("Latin words, 30 at 70 %")
+            << QStringLiteral("The quick brown fox jumps over the lazy dog. Pack my box with five "
+                              "dozen liquor jugs.")
+            << 0.7 << 30.0;
+    }
+    void wrappingLinesKeepTheirStartInView() {
+        QFETCH(QString, typed);
+        QFETCH(double, zoom);
+        QFETCH(double, fontSize);
+        EditingWindow w;
+        QVERIFY(w.ready());
+        w.canvas->setZoom(zoom);
+        w.canvas->setStyleFontSize(fontSize);
+        QVERIFY(w.openAndType(QString(), {20, 140}));
+        QPlainTextEdit* editor = w.canvas->textEditor();
+        for (const QChar letter : typed) {
+            // keyClicks knows only ASCII keys.
+            QTest::sendKeyEvent(QTest::Click, editor, Qt::Key_unknown, QString(letter),
+                                Qt::NoModifier);
+            // Where the first letter is drawn in the box's visible part.
+            const QRect start = editor->cursorRect(QTextCursor(editor->document()));
+            QVERIFY2(start.left() >= 0 && editor->horizontalScrollBar()->value() == 0,
+                     qPrintable(editor->toPlainText()));
+        }
+        QCOMPARE(editor->toPlainText(), typed);
+        QVERIFY(editor->document()->lineCount() > 1 ||
+                editor->document()->firstBlock().layout()->lineCount() > 1);
     }
 
     void committedTextIsTrimmedAndStyled_data() {

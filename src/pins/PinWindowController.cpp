@@ -237,7 +237,8 @@ PinFailure PinWindowController::replaceImage(const QImage& image) {
 }
 
 void PinWindowController::applyZoom(double amount) {
-    const auto frame = pingeometry::zoomedFrame(QRectF(window_->pinGeometry()), naturalSize(), amount);
+    const auto frame =
+        pingeometry::zoomedFrame(QRectF(window_->pinGeometry()), naturalSize(), amount);
     if (frame)
         window_->setPinGeometry(pingeometry::windowRect(*frame));
 }

@@ -112,6 +112,10 @@ private Q_SLOTS:
         QTest::newRow("H.264 in MOV") << RecordingCodec::h264 << RecordingContainer::mov << "h264"
                                       << "avc1"
                                       << "mov";
+        QTest::newRow("HEVC in MOV, tagged hvc1")
+            << RecordingCodec::hevc << RecordingContainer::mov << "hevc"
+            << "hvc1"
+            << "mov";
     }
 
     void writesWhatWasAskedFor() {
@@ -149,6 +153,10 @@ private Q_SLOTS:
         QCOMPARE(audio.value("channels").toInt(), 2);
         QVERIFY2(std::abs(probe->duration() - 1.0) < 0.1,
                  qPrintable(QString::number(probe->duration())));
+
+        const QByteArray complaints = decodeComplaints(path);
+        QVERIFY(!complaints.isNull());
+        QVERIFY2(complaints.isEmpty(), complaints.constData());
 
         const auto pixel = decodedPixel(path, 0.5, QPoint(160, 120));
         QVERIFY(pixel);
@@ -311,6 +319,9 @@ private Q_SLOTS:
         }
         QVERIFY(writer->finish());
 
+        const QByteArray complaints = decodeComplaints(path);
+        QVERIFY(!complaints.isNull());
+        QVERIFY2(complaints.isEmpty(), complaints.constData());
         const std::vector<double> times = videoFrameTimes(path);
         QCOMPARE(times.size(), std::size_t(45));
         for (std::size_t i = 1; i < times.size(); ++i)

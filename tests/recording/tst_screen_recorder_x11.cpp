@@ -81,17 +81,6 @@ bool fullLevel(double level) {
     return near(level, toneLevel, soundTolerance);
 }
 
-// What a command-line tool printed on its standard output, or its standard error with
-// `errors`; a null array when it did not run to its end.
-QByteArray toolOutput(const QString& program, const QStringList& arguments, bool errors = false) {
-    QProcess tool;
-    tool.start(program, arguments);
-    if (!tool.waitForFinished(120000) || tool.exitStatus() != QProcess::NormalExit)
-        return {};
-    const QByteArray output = errors ? tool.readAllStandardError() : tool.readAllStandardOutput();
-    return output.isNull() ? QByteArray("") : output;
-}
-
 } // namespace
 
 class TestScreenRecorderX11 : public QObject {
@@ -240,8 +229,7 @@ private Q_SLOTS:
         const auto result = recorder.stop();
         QVERIFY2(std::holds_alternative<QString>(result), qPrintable(failureText(result)));
 
-        const QByteArray complaints =
-            toolOutput("ffmpeg", {"-nostdin", "-v", "error", "-i", path, "-f", "null", "-"}, true);
+        const QByteArray complaints = decodeComplaints(path);
         QVERIFY(!complaints.isNull());
         QVERIFY2(complaints.isEmpty(), complaints.constData());
         const auto probe = probeMovie(path);

@@ -37,6 +37,15 @@ int countedVideoFrames(const QString& path) {
     return process.readAllStandardOutput().trimmed().toInt();
 }
 
+QByteArray decodeComplaints(const QString& path) {
+    QProcess process;
+    process.start("ffmpeg", {"-nostdin", "-v", "error", "-i", path, "-f", "null", "-"});
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+        return {};
+    const QByteArray complaints = process.readAllStandardError();
+    return complaints.isNull() ? QByteArray("") : complaints;
+}
+
 std::vector<double> videoFrameTimes(const QString& path) {
     QProcess process;
     process.start("ffprobe", {"-v", "error", "-select_streams", "v:0", "-show_entries",

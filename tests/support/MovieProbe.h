@@ -25,6 +25,10 @@ struct MovieProbe {
 // fragments states no count in its header).
 [[nodiscard]] int countedVideoFrames(const QString& path);
 
+// What ffmpeg complains of while decoding the whole file (errors and damage it reports), empty
+// when nothing; null when ffmpeg did not run to its end.
+[[nodiscard]] QByteArray decodeComplaints(const QString& path);
+
 // The times of the video track's pictures in seconds, in the order they are shown.
 [[nodiscard]] std::vector<double> videoFrameTimes(const QString& path);
 

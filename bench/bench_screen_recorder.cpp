@@ -114,7 +114,7 @@ void recordWithProgram(benchmark::State& state) {
     // Pinned from its start, as `taskset` pins a program: the encoders size their threads by the
     // cores they may use.
     if (cores > 0)
-        qputenv("VISTREL_BENCH_WRAPPER", "taskset -c 0-" + number(cores - 1));
+        qputenv("VISTREL_BENCH_WRAPPER", "taskset -c " + firstAllowedCores(cores));
     const bool started = program.start();
     qunsetenv("VISTREL_BENCH_WRAPPER");
     if (!started) {
@@ -150,6 +150,10 @@ void recordWithProgram(benchmark::State& state) {
         state.counters["frames"] = probe.frames;
         state.counters["dropped_pct"] = probe.droppedPercent();
         state.counters["peak_MB"] = watch.peakMb();
+        // At the fullest the process was seen: where the peak lies.
+        state.counters["files_MB"] = watch.fullest().files;
+        state.counters["own_MB"] = watch.fullest().own;
+        state.counters["shm_MB"] = watch.fullest().shared;
         state.counters["goal_peak_MB"] = c.size.width() > 1920 ? 400 : 150;
         if (c.size.width() > 1920 && cores == 4)
             state.counters["goal_dropped_pct"] = 5;
@@ -167,7 +171,7 @@ void recordWithFfmpeg(benchmark::State& state) {
     const QString output = folder.filePath("ffmpeg.mp4");
     std::vector<QByteArray> arguments;
     if (cores > 0)
-        arguments = {"taskset", "-c", "0-" + number(cores - 1)};
+        arguments = {"taskset", "-c", firstAllowedCores(cores)};
     const std::vector<QByteArray> grab = {"ffmpeg",
                                           "-nostdin",
                                           "-y",

@@ -1,13 +1,15 @@
 // Screen recording side by side with `ffmpeg -f x11grab … -preset veryfast`, in one run, on
 // the same scrolling scene under the X11 session, for 1080p H.264, 4K H.264 and 1080p HEVC,
-// and 4K H.264 with both pinned to four cores:
+// and 4K H.264 with both pinned to the first four cores the benchmark may use:
 //
 //   recordWithProgram/<case>/<cores>   the real program (`vistrel record-region` picked with
 //       the pointer for 1080p, `vistrel start-recording` for the whole 4K screen, then
 //       `vistrel stop-recording`), 20 s each: the recorder process's CPU time (user + sys, so
 //       other work on a shared machine does not count) and the cores that is, its peak memory
-//       (all of it added: the process lives only while recording), and the share of the
-//       movie's 30 Hz ticks without a frame; beside the goals (goal_*).
+//       (all of it added: the process lives only while recording) with what it was made of
+//       at its fullest (files_MB: libraries' pages, own_MB: heap and the encoder's frames,
+//       shm_MB: the screen grab's segment), and the share of the movie's 30 Hz ticks without
+//       a frame; beside the goals (goal_*).
 //   recordWithFfmpeg/<case>/<cores>    ffmpeg on the same job at the same bit rate: its CPU
 //       time, peak memory and frames missing from 30 a second.
 //   The quality of both encodings at the same bit rate is measured in

@@ -1,13 +1,15 @@
 // Screen recording side by side with `ffmpeg -f x11grab … -preset veryfast`, in one run, on
 // the same scrolling scene under the X11 session, for 1080p H.264, 4K H.264 and 1080p HEVC,
-// and 4K H.264 with both pinned to four cores:
+// and 4K H.264 with both pinned to the first four cores the benchmark may use:
 //
 //   recordWithProgram/<case>/<cores>   the real program (`vistrel record-region` picked with
 //       the pointer for 1080p, `vistrel start-recording` for the whole 4K screen, then
 //       `vistrel stop-recording`), 20 s each: the recorder process's CPU time (user + sys, so
 //       other work on a shared machine does not count) and the cores that is, its peak memory
-//       (all of it added: the process lives only while recording), and the share of the
-//       movie's 30 Hz ticks without a frame; beside the goals (goal_*).
+//       (all of it added: the process lives only while recording) with what it was made of
+//       at its fullest (files_MB: libraries' pages, own_MB: heap and the encoder's frames,
+//       shm_MB: the screen grab's segment), and the share of the movie's 30 Hz ticks without
+//       a frame; beside the goals (goal_*).
 //   recordWithFfmpeg/<case>/<cores>    ffmpeg on the same job at the same bit rate: its CPU
 //       time, peak memory and frames missing from 30 a second.
 //   The quality of both encodings at the same bit rate is measured in
@@ -114,7 +116,7 @@ void recordWithProgram(benchmark::State& state) {
     // Pinned from its start, as `taskset` pins a program: the encoders size their threads by the
     // cores they may use.
     if (cores > 0)
-        qputenv("VISTREL_BENCH_WRAPPER", "taskset -c 0-" + number(cores - 1));
+        qputenv("VISTREL_BENCH_WRAPPER", "taskset -c " + firstAllowedCores(cores));
     const bool started = program.start();
     qunsetenv("VISTREL_BENCH_WRAPPER");
     if (!started) {
@@ -150,6 +152,10 @@ void recordWithProgram(benchmark::State& state) {
         state.counters["frames"] = probe.frames;
         state.counters["dropped_pct"] = probe.droppedPercent();
         state.counters["peak_MB"] = watch.peakMb();
+        // At the fullest the process was seen: where the peak lies.
+        state.counters["files_MB"] = watch.fullest().files;
+        state.counters["own_MB"] = watch.fullest().own;
+        state.counters["shm_MB"] = watch.fullest().shared;
         state.counters["goal_peak_MB"] = c.size.width() > 1920 ? 400 : 150;
         if (c.size.width() > 1920 && cores == 4)
             state.counters["goal_dropped_pct"] = 5;
@@ -167,7 +173,7 @@ void recordWithFfmpeg(benchmark::State& state) {
     const QString output = folder.filePath("ffmpeg.mp4");
     std::vector<QByteArray> arguments;
     if (cores > 0)
-        arguments = {"taskset", "-c", "0-" + number(cores - 1)};
+        arguments = {"taskset", "-c", firstAllowedCores(cores)};
     const std::vector<QByteArray> grab = {"ffmpeg",
                                           "-nostdin",
                                           "-y",

@@ -28,6 +28,11 @@ double residentMb(qint64 pid) {
     return statusMb(pid, "VmRSS:");
 }
 
+ResidentKinds residentKinds(qint64 pid) {
+    return {std::max(0.0, statusMb(pid, "RssFile:")), std::max(0.0, statusMb(pid, "RssAnon:")),
+            std::max(0.0, statusMb(pid, "RssShmem:"))};
+}
+
 bool hasEnded(qint64 pid) {
     QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
     if (!stat.open(QIODevice::ReadOnly))

@@ -24,6 +24,17 @@
 // this process may trace).
 void resetPeakResident(qint64 pid);
 
+// Its resident memory as /proc/<pid>/status divides it, in MB, all of each counted as the peak
+// counts it (shared pages in full): file pages (libraries, fonts), memory of its own (heap,
+// stacks, the encoders' frames) and shared memory (the screen grab's segment).
+struct ResidentKinds {
+    double files = 0;
+    double own = 0;
+    double shared = 0;
+    [[nodiscard]] double total() const { return files + own + shared; }
+};
+[[nodiscard]] ResidentKinds residentKinds(qint64 pid);
+
 // What its resident memory is made of, in MB: file-backed pages (the libraries' code and data,
 // fonts), memory of its own (heap, stacks) and memory shared with the X server (the screen
 // grab's segment), each as the process's proportional share.

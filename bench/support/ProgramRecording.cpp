@@ -86,6 +86,8 @@ bool RecorderWatch::sample() {
         return false;
     cpuSeconds_ = std::max(cpuSeconds_, cpu);
     peakMb_ = std::max(peakMb_, peak);
+    if (const ResidentKinds now = residentKinds(pid_); now.total() > fullest_.total())
+        fullest_ = now;
     last_ = std::chrono::steady_clock::now();
     return true;
 }

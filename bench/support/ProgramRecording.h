@@ -2,6 +2,7 @@
 // process it starts for each recording.
 #pragma once
 
+#include "support/ProcessFigures.h"
 #include "support/RecorderComparison.h"
 #include "support/RunningProgram.h"
 
@@ -27,6 +28,8 @@ public:
     void sampleUntilEnded();
     [[nodiscard]] double cpuSeconds() const { return cpuSeconds_; }
     [[nodiscard]] double peakMb() const { return peakMb_; }
+    // What its memory was made of at the fullest it was seen.
+    [[nodiscard]] const ResidentKinds& fullest() const { return fullest_; }
     // From the watch's start to the last look at the living process.
     [[nodiscard]] double seconds() const;
 
@@ -38,6 +41,7 @@ private:
     std::chrono::steady_clock::time_point last_;
     double cpuSeconds_ = 0;
     double peakMb_ = 0;
+    ResidentKinds fullest_;
 };
 
 struct MovieTimes {

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
+#include <sched.h>
 
 void everyRecordingCase(benchmark::internal::Benchmark* benchmark) {
     for (int i = 0; i < int(std::size(recordingCases)); ++i)
@@ -14,6 +15,19 @@ void everyRecordingCase(benchmark::internal::Benchmark* benchmark) {
 
 QByteArray number(std::int64_t value) {
     return QByteArray::number(qlonglong(value));
+}
+
+QByteArray firstAllowedCores(int count) {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (::sched_getaffinity(0, sizeof allowed, &allowed) != 0)
+        return "0-" + number(count - 1);
+    QList<QByteArray> cores;
+    for (int core = 0; core < CPU_SETSIZE && cores.size() < count; ++core) {
+        if (CPU_ISSET(core, &allowed))
+            cores.append(number(core));
+    }
+    return cores.join(',');
 }
 
 std::vector<QByteArray> ffmpegEncoderArguments(const RecordingCase& c) {

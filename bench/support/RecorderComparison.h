@@ -27,6 +27,9 @@ inline constexpr RecordingCase recordingCases[] = {
 void everyRecordingCase(benchmark::internal::Benchmark* benchmark);
 
 [[nodiscard]] QByteArray number(std::int64_t value);
+// The first `count` of the cores this process may run on, as taskset takes them ("2,3,4,5"):
+// a benchmark pinned to some cores keeps its recorders on them too.
+[[nodiscard]] QByteArray firstAllowedCores(int count);
 // ffmpeg's own settings for the same job: the fast preset everyone uses for screen capture, at
 // the bit rate and key-frame interval the recording uses.
 [[nodiscard]] std::vector<QByteArray> ffmpegEncoderArguments(const RecordingCase& c);

@@ -72,6 +72,13 @@ std::unique_ptr<MovieWriter> MovieWriter::open(const Settings& settings, QString
             return nullptr;
         }
         writer->soundStream_->time_base = writer->sound_->time_base;
+        // The AAC encoder hands out a priming packet ahead of the first block it is given. A
+        // movie written in fragments has no edit list to hide a track starting before zero, so
+        // the muxer would move every sample later and stretch the first picture back to zero,
+        // a frame longer than the rest. The sound track's first block goes where the priming
+        // ends instead: every packet starts at zero or later, the pictures keep their ticks,
+        // and the sound stays in step (its first 21 ms give way to the priming's silence).
+        writer->nextSoundPts_ = writer->sound_->initial_padding;
     }
 
     // The movie may hold a screen's content: created for the owner only, before FFmpeg opens it.

@@ -4,6 +4,7 @@
 #include "platform/ChildProcess.h"
 #include "platform/ChildSide.h"
 #include "platform/FileLock.h"
+#include "platform/LibraryPages.h"
 #include "platform/LineChannel.h"
 #include "platform/PrivateFiles.h"
 #include "platform/StopSignals.h"
@@ -126,6 +127,11 @@ int serve(Recording& recording, Channel& channel, const StopSignals& stop) {
                   !recording.screen || recording.screen->recordsSound(),
                   QString(),
                   {}});
+    // Loading Qt, FFmpeg and the libraries FFmpeg links (most of which a recording never runs)
+    // and setting up left tens of megabytes of their code and constants resident, all counted
+    // in this process's peak beside the encoder's frames. Let go now, before the frames pile
+    // up: what the recording runs comes back from the system's file cache on its first use.
+    dropUnwrittenLibraryPages(loadedLibraryFiles());
     while ((command = channel.next(stop.descriptor())) && command->command != Command::stop) {
         if (command->command == Command::pause && recording.screen)
             recording.screen->pause();

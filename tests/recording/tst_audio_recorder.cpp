@@ -90,6 +90,9 @@ private Q_SLOTS:
         QCOMPARE(probe->audio->value("codec_name").toString(), codec);
         QCOMPARE(probe->audio->value("channels").toInt(), 1);
         QVERIFY(std::abs(probe->duration() - 1.0) < 0.1);
+        const QByteArray complaints = decodeComplaints(target);
+        QVERIFY(!complaints.isNull());
+        QVERIFY2(complaints.isEmpty(), complaints.constData());
 
         // One recorder records once.
         const auto again = recorder.stop();

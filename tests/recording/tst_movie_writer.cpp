@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <sys/stat.h>
 
@@ -111,6 +112,10 @@ private Q_SLOTS:
         QTest::newRow("H.264 in MOV") << RecordingCodec::h264 << RecordingContainer::mov << "h264"
                                       << "avc1"
                                       << "mov";
+        QTest::newRow("HEVC in MOV, tagged hvc1")
+            << RecordingCodec::hevc << RecordingContainer::mov << "hevc"
+            << "hvc1"
+            << "mov";
     }
 
     void writesWhatWasAskedFor() {
@@ -148,6 +153,10 @@ private Q_SLOTS:
         QCOMPARE(audio.value("channels").toInt(), 2);
         QVERIFY2(std::abs(probe->duration() - 1.0) < 0.1,
                  qPrintable(QString::number(probe->duration())));
+
+        const QByteArray complaints = decodeComplaints(path);
+        QVERIFY(!complaints.isNull());
+        QVERIFY2(complaints.isEmpty(), complaints.constData());
 
         const auto pixel = decodedPixel(path, 0.5, QPoint(160, 120));
         QVERIFY(pixel);
@@ -277,6 +286,60 @@ private Q_SLOTS:
         };
         QVERIFY(toneAmplitude(second(0), 440) < 0.01);
         QVERIFY(std::abs(toneAmplitude(second(1), 440) - 0.3) < 0.03);
+    }
+
+    // Pictures on the 30 Hz ticks beside a sound track: the first picture lasts one tick like
+    // every other, and the tone that starts with the picture turning white is heard with it.
+    void picturesKeepTheirTicksBesideSound_data() {
+        QTest::addColumn<RecordingContainer>("container");
+        QTest::newRow("MP4") << RecordingContainer::mp4;
+        QTest::newRow("MOV") << RecordingContainer::mov;
+    }
+    void picturesKeepTheirTicksBesideSound() {
+        QFETCH(RecordingContainer, container);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("ticks");
+        QString error;
+        auto writer =
+            MovieWriter::open({path, container, RecordingCodec::h264, QSize(64, 64), true}, &error);
+        QVERIFY2(writer, qPrintable(error));
+        constexpr int whiteFrom = 15;
+        constexpr int toneFrom = 48000 / 30 * whiteFrom;
+        for (int i = 0; i < 45; ++i)
+            QVERIFY(writer->writeFrame(solid(QSize(64, 64), i < whiteFrom ? Qt::black : Qt::white),
+                                       i * frameNs));
+        for (int block = 0; block * blockNs < 1'500'000'000; ++block) {
+            SoundBlock silenceThenTone = tone(block);
+            for (int i = 0; i < SoundMixer::blockFrames; ++i) {
+                if (block * SoundMixer::blockFrames + i < toneFrom)
+                    silenceThenTone.samples[2 * std::size_t(i)] =
+                        silenceThenTone.samples[2 * std::size_t(i) + 1] = 0;
+            }
+            QVERIFY(writer->writeSound(silenceThenTone, block * blockNs));
+        }
+        QVERIFY(writer->finish());
+
+        const QByteArray complaints = decodeComplaints(path);
+        QVERIFY(!complaints.isNull());
+        QVERIFY2(complaints.isEmpty(), complaints.constData());
+        const std::vector<double> times = videoFrameTimes(path);
+        QCOMPARE(times.size(), std::size_t(45));
+        for (std::size_t i = 1; i < times.size(); ++i)
+            QVERIFY2(std::abs((times[i] - times[i - 1]) * 30 - 1) < 0.01,
+                     qPrintable(QStringLiteral("picture %1 follows after %2 s")
+                                    .arg(i)
+                                    .arg(times[i] - times[i - 1], 0, 'f', 6)));
+        const std::vector<float> sound = decodedSound(path);
+        const auto loud = std::find_if(sound.begin(), sound.end(),
+                                       [](float sample) { return std::abs(sample) > 0.15f; });
+        QVERIFY(loud != sound.end());
+        const double heard = double(loud - sound.begin()) / 48000;
+        // The tone reaches half its level a few samples after it starts; AAC's pre-echo before
+        // so sudden a start stays below it.
+        QVERIFY2(std::abs(heard - times[whiteFrom]) < 0.003,
+                 qPrintable(QStringLiteral("tone at %1 s, white picture at %2 s")
+                                .arg(heard, 0, 'f', 4)
+                                .arg(times[whiteFrom], 0, 'f', 4)));
     }
 
     // A movie with a sound track whose sound never comes (every source stopped) still gets its

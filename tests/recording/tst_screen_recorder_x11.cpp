@@ -81,17 +81,6 @@ bool fullLevel(double level) {
     return near(level, toneLevel, soundTolerance);
 }
 
-// What a command-line tool printed on its standard output, or its standard error with
-// `errors`; a null array when it did not run to its end.
-QByteArray toolOutput(const QString& program, const QStringList& arguments, bool errors = false) {
-    QProcess tool;
-    tool.start(program, arguments);
-    if (!tool.waitForFinished(120000) || tool.exitStatus() != QProcess::NormalExit)
-        return {};
-    const QByteArray output = errors ? tool.readAllStandardError() : tool.readAllStandardOutput();
-    return output.isNull() ? QByteArray("") : output;
-}
-
 } // namespace
 
 class TestScreenRecorderX11 : public QObject {
@@ -240,25 +229,17 @@ private Q_SLOTS:
         const auto result = recorder.stop();
         QVERIFY2(std::holds_alternative<QString>(result), qPrintable(failureText(result)));
 
-        const QByteArray complaints =
-            toolOutput("ffmpeg", {"-nostdin", "-v", "error", "-i", path, "-f", "null", "-"}, true);
+        const QByteArray complaints = decodeComplaints(path);
         QVERIFY(!complaints.isNull());
         QVERIFY2(complaints.isEmpty(), complaints.constData());
         const auto probe = probeMovie(path);
         QVERIFY(probe && probe->video);
         QCOMPARE(probe->video->value("r_frame_rate").toString(), QStringLiteral("30/1"));
-        const QByteArray times =
-            toolOutput("ffprobe", {"-v", "error", "-select_streams", "v", "-show_entries",
-                                   "packet=pts_time", "-of", "csv=p=0", path});
-        std::vector<double> stamps;
-        for (const QByteArray& line : times.trimmed().split('\n'))
-            stamps.push_back(line.toDouble());
+        const std::vector<double> stamps = videoFrameTimes(path);
         QVERIFY(stamps.size() > 30);
         // In display order, each frame lies a whole number of thirtieths after the one before
-        // (more than one where a tick was dropped). The first is left out: the muxer shows it
-        // from zero, ahead of the shift by the sound encoder's priming that moves the others.
-        std::sort(stamps.begin(), stamps.end());
-        for (std::size_t i = 2; i < stamps.size(); ++i) {
+        // (more than one where a tick was dropped), from the first frame on.
+        for (std::size_t i = 1; i < stamps.size(); ++i) {
             const double ticks = (stamps[i] - stamps[i - 1]) * 30;
             QVERIFY2(ticks > 0.99 && std::abs(ticks - std::round(ticks)) < 0.01,
                      qPrintable(QString::number(stamps[i] - stamps[i - 1], 'f', 6)));

@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QProcess>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -34,6 +35,28 @@ int countedVideoFrames(const QString& path) {
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
         return -1;
     return process.readAllStandardOutput().trimmed().toInt();
+}
+
+QByteArray decodeComplaints(const QString& path) {
+    QProcess process;
+    process.start("ffmpeg", {"-nostdin", "-v", "error", "-i", path, "-f", "null", "-"});
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+        return {};
+    const QByteArray complaints = process.readAllStandardError();
+    return complaints.isNull() ? QByteArray("") : complaints;
+}
+
+std::vector<double> videoFrameTimes(const QString& path) {
+    QProcess process;
+    process.start("ffprobe", {"-v", "error", "-select_streams", "v:0", "-show_entries",
+                              "packet=pts_time", "-of", "csv=p=0", path});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return {};
+    std::vector<double> times;
+    for (const QByteArray& line : process.readAllStandardOutput().trimmed().split('\n'))
+        times.push_back(line.toDouble());
+    std::sort(times.begin(), times.end());
+    return times;
 }
 
 std::optional<QColor> decodedPixel(const QString& path, double seconds, QPoint at) {

@@ -25,6 +25,13 @@ struct MovieProbe {
 // fragments states no count in its header).
 [[nodiscard]] int countedVideoFrames(const QString& path);
 
+// What ffmpeg complains of while decoding the whole file (errors and damage it reports), empty
+// when nothing; null when ffmpeg did not run to its end.
+[[nodiscard]] QByteArray decodeComplaints(const QString& path);
+
+// The times of the video track's pictures in seconds, in the order they are shown.
+[[nodiscard]] std::vector<double> videoFrameTimes(const QString& path);
+
 // The pixel at `at` (rounded down to even coordinates) of the frame shown at `seconds`,
 // converted to RGB as the stream's colour tags say.
 [[nodiscard]] std::optional<QColor> decodedPixel(const QString& path, double seconds, QPoint at);

@@ -203,6 +203,9 @@ int main(int argc, char** argv) {
         for (const int scale : {1, 2})
             if (only == 0 || only == scale)
                 screens() += makeTextScreens(scale) + makeHardTextScreens(scale);
+        // VISTREL_OCR_SCREENS=chat measures the screens whose names hold that text alone.
+        if (const QString named = qEnvironmentVariable("VISTREL_OCR_SCREENS"); !named.isEmpty())
+            screens().removeIf([&](const TextScreen& s) { return !s.name.contains(named); });
         for (qsizetype i = 0; i < screens().size(); ++i)
             benchmark::RegisterBenchmark("recognizeScreen", recognizeScreen)
                 ->Arg(int(i))

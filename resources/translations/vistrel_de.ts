@@ -2339,6 +2339,10 @@ Bitte wählen Sie einen anderen Ort.</translation>
 <context>
     <name>TextResultView</name>
     <message>
+        <source>带波浪线的字词识别得不够确定，使用前请对照原图核对。</source>
+        <translation>Die Wörter mit Wellenlinie wurden nicht sicher erkannt: Prüfen Sie sie vor der Verwendung am Bild.</translation>
+    </message>
+    <message>
         <source>识别结果</source>
         <translation>Erkannter Text</translation>
     </message>

@@ -2339,6 +2339,10 @@ Please choose another location.</translation>
 <context>
     <name>TextResultView</name>
     <message>
+        <source>带波浪线的字词识别得不够确定，使用前请对照原图核对。</source>
+        <translation>The words with a wavy underline were not recognised with certainty: check them against the image before using them.</translation>
+    </message>
+    <message>
         <source>识别结果</source>
         <translation>Recognised Text</translation>
     </message>

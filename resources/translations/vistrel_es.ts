@@ -2339,6 +2339,10 @@ Elija otra ubicación.</translation>
 <context>
     <name>TextResultView</name>
     <message>
+        <source>带波浪线的字词识别得不够确定，使用前请对照原图核对。</source>
+        <translation>Las palabras con subrayado ondulado no se reconocieron con seguridad: compruébelas con la imagen antes de usarlas.</translation>
+    </message>
+    <message>
         <source>识别结果</source>
         <translation>Texto reconocido</translation>
     </message>

@@ -2339,6 +2339,10 @@ Choisissez un autre emplacement.</translation>
 <context>
     <name>TextResultView</name>
     <message>
+        <source>带波浪线的字词识别得不够确定，使用前请对照原图核对。</source>
+        <translation>Les mots soulignés d’une vague n’ont pas été reconnus avec certitude : vérifiez-les sur l’image avant de les utiliser.</translation>
+    </message>
+    <message>
         <source>识别结果</source>
         <translation>Texte reconnu</translation>
     </message>

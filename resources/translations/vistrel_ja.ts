@@ -2339,6 +2339,10 @@
 <context>
     <name>TextResultView</name>
     <message>
+        <source>带波浪线的字词识别得不够确定，使用前请对照原图核对。</source>
+        <translation>波線の付いた語は認識の確度が低いため、使う前に元の画像と照らし合わせてください。</translation>
+    </message>
+    <message>
         <source>识别结果</source>
         <translation>認識結果</translation>
     </message>

@@ -2339,6 +2339,10 @@
 <context>
     <name>TextResultView</name>
     <message>
+        <source>带波浪线的字词识别得不够确定，使用前请对照原图核对。</source>
+        <translation>帶波浪線的字詞辨識得不夠確定，使用前請對照原圖核對。</translation>
+    </message>
+    <message>
         <source>识别结果</source>
         <translation>辨識結果</translation>
     </message>

@@ -1,12 +1,15 @@
 #include "ocr/FigureRuns.h"
 
 #include "ocr/FigureArea.h"
+#include "ocr/FirstReadingLine.h"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
 
 namespace {
+
+using namespace FirstReading;
 
 // How sure the English model must be of a run whose digits the first reading shares (it only
 // mends signs, separators or letters), and of one that changes a digit the Chinese model then
@@ -20,15 +23,12 @@ constexpr double kLargestEnlargement = 3;
 // How much of a Han character of the first reading a currency sign read there must cover to
 // be what the first reading took for that character.
 constexpr double kSignCover = 0.85;
-
-// Ideographs, kana, hangul and full-width forms.
-bool isWide(QChar c) {
-    return c.unicode() >= 0x2E80;
-}
-
-bool isLatin(QChar c) {
-    return !c.isSpace() && !isWide(c);
-}
+// Free room before a sign, in line heights, that a drifted character's ink fills.
+constexpr double kDriftRoom = 0.25;
+// A currency sign is at most this many times as wide as the digits beside it.
+constexpr double kSignWidth = 1.5;
+// Below this the first reading's character under a currency sign is taken for the sign misread.
+constexpr float kSureSwallowed = 0.5F;
 
 bool isCurrencySign(QChar c) {
     return QStringView(u"¥$€£").contains(c);
@@ -46,92 +46,6 @@ QString digitsOf(QStringView text) {
     return digits;
 }
 
-bool hasCharacterReadings(const RecognisedWord& word) {
-    return word.characterBoxes.size() == word.text.size() &&
-           word.characterConfidences.size() == word.text.size();
-}
-
-// A character of a line's first reading: its word and its index in the word's text.
-struct Place {
-    qsizetype word = -1;
-    qsizetype index = -1;
-
-    [[nodiscard]] bool exists() const { return word >= 0; }
-    friend bool operator==(const Place&, const Place&) = default;
-};
-
-// The characters of the words of one engine line as the first reading placed them.
-class LineReading {
-public:
-    LineReading(const QList<RecognisedWord>& words, int line)
-        : words_(words) {
-        for (qsizetype w = 0; w < words.size(); ++w)
-            if (words[w].line == line && hasCharacterReadings(words[w]))
-                members_.append(w);
-    }
-
-    // The character whose box holds `x`; none where nothing was read.
-    // Of boxes that overlap, the one whose middle is nearest.
-    [[nodiscard]] Place at(double x) const {
-        Place nearest;
-        double distance = 0;
-        for (const qsizetype w : members_)
-            for (qsizetype i = 0; i < words_[w].text.size(); ++i) {
-                const QRectF box = reach(w, i);
-                if (x < box.left() || x > box.right())
-                    continue;
-                if (!nearest.exists() || std::abs(box.center().x() - x) < distance) {
-                    nearest = {w, i};
-                    distance = std::abs(box.center().x() - x);
-                }
-            }
-        return nearest;
-    }
-
-    // The character before `place` on the line, and the one after it.
-    [[nodiscard]] Place before(const Place& place) const {
-        if (place.index > 0)
-            return {place.word, place.index - 1};
-        const qsizetype k = members_.indexOf(place.word);
-        return k > 0 ? Place{members_[k - 1], words_[members_[k - 1]].text.size() - 1} : Place{};
-    }
-
-    [[nodiscard]] Place after(const Place& place) const {
-        if (place.index + 1 < words_[place.word].text.size())
-            return {place.word, place.index + 1};
-        const qsizetype k = members_.indexOf(place.word);
-        return k >= 0 && k + 1 < members_.size() ? Place{members_[k + 1], 0} : Place{};
-    }
-
-    [[nodiscard]] QRectF box(const Place& place) const {
-        return words_[place.word].characterBoxes[place.index];
-    }
-
-    [[nodiscard]] QChar character(const Place& place) const {
-        return words_[place.word].text[place.index];
-    }
-
-    // The word before or after `word` on the line, if any.
-    [[nodiscard]] const RecognisedWord* neighbour(qsizetype word, int step) const {
-        const qsizetype k = members_.indexOf(word) + step;
-        return k >= 0 && k < members_.size() && members_.indexOf(word) >= 0 ? &words_[members_[k]]
-                                                                            : nullptr;
-    }
-
-private:
-    // The Chinese model's box of a Latin character it read poorly now and then runs on over
-    // the Han characters after it; no Latin character is wider than its line is high.
-    [[nodiscard]] QRectF reach(qsizetype w, qsizetype i) const {
-        QRectF box = words_[w].characterBoxes[i];
-        if (isLatin(words_[w].text[i]))
-            box.setWidth(std::min(box.width(), 0.8 * words_[w].rect.height()));
-        return box;
-    }
-
-    const QList<RecognisedWord>& words_;
-    QList<qsizetype> members_;
-};
-
 // What a second reading made of a run: its characters, the stretch of the run's word they
 // stand for, and a neighbouring word's character they take the place of.
 struct Reading {
@@ -139,7 +53,8 @@ struct Reading {
     QList<QRectF> boxes;
     QList<float> confidences;
     FigureRun replaced;
-    Place swallowed;
+    // The first reading's characters of other words that were the sign misread, in line order.
+    QList<Place> swallowed;
     float confidence = 1;
 };
 
@@ -173,10 +88,49 @@ std::pair<qsizetype, qsizetype> bestFit(QStringView run, QStringView read) {
     return {j, end};
 }
 
+qsizetype currencySigns(QStringView text) {
+    return std::count_if(text.begin(), text.end(), &isCurrencySign);
+}
+
+// Whether `reading` holds every currency, per cent and times sign of `first`: a second reading
+// that loses one ("99.5%" read as "99.5") is no better than the first.
+bool keepsSigns(QStringView first, QStringView reading) {
+    for (const QChar sign : first) {
+        const bool marks = isCurrencySign(sign) || sign == u'%' || sign == u'×';
+        if (marks && first.count(sign) > reading.count(sign))
+            return false;
+    }
+    return true;
+}
+
+// Whether `sign` is no wider than the digits read beside it: a currency sign is, a Han
+// character the English model took for one is about twice as wide.
+bool digitSized(const Glyph& sign, const QList<Glyph>& glyphs) {
+    QList<double> widths;
+    for (const Glyph& glyph : glyphs)
+        if (glyph.character.isDigit())
+            widths.append(glyph.box.width());
+    if (widths.isEmpty())
+        return true;
+    std::nth_element(widths.begin(), widths.begin() + widths.size() / 2, widths.end());
+    return sign.box.width() <= kSignWidth * widths[widths.size() / 2];
+}
+
+bool covers(const Glyph& sign, const QRectF& han) {
+    const double shared =
+        std::min(han.right(), sign.box.right()) - std::max(han.left(), sign.box.left());
+    return shared >= kSignCover * han.width();
+}
+
+// The Chinese model's boxes drift along a line: a sure character placed over the sign is the
+// character before it when the first reading left the room of one before it empty.
+bool drifted(const LineReading& line, const Place& han, const Glyph& sign) {
+    return line.roomBefore(han, sign.box.left()) >= kDriftRoom * line.box(han).height();
+}
+
 // What the glyphs read of the run: the stretch that fits the run's text best, with the
 // figure's characters beside it that the first reading dropped (a currency sign, a digit, a
-// per cent sign). A currency sign read alone over the Han character before the run is that
-// character: the first reading took the sign for one.
+// per cent sign).
 std::optional<Reading> readingOf(const QList<Glyph>& glyphs, const LineReading& line,
                                  qsizetype self, const FigureRun& run, const QString& text) {
     QString read;
@@ -185,26 +139,33 @@ std::optional<Reading> readingOf(const QList<Glyph>& glyphs, const LineReading& 
     auto [start, end] = bestFit(QStringView(text).mid(run.start, run.end - run.start), read);
     if (end <= start)
         return std::nullopt;
-    // Beyond the fit only signs: a digit there is as likely a neighbour misread. A currency
-    // sign over the Han character before the run is that character misread, unless it covers
-    // most of it: then the first reading took the sign for that character.
-    const Place before = line.before({self, run.start});
-    const auto takesPlaceOf = [&](const Glyph& sign) {
-        if (!before.exists() || !isWide(line.character(before)))
-            return false;
-        const QRectF han = line.box(before);
-        const double shared =
-            std::min(han.right(), sign.box.right()) - std::max(han.left(), sign.box.left());
-        return shared >= kSignCover * han.width();
-    };
     Reading reading;
     reading.replaced = run;
+    // Beyond the fit only signs: a digit there is as likely a neighbour misread.
     while (start > 0 && isCurrencySign(read[start - 1])) {
-        const Place under = line.at(glyphs[start - 1].box.center().x());
-        if (under.exists() && isWide(line.character(under))) {
-            if (under != before || !takesPlaceOf(glyphs[start - 1]))
+        const Glyph& sign = glyphs[start - 1];
+        const QList<Place> under = line.under(sign.box);
+        const bool overHan = std::any_of(under.begin(), under.end(),
+                                         [&](const Place& p) { return isWide(line.character(p)); });
+        if (overHan) {
+            // A sign as wide as a Han character, or over one that is not right before the
+            // run, is the English model's reading of that character.
+            if (!digitSized(sign, glyphs) || !line.endsRightBefore(under, {self, run.start}))
                 break;
-            reading.swallowed = before;
+            // Two characters under one narrow sign, or an unsure one, are what the first
+            // reading made of the sign ("€" as "6人").
+            const bool unsure = std::all_of(under.begin(), under.end(), [&](const Place& p) {
+                return line.confidence(p) < kSureSwallowed;
+            });
+            if (under.size() >= 2 || unsure) {
+                reading.swallowed = under;
+            } else if (!drifted(line, under.first(), sign)) {
+                // One sure character is the sign read as a Han character ("€" as "人") when it
+                // covers it; a sign over part of it is the English model's reading of that part.
+                if (!covers(sign, line.box(under.first())))
+                    break;
+                reading.swallowed = under;
+            }
         }
         --start;
     }
@@ -276,6 +237,7 @@ void replace(RecognisedWord& word, const Reading& reading) {
     const FigureRun& span = reading.replaced;
     const qsizetype length = span.end - span.start;
     word.text.replace(span.start, length, reading.text);
+    word.unsure = afterEdit(word.unsure, span.start, length, reading.text.size());
     word.characterBoxes.remove(span.start, length);
     word.characterConfidences.remove(span.start, length);
     for (qsizetype i = 0; i < reading.text.size(); ++i) {
@@ -288,6 +250,7 @@ void replace(RecognisedWord& word, const Reading& reading) {
 // The Han character of a neighbouring word that was a sign of the run goes.
 void dropCharacter(RecognisedWord& word, qsizetype index) {
     word.text.remove(index, 1);
+    word.unsure = afterEdit(word.unsure, index, 1, 0);
     word.characterBoxes.remove(index);
     word.characterConfidences.remove(index);
     QRectF rect;
@@ -296,9 +259,12 @@ void dropCharacter(RecognisedWord& word, qsizetype index) {
     word.rect = rect;
 }
 
-// Reads one run of `words[self]` again and mends it, or marks the word unsure.
-void rereadRun(const QImage& image, QList<RecognisedWord>& words, qsizetype self,
-               const FigureRun& run, const AreaReader& readEnglish, const AreaReader& readChinese) {
+// Reads one run of `words[self]` again and mends it, or marks the word unsure. Gives where the
+// text before the run now ends in the word: characters of the word that were the run's sign
+// misread go.
+qsizetype rereadRun(const QImage& image, QList<RecognisedWord>& words, qsizetype self,
+                    const FigureRun& run, const AreaReader& readEnglish,
+                    const AreaReader& readChinese) {
     RecognisedWord& word = words[self];
     const LineReading line(words, word.line);
     const double height = std::max(1.0, word.rect.height());
@@ -307,40 +273,55 @@ void rereadRun(const QImage& image, QList<RecognisedWord>& words, qsizetype self
                            .toAlignedRect()
                            .intersected(image.rect());
     if (rect.isEmpty())
-        return;
+        return run.start;
     const FigureArea area =
         FigureArea::of(image, rect, std::clamp(kReadHeight / height, 1.0, kLargestEnlargement));
     std::optional<Reading> english =
         readingOf(glyphsOf(readEnglish(area.image), area), line, self, run, word.text);
     if (!english)
-        return;
+        return run.start;
     const QString first = word.text.mid(run.start, run.end - run.start);
     putTimesSign(*english, first);
     const FigureRun& span = english->replaced;
     if (english->text == word.text.mid(span.start, span.end - span.start) &&
-        !english->swallowed.exists())
-        return;
+        english->swallowed.isEmpty())
+        return run.start;
     const QString firstDigits = digitsOf(first);
     const QString englishDigits = digitsOf(english->text);
     bool take = false;
     if (firstDigits == englishDigits) {
-        take = english->confidence >= kSureSigns;
+        take = english->confidence >= kSureSigns && keepsSigns(first, english->text);
     } else {
         const std::optional<Reading> chinese =
             readingOf(glyphsOf(readChinese(area.image), area), line, self, run, word.text);
         const QString chineseDigits = chinese ? digitsOf(chinese->text) : QString();
-        // A digit is never dropped: an engine that reads fewer is likelier to have missed one.
+        // A digit is never dropped: an engine that reads fewer is likelier to have missed one,
+        // unless it reads a currency sign the first reading made a digit of ("£1" as "51").
+        const qsizetype signsFound =
+            std::max<qsizetype>(0, currencySigns(english->text) - currencySigns(first));
         take = (chinese && chineseDigits == englishDigits && english->confidence >= kSureDigits &&
-                englishDigits.size() >= firstDigits.size()) ||
+                englishDigits.size() + signsFound >= firstDigits.size() &&
+                keepsSigns(first, english->text)) ||
                percentRingRead(first, *english);
-        if (!take && chineseDigits != firstDigits)
+        if (!take && chineseDigits != firstDigits) {
             word.confidence = std::min(word.confidence, kUnsureFigure);
+            word.unsure.append({run.start, run.end - run.start});
+        }
     }
     if (!take)
-        return;
+        return run.start;
+    // A word that was the figure alone is now as sure as the reading that mended it.
+    const bool wholeWord = span.start == 0 && span.end == word.text.size();
     replace(word, *english);
-    if (english->swallowed.exists())
-        dropCharacter(words[english->swallowed.word], english->swallowed.index);
+    if (wholeWord)
+        word.confidence = std::max(word.confidence, english->confidence);
+    // From the last back, so the indexes of those before stay valid.
+    qsizetype start = run.start;
+    for (auto place = english->swallowed.rbegin(); place != english->swallowed.rend(); ++place) {
+        dropCharacter(words[place->word], place->index);
+        start -= place->word == self ? 1 : 0;
+    }
+    return start;
 }
 
 } // namespace
@@ -368,10 +349,15 @@ void rereadFigures(const QImage& image, QList<RecognisedWord>& words, const Area
     for (qsizetype i = 0; i < words.size(); ++i) {
         if (!hasCharacterReadings(words[i]))
             continue;
-        const QList<FigureRun> runs = figureRuns(words[i].text);
-        // From the last run back, so the indexes of the runs before stay valid.
-        for (auto run = runs.rbegin(); run != runs.rend(); ++run)
-            rereadRun(image, words, i, *run, readEnglish, readChinese);
+        // From the last run back, so the indexes of the runs before stay valid; the runs are
+        // found again before each, as a mended run may take characters before it away.
+        qsizetype before = words[i].text.size();
+        while (true) {
+            QList<FigureRun> runs = figureRuns(words[i].text.left(before));
+            if (runs.isEmpty())
+                break;
+            before = rereadRun(image, words, i, runs.last(), readEnglish, readChinese);
+        }
     }
     words.removeIf([](const RecognisedWord& word) { return word.text.isEmpty(); });
 }

@@ -147,15 +147,41 @@ QList<ColumnLines> groupLines(const QList<Box>& boxes, int width, const QList<Di
     return result;
 }
 
+namespace {
+
+// The line's texts joined with spaces for their gaps, and where in it each box's text starts.
+QString joinedLine(const Line& line, QList<qsizetype>* starts = nullptr) {
+    const double characterWidth = averageCharacterWidth(line);
+    QString text;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (i > 0) {
+            const double gap = (line[i].rect.minX - line[i - 1].rect.maxX) / characterWidth;
+            text += QString(roundedSpaces(gap, 1), QLatin1Char(' '));
+        }
+        if (starts)
+            starts->append(text.size());
+        text += line[i].text;
+    }
+    return text;
+}
+
+} // namespace
+
+QList<TextSpan> unsureInLine(const Line& line) {
+    QList<qsizetype> starts;
+    joinedLine(line, &starts);
+    QList<TextSpan> spans;
+    for (qsizetype i = 0; i < line.size(); ++i)
+        for (const TextSpan& span : line[i].unsure)
+            spans.append({starts[i] + span.start, span.length});
+    return spans;
+}
+
 QString lineText(const Line& line, std::optional<double> leftOrigin) {
     if (line.isEmpty())
         return {};
     const double characterWidth = averageCharacterWidth(line);
-    QString text = line.first().text;
-    for (qsizetype i = 1; i < line.size(); ++i) {
-        const double gap = (line[i].rect.minX - line[i - 1].rect.maxX) / characterWidth;
-        text += QString(roundedSpaces(gap, 1), QLatin1Char(' ')) + line[i].text;
-    }
+    QString text = joinedLine(line);
     if (leftOrigin) {
         const double indent = (line.first().rect.minX - *leftOrigin) / characterWidth;
         text.prepend(QString(roundedSpaces(indent, 0), QLatin1Char(' ')));
@@ -201,6 +227,7 @@ OCRResult makeResult(const QList<Box>& boxes, int width, const QList<Divider>& d
         for (const Line& line : lines) {
             OCRLine made;
             made.text = lineText(line);
+            made.unsure = unsureInLine(line);
             made.rect = line.first().rect;
             made.confidence = line.first().confidence;
             for (const Box& box : line) {

@@ -17,6 +17,8 @@ struct Box {
     QString text;
     YUpRect rect;
     float confidence = 0;
+    // The stretches of `text` read unsurely.
+    QList<TextSpan> unsure{};
 };
 
 // A closed range of whole pixel columns.
@@ -56,6 +58,8 @@ struct Divider {
 [[nodiscard]] ColumnLines linesOf(QList<Box> boxes);
 // The line's texts joined with spaces for their gaps, indented from `leftOrigin` when given.
 [[nodiscard]] QString lineText(const Line& line, std::optional<double> leftOrigin = std::nullopt);
+// The stretches of lineText(line) that its boxes read unsurely.
+[[nodiscard]] QList<TextSpan> unsureInLine(const Line& line);
 // The columns' (or blocks') lines with blank lines at vertical gaps and between columns.
 [[nodiscard]] QString layoutText(const QList<ColumnLines>& columns);
 // The whole result for the boxes of an image `width` pixels wide divided by `dividers`.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "annotation/YUpGeometry.h"
+#include "ocr/TextSpan.h"
 
 #include <QString>
 
@@ -12,4 +13,7 @@ struct OCRLine {
     YUpRect rect;
     // The smallest confidence among the line's boxes, 0 to 1.
     float confidence = 0;
+    // The stretches of `text` the engine was unsure of (a word read with a low confidence, a
+    // figure whose second reading disagreed), in order; the user should check them.
+    QList<TextSpan> unsure{};
 };

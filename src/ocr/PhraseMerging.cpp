@@ -12,16 +12,38 @@ bool isWideScalar(char32_t s) {
            (s >= 0xFF00 && s <= 0xFFEF);
 }
 
+// The stretches of the word's text to show as unsure: those a second reading left unsettled,
+// or the whole word when it was read with a low confidence.
+QList<TextSpan> unsureSpans(const RecognisedWord& word) {
+    if (word.confidence >= kUnsureWord && word.unsure.isEmpty())
+        return {};
+    if (word.unsure.isEmpty())
+        return {{0, word.text.size()}};
+    QList<TextSpan> spans;
+    for (const TextSpan& span : word.unsure) {
+        const qsizetype start = std::clamp<qsizetype>(span.start, 0, word.text.size());
+        const qsizetype end = std::clamp<qsizetype>(span.end(), start, word.text.size());
+        if (end > start)
+            spans.append({start, end - start});
+    }
+    std::sort(spans.begin(), spans.end(),
+              [](const TextSpan& a, const TextSpan& b) { return a.start < b.start; });
+    return spans;
+}
+
 struct Phrase {
     QString text;
     QRectF rect;
     double confidenceSum = 0;
     int characters = 0;
     int line = 0;
+    QList<TextSpan> unsure;
 
     void add(const RecognisedWord& word, bool withSpace) {
         if (withSpace)
             text += u' ';
+        for (const TextSpan& span : unsureSpans(word))
+            unsure.append({text.size() + span.start, span.length});
         text += word.text;
         rect = rect.isNull() ? word.rect : rect.united(word.rect);
         const int count = std::max<int>(1, int(TextClasses::characters(word.text).size()));
@@ -68,6 +90,10 @@ QList<OCRService::Box> mergeIntoPhrases(const QList<RecognisedWord>& words, doub
             continue;
         RecognisedWord trimmed = word;
         trimmed.text = text;
+        const qsizetype leading = word.text.indexOf(text);
+        trimmed.unsure = afterEdit(afterEdit(word.unsure, text.size() + leading,
+                                             word.text.size() - text.size() - leading, 0),
+                                   0, leading, 0);
         if (!phrases.isEmpty() && closeEnough(phrases.last(), trimmed)) {
             phrases.last().add(trimmed, needsSpace(phrases.last(), trimmed));
             continue;
@@ -79,6 +105,6 @@ QList<OCRService::Box> mergeIntoPhrases(const QList<RecognisedWord>& words, doub
     QList<OCRService::Box> boxes;
     for (const Phrase& phrase : phrases)
         boxes.append({phrase.text, toYUp(phrase.rect, imageHeight),
-                      float(phrase.confidenceSum / phrase.characters)});
+                      float(phrase.confidenceSum / phrase.characters), phrase.unsure});
     return boxes;
 }

@@ -1,6 +1,8 @@
 // One word as the engine read it, before words are merged into phrases.
 #pragma once
 
+#include "ocr/TextSpan.h"
+
 #include <QList>
 #include <QRectF>
 #include <QString>
@@ -20,4 +22,10 @@ struct RecognisedWord {
     // The engine's confidence (0 to 1) of each character of `text`, beside its box; empty
     // when the boxes are.
     QList<float> characterConfidences;
+    // Stretches of `text` that a second reading disagreed with and none settled: shown as
+    // unsure whatever the word's confidence.
+    QList<TextSpan> unsure{};
 };
+
+// Below this a word's reading is shown as unsure.
+inline constexpr float kUnsureWord = 0.5F;

@@ -145,7 +145,8 @@ QList<OCRService::Box> joinRuledRows(const QList<OCRService::Box>& boxes, const 
             continue;
         std::stable_sort(members.begin(), members.end(),
                          [](const Box& a, const Box& b) { return a.rect.minX < b.rect.minX; });
-        Box joined{OCRService::lineText(members), members.first().rect, members.first().confidence};
+        Box joined{OCRService::lineText(members), members.first().rect, members.first().confidence,
+                   OCRService::unsureInLine(members)};
         for (const Box& box : members) {
             joined.rect = {std::min(joined.rect.minX, box.rect.minX),
                            std::min(joined.rect.minY, box.rect.minY),

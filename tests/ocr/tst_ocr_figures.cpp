@@ -18,6 +18,7 @@ private Q_SLOTS:
             {"详见附表(8)中的说明", 15},          {"本季度结算总额为¥286,450.00元", 18},
             {"截图尺寸为1920×1080像素", 15},      {"会议定于上午 10:15 开始", 15},
             {"已保存到/home/lin/图片/截图", 15},  {"按$12,980.50和€7,460.00结算", 15},
+            {"英镑报价£1,280.00含税", 15},
         };
         for (const auto& [text, size] : lines) {
             QTest::addRow("%s at 1080p", text) << QString::fromUtf8(text) << size << 1920;
@@ -34,15 +35,32 @@ private Q_SLOTS:
                    {{text, QPoint(pixelSize * 2, pixelSize * 5 / 2), QColor(30, 30, 30)}},
                    Qt::white, pixelSize);
         const QStringList lines = lineTexts(recognize(image));
-        QEXPECT_FAIL("本季度结算总额为¥286,450.00元 at 1080p",
-                     "the yen sign dropped by the Chinese model is read again but not yet put back",
-                     Abort);
-        QEXPECT_FAIL("本季度结算总额为¥286,450.00元 at 4K",
-                     "the yen sign comes back in place of the character before it", Abort);
-        QEXPECT_FAIL("按$12,980.50和€7,460.00结算 at 4K",
-                     "the euro sign read as a digit and a Han character apart stays as they are",
-                     Abort);
         QCOMPARE(lines.join(QString()).remove(u' '), QString(text).remove(u' '));
+    }
+
+    // A second reading that leaves out a sign the first one read is no better, whatever the
+    // digits: the per cent sign stays even where a digit beside it is still misread.
+    void signsAreNeverLost_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("pixelSize");
+        QTest::newRow("per cent at 13 px") << QStringLiteral("完成率达到99.5%以上") << 13;
+    }
+
+    void signsAreNeverLost() {
+        QFETCH(QString, text);
+        QFETCH(int, pixelSize);
+        const QImage image =
+            render({1920, pixelSize * 4},
+                   {{text, QPoint(pixelSize * 2, pixelSize * 5 / 2), QColor(30, 30, 30)}},
+                   Qt::white, pixelSize);
+        const auto signs = [](const QString& read) {
+            QString kept;
+            for (const QChar c : read)
+                if (QStringView(u"¥$€£%×").contains(c))
+                    kept += c;
+            return kept;
+        };
+        QCOMPARE(signs(lineTexts(recognize(image)).join(QString())), signs(text));
     }
 };
 

@@ -317,6 +317,46 @@ private Q_SLOTS:
         second->close();
         QVERIFY(TextResultWindow::openWindows().isEmpty());
     }
+
+    // Every word the engine was unsure of is marked in the editor where the user reads it,
+    // indentation and blank lines of the layout text notwithstanding; a line the text no longer
+    // shows as recognised gets no marks.
+    void unsureWordsAreMarkedInTheText_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("marked");
+        QTest::newRow("as recognised") << QStringLiteral("  总额¥286,450.00元\n\nwas 12 of 13")
+                                       << QStringList{"¥286,450.00", "12", "13"};
+        QTest::newRow("second line edited")
+            << QStringLiteral("  总额¥286,450.00元\nwas 12") << QStringList{"¥286,450.00"};
+        QTest::newRow("nothing as recognised") << QStringLiteral("other") << QStringList{};
+    }
+    void unsureWordsAreMarkedInTheText() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, marked);
+        const QList<OCRLine> lines{{QStringLiteral("总额¥286,450.00元"),
+                                    YUpRect::fromOriginAndSize(5, 30, 60, 10),
+                                    0.3F,
+                                    {{2, 11}}},
+                                   {QStringLiteral("was 12 of 13"),
+                                    YUpRect::fromOriginAndSize(5, 10, 60, 10),
+                                    0.4F,
+                                    {{4, 2}, {10, 2}}}};
+        auto model = makeModel(text, lines);
+        TextResultView view(*model);
+        QStringList read;
+        for (const QTextEdit::ExtraSelection& selection : view.editor()->extraSelections()) {
+            read.append(selection.cursor.selectedText());
+            QCOMPARE(selection.format.underlineStyle(), QTextCharFormat::WaveUnderline);
+        }
+        QCOMPARE(read, marked);
+        QCOMPARE(view.unsureNote()->isVisibleTo(&view), !marked.isEmpty());
+        if (marked.isEmpty())
+            return;
+        // The marks stay on their words while the user types before them.
+        view.editor()->moveCursor(QTextCursor::Start);
+        QTest::keyClicks(view.editor(), QStringLiteral("Sum: "));
+        QCOMPARE(view.editor()->extraSelections().first().cursor.selectedText(), marked.first());
+    }
 };
 
 QTEST_MAIN(TextResultTest)

@@ -25,6 +25,8 @@ public:
     [[nodiscard]] QLabel* errorLabel() const { return error_; }
     [[nodiscard]] QLabel* badge() const { return badge_; }
     [[nodiscard]] QPlainTextEdit* editor() const { return editor_; }
+    // Says what the marks on unsure words mean; shown while the recognition had any.
+    [[nodiscard]] QLabel* unsureNote() const { return unsureNote_; }
     [[nodiscard]] QPlainTextEdit* translationArea() const { return translation_; }
     [[nodiscard]] QComboBox* enginePicker() const { return engine_; }
     [[nodiscard]] QComboBox* sourcePicker() const { return source_; }
@@ -48,6 +50,7 @@ private:
     TranslationPreview* preview_ = nullptr;
     QLabel* badge_ = nullptr;
     QPlainTextEdit* editor_ = nullptr;
+    QLabel* unsureNote_ = nullptr;
     QComboBox* engine_ = nullptr;
     QPushButton* translate_ = nullptr;
     QWidget* section_ = nullptr;

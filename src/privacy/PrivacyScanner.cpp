@@ -164,6 +164,9 @@ Detectors systemDetectors() {
             [](const QImage& image, QList<RecognisedLine>& lines, QString& error) {
                 try {
                     lines = OCRService::recognizeLines(image);
+                    // A check is one look at one picture: its engines go with it, not after
+                    // the recognitions' idle period.
+                    OCRService::releaseIdleEngines();
                     return true;
                 } catch (const OCRError& failure) {
                     error = failure.message();

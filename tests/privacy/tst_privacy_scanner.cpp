@@ -1,3 +1,4 @@
+#include "ocr/OCRService.h"
 #include "privacy/FaceDetection.h"
 #include "privacy/PrivacyScanner.h"
 
@@ -347,6 +348,18 @@ private Q_SLOTS:
         QCOMPARE(result.findings.size(), 2);
         QCOMPARE(result.findings[0].rect, (YUpRect{0, 76, 226, 100}));
         QCOMPARE(result.findings[1].rect, (YUpRect{0, 26, 226, 54}));
+    }
+
+    // A check holds its text engines only while it reads: they go when it ends, not after the
+    // recognitions' idle period of half a minute.
+    void textEnginesGoWithTheCheck() {
+        QList<DrawnText> lines{
+            {QStringLiteral("Phone: "), QStringLiteral("13812345678"), Kind::phone, {}}};
+        const QImage image = renderLines(lines, {600, 120});
+        const PrivacyScanner::ScanResult result = PrivacyScanner::scan(image);
+        QVERIFY2(result.textError.isEmpty(), qPrintable(result.textError));
+        QVERIFY(!result.findings.isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(OCRService::loadedEngineCount(), 0, 20000);
     }
 
     void nothingOnAPlainImage() {

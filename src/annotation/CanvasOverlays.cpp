@@ -31,9 +31,8 @@ double sizeForHeight(double height) {
 int privacyMosaicBlock(double height) {
     // A few sizes only: the canvas keeps one pixellated copy of the whole image per size.
     constexpr std::array steps{18, 24, 32, 48, 64, 96, 128, 192, 256, 384, 512};
-    const double half = height / 2;
-    const auto step = std::find_if(steps.begin(), steps.end(), [&](int s) { return s >= half; });
-    return step == steps.end() ? int(std::ceil(half)) : *step;
+    const auto step = std::find_if(steps.begin(), steps.end(), [&](int s) { return s >= height; });
+    return step == steps.end() ? int(std::ceil(height)) : *step;
 }
 
 std::optional<Annotation> makePrivacyMosaic(const YUpRect& finding, const YUpRect& displayBounds) {

@@ -10,9 +10,10 @@
 
 #include <optional>
 
-// The block of the mosaic over a finding `height` pixels high: at least half of it, so that
-// the grouping of digits and the strokes of large text do not show through, and never under
-// 18 pixels.
+// The block of the mosaic over a finding `height` pixels high: at least all of it, and never
+// under 18 pixels. A finding's box is the text's ink with a margin, about half the text's line
+// height: half of it in blocks left the gaps between groups of digits and the descenders of
+// large text to see.
 [[nodiscard]] int privacyMosaicBlock(double height);
 
 // A pixellated mosaic over the finding, cut to the display and widened to whole pixels; none

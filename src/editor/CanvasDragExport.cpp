@@ -2,13 +2,16 @@
 
 #include "annotation/AnnotationRenderer.h"
 #include "app/FileNames.h"
+#include "editor/CaptureCopies.h"
 #include "editor/DeferredImageMimeData.h"
 #include "editor/DragTempFiles.h"
 #include "editor/FlattenedImage.h"
 #include "editor/ImageEncoding.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QPainter>
+#include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace {
@@ -49,19 +52,34 @@ QImage renderExportDragPreview(const FlatteningInput& input) {
 }
 
 std::optional<CanvasExportDrag> makeCanvasExportDrag(const EditorDocument& document,
-                                                     const QString& fileName) {
+                                                     const QString& fileName,
+                                                     DragCopyWritten written) {
     FlatteningInput input = FlatteningInput::of(document);
     QImage preview = renderExportDragPreview(input);
     if (preview.isNull())
         return std::nullopt;
-    auto data = std::make_unique<DeferredImageMimeData>(
-        QtConcurrent::run(&makeDraggedImage, std::move(input), fileName));
+    auto made = QtConcurrent::run(&makeDraggedImage, std::move(input), fileName);
+    if (written) {
+        // Told from the worker by a queued call: a drop target that asks for the data waits on
+        // the main thread for this very future, so nothing here may wait for that thread.
+        made = made.then([written = std::move(written)](std::optional<DeferredImage> image) {
+            if (image && image->file)
+                QMetaObject::invokeMethod(
+                    qApp, [written, file = image->file->toLocalFile()] { written(file); });
+            return image;
+        });
+    }
+    auto data = std::make_unique<DeferredImageMimeData>(std::move(made));
     return CanvasExportDrag{std::move(preview), std::move(data)};
 }
 
-CanvasExportDragMaker canvasExportDragMaker() {
-    return [](const EditorDocument& document) {
+CanvasExportDragMaker canvasExportDragMaker(QObject& canvas) {
+    return [canvas = QPointer(&canvas)](const EditorDocument& document) {
         return makeCanvasExportDrag(
-            document, makeFileName(QStringLiteral("png"), QDateTime::currentDateTime()));
+            document, makeFileName(QStringLiteral("png"), QDateTime::currentDateTime()),
+            [canvas](const QString& file) {
+                if (canvas)
+                    CaptureCopies::of(*canvas).add(file);
+            });
     };
 }

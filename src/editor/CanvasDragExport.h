@@ -10,13 +10,18 @@
 
 struct FlatteningInput;
 
+// Told on the main thread of each private copy a drag wrote, by its path.
+using DragCopyWritten = std::function<void(const QString& file)>;
+
 // Nothing when the document has no picture. `fileName` names the copy.
 [[nodiscard]] std::optional<CanvasExportDrag> makeCanvasExportDrag(const EditorDocument& document,
-                                                                   const QString& fileName);
+                                                                   const QString& fileName,
+                                                                   DragCopyWritten written = {});
 
 // The flattened picture at the size it shows at under the pointer (exportDragImageSize);
 // null when there is no picture.
 [[nodiscard]] QImage renderExportDragPreview(const FlatteningInput& input);
 
-// The maker an editor gives its canvas: files named by the user's template for "png".
-[[nodiscard]] CanvasExportDragMaker canvasExportDragMaker();
+// The maker an editor gives its canvas: files named by the user's template for "png", each
+// noted among the capture's copies of `canvas`.
+[[nodiscard]] CanvasExportDragMaker canvasExportDragMaker(QObject& canvas);

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QLoggingCategory>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -53,6 +54,8 @@ std::optional<QString> writeFreshCopy(const QString& path, const QByteArray& byt
 struct HeldEntries {
     std::mutex mutex;
     QHash<QString, int> counts;
+    // Held entries to remove as their last hold goes.
+    QSet<QString> discarded;
 };
 
 HeldEntries& heldEntries() {
@@ -105,9 +108,30 @@ DragTempFileHold::DragTempFileHold(const QString& file)
 
 DragTempFileHold::~DragTempFileHold() {
     HeldEntries& held = heldEntries();
-    const std::lock_guard lock(held.mutex);
-    if (--held.counts[entry_] <= 0)
-        held.counts.remove(entry_);
+    std::unique_lock lock(held.mutex);
+    if (--held.counts[entry_] > 0)
+        return;
+    held.counts.remove(entry_);
+    const bool discarded = held.discarded.remove(entry_);
+    lock.unlock();
+    if (discarded)
+        QDir(entry_).removeRecursively();
+}
+
+void discardDragTempFile(const QString& file) {
+    const QString entry = QDir::cleanPath(QFileInfo(file).absolutePath());
+    // Only a copy's own subfolder, never the folder itself or anything beside it.
+    if (QFileInfo(entry).absolutePath() != QDir::cleanPath(dragTempFolder()))
+        return;
+    HeldEntries& held = heldEntries();
+    {
+        const std::lock_guard lock(held.mutex);
+        if (held.counts.contains(entry)) {
+            held.discarded.insert(entry);
+            return;
+        }
+    }
+    QDir(entry).removeRecursively();
 }
 
 QString dragTempFolder() {

@@ -49,5 +49,11 @@ private:
     QString entry_;
 };
 
+// Removes the copy at `file` (one writeDragTempFile made) with its subfolder: at once, or, while
+// a hold keeps it, as the last hold goes. A copy of a picture that was masked since must not
+// stay readable for a day; one the clipboard still serves is what a paste gets until another
+// program takes the clipboard. Nothing for a path outside the drag folder. Any thread.
+void discardDragTempFile(const QString& file);
+
 // "Vistrel-" with the local date and time ("yyyy-MM-dd-HHmmss") and ".png".
 [[nodiscard]] QString defaultImageFileName(const QDateTime& now = QDateTime::currentDateTime());

@@ -114,8 +114,10 @@ private:
     // The progress message shows when the output takes longer than a moment.
     void beginExport(const QString& progressMessage);
     void endExport();
-    void finishCopy(const std::optional<QImage>& image, const std::optional<QByteArray>& png,
+    void finishCopy(const std::optional<QImage>& image, const std::optional<ClipboardCopy>& copy,
                     bool closeAfterCopy);
+    // The copy's file is one of this capture's, to go once masks cover the capture.
+    void noteCopy(const std::optional<ClipboardCopy>& copy);
     // Flattens, encodes and writes on a worker, then hands the outcome to `written`.
     void writeImage(const QString& path, SaveFormat format,
                     std::function<void(const WrittenImage&)> written);

@@ -7,6 +7,7 @@
 #include "annotation/EditorDocument.h"
 #include "app/AppSettings.h"
 #include "app/FileNames.h"
+#include "editor/CaptureCopies.h"
 #include "editor/EditorLog.h"
 #include "editor/FlattenedImage.h"
 #include "editor/ImageEncoding.h"
@@ -103,19 +104,26 @@ void EditingSession::copyImage(bool closeAfterCopy) {
             return;
         }
         services_.copyImage(*image, fileName)
-            .then(this, [this, image, closeAfterCopy](const std::optional<QByteArray>& png) {
-                finishCopy(image, png, closeAfterCopy);
+            .then(this, [this, image, closeAfterCopy](const std::optional<ClipboardCopy>& copy) {
+                finishCopy(image, copy, closeAfterCopy);
             });
     });
 }
 
+void EditingSession::noteCopy(const std::optional<ClipboardCopy>& copy) {
+    if (copy)
+        CaptureCopies::of(canvas_).add(copy->file);
+}
+
 void EditingSession::finishCopy(const std::optional<QImage>& image,
-                                const std::optional<QByteArray>& png, bool closeAfterCopy) {
+                                const std::optional<ClipboardCopy>& copy, bool closeAfterCopy) {
     endExport();
+    // Noted even when the editor has gone: the canvas, and with it the note, goes with it.
+    noteCopy(copy);
     if (ended_)
         return;
-    Q_EMIT copyFinished(png.has_value());
-    if (!png) {
+    Q_EMIT copyFinished(copy.has_value());
+    if (!copy) {
         // The edits stay: closing now would lose them with nothing on the clipboard.
         const QString problem = image ? Texts::tr("无法把图片放到剪贴板。")
                                       : ImageExportError::renderFailed().localizedDescription();
@@ -127,7 +135,7 @@ void EditingSession::finishCopy(const std::optional<QImage>& image,
     }
     // The history keeps the very bytes the clipboard got: no second encode.
     if (services_.addToHistory)
-        services_.addToHistory(*png, *image);
+        services_.addToHistory(copy->png, *image);
     services_.showToast(Texts::tr("已复制到剪贴板"), owner_.messageAnchor());
     playSoundIfWanted();
     if (closeAfterCopy)
@@ -175,7 +183,8 @@ void EditingSession::writeImage(const QString& path, SaveFormat format,
 
 void EditingSession::finishSave(const WrittenImage& written, bool closeAfterSave) {
     if (services_.settings->alsoCopyOnSave())
-        (void)services_.copyImage(written.image, copyFileName());
+        services_.copyImage(written.image, copyFileName())
+            .then(this, [this](const std::optional<ClipboardCopy>& copy) { noteCopy(copy); });
     if (written.png && services_.addToHistory)
         services_.addToHistory(*written.png, written.image);
     playSoundIfWanted();

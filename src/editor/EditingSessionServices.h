@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/SaveFormat.h"
+#include "editor/ImagePasteboard.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -23,8 +24,10 @@ struct EditingSessionServices {
     AppSettings* settings = nullptr;
     HotKeyStore* hotKeys = nullptr;
     // Puts the image on the clipboard with its temporary copy named fileName, encoding off the
-    // interface thread; the future gives the PNG bytes the clipboard took, or none.
-    std::function<QFuture<std::optional<QByteArray>>(const QImage& image, const QString& fileName)>
+    // interface thread; the future gives the PNG bytes the clipboard took and the copy's path, or
+    // none.
+    std::function<QFuture<std::optional<ClipboardCopy>>(const QImage& image,
+                                                        const QString& fileName)>
         copyImage;
     // Adds the image to the pin library and opens its pin; false when it was refused.
     std::function<bool(const QImage& image)> pinImage;

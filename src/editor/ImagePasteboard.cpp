@@ -90,25 +90,25 @@ bool offerPasteboardImage(QClipboard& clipboard, const PasteboardImage& item) {
     return clipboard.mimeData(QClipboard::Clipboard) == data;
 }
 
-QFuture<std::optional<QByteArray>>
+QFuture<std::optional<ClipboardCopy>>
 offerPasteboardImageLater(QClipboard& clipboard, QFuture<std::optional<PasteboardImage>> making) {
     auto* item = new PngPasteboardItem(making);
     offerOnlyOwnFormats(*item);
     giveMemoryBackWhenDropped(*item);
     clipboard.setMimeData(item, QClipboard::Clipboard);
     if (clipboard.mimeData(QClipboard::Clipboard) != item)
-        return QtFuture::makeReadyFuture(std::optional<QByteArray>());
+        return QtFuture::makeReadyFuture(std::optional<ClipboardCopy>());
     return making.then(
         qApp,
         [offered = QPointer(item), clipboard = QPointer(&clipboard)](
-            const std::optional<PasteboardImage>& made) -> std::optional<QByteArray> {
+            const std::optional<PasteboardImage>& made) -> std::optional<ClipboardCopy> {
             if (offered)
                 offered->settle();
             // The copy's job ends here: the image it encoded and the encoder's buffers are
             // freed, the PNG alone stays with the clipboard.
             releaseFreeMemoryLater();
             if (made)
-                return made->png;
+                return ClipboardCopy{made->png, made->file ? made->file->toLocalFile() : QString()};
             // Nothing to paste: the clipboard must not look as if it held the copy.
             if (offered && clipboard && clipboard->mimeData(QClipboard::Clipboard) == offered)
                 clipboard->clear(QClipboard::Clipboard);
@@ -116,13 +116,23 @@ offerPasteboardImageLater(QClipboard& clipboard, QFuture<std::optional<Pasteboar
         });
 }
 
-QFuture<std::optional<QByteArray>> copyImageAsPngInBackground(const QImage& image,
-                                                              const QString& fileName) {
+QFuture<std::optional<ClipboardCopy>> copyImageInBackground(const QImage& image,
+                                                            const QString& fileName) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (clipboard == nullptr || image.isNull())
-        return QtFuture::makeReadyFuture(std::optional<QByteArray>());
+        return QtFuture::makeReadyFuture(std::optional<ClipboardCopy>());
     return offerPasteboardImageLater(*clipboard,
                                      QtConcurrent::run(&preparePasteboardImage, image, fileName));
+}
+
+QFuture<std::optional<QByteArray>> copyImageAsPngInBackground(const QImage& image,
+                                                              const QString& fileName) {
+    return copyImageInBackground(image, fileName)
+        .then([](const std::optional<ClipboardCopy>& copy) -> std::optional<QByteArray> {
+            if (copy)
+                return copy->png;
+            return std::nullopt;
+        });
 }
 
 bool copyImageToPasteboard(QClipboard& clipboard, const QImage& image,

@@ -60,16 +60,25 @@ struct PasteboardImage {
 // Puts a prepared item on the clipboard (main thread); whether the clipboard took it.
 bool offerPasteboardImage(QClipboard& clipboard, const PasteboardImage& item);
 
+// What a copy put on the clipboard: the PNG, and the temporary copy's path when one was written.
+struct ClipboardCopy {
+    QByteArray png;
+    QString file;
+};
+
 // Puts an item on the clipboard at once whose PNG and file are being made: other programs that
-// ask before they are made are answered when they are. The future gives the PNG the clipboard
+// ask before they are made are answered when they are. The future gives what the clipboard
 // holds once made; none at once when the clipboard did not take the item, none later when
 // nothing was made (the item is then taken off the clipboard). Main thread.
-[[nodiscard]] QFuture<std::optional<QByteArray>>
+[[nodiscard]] QFuture<std::optional<ClipboardCopy>>
 offerPasteboardImageLater(QClipboard& clipboard, QFuture<std::optional<PasteboardImage>> making);
 
 // As copyImageAsPng on the application's clipboard, which is taken at once, with the encoding
 // and the file on a worker so that a large image does not stop the interface. The future gives
-// the PNG bytes the clipboard holds, or none (at once when nothing could be offered).
+// what the clipboard holds, or none (at once when nothing could be offered).
+[[nodiscard]] QFuture<std::optional<ClipboardCopy>> copyImageInBackground(const QImage& image,
+                                                                          const QString& fileName);
+// The same giving the PNG bytes alone.
 [[nodiscard]] QFuture<std::optional<QByteArray>>
 copyImageAsPngInBackground(const QImage& image, const QString& fileName);
 

@@ -2,7 +2,6 @@
 // loaded on first use (OCREngineLibrary.h), so the program reaches them only through this.
 #pragma once
 
-#include "ocr/RecognisedLine.h"
 #include "ocr/RecognisedWord.h"
 
 #include <QImage>
@@ -18,9 +17,6 @@ public:
     // `isCancelled` is asked while the engine works; the words read so far are dropped then.
     [[nodiscard]] virtual QList<RecognisedWord>
     recognize(const QImage& grey, const std::function<bool()>& isCancelled) = 0;
-
-    // The lines of the same kind of image, each with a box for every character.
-    [[nodiscard]] virtual QList<RecognisedLine> recognizeLines(const QImage& grey) = 0;
 
 protected:
     OCREngine() = default;

@@ -23,12 +23,6 @@ public:
         return words;
     }
 
-    QList<RecognisedLine> recognizeLines(const QImage& grey) override {
-        QList<RecognisedLine> lines = engine_->recognizeLines(grey);
-        library_.touch();
-        return lines;
-    }
-
 private:
     EngineUse<OCREngineLibrary> library_;
     std::unique_ptr<OCREngine> engine_;

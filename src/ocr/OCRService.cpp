@@ -284,6 +284,18 @@ QList<RecognisedLine> recognizeLines(const QImage& image) {
         blocks, [&](const Batch& batch) { return recognizeBatch(blocks, batch, never, true); }));
 }
 
+void releaseIdleEngines() {
+    const std::uint64_t mark = engineStore().borrowings();
+    // On the thread that makes the engines, into whose heap they were made, as the idle
+    // release does.
+    engineMaker().start([mark] {
+        bool unloaded = false;
+        freeGivingMemoryBack([&] { unloaded = engineStore().unloadIdle(mark); });
+        if (unloaded)
+            releaseFreeMemoryLater();
+    });
+}
+
 void setEngineThreads(int count) {
     enginePool().setMaxThreadCount(std::max(1, count));
 }

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "ocr/OCREngine.h"
-#include "ocr/RecognisedLine.h"
 #include "ocr/RecognisedWord.h"
 
 #include <QImage>
@@ -43,9 +42,6 @@ public:
     // `isCancelled` is asked while the engine works; the words read so far are dropped then.
     [[nodiscard]] QList<RecognisedWord>
     recognize(const QImage& grey, const std::function<bool()>& isCancelled) override;
-
-    // The lines of the same kind of image, each with a box for every character.
-    [[nodiscard]] QList<RecognisedLine> recognizeLines(const QImage& grey) override;
 
     // The words the engine is told to expect besides its dictionary.
     [[nodiscard]] static QStringList customWords();

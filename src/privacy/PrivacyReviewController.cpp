@@ -4,6 +4,7 @@
 #include "annotation/DisplayImage.h"
 #include "annotation/EditorCanvasView.h"
 #include "app/hud/Toast.h"
+#include "editor/CaptureCopies.h"
 #include "editor/WarningAlert.h"
 #include "ocr/OCRService.h"
 #include "privacy/PrivacyCheckRun.h"
@@ -94,6 +95,9 @@ void finishScan(const QPointer<EditorCanvasView>& canvas, PrivacyCheckRun& check
         if (!(DocumentState::of(canvas->document()) == state))
             return false;
         canvas->addPrivacyMosaics(rects);
+        // Copies made before the masks show what they now cover.
+        if (CaptureCopies* copies = CaptureCopies::find(*canvas))
+            copies->discardAll();
         return true;
     };
     PrivacyReviewController* controller =

@@ -26,9 +26,11 @@ constexpr int kDetectionSide = 2048;
 constexpr double kSmallestSide = 4;
 constexpr double kSmallestMargin = 2;
 // How far a head reaches beyond the face the classifiers find, in shares of that face's size.
-constexpr double kHeadSides = 0.25;
-constexpr double kHeadAbove = 0.55;
-constexpr double kHeadBelow = 0.25;
+// Measured on portraits: the box runs from the brows to below the mouth, while hair reaches
+// nearly a box's height above it and the ears half a box's width beside it.
+constexpr double kHeadSides = 0.5;
+constexpr double kHeadAbove = 1.0;
+constexpr double kHeadBelow = 0.35;
 
 bool isLargeEnough(const YUpRect& rect) {
     return rect.width() >= kSmallestSide && rect.height() >= kSmallestSide;
@@ -162,6 +164,9 @@ Detectors systemDetectors() {
             [](const QImage& image, QList<RecognisedLine>& lines, QString& error) {
                 try {
                     lines = OCRService::recognizeLines(image);
+                    // A check is one look at one picture: its engines go with it, not after
+                    // the recognitions' idle period.
+                    OCRService::releaseIdleEngines();
                     return true;
                 } catch (const OCRError& failure) {
                     error = failure.message();

@@ -54,8 +54,8 @@ struct Downscaled {
 // The cover spans the line's whole height and reaches a margin beyond, by a share of the line
 // height on each side.
 [[nodiscard]] QRectF textCover(const QRectF& glyphs, const QRectF& line);
-// The head around a face's box (y-up): a quarter of its width on each side, a quarter of its
-// height below and more than half above, clipped; nullopt under 4 by 4 pixels.
+// The head around a face's box (y-up): half its width on each side, a third of its height
+// below and its whole height above, clipped; nullopt under 4 by 4 pixels.
 [[nodiscard]] std::optional<YUpRect> faceRect(const YUpRect& box, double width, double height);
 // Stable: kinds by raw name, then the higher top edge first.
 void sortFindings(QList<PrivacyFinding>& findings);

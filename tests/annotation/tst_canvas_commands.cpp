@@ -266,11 +266,11 @@ private Q_SLOTS:
         QCOMPARE(first.start(), (YUpPoint{10, 20}));
         QCOMPARE(first.end(), (YUpPoint{41, 61}));
         QCOMPARE(first.mosaicStyle(), Annotation::MosaicStyle::pixelate);
-        // Blocks of at least half the height: 41 high, 24-pixel blocks; 50 high once cut, 32.
-        QCOMPARE(first.mosaicIntensity(), 24.0);
+        // Blocks of at least the height: 41 high, 48-pixel blocks; 50 high once cut, 64.
+        QCOMPARE(first.mosaicIntensity(), 48.0);
         // Half outside: cut at the image's edge.
         QCOMPARE(f.document.annotations().at(4).end(), (YUpPoint{300, 200}));
-        QCOMPARE(f.document.annotations().at(4).mosaicIntensity(), 32.0);
+        QCOMPARE(f.document.annotations().at(4).mosaicIntensity(), 64.0);
     }
 
     void translationOverlaysReturnTheirIdentifiersInOrder() {

@@ -32,10 +32,10 @@ struct FakeServices {
         s.settings = [this]() -> AppSettings& { return settings; };
         s.copyImage = [this](const QImage& image, const QString& fileName) {
             if (!clipboardWorks)
-                return QtFuture::makeReadyFuture(std::optional<QByteArray>());
+                return QtFuture::makeReadyFuture(std::optional<ClipboardCopy>());
             copied.append(image);
             copiedNames.append(fileName);
-            return QtFuture::makeReadyFuture(std::optional(QByteArray("png")));
+            return QtFuture::makeReadyFuture(std::optional(ClipboardCopy{"png", {}}));
         };
         s.pinImage = [this](const QImage& image) {
             pinned.append(image);

@@ -48,7 +48,7 @@ struct Answers {
     bool copyAccepted = true;
     std::optional<QString> savePath;
     // A clipboard that answers only when the test says so; else it answers at once.
-    QPromise<std::optional<QByteArray>>* clipboard = nullptr;
+    QPromise<std::optional<ClipboardCopy>>* clipboard = nullptr;
 };
 
 inline void setSetting(const char* key, const QVariant& value) {
@@ -122,8 +122,9 @@ struct EditorFixture {
             ++calls.copies;
             if (answers.clipboard)
                 return answers.clipboard->future();
-            return QtFuture::makeReadyFuture(
-                answers.copyAccepted ? std::optional(QByteArray("png bytes")) : std::nullopt);
+            return QtFuture::makeReadyFuture(answers.copyAccepted
+                                                 ? std::optional(ClipboardCopy{"png bytes", {}})
+                                                 : std::nullopt);
         };
         s.showToast = [this](const QString& message, const std::optional<QRectF>&) {
             calls.toasts.append(message);

@@ -71,7 +71,7 @@ private Q_SLOTS:
         box.setColor(Qt::white);
         box.setLineWidth(8);
         f.document.setAnnotations({box});
-        f.canvas->setExportDragMaker(canvasExportDragMaker());
+        f.canvas->setExportDragMaker(canvasExportDragMaker(*f.canvas));
         f.canvas->setWindowFlag(Qt::FramelessWindowHint);
         f.canvas->move(100, 100);
         f.canvas->show();

@@ -102,7 +102,7 @@ void EditorWindowOutputsTest::copyKeyShowsMessageAndSound() {
 }
 
 void EditorWindowOutputsTest::slowCopyShowsProgressAndKeepsTheWindowLive() {
-    QPromise<std::optional<QByteArray>> clipboard;
+    QPromise<std::optional<ClipboardCopy>> clipboard;
     QList<QImage> handed;
     EditorWindowController::services().copyImage = [&](const QImage& image, const QString&) {
         handed.append(image);
@@ -120,7 +120,7 @@ void EditorWindowOutputsTest::slowCopyShowsProgressAndKeepsTheWindowLive() {
     QCOMPARE(handed.size(), 1);
 
     clipboard.start();
-    clipboard.addResult(std::optional(QByteArray("png")));
+    clipboard.addResult(std::optional(ClipboardCopy{"png", {}}));
     clipboard.finish();
     QTRY_VERIFY(!isOpen(editor));
     QCOMPARE(services_->progressHidden, 1);

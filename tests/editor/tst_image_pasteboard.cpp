@@ -203,7 +203,7 @@ private Q_SLOTS:
         clipboard().setText(QStringLiteral("before"));
         QPromise<std::optional<PasteboardImage>> making;
         making.start();
-        const QFuture<std::optional<QByteArray>> offered =
+        const QFuture<std::optional<ClipboardCopy>> offered =
             offerPasteboardImageLater(clipboard(), making.future());
         QVERIFY(clipboard().ownsClipboard());
         const QStringList targets =
@@ -223,7 +223,11 @@ private Q_SLOTS:
 
         QCOMPARE(reader.answer(), made ? imageMimeData(png, file)->data(target) : QByteArray());
         QTRY_VERIFY(offered.isFinished());
-        QCOMPARE(offered.result(), made ? std::optional(png) : std::nullopt);
+        QCOMPARE(offered.result().has_value(), made);
+        if (made) {
+            QCOMPARE(offered.result()->png, png);
+            QCOMPARE(offered.result()->file, file.toLocalFile());
+        }
         QCOMPARE(clipboard().ownsClipboard(), made);
     }
 

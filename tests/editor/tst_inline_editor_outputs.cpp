@@ -51,7 +51,7 @@ private Q_SLOTS:
     void copyWaitsForTheClipboard() {
         QFETCH(int, key);
         QFETCH(int, modifiers);
-        QPromise<std::optional<QByteArray>> clipboard;
+        QPromise<std::optional<ClipboardCopy>> clipboard;
         EditorFixture f;
         f.answers.clipboard = &clipboard;
         f.drawRectangle(QPointF(20, 20), QPointF(80, 60));
@@ -70,7 +70,7 @@ private Q_SLOTS:
         QCOMPARE(f.calls.closes, 0);
 
         clipboard.start();
-        clipboard.addResult(std::optional(QByteArray("png bytes")));
+        clipboard.addResult(std::optional(ClipboardCopy{"png bytes", {}}));
         clipboard.finish();
         QTRY_COMPARE(f.calls.closes, 1);
         QCOMPARE(f.calls.progressHidden, 1);

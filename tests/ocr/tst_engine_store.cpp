@@ -23,7 +23,6 @@ public:
     QList<RecognisedWord> recognize(const QImage&, const std::function<bool()>&) override {
         return {};
     }
-    QList<RecognisedLine> recognizeLines(const QImage&) override { return {}; }
 };
 
 // Costs of the mixed, the Chinese and the English engine in the fixtures' megabytes.

@@ -1,3 +1,4 @@
+#include "ocr/OCRService.h"
 #include "privacy/FaceDetection.h"
 #include "privacy/PrivacyScanner.h"
 
@@ -291,19 +292,19 @@ private Q_SLOTS:
         // Grown beyond the image on the right and top, clipped back to its edges.
         QCOMPARE(rect.maxX, double(width));
         QCOMPARE(rect.maxY, 1000.0);
-        QVERIFY(std::abs(rect.minX - (width / 2.0 - 0.25 * width / 2.0)) <= 2);
-        QVERIFY(std::abs(rect.minY - (500 - 0.25 * 500)) <= 2);
+        QVERIFY(std::abs(rect.minX - (width / 2.0 - 0.5 * width / 2.0)) <= 2);
+        QVERIFY(std::abs(rect.minY - (500 - 0.35 * 500)) <= 2);
     }
 
     void faceRects_data() {
         QTest::addColumn<YUpRect>("box");
         QTest::addColumn<std::optional<YUpRect>>("expected");
         QTest::newRow("inside, grown to the head")
-            << YUpRect{100, 100, 200, 150} << std::optional(YUpRect{75, 87, 225, 178});
+            << YUpRect{100, 100, 200, 150} << std::optional(YUpRect{50, 82, 250, 200});
         QTest::newRow("at the left edge, grown only inwards")
-            << YUpRect{0, 100, 100, 200} << std::optional(YUpRect{0, 75, 125, 255});
+            << YUpRect{0, 100, 100, 180} << std::optional(YUpRect{0, 72, 150, 260});
         QTest::newRow("partly outside: clipped, then grown")
-            << YUpRect{-50, 100, 50, 200} << std::optional(YUpRect{0, 75, 63, 255});
+            << YUpRect{-50, 100, 50, 180} << std::optional(YUpRect{0, 72, 75, 260});
         QTest::newRow("too thin once clipped")
             << YUpRect{398, 100, 450, 200} << std::optional<YUpRect>();
         QTest::newRow("outside") << YUpRect{500, 500, 600, 600} << std::optional<YUpRect>();
@@ -347,6 +348,18 @@ private Q_SLOTS:
         QCOMPARE(result.findings.size(), 2);
         QCOMPARE(result.findings[0].rect, (YUpRect{0, 76, 226, 100}));
         QCOMPARE(result.findings[1].rect, (YUpRect{0, 26, 226, 54}));
+    }
+
+    // A check holds its text engines only while it reads: they go when it ends, not after the
+    // recognitions' idle period of half a minute.
+    void textEnginesGoWithTheCheck() {
+        QList<DrawnText> lines{
+            {QStringLiteral("Phone: "), QStringLiteral("13812345678"), Kind::phone, {}}};
+        const QImage image = renderLines(lines, {600, 120});
+        const PrivacyScanner::ScanResult result = PrivacyScanner::scan(image);
+        QVERIFY2(result.textError.isEmpty(), qPrintable(result.textError));
+        QVERIFY(!result.findings.isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(OCRService::loadedEngineCount(), 0, 20000);
     }
 
     void nothingOnAPlainImage() {

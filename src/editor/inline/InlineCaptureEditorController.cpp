@@ -35,7 +35,7 @@ InlineCaptureEditorController::InlineCaptureEditorController(InlineEditorRequest
     editorWindow_->hide();
     canvas_ = new EditorCanvasView(document_, services_.settings->defaults(), editorWindow_);
     canvas_->setDelegate(this, this);
-    canvas_->setExportDragMaker(canvasExportDragMaker());
+    canvas_->setExportDragMaker(canvasExportDragMaker(*canvas_));
     canvas_->setTool(request_.initialTool);
     handlesView_ = new CaptureHandlesView(request_.screen, *canvas_, editorWindow_);
     wireHandles();

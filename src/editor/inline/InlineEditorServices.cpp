@@ -61,7 +61,7 @@ InlineEditorServices InlineEditorServices::defaults() {
     services.playCaptureSound = [] { QApplication::beep(); };
     services.askSavePath = &askWithDialog;
     services.showSaveFailure = &saveFailureAlert;
-    services.copyImage = &copyImageAsPngInBackground;
+    services.copyImage = &copyImageInBackground;
     services.showToast = [](const QString& message, const std::optional<QRectF>& anchor) {
         ::showToast(message, anchor);
     };

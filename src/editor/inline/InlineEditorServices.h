@@ -8,6 +8,7 @@
 #include "annotation/Annotation.h"
 #include "annotation/EditorCanvasTool.h"
 #include "app/SaveFormat.h"
+#include "editor/ImagePasteboard.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -51,9 +52,10 @@ struct InlineEditorServices {
     // The modal "保存失败" alert with the reason.
     std::function<void(const QString& reason)> showSaveFailure;
     // Puts the image on the clipboard (with a temporary file of that name), encoding off the
-    // interface thread; the future gives the PNG bytes it put there, or none when the clipboard
-    // did not take it.
-    std::function<QFuture<std::optional<QByteArray>>(const QImage& image, const QString& fileName)>
+    // interface thread; the future gives what it put there (the PNG and its copy's path), or none
+    // when the clipboard did not take it.
+    std::function<QFuture<std::optional<ClipboardCopy>>(const QImage& image,
+                                                        const QString& fileName)>
         copyImage;
     // A HUD message centred on the anchor (global points).
     std::function<void(const QString& message, const std::optional<QRectF>& anchor)> showToast;

@@ -82,7 +82,7 @@ EditorWindowController::EditorWindowController(const QImage& image,
     window_->onClosed = [this] { windowWillClose(); };
     canvas_ = new EditorCanvasView(*document_, services().settings().defaults());
     canvas_->setDelegate(this, this);
-    canvas_->setExportDragMaker(canvasExportDragMaker());
+    canvas_->setExportDragMaker(canvasExportDragMaker(*canvas_));
     canvas_->setTool(EditorCanvasTool::select);
     buildLayout();
     sizeAndPlaceWindow(QSizeF(image.size()));

@@ -30,7 +30,7 @@ EditorWindowServices EditorWindowServices::defaults() {
     EditorWindowServices services;
     services.settings = []() -> AppSettings& { return AppSettings::shared(); };
     services.copyImage = [](const QImage& image, const QString& fileName) {
-        return copyImageAsPngInBackground(image, fileName);
+        return copyImageInBackground(image, fileName);
     };
     services.pinImage = [](const QImage&) {
         qCInfo(lcEditor) << "no pin library to pin the edited image to";

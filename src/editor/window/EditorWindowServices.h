@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/SaveFormat.h"
+#include "editor/ImagePasteboard.h"
 
 #include <QFuture>
 #include <QImage>
@@ -22,8 +23,9 @@ class QWidget;
 struct EditorWindowServices {
     std::function<AppSettings&()> settings;
     // Puts the image on the clipboard with its temporary copy named fileName, encoding off the
-    // main thread; the future gives the PNG bytes the clipboard took, or none.
-    std::function<QFuture<std::optional<QByteArray>>(const QImage& image, const QString& fileName)>
+    // main thread; the future gives the PNG bytes the clipboard took and the copy's path, or none.
+    std::function<QFuture<std::optional<ClipboardCopy>>(const QImage& image,
+                                                        const QString& fileName)>
         copyImage;
     // Adds the image to the pin library and opens its pin; false when the library refused it
     // (the pin side has told the user why).

@@ -1,0 +1,26 @@
+#include "editor/CaptureCopies.h"
+
+#include "editor/DragTempFiles.h"
+
+CaptureCopies::CaptureCopies(QObject& canvas)
+    : QObject(&canvas) {}
+
+CaptureCopies& CaptureCopies::of(QObject& canvas) {
+    if (CaptureCopies* copies = find(canvas))
+        return *copies;
+    return *new CaptureCopies(canvas);
+}
+
+CaptureCopies* CaptureCopies::find(const QObject& canvas) {
+    return canvas.findChild<CaptureCopies*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void CaptureCopies::add(const QString& file) {
+    if (!file.isEmpty() && !files_.contains(file))
+        files_.append(file);
+}
+
+void CaptureCopies::discardAll() {
+    for (const QString& file : std::exchange(files_, {}))
+        discardDragTempFile(file);
+}

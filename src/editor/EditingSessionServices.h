@@ -22,9 +22,11 @@ class HotKeyStore;
 struct EditingSessionServices {
     AppSettings* settings = nullptr;
     HotKeyStore* hotKeys = nullptr;
-    // Puts the image on the clipboard with its temporary copy named fileName, encoding off the
-    // interface thread; the future gives the PNG bytes the clipboard took, or none.
-    std::function<QFuture<std::optional<QByteArray>>(const QImage& image, const QString& fileName)>
+    // Takes the clipboard at once for the image a worker is making, with its temporary copy
+    // named fileName, encoding off the interface thread; the future gives the PNG bytes the
+    // clipboard took, or none (also when the image could not be made).
+    std::function<QFuture<std::optional<QByteArray>>(QFuture<std::optional<QImage>> image,
+                                                     const QString& fileName)>
         copyImage;
     // Adds the image to the pin library and opens its pin; false when it was refused.
     std::function<bool(const QImage& image)> pinImage;

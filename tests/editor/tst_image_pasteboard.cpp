@@ -201,10 +201,10 @@ private Q_SLOTS:
         QFETCH(QString, target);
         QFETCH(bool, made);
         clipboard().setText(QStringLiteral("before"));
-        QPromise<std::optional<PasteboardImage>> making;
+        QPromise<std::optional<QByteArray>> making;
         making.start();
         const QFuture<std::optional<QByteArray>> offered =
-            offerPasteboardImageLater(clipboard(), making.future());
+            offerPngLater(clipboard(), making.future(), QStringLiteral("copy.png"));
         QVERIFY(clipboard().ownsClipboard());
         const QStringList targets =
             QString::fromLatin1(readWithXclip(QStringLiteral("TARGETS"))).split(u'\n');
@@ -216,15 +216,20 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(watch.seen > 0, 10000);
         QVERIFY(reader.isWaiting());
         const QByteArray png = encodeImage(sampleImage({40, 30}), SaveFormat::png, 1.0).value();
-        const PasteboardImage item = pasteboardImageOf(png, QStringLiteral("copy.png"));
-        const QUrl file = item.file.value();
-        making.addResult(made ? std::optional(item) : std::nullopt);
+        making.addResult(made ? std::optional(png) : std::nullopt);
         making.finish();
 
-        QCOMPARE(reader.answer(), made ? imageMimeData(png, file)->data(target) : QByteArray());
+        const QByteArray answer = reader.answer();
         QTRY_VERIFY(offered.isFinished());
         QCOMPARE(offered.result(), made ? std::optional(png) : std::nullopt);
         QCOMPARE(clipboard().ownsClipboard(), made);
+        if (!made) {
+            QCOMPARE(answer, QByteArray());
+            return;
+        }
+        const QUrl file = clipboard().mimeData()->urls().value(0);
+        QCOMPARE(file.fileName(), QStringLiteral("copy.png"));
+        QCOMPARE(answer, imageMimeData(png, file)->data(target));
     }
 
     // The real copy: the clipboard is taken before it returns, and what other programs and this

@@ -52,7 +52,7 @@ InlineEditorServices InlineEditorServices::defaults() {
     services.playCaptureSound = [] { QApplication::beep(); };
     services.askSavePath = &askWithDialog;
     services.showSaveFailure = &saveFailureAlert;
-    services.copyImage = &copyImageAsPngInBackground;
+    services.copyImage = &copyImageAsPngWhenMade;
     services.showToast = [](const QString& message, const std::optional<QRectF>& anchor) {
         ::showToast(message, anchor);
     };

@@ -46,10 +46,11 @@ struct InlineEditorServices {
         askSavePath;
     // The modal "保存失败" alert with the reason.
     std::function<void(const QString& reason)> showSaveFailure;
-    // Puts the image on the clipboard (with a temporary file of that name), encoding off the
-    // interface thread; the future gives the PNG bytes it put there, or none when the clipboard
-    // did not take it.
-    std::function<QFuture<std::optional<QByteArray>>(const QImage& image, const QString& fileName)>
+    // Takes the clipboard at once for the image a worker is making (with a temporary file of
+    // that name), encoding off the interface thread; the future gives the PNG bytes it put
+    // there, or none when the clipboard did not take it or the image could not be made.
+    std::function<QFuture<std::optional<QByteArray>>(QFuture<std::optional<QImage>> image,
+                                                     const QString& fileName)>
         copyImage;
     // A HUD message centred on the anchor (global points).
     std::function<void(const QString& message, const std::optional<QRectF>& anchor)> showToast;

@@ -8,10 +8,9 @@
 //   - a selection copied, the whole 4K screen or 1920 x 1080 of it: to the clipboard owned
 //     (120 ms), to another program's paste done (400 ms);
 //   - a full-screen selection saved as PNG, to its history entry written (inside the program);
-//   - the overlay of the real program, freshly started (BM_FirstOverlayOfProgram); 50 ms;
-//   - Ctrl+C on an 8000 x 6000 picture in the editor: to the clipboard owned (1.5 s), to another
-//     program's paste done (4 s).
-// Each time's goal is its goal_ms counter.
+//   - the overlay of the real program, freshly started (BM_FirstOverlayOfProgram); 50 ms.
+// Each copy's goal is its goal_ms counter; bench_editor_copy times the copy alone, without the
+// program, and Ctrl+C on an 8000 x 6000 picture in the editor.
 // --screen=WxH runs on a monitor of that size at the top left (xrandr --setmonitor), e.g.
 // --screen=1920x1080; the default is the whole session screen.
 // VISTREL_BENCH_TRACE=1 prints the stages of each overlay: the screenshot asked for and ready,
@@ -308,46 +307,6 @@ void BM_CopySelection(benchmark::State& state) {
     }
 }
 
-// Ctrl+C in the editor on an 8000 x 6000 noisy picture (a photo barely shrinks as PNG) until the
-// clipboard is owned (argument 0; goal 1.5 s) or until another program has pasted the whole
-// PNG, asked for as soon as the clipboard is owned (argument 1; goal 4 s).
-void BM_CopyLargeImageInEditor(benchmark::State& state) {
-    const bool paste = state.range(0) == 1;
-    static const QImage picture = noisyScreenshot(QSize(8000, 6000));
-    state.counters["goal_ms"] = paste ? 4000 : 1500;
-    for (auto _ : state) {
-        state.PauseTiming();
-        EditorWindowController* editor = EditorWindowController::show(picture);
-        settle(1000);
-        QGuiApplication::clipboard()->clear();
-        waitClosely([] { return !flow->probe.clipboardHasOwner(); });
-        flow->probe.watchClipboardOwned();
-        state.ResumeTiming();
-        const auto started = Clock::now();
-        editor->copyImage();
-        std::optional<QByteArray> png;
-        if (!waitClosely([] { return flow->probe.seenAt().has_value(); }, 60'000) ||
-            (paste && !(png = pastedPng()))) {
-            state.SkipWithError("the clipboard was not taken, or the paste did not complete");
-            return;
-        }
-        const auto end = paste ? Clock::now() : *flow->probe.seenAt();
-        state.SetIterationTime(millisecondsSince(started, end) / 1e3);
-        state.PauseTiming();
-        if (png && !isWholePng(*png, picture.size())) {
-            state.SkipWithError("the pasted PNG is not the whole picture");
-            return;
-        }
-        // Its message and history entry done with, the editor closes (a copy closes it only
-        // when Done asked for it).
-        settle(1000);
-        editor->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        flow->waitForDesktop();
-        state.ResumeTiming();
-    }
-}
-
 void BM_SaveFullScreenSelectionAsPng(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
@@ -392,7 +351,6 @@ BENCHMARK(BM_CopySelection)
     ->ArgsProduct({{0, 1}, {1080, 2160}})
     ->ArgNames({"paste", "height"});
 BENCHMARK(BM_SaveFullScreenSelectionAsPng)->Apply(timedHere<10>);
-BENCHMARK(BM_CopyLargeImageInEditor)->Apply(timedHere<5>)->Arg(0)->Arg(1);
 
 // The child of BM_FirstOverlayAfterStart: prints the milliseconds to its first overlay.
 int firstOverlayAfterStart() {

@@ -106,12 +106,12 @@ void EditingSession::copyImage(bool closeAfterCopy) {
     const QFuture<std::optional<QImage>> image =
         QtConcurrent::run([input = std::move(input)] { return input.render(); });
     services_.copyImage(image, fileName)
-        .then(this, [this, image, closeAfterCopy](const std::optional<QByteArray>& png) mutable {
-            // The PNG is made from the image, which is there by then; only a copy
-            // refused at once comes before it.
-            image.waitForFinished();
-            finishCopy(image.resultCount() > 0 ? image.result() : std::nullopt, png,
-                       closeAfterCopy);
+        .then(this, [this, image, closeAfterCopy](const std::optional<QByteArray>& png) {
+            // The PNG is made from the image, which is there by then; only a copy refused at
+            // once comes before it.
+            QFuture<std::optional<QImage>> made = image;
+            made.waitForFinished();
+            finishCopy(made.resultCount() > 0 ? made.result() : std::nullopt, png, closeAfterCopy);
         });
 }
 

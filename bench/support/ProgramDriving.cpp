@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFont>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryFile>
@@ -54,7 +55,9 @@ std::optional<QByteArray> pastedPng(int timeoutMs) {
 }
 
 bool isWholePng(const QByteArray& png, QSize size) {
-    // A broken chunk or pixel stream fails the whole decode.
+    // A broken chunk or pixel stream fails the whole decode; the program's limit for images
+    // from outside would refuse a large one.
+    QImageReader::setAllocationLimit(0);
     return QImage::fromData(png, "PNG").size() == size;
 }
 

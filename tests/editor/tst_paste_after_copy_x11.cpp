@@ -14,6 +14,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QPainter>
 #include <QProcess>
 #include <QPromise>
@@ -52,8 +53,13 @@ QImage partlyNoisyImage(QSize size) {
     return whole;
 }
 
+// Beyond the program's own limit for images from outside: this one is ours.
 QImage decodedPng(const QByteArray& png) {
-    return QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32);
+    const int limit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(0);
+    const QImage decoded = QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32);
+    QImageReader::setAllocationLimit(limit);
+    return decoded;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "editor/SampleImages.h"
 #include "platform/PrivateFiles.h"
+#include "support/ClipboardPaste.h"
 #include "support/NoiseImage.h"
 #include "support/ResidentMemory.h"
 
@@ -43,28 +44,6 @@ QByteArray readWithXclip(const QString& target) {
 QClipboard& clipboard() {
     return *QGuiApplication::clipboard();
 }
-
-// xclip asking for one target of the clipboard, left to wait for the answer.
-struct XclipReader {
-    explicit XclipReader(const QString& target) {
-        xclip.start(QStringLiteral("xclip"),
-                    {QStringLiteral("-selection"), QStringLiteral("clipboard"),
-                     QStringLiteral("-t"), target, QStringLiteral("-o")});
-        xclip.waitForStarted();
-    }
-    ~XclipReader() {
-        xclip.kill();
-        xclip.waitForFinished();
-    }
-    [[nodiscard]] bool isWaiting() const { return xclip.state() != QProcess::NotRunning; }
-    // What it printed once it ended; nothing when it was refused.
-    [[nodiscard]] QByteArray answer() {
-        if (!QTest::qWaitFor([&] { return !isWaiting(); }, 10000) || xclip.exitCode() != 0)
-            return {};
-        return xclip.readAllStandardOutput();
-    }
-    QProcess xclip;
-};
 
 // Sees other programs' requests for one target of this program's clipboard as they arrive,
 // before the clipboard code answers or holds them (the filter installed last goes first).
@@ -212,7 +191,7 @@ private Q_SLOTS:
             QVERIFY2(targets.contains(format), qPrintable(targets.join(' ')));
 
         RequestWatch watch(target);
-        XclipReader reader(target);
+        ClipboardPaste reader(target);
         QTRY_VERIFY_WITH_TIMEOUT(watch.seen > 0, 10000);
         QVERIFY(reader.isWaiting());
         const QByteArray png = encodeImage(sampleImage({40, 30}), SaveFormat::png, 1.0).value();

@@ -5,7 +5,8 @@
 //   - the overlay: its veiled picture on screen; budget 50 ms, the first capture of a freshly
 //     started program included (measured apart, each in a new process);
 //   - full screen to the editor: the editor window on screen;
-//   - a full-screen selection copied: to the clipboard owned (120 ms), to a paste done (400 ms);
+//   - a full-screen selection copied: to the clipboard owned (120 ms), to another program's
+//     whole paste (400 ms; the goal_ms counter; bench_editor_copy also times 8000 x 6000);
 //   - a full-screen selection saved as PNG, to its history entry written (inside the program);
 //   - the overlay of the real program, freshly started (BM_FirstOverlayOfProgram); 50 ms.
 // --screen=WxH runs on a monitor of that size at the top left (xrandr --setmonitor), e.g.
@@ -261,6 +262,7 @@ void BM_FullScreenToEditorOnScreen(benchmark::State& state) {
 }
 
 void BM_CopyFullScreenSelection(benchmark::State& state) {
+    state.counters["goal_ms"] = state.range(0) == 1 ? 400 : 120;
     for (auto _ : state) {
         state.PauseTiming();
         if (!flow->openOverlay()) {
@@ -277,7 +279,7 @@ void BM_CopyFullScreenSelection(benchmark::State& state) {
         flow->choose(SelectionAction::Kind::check);
         // Argument 1: another program pastes the whole PNG as soon as the clipboard is owned.
         if (!waitClosely([] { return flow->probe.seenAt().has_value(); }) ||
-            (state.range(0) == 1 && !pasteCompletes())) {
+            (state.range(0) == 1 && !pastedPng())) {
             state.SkipWithError("the clipboard was not taken, or the paste did not complete");
             return;
         }

@@ -1,7 +1,13 @@
-// A large image copied in the editor as the user sees it: Ctrl+C on an 8000 x 6000 noisy picture
-// (a photo barely shrinks as PNG) until a second X connection sees the clipboard owned (goal
-// 1.5 s, argument 0), or until another program (xclip) has pasted the whole PNG, asked for as
-// soon as the clipboard is owned (goal 4 s, argument 1).
+// A copy as the user sees it, timed until another program (xclip) has pasted the whole PNG,
+// asked for as soon as the clipboard is owned, or until a second X connection sees the clipboard
+// owned:
+//   - BM_CopyScreenshot: the copy Return makes of a full-screen selection of a noisy desktop
+//     (a photo wallpaper barely shrinks as PNG), 1920 x 1080 and 3840 x 2160, without the
+//     program around it (bench_capture_flow times it from the overlay); paste goal 400 ms;
+//   - BM_CopyLargeImageInEditor: Ctrl+C on an 8000 x 6000 noisy picture in the editor window;
+//     goals 1.5 s to the clipboard owned, 4 s to the paste done.
+// Each goal is its goal_ms counter.
+#include "editor/ImagePasteboard.h"
 #include "editor/window/EditorWindowController.h"
 #include "platform/ProcessMemory.h"
 #include "support/ProgramDriving.h"
@@ -17,38 +23,76 @@
 namespace {
 
 ServerProbe* probe = nullptr;
-EditorWindowController* editor = nullptr;
 
-void BM_CopyLargeImageInEditor(benchmark::State& state) {
+double millisecondsSince(ServerProbe::Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(ServerProbe::Clock::now() - start).count();
+}
+
+// Starts a copy with `copy`, then times it to the clipboard owned (paste false) or to another
+// program's whole paste of an image of `size`; false when either did not come.
+bool timeCopy(benchmark::State& state, bool paste, QSize size, const std::function<void()>& copy) {
+    state.PauseTiming();
+    // The last round's copy is let go of, so the server shows the new one taking it; its
+    // history entry and message are done with.
+    settle(1000);
+    QGuiApplication::clipboard()->clear();
+    waitClosely([] { return !probe->clipboardHasOwner(); });
+    probe->watchClipboardOwned();
+    state.ResumeTiming();
+    const auto started = ServerProbe::Clock::now();
+    copy();
+    std::optional<QByteArray> png;
+    if (!waitClosely([] { return probe->seenAt().has_value(); }, 60'000) ||
+        (paste && !(png = pastedPng()))) {
+        state.SkipWithError("the clipboard was not taken, or the paste did not complete");
+        return false;
+    }
+    const double milliseconds =
+        paste ? millisecondsSince(started)
+              : std::chrono::duration<double, std::milli>(*probe->seenAt() - started).count();
+    state.SetIterationTime(milliseconds / 1e3);
+    if (png && !isWholePng(*png, size)) {
+        state.SkipWithError("the pasted PNG is not the whole image");
+        return false;
+    }
+    return true;
+}
+
+// Arguments: 1 to time the paste, 0 the clipboard owned; the screen's height.
+void BM_CopyScreenshot(benchmark::State& state) {
+    const bool paste = state.range(0) == 1;
+    const QSize size = state.range(1) == 1080 ? QSize(1920, 1080) : QSize(3840, 2160);
+    const QImage screenshot = noisyScreenshot(size);
+    state.counters["goal_ms"] = paste ? 400 : 120;
     for (auto _ : state) {
-        state.PauseTiming();
-        // The last round's copy is let go of, so the server shows the new one taking it; its
-        // history entry and message are done with.
-        settle(1000);
-        QGuiApplication::clipboard()->clear();
-        waitClosely([] { return !probe->clipboardHasOwner(); });
-        probe->watchClipboardOwned();
-        state.ResumeTiming();
-        const auto started = ServerProbe::Clock::now();
-        editor->copyImage();
-        if (!waitClosely([] { return probe->seenAt().has_value(); }, 60'000) ||
-            (state.range(0) == 1 && !pasteCompletes())) {
-            state.SkipWithError("the clipboard was not taken, or the paste did not complete");
+        if (!timeCopy(state, paste, size, [&] {
+                (void)copyImageAsPngInBackground(screenshot, QStringLiteral("Vistrel-bench.png"));
+            }))
             return;
-        }
-        const auto end = state.range(0) == 1 ? ServerProbe::Clock::now() : *probe->seenAt();
-        state.SetIterationTime(std::chrono::duration<double>(end - started).count());
     }
 }
 
-BENCHMARK(BM_CopyLargeImageInEditor)
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly();
+void BM_CopyLargeImageInEditor(benchmark::State& state) {
+    const bool paste = state.range(0) == 1;
+    static EditorWindowController* const editor =
+        EditorWindowController::show(noisyScreenshot(QSize(8000, 6000)));
+    state.counters["goal_ms"] = paste ? 4000 : 1500;
+    for (auto _ : state) {
+        if (!timeCopy(state, paste, QSize(8000, 6000), [] { editor->copyImage(); }))
+            return;
+    }
+}
+
+template <int rounds> void timedHere(benchmark::internal::Benchmark* timed) {
+    timed->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(rounds);
+    timed->ReportAggregatesOnly();
+}
+
+BENCHMARK(BM_CopyScreenshot)
+    ->Apply(timedHere<10>)
+    ->ArgsProduct({{0, 1}, {1080, 2160}})
+    ->ArgNames({"paste", "height"});
+BENCHMARK(BM_CopyLargeImageInEditor)->Apply(timedHere<5>)->Arg(0)->Arg(1);
 
 } // namespace
 
@@ -63,14 +107,11 @@ int main(int argc, char** argv) {
     if (!serverProbe.isConnected())
         return 1;
     probe = &serverProbe;
-    editor = EditorWindowController::show(noisyScreenshot(QSize(8000, 6000)));
-    if (!editor)
-        return 1;
-    settle(1000);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    editor->close();
+    for (EditorWindowController* editor : EditorWindowController::openEditors())
+        editor->close();
     probe = nullptr;
     return 0;
 }

@@ -6,8 +6,10 @@
 #include <QFile>
 #include <QFont>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QProcess>
+#include <QTemporaryFile>
 #include <QTimer>
 
 bool waitFor(const std::function<bool()>& done, int timeoutMs, int wakeMs) {
@@ -28,26 +30,35 @@ void settle(int ms) {
     waitFor([] { return false; }, ms);
 }
 
-bool pasteCompletes(int timeoutMs) {
+std::optional<QByteArray> pastedPng(int timeoutMs) {
+    // Written to a file rather than read through a pipe: a pipe goes in 64 KB turns of both
+    // processes, which under load took longer than the paste itself, and a pasting program
+    // has the image once it has read it from the X server.
+    QTemporaryFile printed(QDir::tempPath() + QStringLiteral("/pasted-XXXXXX.png"));
+    if (!printed.open())
+        return std::nullopt;
     QProcess paste;
+    paste.setStandardOutputFile(printed.fileName());
     paste.start(QStringLiteral("xclip"),
                 {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard"),
                  QStringLiteral("-t"), QStringLiteral("image/png")});
-    QByteArray png;
-    const bool finished = waitClosely(
-        [&] {
-            png += paste.readAllStandardOutput();
-            return paste.state() == QProcess::NotRunning;
-        },
-        timeoutMs);
-    png += paste.readAllStandardOutput();
-    if (!finished) {
+    if (!waitClosely([&] { return paste.state() == QProcess::NotRunning; }, timeoutMs)) {
         paste.kill();
         paste.waitForFinished();
-        return false;
+        return std::nullopt;
     }
+    const QByteArray png = printed.readAll();
     static const QByteArray pngEnd("IEND\xae\x42\x60\x82", 8);
-    return paste.exitCode() == 0 && png.startsWith("\x89PNG") && png.endsWith(pngEnd);
+    if (paste.exitCode() != 0 || !png.startsWith("\x89PNG") || !png.endsWith(pngEnd))
+        return std::nullopt;
+    return png;
+}
+
+bool isWholePng(const QByteArray& png, QSize size) {
+    // A broken chunk or pixel stream fails the whole decode; the program's limit for images
+    // from outside would refuse a large one.
+    QImageReader::setAllocationLimit(0);
+    return QImage::fromData(png, "PNG").size() == size;
 }
 
 QString toolOutput(const QString& tool, const QStringList& arguments) {

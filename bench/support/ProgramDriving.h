@@ -2,6 +2,7 @@
 // for what follows without taking the cores from the program and the X server being measured.
 #pragma once
 
+#include <QByteArray>
 #include <QPoint>
 #include <QProcessEnvironment>
 #include <QSize>
@@ -9,6 +10,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 // Sleeps in the event loop between looks, woken every wakeMs, so news from the X server and the
 // bus keeps arriving meanwhile; true when done held in time.
@@ -19,8 +21,12 @@ bool waitClosely(const std::function<bool()>& done, int timeoutMs = 10'000);
 void settle(int ms);
 
 // Another program's paste of the clipboard's PNG (xclip asking for image/png), started now, as
-// a user pastes right after a copy; true once it has read a whole PNG file.
-bool pasteCompletes(int timeoutMs = 60'000);
+// a user pastes right after a copy; what it read once it ended with a PNG file's last chunk,
+// none otherwise. Whether all of the image came is for the caller to check, outside its times.
+[[nodiscard]] std::optional<QByteArray> pastedPng(int timeoutMs = 60'000);
+// Whether the PNG decodes whole (every chunk's check and the pixels' checksum hold) to an
+// image of the size.
+[[nodiscard]] bool isWholePng(const QByteArray& png, QSize size);
 
 // What the tool printed; empty when it could not run.
 [[nodiscard]] QString toolOutput(const QString& tool, const QStringList& arguments);

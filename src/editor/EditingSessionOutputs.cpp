@@ -96,18 +96,24 @@ void EditingSession::copyImage(bool closeAfterCopy) {
         return;
     const QString fileName = copyFileName();
     beginExport(Texts::tr("正在复制…"));
-    QtConcurrent::run([input = FlatteningInput::of(document_)] {
-        return input.render();
-    }).then(this, [this, fileName, closeAfterCopy](const std::optional<QImage>& image) {
-        if (!image) {
-            finishCopy(std::nullopt, std::nullopt, closeAfterCopy);
-            return;
-        }
-        services_.copyImage(*image, fileName)
-            .then(this, [this, image, closeAfterCopy](const std::optional<ClipboardCopy>& copy) {
-                finishCopy(image, copy, closeAfterCopy);
-            });
-    });
+    FlatteningInput input = FlatteningInput::of(document_);
+    // Known before the clipboard is taken: a copy that cannot be made leaves it alone.
+    if (input.displayImage.isNull()) {
+        finishCopy(std::nullopt, std::nullopt, closeAfterCopy);
+        return;
+    }
+    // The clipboard is taken before the flattening, so that another program's paste right
+    // after Ctrl+C waits for this image rather than getting the one before.
+    const QFuture<std::optional<QImage>> image =
+        QtConcurrent::run([input = std::move(input)] { return input.render(); });
+    services_.copyImage(image, fileName)
+        .then(this, [this, image, closeAfterCopy](const std::optional<ClipboardCopy>& copy) {
+            // The PNG is made from the image, which is there by then; only a copy refused at
+            // once comes before it.
+            QFuture<std::optional<QImage>> made = image;
+            made.waitForFinished();
+            finishCopy(made.resultCount() > 0 ? made.result() : std::nullopt, copy, closeAfterCopy);
+        });
 }
 
 void EditingSession::noteCopy(const std::optional<ClipboardCopy>& copy) {
@@ -183,7 +189,7 @@ void EditingSession::writeImage(const QString& path, SaveFormat format,
 
 void EditingSession::finishSave(const WrittenImage& written, bool closeAfterSave) {
     if (services_.settings->alsoCopyOnSave())
-        services_.copyImage(written.image, copyFileName())
+        services_.copyImage(QtFuture::makeReadyFuture(std::optional(written.image)), copyFileName())
             .then(this, [this](const std::optional<ClipboardCopy>& copy) { noteCopy(copy); });
     if (written.png && services_.addToHistory)
         services_.addToHistory(*written.png, written.image);

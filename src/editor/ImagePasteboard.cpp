@@ -10,7 +10,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPointer>
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 const QString pngFormat = QStringLiteral("image/png");
@@ -59,56 +58,62 @@ bool copyPngToPasteboard(QClipboard& clipboard, const QByteArray& png,
                          const std::optional<QString>& fileName) {
     if (png.isEmpty())
         return false;
-    return offerPasteboardImage(clipboard,
-                                pasteboardImageOf(png, fileName.value_or(defaultImageFileName())));
+    return offerPasteboardImage(
+        clipboard, png, writePasteboardFile(png, fileName.value_or(defaultImageFileName())));
 }
 
-std::optional<PasteboardImage> preparePasteboardImage(const QImage& image,
-                                                      const QString& fileName) {
-    auto png = encodePng(image, clipboardPngLevel);
-    if (!png || png->isEmpty())
+std::optional<PasteboardFile> writePasteboardFile(const QByteArray& png, const QString& fileName) {
+    const std::optional<QUrl> url =
+        writeDragTempFile(png, fileName.isEmpty() ? defaultImageFileName() : fileName);
+    if (!url)
         return std::nullopt;
-    return pasteboardImageOf(std::move(*png),
-                             fileName.isEmpty() ? defaultImageFileName() : fileName);
+    PasteboardFile written{*url, nullptr};
+    if (url->isLocalFile())
+        written.check = std::make_shared<ClipboardPngFile>(url->toLocalFile(), png);
+    return written;
 }
 
-PasteboardImage pasteboardImageOf(QByteArray png, const QString& fileName) {
-    PasteboardImage made;
-    made.file = writeDragTempFile(png, fileName);
-    made.png = std::move(png);
-    if (made.file && made.file->isLocalFile())
-        made.pngFile = std::make_shared<ClipboardPngFile>(made.file->toLocalFile(), made.png);
-    return made;
-}
-
-bool offerPasteboardImage(QClipboard& clipboard, const PasteboardImage& item) {
-    auto* data = new PngPasteboardItem(QtFuture::makeReadyFuture(std::optional(item)));
-    data->settle();
+bool offerPasteboardImage(QClipboard& clipboard, const QByteArray& png,
+                          const std::optional<PasteboardFile>& file) {
+    auto* data =
+        new PngPasteboardItem(QtFuture::makeReadyFuture(std::optional(png)),
+                              QtFuture::makeReadyFuture(std::optional(PasteboardImage{png, file})));
+    data->takeFile();
     offerOnlyOwnFormats(*data);
     giveMemoryBackWhenDropped(*data);
     clipboard.setMimeData(data, QClipboard::Clipboard);
     return clipboard.mimeData(QClipboard::Clipboard) == data;
 }
 
-QFuture<std::optional<ClipboardCopy>>
-offerPasteboardImageLater(QClipboard& clipboard, QFuture<std::optional<PasteboardImage>> making) {
-    auto* item = new PngPasteboardItem(making);
+QFuture<std::optional<ClipboardCopy>> offerPngLater(QClipboard& clipboard,
+                                                    QFuture<std::optional<QByteArray>> png,
+                                                    const QString& fileName) {
+    // On a worker right after the PNG, while other programs already paste it.
+    QFuture<std::optional<PasteboardImage>> made = png.then(
+        QtFuture::Launch::Async,
+        [fileName](const std::optional<QByteArray>& png) -> std::optional<PasteboardImage> {
+            if (!png)
+                return std::nullopt;
+            return PasteboardImage{*png, writePasteboardFile(*png, fileName)};
+        });
+    auto* item = new PngPasteboardItem(png, made);
     offerOnlyOwnFormats(*item);
     giveMemoryBackWhenDropped(*item);
     clipboard.setMimeData(item, QClipboard::Clipboard);
     if (clipboard.mimeData(QClipboard::Clipboard) != item)
         return QtFuture::makeReadyFuture(std::optional<ClipboardCopy>());
-    return making.then(
+    return made.then(
         qApp,
         [offered = QPointer(item), clipboard = QPointer(&clipboard)](
-            const std::optional<PasteboardImage>& made) -> std::optional<ClipboardCopy> {
+            const std::optional<PasteboardImage>& copy) -> std::optional<ClipboardCopy> {
             if (offered)
-                offered->settle();
-            // The copy's job ends here: the image it encoded and the encoder's buffers are
-            // freed, the PNG alone stays with the clipboard.
+                offered->takeFile();
+            // The copy's job ends here: the image it encoded and the encoder's buffers are freed,
+            // the PNG alone stays with the clipboard.
             releaseFreeMemoryLater();
-            if (made)
-                return ClipboardCopy{made->png, made->file ? made->file->toLocalFile() : QString()};
+            if (copy)
+                return ClipboardCopy{copy->png,
+                                     copy->file ? copy->file->url.toLocalFile() : QString()};
             // Nothing to paste: the clipboard must not look as if it held the copy.
             if (offered && clipboard && clipboard->mimeData(QClipboard::Clipboard) == offered)
                 clipboard->clear(QClipboard::Clipboard);
@@ -116,23 +121,28 @@ offerPasteboardImageLater(QClipboard& clipboard, QFuture<std::optional<Pasteboar
         });
 }
 
-QFuture<std::optional<ClipboardCopy>> copyImageInBackground(const QImage& image,
-                                                            const QString& fileName) {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (clipboard == nullptr || image.isNull())
-        return QtFuture::makeReadyFuture(std::optional<ClipboardCopy>());
-    return offerPasteboardImageLater(*clipboard,
-                                     QtConcurrent::run(&preparePasteboardImage, image, fileName));
-}
-
 QFuture<std::optional<QByteArray>> copyImageAsPngInBackground(const QImage& image,
                                                               const QString& fileName) {
-    return copyImageInBackground(image, fileName)
+    if (image.isNull())
+        return QtFuture::makeReadyFuture(std::optional<QByteArray>());
+    return copyImageWhenMade(QtFuture::makeReadyFuture(std::optional(image)), fileName)
         .then([](const std::optional<ClipboardCopy>& copy) -> std::optional<QByteArray> {
             if (copy)
                 return copy->png;
             return std::nullopt;
         });
+}
+
+QFuture<std::optional<ClipboardCopy>> copyImageWhenMade(QFuture<std::optional<QImage>> making,
+                                                        const QString& fileName) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard == nullptr)
+        return QtFuture::makeReadyFuture(std::optional<ClipboardCopy>());
+    QFuture<std::optional<QByteArray>> png =
+        making.then(QtFuture::Launch::Async, [](const std::optional<QImage>& image) {
+            return image ? encodePng(*image, clipboardPngLevel) : std::nullopt;
+        });
+    return offerPngLater(*clipboard, png, fileName);
 }
 
 bool copyImageToPasteboard(QClipboard& clipboard, const QImage& image,

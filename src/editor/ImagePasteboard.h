@@ -43,22 +43,28 @@ bool copyPngToPasteboard(QClipboard& clipboard, const QByteArray& png,
 bool copyImageToPasteboard(const QImage& image,
                            const std::optional<QString>& fileName = std::nullopt);
 
-// The slow part of a copy, safe on any thread: the PNG bytes and the temporary copy (none when
-// it could not be written).
+// The temporary copy of a copy's PNG, with what a paste checks it against.
+struct PasteboardFile {
+    QUrl url;
+    // Made beside the file because it hashes all of the PNG: with it the clipboard reads the
+    // PNG back from the copy; without it, it keeps the PNG in memory.
+    std::shared_ptr<ClipboardPngFile> check;
+};
+// Writes the temporary copy of `png` named `fileName` ("Vistrel.png" when empty) with its
+// check; none when it could not be written. Slow for a large PNG: safe on any thread.
+[[nodiscard]] std::optional<PasteboardFile> writePasteboardFile(const QByteArray& png,
+                                                                const QString& fileName);
+// A copy's PNG with its temporary copy, once both are made.
 struct PasteboardImage {
     QByteArray png;
-    std::optional<QUrl> file;
-    // What a paste checks the copy against, made beside the PNG because it hashes all of it:
-    // with it the clipboard reads the PNG back from the copy; without it, it keeps `png`.
-    std::shared_ptr<ClipboardPngFile> pngFile;
+    // None when it could not be written: the PNG alone is offered.
+    std::optional<PasteboardFile> file;
 };
-[[nodiscard]] std::optional<PasteboardImage> preparePasteboardImage(const QImage& image,
-                                                                    const QString& fileName);
-// The temporary copy of `png` named `fileName` ("Vistrel.png" when empty), with its check:
-// the part of preparePasteboardImage after the encoding, for PNG bytes already made.
-[[nodiscard]] PasteboardImage pasteboardImageOf(QByteArray png, const QString& fileName);
-// Puts a prepared item on the clipboard (main thread); whether the clipboard took it.
-bool offerPasteboardImage(QClipboard& clipboard, const PasteboardImage& item);
+
+// Puts a made PNG and its file (none: the PNG alone) on the clipboard (main thread); whether
+// the clipboard took it.
+bool offerPasteboardImage(QClipboard& clipboard, const QByteArray& png,
+                          const std::optional<PasteboardFile>& file);
 
 // What a copy put on the clipboard: the PNG, and the temporary copy's path when one was written.
 struct ClipboardCopy {
@@ -66,21 +72,26 @@ struct ClipboardCopy {
     QString file;
 };
 
-// Puts an item on the clipboard at once whose PNG and file are being made: other programs that
-// ask before they are made are answered when they are. The future gives what the clipboard
-// holds once made; none at once when the clipboard did not take the item, none later when
-// nothing was made (the item is then taken off the clipboard). Main thread.
+// Puts an item on the clipboard at once whose PNG is being made; a worker writes its file named
+// `fileName` once the PNG is there. Other programs that ask for the PNG before it is made are
+// answered as soon as it is, without waiting for the file; those that ask for the file, once it
+// is written. The future gives what the clipboard holds once the file is done with; none at
+// once when the clipboard did not take the item, none later when no PNG was made (the item is
+// then taken off the clipboard). Main thread.
 [[nodiscard]] QFuture<std::optional<ClipboardCopy>>
-offerPasteboardImageLater(QClipboard& clipboard, QFuture<std::optional<PasteboardImage>> making);
+offerPngLater(QClipboard& clipboard, QFuture<std::optional<QByteArray>> png,
+              const QString& fileName);
 
 // As copyImageAsPng on the application's clipboard, which is taken at once, with the encoding
-// and the file on a worker so that a large image does not stop the interface. The future gives
-// what the clipboard holds, or none (at once when nothing could be offered).
-[[nodiscard]] QFuture<std::optional<ClipboardCopy>> copyImageInBackground(const QImage& image,
-                                                                          const QString& fileName);
-// The same giving the PNG bytes alone.
+// and the file on workers so that a large image does not stop the interface. The future gives
+// the PNG bytes the clipboard holds, or none (at once when nothing could be offered).
 [[nodiscard]] QFuture<std::optional<QByteArray>>
 copyImageAsPngInBackground(const QImage& image, const QString& fileName);
+// The same for an image still being made (an editor's flattening): the clipboard is taken
+// before it is there. An image that cannot be made takes the item off the clipboard again. The
+// future gives the copy's file too, which an editor removes once masks cover the capture.
+[[nodiscard]] QFuture<std::optional<ClipboardCopy>>
+copyImageWhenMade(QFuture<std::optional<QImage>> making, const QString& fileName);
 
 // As copyImageToPasteboard, giving back the PNG bytes the clipboard took, so a caller that
 // also keeps the image (the capture history) encodes it only once. None on failure.

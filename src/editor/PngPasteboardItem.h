@@ -1,6 +1,7 @@
 // The clipboard item of an image copy whose PNG and temporary file may still be being made on
-// a worker: it names "image/png" and the file targets at once, and holds their data once made.
-// With a temporary file, the PNG is read back from it when asked for and not kept in memory.
+// workers: it names "image/png" and the file targets at once. The PNG is handed out as soon as
+// it is made, the file targets once the file is written; from then on the PNG is read back from
+// the file when asked for and no longer kept in memory.
 #pragma once
 
 #include "editor/ClipboardPngFile.h"
@@ -15,21 +16,26 @@
 class PngPasteboardItem final : public DeferredMimeData {
     Q_OBJECT
 public:
-    explicit PngPasteboardItem(QFuture<std::optional<PasteboardImage>> making);
+    // `made` gives the PNG again with its file, written after `png` gave it.
+    PngPasteboardItem(QFuture<std::optional<QByteArray>> png,
+                      QFuture<std::optional<PasteboardImage>> made);
 
-    [[nodiscard]] bool isReady() const override { return settled_; }
+    [[nodiscard]] bool isReadyFor(const QString& format) const override;
     [[nodiscard]] QStringList formats() const override;
 
-    // Takes the made data in and says it is ready; waits for the worker when it has not
-    // finished (a reader in this process asked early). Main thread; once, later calls do
-    // nothing.
-    void settle();
+    // Take the made PNG, and the file, in and say so; each waits for its worker when it has
+    // not finished (a reader in this process asked early). Main thread; once each, later
+    // calls do nothing. Taking the file takes the PNG first.
+    void takePng();
+    void takeFile();
 
 protected:
     [[nodiscard]] QVariant retrieveData(const QString& mimeType, QMetaType type) const override;
 
 private:
-    QFuture<std::optional<PasteboardImage>> making_;
-    bool settled_ = false;
+    QFuture<std::optional<QByteArray>> png_;
+    QFuture<std::optional<PasteboardImage>> made_;
+    bool pngTaken_ = false;
+    bool fileTaken_ = false;
     std::shared_ptr<ClipboardPngFile> pngFile_;
 };

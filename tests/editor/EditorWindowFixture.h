@@ -30,10 +30,14 @@ struct FakeServices {
         , settings(defaults) {
         EditorWindowServices& s = EditorWindowController::services();
         s.settings = [this]() -> AppSettings& { return settings; };
-        s.copyImage = [this](const QImage& image, const QString& fileName) {
+        s.copyImage = [this](QFuture<std::optional<QImage>> image, const QString& fileName) {
             if (!clipboardWorks)
                 return QtFuture::makeReadyFuture(std::optional<ClipboardCopy>());
-            copied.append(image);
+            // Made on a worker; what the clipboard would get once made.
+            image.waitForFinished();
+            if (image.resultCount() == 0 || !image.result())
+                return QtFuture::makeReadyFuture(std::optional<ClipboardCopy>());
+            copied.append(*image.result());
             copiedNames.append(fileName);
             return QtFuture::makeReadyFuture(std::optional(ClipboardCopy{"png", {}}));
         };

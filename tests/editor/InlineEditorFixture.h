@@ -118,7 +118,7 @@ struct EditorFixture {
             return answers.savePath;
         };
         s.showSaveFailure = [this](const QString& reason) { calls.alerts.append(reason); };
-        s.copyImage = [this](const QImage&, const QString&) {
+        s.copyImage = [this](const QFuture<std::optional<QImage>>&, const QString&) {
             ++calls.copies;
             if (answers.clipboard)
                 return answers.clipboard->future();

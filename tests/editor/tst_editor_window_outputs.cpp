@@ -103,8 +103,9 @@ void EditorWindowOutputsTest::copyKeyShowsMessageAndSound() {
 
 void EditorWindowOutputsTest::slowCopyShowsProgressAndKeepsTheWindowLive() {
     QPromise<std::optional<ClipboardCopy>> clipboard;
-    QList<QImage> handed;
-    EditorWindowController::services().copyImage = [&](const QImage& image, const QString&) {
+    QList<QFuture<std::optional<QImage>>> handed;
+    EditorWindowController::services().copyImage = [&](QFuture<std::optional<QImage>> image,
+                                                       const QString&) {
         handed.append(image);
         return clipboard.future();
     };

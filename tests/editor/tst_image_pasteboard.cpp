@@ -4,6 +4,7 @@
 
 #include "editor/SampleImages.h"
 #include "platform/PrivateFiles.h"
+#include "support/ClipboardPaste.h"
 #include "support/NoiseImage.h"
 #include "support/ResidentMemory.h"
 
@@ -43,28 +44,6 @@ QByteArray readWithXclip(const QString& target) {
 QClipboard& clipboard() {
     return *QGuiApplication::clipboard();
 }
-
-// xclip asking for one target of the clipboard, left to wait for the answer.
-struct XclipReader {
-    explicit XclipReader(const QString& target) {
-        xclip.start(QStringLiteral("xclip"),
-                    {QStringLiteral("-selection"), QStringLiteral("clipboard"),
-                     QStringLiteral("-t"), target, QStringLiteral("-o")});
-        xclip.waitForStarted();
-    }
-    ~XclipReader() {
-        xclip.kill();
-        xclip.waitForFinished();
-    }
-    [[nodiscard]] bool isWaiting() const { return xclip.state() != QProcess::NotRunning; }
-    // What it printed once it ended; nothing when it was refused.
-    [[nodiscard]] QByteArray answer() {
-        if (!QTest::qWaitFor([&] { return !isWaiting(); }, 10000) || xclip.exitCode() != 0)
-            return {};
-        return xclip.readAllStandardOutput();
-    }
-    QProcess xclip;
-};
 
 // Sees other programs' requests for one target of this program's clipboard as they arrive,
 // before the clipboard code answers or holds them (the filter installed last goes first).
@@ -201,10 +180,10 @@ private Q_SLOTS:
         QFETCH(QString, target);
         QFETCH(bool, made);
         clipboard().setText(QStringLiteral("before"));
-        QPromise<std::optional<PasteboardImage>> making;
+        QPromise<std::optional<QByteArray>> making;
         making.start();
         const QFuture<std::optional<ClipboardCopy>> offered =
-            offerPasteboardImageLater(clipboard(), making.future());
+            offerPngLater(clipboard(), making.future(), QStringLiteral("copy.png"));
         QVERIFY(clipboard().ownsClipboard());
         const QStringList targets =
             QString::fromLatin1(readWithXclip(QStringLiteral("TARGETS"))).split(u'\n');
@@ -212,23 +191,26 @@ private Q_SLOTS:
             QVERIFY2(targets.contains(format), qPrintable(targets.join(' ')));
 
         RequestWatch watch(target);
-        XclipReader reader(target);
+        ClipboardPaste reader(target);
         QTRY_VERIFY_WITH_TIMEOUT(watch.seen > 0, 10000);
         QVERIFY(reader.isWaiting());
         const QByteArray png = encodeImage(sampleImage({40, 30}), SaveFormat::png, 1.0).value();
-        const PasteboardImage item = pasteboardImageOf(png, QStringLiteral("copy.png"));
-        const QUrl file = item.file.value();
-        making.addResult(made ? std::optional(item) : std::nullopt);
+        making.addResult(made ? std::optional(png) : std::nullopt);
         making.finish();
 
-        QCOMPARE(reader.answer(), made ? imageMimeData(png, file)->data(target) : QByteArray());
+        const QByteArray answer = reader.answer();
         QTRY_VERIFY(offered.isFinished());
         QCOMPARE(offered.result().has_value(), made);
-        if (made) {
-            QCOMPARE(offered.result()->png, png);
-            QCOMPARE(offered.result()->file, file.toLocalFile());
-        }
         QCOMPARE(clipboard().ownsClipboard(), made);
+        if (!made) {
+            QCOMPARE(answer, QByteArray());
+            return;
+        }
+        const QUrl file = clipboard().mimeData()->urls().value(0);
+        QCOMPARE(file.fileName(), QStringLiteral("copy.png"));
+        QCOMPARE(offered.result()->png, png);
+        QCOMPARE(offered.result()->file, file.toLocalFile());
+        QCOMPARE(answer, imageMimeData(png, file)->data(target));
     }
 
     // The real copy: the clipboard is taken before it returns, and what other programs and this

@@ -1,7 +1,5 @@
 #include "editor/inline/InlineEditorServices.h"
 
-#include "annotation/EditorCanvasView.h"
-#include "annotation/EditorDocument.h"
 #include "app/AppSettings.h"
 #include "app/HotKeyStore.h"
 #include "app/hud/Toast.h"
@@ -41,13 +39,6 @@ InlineEditorServices InlineEditorServices::defaults() {
     services.openInEditorWindow = [](const QImage& image, bool translate) {
         EditorWindowController::show(image, std::nullopt, true, translate);
     };
-    services.keepDrawingsInEditorWindow = [](const QImage& picture,
-                                             const QList<Annotation>& marks) {
-        EditorWindowController* editor = EditorWindowController::show(picture);
-        // As they were, not as a new step the user could undo.
-        editor->document().setAnnotations(marks);
-        editor->canvas().update();
-    };
     services.addToHistory = [](const QByteArray&, const QImage&) {
         qCInfo(lcEditor) << "no capture history to add the capture to";
     };
@@ -61,7 +52,7 @@ InlineEditorServices InlineEditorServices::defaults() {
     services.playCaptureSound = [] { QApplication::beep(); };
     services.askSavePath = &askWithDialog;
     services.showSaveFailure = &saveFailureAlert;
-    services.copyImage = &copyImageInBackground;
+    services.copyImage = &copyImageWhenMade;
     services.showToast = [](const QString& message, const std::optional<QRectF>& anchor) {
         ::showToast(message, anchor);
     };

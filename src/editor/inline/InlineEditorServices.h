@@ -5,7 +5,6 @@
 // the clipboard, the HUD) have working defaults; tests replace them.
 #pragma once
 
-#include "annotation/Annotation.h"
 #include "annotation/EditorCanvasTool.h"
 #include "app/SaveFormat.h"
 #include "editor/ImagePasteboard.h"
@@ -34,9 +33,6 @@ struct InlineEditorServices {
     // Opens the image in the editor window with text recognition started, and translation when
     // asked.
     std::function<void(const QImage& image, bool translate)> openInEditorWindow;
-    // Opens the picture in the editor window with the marks on it, still editable.
-    std::function<void(const QImage& picture, const QList<Annotation>& marks)>
-        keepDrawingsInEditorWindow;
     // Adds a copied or saved capture to the recent captures.
     std::function<void(const QByteArray& png, const QImage& image)> addToHistory;
     // Scans the canvas's image for personal data and offers the findings as mosaics on it;
@@ -51,10 +47,11 @@ struct InlineEditorServices {
         askSavePath;
     // The modal "保存失败" alert with the reason.
     std::function<void(const QString& reason)> showSaveFailure;
-    // Puts the image on the clipboard (with a temporary file of that name), encoding off the
-    // interface thread; the future gives what it put there (the PNG and its copy's path), or none
-    // when the clipboard did not take it.
-    std::function<QFuture<std::optional<ClipboardCopy>>(const QImage& image,
+    // Takes the clipboard at once for the image a worker is making (with a temporary file of
+    // that name), encoding off the interface thread; the future gives the PNG bytes it put
+    // there with the copy's path, or none when the clipboard did not take it or the image could not
+    // be made.
+    std::function<QFuture<std::optional<ClipboardCopy>>(QFuture<std::optional<QImage>> image,
                                                         const QString& fileName)>
         copyImage;
     // A HUD message centred on the anchor (global points).

@@ -16,8 +16,8 @@ EditingSessionServices EditorWindowController::sessionServices() {
     EditingSessionServices session;
     session.settings = &services().settings();
     session.hotKeys = &HotKeyStore::shared();
-    session.copyImage = [](const QImage& image, const QString& fileName) {
-        return services().copyImage(image, fileName);
+    session.copyImage = [](QFuture<std::optional<QImage>> image, const QString& fileName) {
+        return services().copyImage(std::move(image), fileName);
     };
     session.pinImage = [](const QImage& image) { return services().pinImage(image); };
     session.startPrivacyCheck = [](EditorCanvasView& canvas, const std::optional<QRectF>& anchor) {

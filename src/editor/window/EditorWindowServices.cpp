@@ -29,9 +29,7 @@ void askWithDialog(QWidget* parent, SaveFormat format, const QString& proposedPa
 EditorWindowServices EditorWindowServices::defaults() {
     EditorWindowServices services;
     services.settings = []() -> AppSettings& { return AppSettings::shared(); };
-    services.copyImage = [](const QImage& image, const QString& fileName) {
-        return copyImageInBackground(image, fileName);
-    };
+    services.copyImage = &copyImageWhenMade;
     services.pinImage = [](const QImage&) {
         qCInfo(lcEditor) << "no pin library to pin the edited image to";
         return false;

@@ -22,9 +22,10 @@ class QWidget;
 
 struct EditorWindowServices {
     std::function<AppSettings&()> settings;
-    // Puts the image on the clipboard with its temporary copy named fileName, encoding off the
-    // main thread; the future gives the PNG bytes the clipboard took and the copy's path, or none.
-    std::function<QFuture<std::optional<ClipboardCopy>>(const QImage& image,
+    // Takes the clipboard at once for the image a worker is making, with its temporary copy
+    // named fileName, encoding off the main thread; the future gives the PNG bytes the clipboard
+    // took with the copy's path, or none (also when the image could not be made).
+    std::function<QFuture<std::optional<ClipboardCopy>>(QFuture<std::optional<QImage>> image,
                                                         const QString& fileName)>
         copyImage;
     // Adds the image to the pin library and opens its pin; false when the library refused it

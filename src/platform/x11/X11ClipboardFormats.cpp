@@ -31,9 +31,15 @@ void X11ClipboardFormats::keepToOwnFormats(const QMimeData& item) {
     }
 }
 
-bool X11ClipboardFormats::isBeingMade(const QMimeData& item) const {
+bool X11ClipboardFormats::isBeingMade(const QMimeData& item, xcb_atom_t target) {
     const auto* deferred = qobject_cast<const DeferredMimeData*>(&item);
-    return deferred && !deferred->isReady();
+    if (!deferred)
+        return false;
+    for (const QString& format : item.formats()) {
+        if (atom(format) == target)
+            return !deferred->isReadyFor(format);
+    }
+    return false;
 }
 
 void X11ClipboardFormats::releaseHeld() {
@@ -107,10 +113,12 @@ bool X11ClipboardFormats::nativeEventFilter(const QByteArray& eventType, void* m
         answer(request, property);
         return true;
     }
-    // The item's own formats and the time of ownership: Qt sends those as it would, the data
-    // once they are made. The requestor waits meanwhile, as it would for a slow owner.
+    // The item's own formats and the time of ownership: Qt sends those as it would, each
+    // format's data once they are made. The requestor waits meanwhile, as it would for a slow
+    // owner.
     if (targets.contains(request.target)) {
-        if (request.target == atom(QStringLiteral("TIMESTAMP")) || !isBeingMade(*item_))
+        if (request.target == atom(QStringLiteral("TIMESTAMP")) ||
+            !isBeingMade(*item_, request.target))
             return false;
         std::array<char, 32>& copy = held_.emplace_back();
         // The event as it came, all of its 32 bytes, to be sent back unchanged.

@@ -1,7 +1,7 @@
 // Answers other programs' clipboard requests for an item this program owns before Qt does:
 // the list of targets is the item's own formats, and conversions Qt would add are refused.
-// Requests for the data of an item still being made are held and handed to Qt again, as they
-// came, once the item is ready.
+// Requests for data still being made are held and handed to Qt again, as they came, once the
+// item says it has more; those still not ready are held again.
 #pragma once
 
 #include <QAbstractNativeEventFilter>
@@ -31,7 +31,8 @@ private:
     // The targets the item is offered as, the clipboard's own queries included.
     [[nodiscard]] QList<xcb_atom_t> offeredTargets(const QMimeData& item);
     void answer(const xcb_selection_request_event_t& request, xcb_atom_t property);
-    [[nodiscard]] bool isBeingMade(const QMimeData& item) const;
+    // Whether the item's data for the target are still being made.
+    [[nodiscard]] bool isBeingMade(const QMimeData& item, xcb_atom_t target);
     // The held requests sent back to this program's own window, where Qt answers them.
     void releaseHeld();
 

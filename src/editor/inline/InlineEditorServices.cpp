@@ -1,5 +1,7 @@
 #include "editor/inline/InlineEditorServices.h"
 
+#include "annotation/EditorCanvasView.h"
+#include "annotation/EditorDocument.h"
 #include "app/AppSettings.h"
 #include "app/HotKeyStore.h"
 #include "app/hud/Toast.h"
@@ -38,6 +40,13 @@ InlineEditorServices InlineEditorServices::defaults() {
     };
     services.openInEditorWindow = [](const QImage& image, bool translate) {
         EditorWindowController::show(image, std::nullopt, true, translate);
+    };
+    services.keepDrawingsInEditorWindow = [](const QImage& picture,
+                                             const QList<Annotation>& marks) {
+        EditorWindowController* editor = EditorWindowController::show(picture);
+        // As they were, not as a new step the user could undo.
+        editor->document().setAnnotations(marks);
+        editor->canvas().update();
     };
     services.addToHistory = [](const QByteArray&, const QImage&) {
         qCInfo(lcEditor) << "no capture history to add the capture to";

@@ -5,6 +5,7 @@
 // the clipboard, the HUD) have working defaults; tests replace them.
 #pragma once
 
+#include "annotation/Annotation.h"
 #include "annotation/EditorCanvasTool.h"
 #include "app/SaveFormat.h"
 #include "editor/ImagePasteboard.h"
@@ -33,6 +34,9 @@ struct InlineEditorServices {
     // Opens the image in the editor window with text recognition started, and translation when
     // asked.
     std::function<void(const QImage& image, bool translate)> openInEditorWindow;
+    // Opens the picture in the editor window with the marks on it, still editable.
+    std::function<void(const QImage& picture, const QList<Annotation>& marks)>
+        keepDrawingsInEditorWindow;
     // Adds a copied or saved capture to the recent captures.
     std::function<void(const QByteArray& png, const QImage& image)> addToHistory;
     // Scans the canvas's image for personal data and offers the findings as mosaics on it;

@@ -16,6 +16,22 @@ bool isPlainFileName(const QString& name) {
            !name.contains(QChar(0));
 }
 
+ManifestRead readManifestFile(const QString& path, qint64 maxBytes) {
+    ManifestRead read;
+    QFile file(path);
+    if (!file.exists()) {
+        read.missing = true;
+    } else if (!file.open(QIODevice::ReadOnly)) {
+        read.openProblem = file.errorString();
+    } else {
+        // One byte past the limit tells an oversized file without reading all of it.
+        QByteArray bytes = file.read(maxBytes + 1);
+        if (bytes.size() <= maxBytes)
+            read.bytes = std::move(bytes);
+    }
+    return read;
+}
+
 std::optional<int> pixelCount(const QJsonValue& value) {
     if (!value.isDouble())
         return std::nullopt;

@@ -311,7 +311,7 @@ private Q_SLOTS:
         QVERIFY(!before.isEmpty());
         {
             FullDisk full;
-            QVERIFY(full.active());
+            QVERIFY(full.isValid());
             store->add(filledImage(30, 30));
         }
         QCOMPARE(readAll(store->manifestPath()), before);

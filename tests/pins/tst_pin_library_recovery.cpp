@@ -143,7 +143,7 @@ private Q_SLOTS:
         PinFailure failure;
         {
             FullDisk full;
-            QVERIFY(full.active());
+            QVERIFY(full.isValid());
             failure = store->remove(ids.first());
         }
         QVERIFY(failure);

@@ -121,16 +121,22 @@ private:
         shot.relisted =
             manifest ? false
                      : QFileInfo::exists(layout_.manifestPath) || layout_.relistsWithoutManifest;
-        QSet<QString> listed = manifest.value_or(QSet<QString>());
-        // A companion is listed only beside its file: without it, it is nobody's.
-        for (const QString& name : manifest.value_or(QSet<QString>())) {
-            if (!shot.onDisk.contains(name))
-                continue;
-            for (const QString& companion : layout_.companions(name))
-                listed.insert(companion.toLower());
-        }
-        shot.listedByManifest = listed;
-        listed += recordFileNames(layout_.setAsidePath).value_or(QSet<QString>());
+        // A companion of a record in use is listed only beside its file: without it, it is
+        // nobody's. One of a record set aside stays with the record, for the user to mend.
+        const auto withCompanions = [&](const QSet<QString>& listed, bool onlyBesideFile) {
+            QSet<QString> all = listed;
+            for (const QString& name : listed) {
+                if (onlyBesideFile && !shot.onDisk.contains(name))
+                    continue;
+                for (const QString& companion : layout_.companions(name))
+                    all.insert(companion.toLower());
+            }
+            return all;
+        };
+        shot.listedByManifest = withCompanions(manifest.value_or(QSet<QString>()), true);
+        const QSet<QString> listed =
+            shot.listedByManifest +
+            withCompanions(recordFileNames(layout_.setAsidePath).value_or(QSet<QString>()), false);
         for (const QString& name : names) {
             const QString lower = name.toLower();
             if (!layout_.isOurs(name))

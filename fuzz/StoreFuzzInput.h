@@ -61,6 +61,8 @@ inline void plantStoreFile(const QString& path, bool image, const QDateTime& mod
     if (!file.open(QIODevice::WriteOnly))
         return;
     file.write(image ? png : QByteArray("not an image"));
+    // Written out first: a write after the time is set would set it again.
+    file.flush();
     file.setFileTime(modified, QFileDevice::FileModificationTime);
 }
 

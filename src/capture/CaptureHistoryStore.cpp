@@ -114,8 +114,13 @@ void CaptureHistoryStore::readManifest() {
 }
 
 QSet<QString> CaptureHistoryStore::listedFileNames() const {
-    return historyFileNamesOf(entries_) +
-           fileNamesOfSetAsideRecords(pathOf(setAsideName), maxManifestBytes);
+    QSet<QString> names = historyFileNamesOf(entries_);
+    // A set-aside record's capture stays where it is for the user, and its thumbnail with it.
+    for (const QString& name : fileNamesOfSetAsideRecords(pathOf(setAsideName), maxManifestBytes)) {
+        names.insert(name);
+        names.insert(historyThumbnailFileName(name).toLower());
+    }
+    return names;
 }
 
 void CaptureHistoryStore::keepUnreadableManifest() {

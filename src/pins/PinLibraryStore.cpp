@@ -84,6 +84,14 @@ void PinLibraryStore::load() {
     // Both folders hold only the library's own files.
     for (const QString& folder : {rootDirectory_, imagesDirectory()})
         removeUnfinishedWrites(folder, [](const QString&) { return true; });
+    readManifest();
+    // Also after the pins were listed again from their images: an older image of a pin, or a
+    // file under a pin's name that is no image, is listed by nothing either.
+    if (!frozen_)
+        removeUnlistedImages();
+}
+
+void PinLibraryStore::readManifest() {
     const ManifestRead read = readManifestFile(manifestPath(), maxManifestBytes);
     if (read.missing) {
         listAgainFromFiles([](qsizetype count) {
@@ -108,8 +116,6 @@ void PinLibraryStore::load() {
     }
     if (!decoded->setAside.isEmpty())
         keepSetAside(decoded->setAside);
-    if (!frozen_)
-        removeUnlistedImages();
 }
 
 void PinLibraryStore::keepSetAside(const QJsonArray& records) {

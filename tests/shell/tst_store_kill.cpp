@@ -10,6 +10,7 @@
 #include "StoreKillImage.h"
 #include "app/AppSettings.h"
 #include "app/SettingsJson.h"
+#include "app/StoreFiles.h"
 #include "app/UserDefaults.h"
 #include "capture/CaptureHistoryFiles.h"
 #include "capture/CaptureHistoryStore.h"

@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -75,4 +76,27 @@ inline void ageStoreFiles(const QString& folder, qint64 seconds) {
             file.setFileTime(info.lastModified().addSecs(-seconds),
                              QFileDevice::FileModificationTime);
     }
+}
+
+// A small image shaped by a step's detail byte.
+inline QImage stepImage(std::uint8_t detail) {
+    QImage made(1 + detail % 5, 1 + detail / 64, QImage::Format_RGB32);
+    made.fill(QColor::fromRgb(detail, 255 - detail, 128));
+    return made;
+}
+
+// The application the stores' worker threads report back to.
+inline void startStoreApplication(int* argc, char*** argv) {
+    static QCoreApplication application(*argc, *argv);
+}
+
+// What a fuzzed input makes of a store: the files it plants, the first load, then at most a
+// couple of dozen steps.
+template <typename Run> void runStore(const std::uint8_t* data, std::size_t size) {
+    StoreFuzzInput input(data, size);
+    Run run;
+    run.plant(input);
+    run.open();
+    for (int steps = 0; steps < 24 && !input.done(); ++steps)
+        run.step(input);
 }

@@ -96,7 +96,7 @@ public:
             check_.afterLoad(started);
             return;
         case 1:
-            store().add(image(detail));
+            store().add(stepImage(detail));
             break;
         case 2:
             addOnWorker(detail, false);
@@ -140,14 +140,8 @@ private:
         store_ = std::make_unique<CaptureHistoryStore>(folder_, settings_);
     }
 
-    static QImage image(std::uint8_t detail) {
-        QImage made(1 + detail % 5, 1 + detail / 64, QImage::Format_RGB32);
-        made.fill(QColor::fromRgb(detail, 0, 255 - detail));
-        return made;
-    }
-
     void addOnWorker(std::uint8_t detail, bool closeMeanwhile) {
-        const QImage made = image(detail);
+        const QImage made = stepImage(detail);
         QByteArray png;
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
@@ -175,16 +169,11 @@ private:
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    static QCoreApplication application(*argc, *argv);
+    startStoreApplication(argc, argv);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    StoreFuzzInput input(data, size);
-    HistoryRun run;
-    run.plant(input);
-    run.open();
-    for (int steps = 0; steps < 24 && !input.done(); ++steps)
-        run.step(input);
+    runStore<HistoryRun>(data, size);
     return 0;
 }

@@ -9,7 +9,6 @@
 #include "pins/PinImageFiles.h"
 #include "pins/PinLibraryStore.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -81,10 +80,10 @@ public:
             check_.afterLoad(started);
             return;
         case 1:
-            (void)store_->add(image(detail), 1.0 + detail / 100.0);
+            (void)store_->add(stepImage(detail), 1.0 + detail / 100.0);
             break;
         case 2:
-            (void)store_->replace(chosen, image(detail));
+            (void)store_->replace(chosen, stepImage(detail));
             break;
         case 3:
             (void)store_->remove(chosen);
@@ -120,12 +119,6 @@ private:
                                                    &notifications_);
     }
 
-    static QImage image(std::uint8_t detail) {
-        QImage made(1 + detail % 5, 1 + detail / 64, QImage::Format_RGB32);
-        made.fill(QColor::fromRgb(detail, 255 - detail, 0));
-        return made;
-    }
-
     QTemporaryDir root_;
     QString images_;
     NotificationCenter notifications_;
@@ -136,16 +129,11 @@ private:
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    static QCoreApplication application(*argc, *argv);
+    startStoreApplication(argc, argv);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    StoreFuzzInput input(data, size);
-    PinRun run;
-    run.plant(input);
-    run.open();
-    for (int steps = 0; steps < 24 && !input.done(); ++steps)
-        run.step(input);
+    runStore<PinRun>(data, size);
     return 0;
 }

@@ -24,13 +24,16 @@ void require(bool holds) {
         std::abort();
 }
 
-// Qt's reader drops U+FEFF wherever it stands, ours keeps it in a key: the key of ours that Qt
-// reads as `key`.
+QString withoutByteOrderMarks(QString text) {
+    return text.remove(QChar(0xFEFF));
+}
+
+// Qt's reader drops U+FEFF starting a key, ours keeps it: the key of ours that Qt reads as `key`.
 std::optional<QString> oursFor(const QJsonObject& ours, const QString& key) {
     if (ours.contains(key))
         return key;
     for (auto it = ours.begin(); it != ours.end(); ++it) {
-        if (QString(it.key()).remove(QChar(0xFEFF)) == key)
+        if (withoutByteOrderMarks(it.key()) == withoutByteOrderMarks(key))
             return it.key();
     }
     return std::nullopt;

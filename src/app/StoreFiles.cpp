@@ -16,6 +16,23 @@ bool isPlainFileName(const QString& name) {
            !name.contains(QChar(0));
 }
 
+ManifestRead readManifestFile(const QString& path, qint64 maxBytes) {
+    ManifestRead read;
+    QFile file(path);
+    if (!file.exists()) {
+        read.missing = true;
+    } else if (!file.open(QIODevice::ReadOnly)) {
+        read.openProblem = file.errorString();
+    } else if (file.size() <= maxBytes) {
+        // Never a buffer of the limit's size for a file of a few kilobytes. A byte past its size
+        // tells a file that grew since, which is read no further than the limit allows.
+        QByteArray bytes = file.read(file.size() + 1);
+        if (bytes.size() <= maxBytes)
+            read.bytes = std::move(bytes);
+    }
+    return read;
+}
+
 std::optional<int> pixelCount(const QJsonValue& value) {
     if (!value.isDouble())
         return std::nullopt;
@@ -28,12 +45,9 @@ std::optional<int> pixelCount(const QJsonValue& value) {
 
 std::optional<QString> keepSetAsideRecords(const QString& path, const QJsonArray& records,
                                            qint64 maxBytes) {
-    QJsonArray kept;
-    QFile earlier(path);
-    if (earlier.open(QIODevice::ReadOnly)) {
-        kept = QJsonDocument::fromJson(earlier.read(maxBytes)).array();
-        earlier.close();
-    }
+    QJsonArray kept =
+        QJsonDocument::fromJson(readManifestFile(path, maxBytes).bytes.value_or(QByteArray()))
+            .array();
     for (const QJsonValue& record : records)
         kept.append(record);
     const QByteArray bytes = QJsonDocument(kept).toJson(QJsonDocument::Compact);
@@ -106,10 +120,8 @@ void removeUnlistedFiles(const QString& folder, const QSet<QString>& listedLower
 
 QSet<QString> fileNamesOfSetAsideRecords(const QString& path, qint64 maxBytes) {
     QSet<QString> names;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return names;
-    for (const QJsonValue& record : QJsonDocument::fromJson(file.read(maxBytes)).array()) {
+    const auto bytes = readManifestFile(path, maxBytes).bytes;
+    for (const QJsonValue& record : QJsonDocument::fromJson(bytes.value_or(QByteArray())).array()) {
         const QString name = record.toObject().value(QLatin1String("fileName")).toString();
         if (!name.isEmpty())
             names.insert(name.toLower());

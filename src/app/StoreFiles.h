@@ -3,6 +3,7 @@
 // records that cannot be used are kept for the user.
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QJsonArray>
 #include <QList>
@@ -15,6 +16,16 @@
 // One entry directly inside a folder: not empty, no folder part, no NUL, not "." or "..", not
 // hidden. Outside input (a manifest, a drag) never names anything else for opening or deletion.
 [[nodiscard]] bool isPlainFileName(const QString& name);
+
+// What reading a store's manifest found: no file at all, a file that cannot be opened (the
+// system's words), or its bytes, which are none when the file is larger than the limit (then it
+// is not a manifest of ours, and no more of it than the limit is read).
+struct ManifestRead {
+    bool missing = false;
+    std::optional<QString> openProblem;
+    std::optional<QByteArray> bytes;
+};
+[[nodiscard]] ManifestRead readManifestFile(const QString& path, qint64 maxBytes);
 
 // A record's pixel width or height: a whole number from 1 to 2^20 (larger than any screen), as
 // the stores write it. Anything else (a fraction, text, a number beyond any image) is none, and

@@ -1,7 +1,7 @@
 #include "capture/CaptureHistoryStore.h"
 
 #include "app/StoreFiles.h"
-#include "app/hud/Toast.h"
+#include "app/WhenFinished.h"
 #include "capture/CaptureHistoryFiles.h"
 #include "capture/CaptureLog.h"
 #include "capture/CaptureThumbnail.h"
@@ -53,13 +53,6 @@ CaptureHistoryStore::CaptureHistoryStore(QString directory, const AppSettings& s
     load();
 }
 
-CaptureHistoryStore& CaptureHistoryStore::shared() {
-    static CaptureHistoryStore store(defaultDirectory(), AppSettings::shared(),
-                                     &QDateTime::currentDateTimeUtc,
-                                     [](const QString& problem) { showLastingToast(problem); });
-    return store;
-}
-
 QString CaptureHistoryStore::defaultDirectory() {
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (data.isEmpty())
@@ -88,19 +81,16 @@ void CaptureHistoryStore::load() {
 }
 
 void CaptureHistoryStore::readManifest() {
-    QFile file(manifestPath());
-    if (!file.exists())
+    const ManifestRead read = readManifestFile(manifestPath(), maxManifestBytes);
+    if (read.missing)
         return;
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (read.openProblem) {
         // What it lists is unknown: no save may write over it.
         usable_ = false;
-        lastError_ = tr("无法打开截图历史的清单：%1").arg(file.errorString());
+        lastError_ = tr("无法打开截图历史的清单：%1").arg(*read.openProblem);
         return;
     }
-    // One byte past the limit tells an oversized file without reading all of it.
-    const QByteArray bytes = file.read(maxManifestBytes + 1);
-    file.close();
-    const auto decoded = bytes.size() <= maxManifestBytes ? decodeManifest(bytes) : std::nullopt;
+    const auto decoded = read.bytes ? decodeManifest(*read.bytes) : std::nullopt;
     if (!decoded) {
         keepUnreadableManifest();
         return;
@@ -124,8 +114,13 @@ void CaptureHistoryStore::readManifest() {
 }
 
 QSet<QString> CaptureHistoryStore::listedFileNames() const {
-    return historyFileNamesOf(entries_) +
-           fileNamesOfSetAsideRecords(pathOf(setAsideName), maxManifestBytes);
+    QSet<QString> names = historyFileNamesOf(entries_);
+    // A set-aside record's capture stays where it is for the user, and its thumbnail with it.
+    for (const QString& name : fileNamesOfSetAsideRecords(pathOf(setAsideName), maxManifestBytes)) {
+        names.insert(name);
+        names.insert(historyThumbnailFileName(name).toLower());
+    }
+    return names;
 }
 
 void CaptureHistoryStore::keepUnreadableManifest() {
@@ -230,36 +225,40 @@ void CaptureHistoryStore::add(QByteArray png, QImage image, std::function<void(b
     };
     const QString path = pathOf(entry.fileName);
     const QString thumbnailPath = pathOf(historyThumbnailFileName(entry.fileName));
-    QtConcurrent::run([path, thumbnailPath, png = std::move(png),
-                       image = std::move(image)]() mutable {
-        Written written{writePrivateFile(path, png), {}};
-        if (!written.problem) {
-            written.thumbnail = renderThumbnail(image, menuThumbnailSide);
-            writeHistoryThumbnailFile(thumbnailPath, written.thumbnail);
-        }
-        // Let go of the capture here, before the main thread hears of the write: the release
-        // below must find its memory already free.
-        png = QByteArray();
-        image = QImage();
-        return written;
-    }).then(guard_.get(), [this, entry, path, finish, generation = generation_](Written written) {
-        // The history's write is the last step of a copy or a save, after the job's own
-        // release: what the capture's image held goes back to the system now.
-        releaseFreeMemoryLater();
-        if (written.problem) {
-            lastError_ = *written.problem;
-            qCWarning(lcCapture) << "capture not added to the history:" << *written.problem;
-            finish(false);
-            return;
-        }
-        if (generation != generation_) {
-            deleteFile(entry.fileName);
-            finish(false);
-            return;
-        }
-        append(entry, std::move(written.thumbnail));
-        finish(true);
-    });
+    const QFuture<Written> writing = QtConcurrent::run(
+        [path, thumbnailPath, png = std::move(png), image = std::move(image)]() mutable {
+            Written written{writePrivateFile(path, png), {}};
+            if (!written.problem) {
+                written.thumbnail = renderThumbnail(image, menuThumbnailSide);
+                writeHistoryThumbnailFile(thumbnailPath, written.thumbnail);
+            }
+            // Let go of the capture here, before the main thread hears of the write: the release
+            // below must find its memory already free.
+            png = QByteArray();
+            image = QImage();
+            return written;
+        });
+    // A store closed while its capture is written hears nothing more: the file is left for the
+    // sweep of a later start.
+    whenFinished(
+        writing, guard_.get(), [this, entry, finish, generation = generation_](Written written) {
+            // The history's write is the last step of a copy or a save, after the job's own
+            // release: what the capture's image held goes back to the system now.
+            releaseFreeMemoryLater();
+            if (written.problem) {
+                lastError_ = *written.problem;
+                qCWarning(lcCapture) << "capture not added to the history:" << *written.problem;
+                finish(false);
+                return;
+            }
+            if (generation != generation_) {
+                deleteFile(entry.fileName);
+                finish(false);
+                return;
+            }
+            append(entry, std::move(written.thumbnail));
+            finish(true);
+        });
 }
 
 void CaptureHistoryStore::remove(const QUuid& id) {

@@ -111,6 +111,6 @@ private:
     std::optional<QString> lastError_;
     // Bumped by clear(): a write that finishes afterwards belongs to a history that is gone.
     quint64 generation_ = 0;
-    // Continuations of worker writes run only while the store exists.
+    // Worker writes are heard of only while the store exists.
     std::unique_ptr<QObject> guard_ = std::make_unique<QObject>();
 };

@@ -5,7 +5,6 @@
 #include "editor/BoundedImageDecode.h"
 #include "editor/ImageEncoding.h"
 #include "editor/ImageFileReader.h"
-#include "editor/WarningAlert.h"
 #include "pins/PinImageFiles.h"
 #include "pins/PinsLog.h"
 #include "platform/PrivateFiles.h"
@@ -50,13 +49,6 @@ PinLibraryStore::PinLibraryStore(QString rootDirectory, Clock clock,
     load();
 }
 
-PinLibraryStore& PinLibraryStore::shared() {
-    static PinLibraryStore store(
-        defaultDirectory(), &QDateTime::currentDateTimeUtc, nullptr,
-        [](const QString& problem) { showWarningAlert(tr("Pin 图库需要注意"), problem); });
-    return store;
-}
-
 QString PinLibraryStore::defaultDirectory() {
     QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (data.isEmpty())
@@ -92,23 +84,28 @@ void PinLibraryStore::load() {
     // Both folders hold only the library's own files.
     for (const QString& folder : {rootDirectory_, imagesDirectory()})
         removeUnfinishedWrites(folder, [](const QString&) { return true; });
-    QFile file(manifestPath());
-    if (!file.exists()) {
+    readManifest();
+    // Also after the pins were listed again from their images: an older image of a pin, or a
+    // file under a pin's name that is no image, is listed by nothing either.
+    if (!frozen_)
+        removeUnlistedImages();
+}
+
+void PinLibraryStore::readManifest() {
+    const ManifestRead read = readManifestFile(manifestPath(), maxManifestBytes);
+    if (read.missing) {
         listAgainFromFiles([](qsizetype count) {
             return tr("Pin 图库的清单不见了，已从图片文件重新列出 %1 个 Pin。").arg(count);
         });
         return;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (read.openProblem) {
         // What it lists is unknown: no change may write over it.
         freeze(tr("无法打开 Pin 图库的清单“%1”：%2。在它能被读取之前，Pin 图库不会更新。")
-                   .arg(QDir::toNativeSeparators(manifestPath()), file.errorString()));
+                   .arg(QDir::toNativeSeparators(manifestPath()), *read.openProblem));
         return;
     }
-    // One byte past the limit tells an oversized file without reading all of it.
-    const QByteArray bytes = file.read(maxManifestBytes + 1);
-    file.close();
-    const auto decoded = bytes.size() <= maxManifestBytes ? decodePinManifest(bytes) : std::nullopt;
+    const auto decoded = read.bytes ? decodePinManifest(*read.bytes) : std::nullopt;
     if (!decoded) {
         keepManifestCopy();
         return;
@@ -119,8 +116,6 @@ void PinLibraryStore::load() {
     }
     if (!decoded->setAside.isEmpty())
         keepSetAside(decoded->setAside);
-    if (!frozen_)
-        removeUnlistedImages();
 }
 
 void PinLibraryStore::keepSetAside(const QJsonArray& records) {

@@ -85,6 +85,7 @@ public:
 
 private:
     void load();
+    void readManifest();
     void keepManifestCopy();
     // Lists the pins again from their images and writes their manifest; told(count) says so.
     void listAgainFromFiles(const std::function<QString(qsizetype count)>& told);

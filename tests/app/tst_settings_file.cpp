@@ -313,7 +313,7 @@ private Q_SLOTS:
         UserDefaults defaults(settingsPath());
         {
             FullDisk full;
-            QVERIFY(full.active());
+            QVERIFY(full.isValid());
             defaults.setValue(QStringLiteral("captureHistoryLimit"), 20);
         }
         QVERIFY2(defaults.lastError().contains(QStringLiteral("文件太大")) &&

@@ -2,6 +2,11 @@
 #include "platform/ProcessMemory.h"
 #include "support/ResidentMemory.h"
 
+#include <QEventLoop>
+#include <QSemaphore>
+#include <QThreadPool>
+#include <QTimer>
+
 class CaptureHistoryTest : public CaptureHistoryFixture {
     Q_OBJECT
 
@@ -145,6 +150,35 @@ private Q_SLOTS:
         QTRY_VERIFY(kept.has_value());
         QVERIFY(!*kept);
         QVERIFY(store->items().isEmpty());
+        QVERIFY(pngsIn(folder_).isEmpty());
+    }
+
+    // The program quits, or the store goes, while a capture is written: nothing is told of the
+    // write any more, and the capture it leaves, which no record lists, goes at a later start.
+    void closingWhileAWriteRunsLeavesItToTheNextStart() {
+        // The pool's one thread is held, so the store is gone before the write even starts.
+        QThreadPool* pool = QThreadPool::globalInstance();
+        const int threads = pool->maxThreadCount();
+        pool->setMaxThreadCount(1);
+        QSemaphore gate;
+        pool->start([&gate] { gate.acquire(); });
+        QByteArray png;
+        QBuffer buffer(&png);
+        const QImage image = filledImage(64, 32);
+        QVERIFY(image.save(&buffer, "PNG"));
+        bool told = false;
+        makeStore()->add(png, image, [&](bool) { told = true; });
+        gate.release();
+        pool->waitForDone();
+        pool->setMaxThreadCount(threads);
+        // Posted replies are delivered here; the next event of this loop comes after them.
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, &QEventLoop::quit);
+        loop.exec();
+        QVERIFY(!told);
+        QCOMPARE(pngsIn(folder_).size(), 1);
+        const QDateTime later = QDateTime::currentDateTimeUtc().addSecs(3600);
+        QVERIFY(makeStore([later] { return later; })->items().isEmpty());
         QVERIFY(pngsIn(folder_).isEmpty());
     }
 

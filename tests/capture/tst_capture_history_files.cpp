@@ -1,6 +1,7 @@
 // The history's folder and manifest as others may leave them: tampered or failing records,
 // missing files, unreadable manifests, folders others can reach and planted links.
 #include "CaptureHistoryFixture.h"
+#include "capture/CaptureHistoryFiles.h"
 #include "support/FullDisk.h"
 
 class CaptureHistoryFilesTest : public CaptureHistoryFixture {
@@ -264,6 +265,8 @@ private Q_SLOTS:
         QTest::newRow("lower-case capture, stale") << "lower" << true << true;
         QTest::newRow("capture, fresh") << "capture" << false << false;
         QTest::newRow("named by a set-aside record") << "set aside" << true << false;
+        QTest::newRow("thumbnail of a set-aside record's capture")
+            << "set-aside thumbnail" << true << false;
         QTest::newRow("not a name of ours") << "foreign" << true << false;
     }
 
@@ -281,10 +284,16 @@ private Q_SLOTS:
             name = name.toLower();
         else if (kind == "foreign")
             name = QStringLiteral("holiday.png");
+        // The file the set-aside record names; the one checked may be its thumbnail.
+        const QString recorded = name;
+        if (kind == "set-aside thumbnail") {
+            QVERIFY(writeAll(folder_ + u'/' + recorded, "capture"));
+            name = historyThumbnailFileName(recorded);
+        }
         QVERIFY(writeAll(folder_ + u'/' + name, "capture"));
-        if (kind == "set aside") {
+        if (kind.startsWith("set")) {
             QJsonObject record =
-                manifestEntry(other.toString(QUuid::WithoutBraces).toUpper(), name);
+                manifestEntry(other.toString(QUuid::WithoutBraces).toUpper(), recorded);
             record.insert(QStringLiteral("width"), 0);
             QJsonArray records = QJsonDocument::fromJson(readAll(store->manifestPath())).array();
             records.append(record);
@@ -311,7 +320,7 @@ private Q_SLOTS:
         QVERIFY(!before.isEmpty());
         {
             FullDisk full;
-            QVERIFY(full.active());
+            QVERIFY(full.isValid());
             store->add(filledImage(30, 30));
         }
         QCOMPARE(readAll(store->manifestPath()), before);

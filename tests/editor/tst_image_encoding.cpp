@@ -272,7 +272,7 @@ private Q_SLOTS:
         std::optional<QString> problem;
         {
             FullDisk full;
-            QVERIFY(full.active());
+            QVERIFY(full.isValid());
             problem = writeEncodedImage(image, format, 0.9, path);
         }
         QVERIFY(problem);

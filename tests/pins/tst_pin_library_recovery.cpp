@@ -71,35 +71,48 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("stale");
         QTest::addColumn<bool>("removed");
-        QTest::newRow("ours, stale") << "ours" << true << true;
-        QTest::newRow("replaced image, stale") << "replaced" << true << true;
-        QTest::newRow("ours, fresh") << "ours" << false << false;
-        QTest::newRow("listed, stale") << "listed" << true << false;
-        QTest::newRow("named by a set-aside record") << "set aside" << true << false;
-        QTest::newRow("not a name of ours") << "foreign" << true << false;
+        // Without one the pins are listed again from their images first.
+        QTest::addColumn<bool>("withManifest");
+        QTest::newRow("ours, stale") << "ours" << true << true << true;
+        QTest::newRow("replaced image, stale") << "replaced" << true << true << true;
+        QTest::newRow("ours, fresh") << "ours" << false << false << true;
+        QTest::newRow("listed, stale") << "listed" << true << false << true;
+        QTest::newRow("named by a set-aside record") << "set aside" << true << false << true;
+        QTest::newRow("not a name of ours") << "foreign" << true << false << true;
+        QTest::newRow("older image of a pin listed again") << "older" << true << true << false;
+        QTest::newRow("no image under a pin's name, listed again")
+            << "not an image" << true << true << false;
+        QTest::newRow("listed again, fresh") << "not an image" << false << false << false;
     }
 
     void unlistedImagesOfOursGo() {
         QFETCH(QString, kind);
         QFETCH(bool, stale);
         QFETCH(bool, removed);
+        QFETCH(bool, withManifest);
         const QUuid listed = QUuid::createUuid();
         const QUuid other = QUuid::createUuid();
         QString name = pinFileName(other);
-        if (kind == "replaced")
+        if (kind == "replaced" || kind == "older")
             name = replacedPinFileName(other, QUuid::createUuid());
         else if (kind == "listed")
             name = pinFileName(listed);
         else if (kind == "foreign")
             name = QStringLiteral("holiday.png");
         seedImages({pinFileName(listed), name});
+        // The pin's newer image, which listing it again takes.
+        if (kind == "older")
+            seedImages({pinFileName(other)});
+        if (kind == "not an image")
+            QVERIFY(writeAll(imagesDir() + u'/' + name, "not an image"));
         QJsonArray records{record(listed, pinFileName(listed))};
         if (kind == "set aside") {
             QJsonObject broken = record(other, name);
             broken.remove(QStringLiteral("scale"));
             records.append(broken);
         }
-        QVERIFY(writeAll(manifest(), QJsonDocument(records).toJson()));
+        if (withManifest)
+            QVERIFY(writeAll(manifest(), QJsonDocument(records).toJson()));
         // The store's clock says when "a while" has passed.
         const QDateTime written = stale ? clock_->now.addSecs(-3600) : clock_->now;
         QVERIFY(setModified(imagesDir() + u'/' + name, written));
@@ -143,7 +156,7 @@ private Q_SLOTS:
         PinFailure failure;
         {
             FullDisk full;
-            QVERIFY(full.active());
+            QVERIFY(full.isValid());
             failure = store->remove(ids.first());
         }
         QVERIFY(failure);

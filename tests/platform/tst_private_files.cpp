@@ -152,7 +152,7 @@ private Q_SLOTS:
         std::optional<QString> problem;
         {
             FullDisk full;
-            QVERIFY(full.active());
+            QVERIFY(full.isValid());
             const QByteArray data(size, 'x');
             problem = userFile ? writeUserFile(path, data) : writePrivateFile(path, data);
         }

@@ -4,8 +4,8 @@
 #include "platform/SystemErrorText.h"
 #include "recording/WavFile.h"
 
+#include "support/FullDisk.h"
 #include "support/MovieProbe.h"
-#include "support/SmallDisk.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -131,7 +131,7 @@ private Q_SLOTS:
     void fullDiskBreaksOffAndKeepsAPlayableWav() {
         QFETCH(RecordingAudioFormat, format);
         // Two thirds of a second of 48 kHz 16-bit mono.
-        const SmallDisk disk(64 * 1024);
+        const FullDisk disk(64 * 1024);
         QVERIFY(disk.isValid());
         const QString target =
             disk.filePath(format == RecordingAudioFormat::mp3 ? "x.mp3" : "x.m4a");

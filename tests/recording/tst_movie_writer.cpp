@@ -4,9 +4,9 @@
 #include "platform/SystemErrorText.h"
 #include "recording/ColourConversion.h"
 #include "recording/RecordedContent.h"
+#include "support/FullDisk.h"
 #include "support/MovieProbe.h"
 #include "support/NoiseImage.h"
-#include "support/SmallDisk.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -368,7 +368,7 @@ private Q_SLOTS:
     // A disk that fills up is told in the user's words, as a full disk is everywhere else, not
     // in the C library's English.
     void fullDiskIsToldInTheUsersWords() {
-        const SmallDisk disk(96 * 1024);
+        const FullDisk disk(96 * 1024);
         QVERIFY(disk.isValid());
         QString error;
         auto writer = MovieWriter::open({disk.filePath("movie.mp4"), RecordingContainer::mp4,

@@ -2,23 +2,27 @@
 // the writes: afterwards the store loads, nothing it lists is missing or cut short, and no
 // half-written file is left under a name the store uses. A temporary file a killed write leaves
 // beside its target (where the file system has no unnamed ones) is cleared by the store's next
-// start, unless it is fresh enough to be another process's write in progress.
+// start, unless it is fresh enough to be another process's write in progress. So is an image
+// a kill left that no record lists (written before its record, or its record dropped before it
+// was deleted), once older than that: the test counts them and ages them past it, and the next
+// load must remove each and keep every file a record lists.
+#include "StoreKillFiles.h"
 #include "StoreKillImage.h"
 #include "app/AppSettings.h"
 #include "app/SettingsJson.h"
+#include "app/StoreFiles.h"
 #include "app/UserDefaults.h"
+#include "capture/CaptureHistoryFiles.h"
 #include "capture/CaptureHistoryStore.h"
+#include "pins/PinImageFiles.h"
 #include "pins/PinLibraryStore.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QHash>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -26,10 +30,8 @@
 #include <csignal>
 #include <functional>
 #include <optional>
-#include <sys/stat.h>
 #include <sys/types.h>
 #include <thread>
-#include <tuple>
 
 namespace {
 
@@ -117,77 +119,45 @@ private:
     QElapsedTimer sinceStart_;
 };
 
-// Files already read whole and not replaced since: a store's check reads each image once, so
-// the checks of a library that grows by hundreds of images stay linear.
-class WholeFiles {
+// The folder of a store as the kills left it, before the store loads: what no record lists is
+// made older than the grace period another instance's write is given, so the load must remove
+// it, and it must keep every file a record lists.
+class StoreFolderBefore {
 public:
-    [[nodiscard]] bool contains(const QString& path) const {
-        const auto known = stamps_.constFind(path);
-        return known != stamps_.cend() && stampOf(path) == *known;
+    StoreFolderBefore(ListedFolder layout, int& unlistedFound, QString round)
+        : layout_(std::move(layout))
+        , listed_(layout_.listedFiles())
+        , round_(std::move(round)) {
+        const QStringList unlisted = layout_.unlistedFiles();
+        unlistedFound += int(unlisted.size());
+        for (const QString& path : unlisted)
+            aged_ = aged_ && ageByAnHour(path);
     }
-    void insert(const QString& path) { stamps_.insert(path, stampOf(path)); }
+
+    void checkAfterLoad() const {
+        QVERIFY2(aged_, qPrintable(round_));
+        const QStringList unlisted = layout_.unlistedFiles();
+        QVERIFY2(unlisted.isEmpty(),
+                 qPrintable(round_ + QStringLiteral(": unlisted ") + unlisted.join(u' ')));
+        for (const QString& path : listed_)
+            QVERIFY2(QFileInfo::exists(path), qPrintable(round_ + QStringLiteral(": ") + path));
+    }
 
 private:
-    // Replacing a file renames another over it: a new inode, whatever its size and time.
-    static std::tuple<ino_t, off_t, qint64> stampOf(const QString& path) {
-        struct stat info {};
-        if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
-            return {};
-        return {info.st_ino, info.st_size,
-                qint64(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
-    }
-
-    QHash<QString, std::tuple<ino_t, off_t, qint64>> stamps_;
+    ListedFolder layout_;
+    QStringList listed_;
+    QString round_;
+    bool aged_ = true;
 };
 
-// QSaveFile's temporary files: "<name>.<6 letters>"; their paths.
-QStringList leftoverTemporaryFiles(const QString& folder) {
-    static const QRegularExpression temporary(QStringLiteral("\\.[A-Za-z0-9]{6}$"));
-    QStringList found;
-    QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString path = files.next();
-        const QString name = QFileInfo(path).fileName();
-        if (temporary.match(name).hasMatch() && !name.endsWith(u".json"))
-            found.append(path);
-    }
-    return found;
-}
-
-// The files the writer of this kind keeps in the folder.
-QStringList storeFiles(const QString& folder, const QString& kind) {
-    if (kind == u"settings" || kind == u"save")
-        return {QDir(folder).filePath(kind == u"save" ? QStringLiteral("saved.png")
-                                                      : QStringLiteral("settings.json"))};
-    QStringList found;
-    QDirIterator files(QDir(folder).filePath(kind), QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext())
-        found.append(files.next());
-    return found;
-}
-
-// Makes the file look an hour old, as one left by a crash long before.
-bool ageByAnHour(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadWrite) &&
-           file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
-                            QFileDevice::FileModificationTime);
-}
-
-// Plants a temporary file beside every file of the store, as a write killed part way leaves on
-// a file system without unnamed temporary files: written an hour ago, or just now.
-QStringList plantUnfinishedWrites(const QStringList& files, const QString& suffix, bool stale) {
-    QStringList planted;
-    for (const QString& path : files) {
-        QFile file(path + suffix);
-        if (!file.open(QIODevice::WriteOnly) || file.write("half") != 4)
-            return {};
-        file.close();
-        if (stale && !ageByAnHour(file.fileName()))
-            return {};
-        planted.append(file.fileName());
-    }
-    return planted;
+// Writes an image under a name the store gives its images, which no record lists.
+bool plantUnlistedImage(const QString& folder, const QString& kind) {
+    const QUuid id = QUuid::createUuid();
+    const QString path =
+        kind == u"history"
+            ? QDir(folder).filePath(QStringLiteral("history/") + historyFileName(id))
+            : QDir(folder).filePath(QStringLiteral("pins/Images/") + pinFileName(id));
+    return storeKillImage(0).save(path, "PNG");
 }
 
 } // namespace
@@ -219,6 +189,7 @@ private Q_SLOTS:
         double millisecondsPerWrite = 0;
         QStringList stale;
         QStringList fresh;
+        int unlistedFound = 0;
         for (int kill = 0; kill < kKills; ++kill) {
             const QString round = QStringLiteral("kill %1 of %2").arg(kill).arg(kind);
             const int before = writer.last();
@@ -262,18 +233,26 @@ private Q_SLOTS:
                 stale += plantUnfinishedWrites(files, QStringLiteral(".Ab12Cd"), true);
                 fresh = plantUnfinishedWrites(files, QStringLiteral(".Ef34Gh"), false);
                 QVERIFY(!stale.isEmpty() && !fresh.isEmpty());
+                // A file of ours no record lists, as a kill between writing an image and
+                // listing it leaves: the kills need not land there in every run.
+                if (kind == u"history" || kind == u"pins")
+                    QVERIFY(plantUnlistedImage(folder.path(), kind));
             }
             if (kind == u"settings")
                 checkSettings(folder.path(), last, round);
             else if (kind == u"history")
-                checkHistory(folder.path(), last, whole, round);
+                checkHistory(folder.path(), last, whole, unlistedFound, round);
             else if (kind == u"pins")
-                checkPins(folder.path(), last, whole, round);
+                checkPins(folder.path(), last, whole, unlistedFound, round);
             else
                 checkSave(folder.path(), round);
             if (QTest::currentTestFailed())
                 return;
         }
+        if (kind == u"history" || kind == u"pins")
+            qInfo("%s: %d files of ours no record listed after %d kills, all removed at the next "
+                  "load",
+                  qPrintable(kind), unlistedFound, kKills);
     }
 
 private:
@@ -298,11 +277,19 @@ private:
     // The history loads with every capture it lists whole, and at least as many as were
     // added, up to its limit.
     static void checkHistory(const QString& folder, int added, WholeFiles& whole,
-                             const QString& round) {
+                             int& unlistedFound, const QString& round) {
         UserDefaults defaults(QDir(folder).filePath(QStringLiteral("settings.json")));
         const AppSettings settings(defaults);
-        const CaptureHistoryStore history(QDir(folder).filePath(QStringLiteral("history")),
-                                          settings);
+        const QString historyFolder = QDir(folder).filePath(QStringLiteral("history"));
+        const ListedFolder layout{
+            .folder = historyFolder,
+            .manifests = {historyFolder + QStringLiteral("/manifest.json"),
+                          historyFolder + u'/' + QString::fromLatin1(setAsideRecordsName)},
+            .isOurs = &isHistoryFileName,
+            .companion = &historyThumbnailFileName};
+        const StoreFolderBefore before(layout, unlistedFound, round);
+        const CaptureHistoryStore history(historyFolder, settings);
+        before.checkAfterLoad();
         QVERIFY2(!history.lastError(), qPrintable(round + QStringLiteral(": ") +
                                                   history.lastError().value_or(QString())));
         QVERIFY2(history.items().size() >= std::min(added, settings.captureHistoryLimit()),
@@ -319,11 +306,19 @@ private:
 
     // Every pin added is listed, up to the library's limit, and every one listed has its whole
     // image.
-    static void checkPins(const QString& folder, int added, WholeFiles& whole,
+    static void checkPins(const QString& folder, int added, WholeFiles& whole, int& unlistedFound,
                           const QString& round) {
         UserDefaults defaults(QDir(folder).filePath(QStringLiteral("settings.json")));
         const AppSettings settings(defaults);
-        PinLibraryStore pins(QDir(folder).filePath(QStringLiteral("pins")));
+        const QString pinFolder = QDir(folder).filePath(QStringLiteral("pins"));
+        const ListedFolder layout{
+            .folder = pinFolder + QStringLiteral("/Images"),
+            .manifests = {pinFolder + QStringLiteral("/manifest.json"),
+                          pinFolder + u'/' + QString::fromLatin1(setAsideRecordsName)},
+            .isOurs = [](const QString& name) { return pinIdOfFileName(name).has_value(); }};
+        const StoreFolderBefore before(layout, unlistedFound, round);
+        PinLibraryStore pins(pinFolder);
+        before.checkAfterLoad();
         QVERIFY2(!pins.setAsideManifest(), qPrintable(round));
         QVERIFY2(
             pins.entries().size() >= std::min(added, settings.pinLibraryLimit()),

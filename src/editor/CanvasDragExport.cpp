@@ -2,10 +2,10 @@
 
 #include "annotation/AnnotationRenderer.h"
 #include "app/FileNames.h"
-#include "editor/DeferredImageMimeData.h"
-#include "editor/DragTempFiles.h"
 #include "editor/FlattenedImage.h"
-#include "editor/ImageEncoding.h"
+#include "imaging/ImageEncoding.h"
+#include "output/DeferredImageMimeData.h"
+#include "output/DragTempFiles.h"
 
 #include <QDateTime>
 #include <QPainter>

@@ -2,8 +2,8 @@
 
 #include "app/AppSettings.h"
 #include "app/NotificationCenter.h"
-#include "editor/ImageEncoding.h"
-#include "editor/ImageSaveFlow.h"
+#include "imaging/ImageEncoding.h"
+#include "output/ImageSaveFlow.h"
 #include "pins/PinGeometry.h"
 #include "pins/PinImageView.h"
 #include "pins/PinWindow.h"

@@ -2,9 +2,9 @@
 
 #include "app/AppSettings.h"
 #include "app/LaunchAtLogin.h"
+#include "app/WarningAlert.h"
 #include "capture/CaptureHistoryStore.h"
 #include "capture/ScreenCaptureService.h"
-#include "editor/WarningAlert.h"
 #include "settings/PreferenceControls.h"
 #include "settings/SettingsForm.h"
 

@@ -1,6 +1,6 @@
 #include "settings/SettingsForm.h"
 
-#include "editor/WarningAlert.h"
+#include "app/WarningAlert.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>

@@ -1,5 +1,5 @@
-#include "editor/SavePath.h"
 #include "editor/window/EditorWindowGeometry.h"
+#include "output/SavePath.h"
 
 #include <QTest>
 

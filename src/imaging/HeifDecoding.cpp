@@ -33,19 +33,19 @@ bool withinBudget(qint64 width, qint64 height, qint64 maxBytes) {
 namespace HeifEngineCode {
 
 std::variant<QImage, QString> decodeHeif(const QByteArray& data, qint64 maxBytes) {
-    const heif::Context context(heif_context_alloc());
+    const Heif::Context context(heif_context_alloc());
     if (!context)
         return unreadable();
     // libheif checks every image's stored size against this as it reads the file.
     heif_context_set_maximum_image_size_limit(
         context.get(), int(std::clamp<qint64>(maxBytes / peakBytesPerPixel, 1, maximumSide)));
-    if (heif::failed(heif_context_read_from_memory_without_copy(
+    if (Heif::failed(heif_context_read_from_memory_without_copy(
             context.get(), data.constData(), static_cast<size_t>(data.size()), nullptr)))
         return unreadable();
     heif_image_handle* createdHandle = nullptr;
-    if (heif::failed(heif_context_get_primary_image_handle(context.get(), &createdHandle)))
+    if (Heif::failed(heif_context_get_primary_image_handle(context.get(), &createdHandle)))
         return unreadable();
-    const heif::ImageHandle handle(createdHandle);
+    const Heif::ImageHandle handle(createdHandle);
 
     const int width = heif_image_handle_get_width(handle.get());
     const int height = heif_image_handle_get_height(handle.get());
@@ -63,11 +63,11 @@ std::variant<QImage, QString> decodeHeif(const QByteArray& data, qint64 maxBytes
 
     const bool hasAlpha = heif_image_handle_has_alpha_channel(handle.get()) != 0;
     heif_image* createdImage = nullptr;
-    if (heif::failed(heif_decode_image(
+    if (Heif::failed(heif_decode_image(
             handle.get(), &createdImage, heif_colorspace_RGB,
             hasAlpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, nullptr)))
         return unreadable();
-    const heif::Image decoded(createdImage);
+    const Heif::Image decoded(createdImage);
     int stride = 0;
     const std::uint8_t* plane =
         heif_image_get_plane_readonly(decoded.get(), heif_channel_interleaved, &stride);

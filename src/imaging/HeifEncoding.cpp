@@ -16,19 +16,19 @@ heif_error appendToByteArray(heif_context*, const void* data, size_t size, void*
 }
 
 // An 8-bit interleaved RGB or RGBA heif image holding the pixels of the image.
-heif::Image interleavedImage(const QImage& image) {
+Heif::Image interleavedImage(const QImage& image) {
     const bool keepAlpha = !isOpaque(image);
     const QImage source =
         image.convertToFormat(keepAlpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
     if (source.isNull())
         return {};
     heif_image* created = nullptr;
-    if (heif::failed(heif_image_create(
+    if (Heif::failed(heif_image_create(
             source.width(), source.height(), heif_colorspace_RGB,
             keepAlpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, &created)))
         return {};
-    heif::Image result(created);
-    if (heif::failed(heif_image_add_plane(result.get(), heif_channel_interleaved, source.width(),
+    Heif::Image result(created);
+    if (Heif::failed(heif_image_add_plane(result.get(), heif_channel_interleaved, source.width(),
                                           source.height(), 8)))
         return {};
     int stride = 0;
@@ -49,29 +49,29 @@ namespace HeifEngineCode {
 std::optional<QByteArray> encodeHeic(const QImage& image, double quality) {
     if (image.width() <= 0 || image.height() <= 0)
         return std::nullopt;
-    const heif::Context context(heif_context_alloc());
+    const Heif::Context context(heif_context_alloc());
     if (!context)
         return std::nullopt;
     heif_encoder* createdEncoder = nullptr;
-    if (heif::failed(heif_context_get_encoder_for_format(context.get(), heif_compression_HEVC,
+    if (Heif::failed(heif_context_get_encoder_for_format(context.get(), heif_compression_HEVC,
                                                          &createdEncoder)))
         return std::nullopt;
-    const heif::Encoder encoder(createdEncoder);
+    const Heif::Encoder encoder(createdEncoder);
     const int percent = static_cast<int>(std::lround(quality * 100.0));
-    if (heif::failed(heif_encoder_set_lossy_quality(encoder.get(), percent)))
+    if (Heif::failed(heif_encoder_set_lossy_quality(encoder.get(), percent)))
         return std::nullopt;
 
-    const heif::Image pixels = interleavedImage(image);
+    const Heif::Image pixels = interleavedImage(image);
     if (!pixels)
         return std::nullopt;
-    const heif::EncodingOptions options(heif_encoding_options_alloc());
-    if (heif::failed(heif_context_encode_image(context.get(), pixels.get(), encoder.get(),
+    const Heif::EncodingOptions options(heif_encoding_options_alloc());
+    if (Heif::failed(heif_context_encode_image(context.get(), pixels.get(), encoder.get(),
                                                options.get(), nullptr)))
         return std::nullopt;
 
     QByteArray bytes;
     heif_writer writer{1, &appendToByteArray};
-    if (heif::failed(heif_context_write(context.get(), &writer, &bytes)) || bytes.isEmpty())
+    if (Heif::failed(heif_context_write(context.get(), &writer, &bytes)) || bytes.isEmpty())
         return std::nullopt;
     return bytes;
 }

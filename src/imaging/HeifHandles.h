@@ -5,7 +5,7 @@
 
 #include <memory>
 
-namespace heif {
+namespace Heif {
 
 template <auto release> struct Releaser {
     template <typename T> void operator()(T* handle) const { release(handle); }
@@ -22,4 +22,4 @@ using EncodingOptions =
     return error.code != heif_error_Ok;
 }
 
-} // namespace heif
+} // namespace Heif

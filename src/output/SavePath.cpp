@@ -41,6 +41,6 @@ QString pathWithFormatExtension(const QString& path, SaveFormat format) {
 
 QString proposedSavePath(const AppSettings& settings, SaveFormat format, const QDateTime& when) {
     const QString folder = resolveSaveDirectory(
-        settings.defaults(), QString::fromLatin1(settingkeys::saveDirectoryBookmark));
+        settings.defaults(), QString::fromLatin1(SettingKeys::saveDirectoryBookmark));
     return QDir(folder).filePath(makeFileName(settings, toRaw(format), when));
 }

@@ -209,7 +209,7 @@ PinFailure PinLibraryStore::saveManifest(const QList<Entry>& entries) const {
 }
 
 void PinLibraryStore::changed() {
-    notifications_->post(QString::fromLatin1(notifications::pinLibraryListDidChange));
+    notifications_->post(QString::fromLatin1(Notifications::pinLibraryListDidChange));
 }
 
 void PinLibraryStore::deleteUnlistedImageFile(const QString& fileName) const {

@@ -20,7 +20,7 @@
 #include <functional>
 #include <memory>
 
-namespace capture_fixture {
+namespace CaptureFixture {
 
 template <typename T> struct Pending {
     std::shared_ptr<QPromise<CaptureResult<T>>> promise;
@@ -218,4 +218,4 @@ struct Capture {
     std::unique_ptr<CaptureController> controller;
 };
 
-} // namespace capture_fixture
+} // namespace CaptureFixture

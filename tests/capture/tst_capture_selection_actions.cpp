@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QTest>
 
-using namespace capture_fixture;
+using namespace CaptureFixture;
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <QScreen>
 #include <QTest>
 
-using namespace selection_fixture;
+using namespace SelectionFixture;
 
 namespace {
 

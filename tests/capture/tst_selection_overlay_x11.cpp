@@ -21,8 +21,8 @@
 
 #include <cstdlib>
 
-using namespace selection_fixture;
-using namespace overlay_x11_fixture;
+using namespace SelectionFixture;
+using namespace OverlayX11Fixture;
 
 namespace {
 
@@ -308,7 +308,7 @@ private Q_SLOTS:
         QFETCH(QStringList, removed);
         QVERIFY(!keyboardGrabbedByAnotherClient());
         QTRY_VERIFY(screenNamed(QStringLiteral("vistrel-right")));
-        capture_fixture::Capture capture([](CaptureServices& services) {
+        CaptureFixture::Capture capture([](CaptureServices& services) {
             services.screenUnderMouse = [] { return screenNamed(QStringLiteral("vistrel-right")); };
         });
         QVERIFY(capture.openOverlay());
@@ -332,7 +332,7 @@ private Q_SLOTS:
 };
 
 int main(int argc, char** argv) {
-    return overlay_x11_fixture::runOnTwoMonitors<SelectionOverlayX11Test>(argc, argv);
+    return OverlayX11Fixture::runOnTwoMonitors<SelectionOverlayX11Test>(argc, argv);
 }
 
 #include "tst_selection_overlay_x11.moc"

@@ -10,7 +10,7 @@
 #include <QScreen>
 #include <QTest>
 
-using namespace inline_fixture;
+using namespace InlineFixture;
 
 class InlineEditorX11Test : public QObject {
     Q_OBJECT

@@ -44,19 +44,19 @@ QString describe(const QColor& colour) {
 
 // The colours at the centres, read from libheif's own planes without its RGB conversion.
 QList<QColor> throughPlanes(const QByteArray& heic) {
-    const heif::Context context(heif_context_alloc());
-    if (heif::failed(heif_context_read_from_memory_without_copy(context.get(), heic.constData(),
+    const Heif::Context context(heif_context_alloc());
+    if (Heif::failed(heif_context_read_from_memory_without_copy(context.get(), heic.constData(),
                                                                 size_t(heic.size()), nullptr)))
         return {};
     heif_image_handle* handlePointer = nullptr;
-    if (heif::failed(heif_context_get_primary_image_handle(context.get(), &handlePointer)))
+    if (Heif::failed(heif_context_get_primary_image_handle(context.get(), &handlePointer)))
         return {};
-    const heif::ImageHandle handle(handlePointer);
+    const Heif::ImageHandle handle(handlePointer);
     heif_image* imagePointer = nullptr;
-    if (heif::failed(heif_decode_image(handle.get(), &imagePointer, heif_colorspace_YCbCr,
+    if (Heif::failed(heif_decode_image(handle.get(), &imagePointer, heif_colorspace_YCbCr,
                                        heif_chroma_undefined, nullptr)))
         return {};
-    const heif::Image image(imagePointer);
+    const Heif::Image image(imagePointer);
     const bool subsampled = heif_image_get_chroma_format(image.get()) == heif_chroma_420;
     int strideY = 0, strideCb = 0, strideCr = 0, strideA = 0;
     const uint8_t* y = heif_image_get_plane_readonly(image.get(), heif_channel_Y, &strideY);

@@ -23,18 +23,18 @@ private Q_SLOTS:
             return QStringLiteral("未知的命令");
         });
         QDBusConnection bus = QDBusConnection::sessionBus();
-        QVERIFY(bus.registerObject(objectPath, bus::interfaceName, &adaptor,
+        QVERIFY(bus.registerObject(objectPath, Bus::interfaceName, &adaptor,
                                    QDBusConnection::ExportScriptableSlots));
         QSignalSpy received(&adaptor, &CommandLineAdaptor::commandLineReceived);
 
         QDBusConnection caller =
             QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("good"));
         QDBusMessage call = QDBusMessage::createMethodCall(bus.baseService(), objectPath,
-                                                           bus::interfaceName, bus::runCommandLine);
+                                                           Bus::interfaceName, Bus::runCommandLine);
         QDBusPendingCall good = caller.asyncCall(call << QStringList{"capture-area"});
         QDBusPendingCall bad =
             caller.asyncCall(QDBusMessage::createMethodCall(bus.baseService(), objectPath,
-                                                            bus::interfaceName, bus::runCommandLine)
+                                                            Bus::interfaceName, Bus::runCommandLine)
                              << QStringList{"rm"});
         QTRY_VERIFY(good.isFinished() && bad.isFinished());
         QVERIFY(!good.isError());
@@ -51,7 +51,7 @@ private Q_SLOTS:
     void aCallerThatHasGoneIsNotTakenForAnotherUser() {
         CommandLineAdaptor adaptor([](const QStringList&) { return std::optional<QString>(); });
         QDBusConnection bus = QDBusConnection::sessionBus();
-        QVERIFY(bus.registerObject(objectPath, bus::interfaceName, &adaptor,
+        QVERIFY(bus.registerObject(objectPath, Bus::interfaceName, &adaptor,
                                    QDBusConnection::ExportScriptableSlots));
         QSignalSpy received(&adaptor, &CommandLineAdaptor::commandLineReceived);
         QTest::failOnWarning("refused a command line from another user");
@@ -63,7 +63,7 @@ private Q_SLOTS:
                 QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("gone"));
             callerName = caller.baseService();
             QDBusMessage call = QDBusMessage::createMethodCall(
-                bus.baseService(), objectPath, bus::interfaceName, bus::runCommandLine);
+                bus.baseService(), objectPath, Bus::interfaceName, Bus::runCommandLine);
             call << QStringList{"capture-area"};
             QVERIFY(caller.send(call));
         }

@@ -265,8 +265,8 @@ private Q_SLOTS:
         first.process.start(program, {});
         QTRY_VERIFY_WITH_TIMEOUT(ownedBy(first.process), startTimeout);
         // Straight over the bus, past the command line's own check.
-        QDBusMessage call = QDBusMessage::createMethodCall(bus::serviceName, bus::objectPath,
-                                                           bus::interfaceName, bus::runCommandLine);
+        QDBusMessage call = QDBusMessage::createMethodCall(Bus::serviceName, Bus::objectPath,
+                                                           Bus::interfaceName, Bus::runCommandLine);
         call << QStringList{QStringLiteral("rm"), QStringLiteral("-rf")};
         const QDBusMessage reply = QDBusConnection::sessionBus().call(call);
         QCOMPARE(reply.type(), QDBusMessage::ErrorMessage);

@@ -121,6 +121,31 @@ class CheckStructureTest(unittest.TestCase):
                       output)
         self.assertNotIn("vistrel.other", output)
 
+    def test_namespaces_are_camel_case(self):
+        cases = [
+            ("CamelCase", "src/base/B.h", "namespace CanvasGeometry {\n}\n", 0),
+            ("an acronym and a digit", "src/base/B.h", "namespace MP3Encoder {\n}\n", 0),
+            ("nested, both CamelCase", "src/top/T.h", "namespace Bus::Text {\n}\n", 0),
+            ("an alias", "src/top/T.cpp", "namespace Geometry = CanvasGeometry;\n", 0),
+            ("a library's own, to declare its types", "src/middle/M.h",
+             "namespace tesseract {\nclass TessBaseAPI;\n}\n", 0),
+            ("anonymous", "src/side/S.cpp", "namespace {\nint x;\n}\n", 0),
+            ("only named in a closing comment", "src/side/S.cpp",
+             "namespace {\n} // namespace old_name\n", 0),
+            ("run-together lower case", "src/base/B.h", "namespace capturehandles {\n}\n", 1),
+            ("lower snake case", "src/middle/M.cpp", "  namespace recorder_process {\n}\n", 1),
+            ("lower case inside a nested name", "src/top/T.h", "namespace Bus::text {\n}\n", 1),
+            ("a lower-case alias", "tests/top/tst_t.cpp", "namespace ewg = CanvasGeometry;\n", 1),
+            ("inline", "bench/B.h", "inline namespace detail_v1 {\n}\n", 1),
+        ]
+        for name, path, text, expected in cases:
+            with self.subTest(name):
+                status, output = run({path: text})
+                self.assertEqual(status, expected, output)
+                if expected:
+                    self.assertIn(f"{path}:", output)
+                    self.assertIn("is not CamelCase", output)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -1,5 +1,6 @@
 #include "CaptureFixture.h"
 #include "app/FileNames.h"
+#include "support/EarlierEvents.h"
 
 #include <QBuffer>
 #include <QPointer>
@@ -340,7 +341,7 @@ private Q_SLOTS:
 
         t.choose(Kind::check, greenSquare);
         t.controller->startSelectionCapture();
-        QTest::qWait(50);
+        QVERIFY(backgroundWorkHasSettled());
         QVERIFY(t.copies.isEmpty());
         QCOMPARE(t.screenshots.size(), 1);
 

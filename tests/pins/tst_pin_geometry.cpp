@@ -228,7 +228,8 @@ private Q_SLOTS:
                 tracker.secondaryPress();
                 break;
             case 'w':
-                QTest::qWait(120);
+                // A pending click is confirmed once its interval is over.
+                QTRY_VERIFY(!tracker.hasPendingClick());
                 break;
             }
         }

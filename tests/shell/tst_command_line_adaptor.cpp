@@ -79,11 +79,24 @@ private Q_SLOTS:
             const QDBusMessage reply = observer.call(hasOwner << callerName, QDBus::Block);
             if (!reply.arguments().value(0).toBool())
                 break;
+            // A fixed wait between the bus's answers: running this thread's event loop instead
+            // would look at the call before its caller had gone.
             QThread::msleep(10);
         }
         QDBusConnection::disconnectFromBus(QStringLiteral("observer"));
-        QTest::qWait(500);
-        QCOMPARE(received.size(), 0);
+        // Calls are looked at in the order they came: once a later one has been run, the gone
+        // caller's has been looked at too.
+        QDBusConnection later =
+            QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("later"));
+        QDBusPendingCall next =
+            later.asyncCall(QDBusMessage::createMethodCall(bus.baseService(), objectPath,
+                                                           Bus::interfaceName, Bus::runCommandLine)
+                            << QStringList{"capture-window"});
+        QTRY_VERIFY(next.isFinished());
+        QVERIFY(!next.isError());
+        QTRY_COMPARE(received.size(), 1);
+        QCOMPARE(received.at(0).at(0).toStringList(), QStringList{"capture-window"});
+        QDBusConnection::disconnectFromBus(QStringLiteral("later"));
         bus.unregisterObject(objectPath);
     }
 };

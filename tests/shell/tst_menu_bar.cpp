@@ -6,6 +6,7 @@
 #include "shell/MenuBarItems.h"
 #include "shell/MenuIcons.h"
 #include "shell/SettingsWiring.h"
+#include "support/EarlierEvents.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -292,7 +293,7 @@ private Q_SLOTS:
 
     void cancellingTheOpenDialog() {
         itemTitled(menuBar().menu(), "打开图片…")->trigger();
-        QTest::qWait(50);
+        QVERIFY(backgroundWorkHasSettled());
         QVERIFY(opened_.isEmpty());
         QVERIFY(openFailures_.isEmpty());
     }

@@ -42,7 +42,7 @@ QByteArray clipboardThroughXclip(const QString& type) {
     reader.start(QStringLiteral("xclip"),
                  {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-t"),
                   type, QStringLiteral("-o")});
-    QTest::qWaitFor([&reader] { return reader.state() == QProcess::NotRunning; }, 10000);
+    (void)QTest::qWaitFor([&reader] { return reader.state() == QProcess::NotRunning; }, 10000);
     return reader.readAllStandardOutput();
 }
 

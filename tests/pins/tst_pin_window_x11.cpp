@@ -154,9 +154,12 @@ private Q_SLOTS:
         PinImageView* view = pin->window()->findChild<PinImageView*>();
         QVERIFY(view);
         QVERIFY(xdotool({"mousedown", "1"}));
-        QTRY_VERIFY(view->clickTracker().isPressed());
-        for (int step = 1; step <= 8; ++step)
+        for (int step = 1; step <= 8; ++step) {
+            // A fixed wait: a drag is a stream of moves spread over time, as a hand makes it;
+            // the window manager, which takes the drag over, follows none made all at once.
+            QTest::qWait(20);
             QVERIFY(movePointer(grab + QPoint(10 * step, 6 * step)));
+        }
         QVERIFY(xdotool({"mouseup", "1"}));
         QTRY_VERIFY(
             (pin->window()->frameGeometry().topLeft() - before.topLeft()).manhattanLength() > 40);

@@ -50,7 +50,8 @@ int countWindows() {
 bool closeResultWindows() {
     QProcess::execute(QStringLiteral("xdotool"),
                       {QStringLiteral("search"), QStringLiteral("--name"),
-                       QStringLiteral("^OCR 结果$"), QStringLiteral("windowclose")});
+                       QStringLiteral("^OCR 结果$"), QStringLiteral("windowclose"),
+                       QStringLiteral("%@")});
     return QTest::qWaitFor([] { return countWindows() == 0; }, 30'000);
 }
 

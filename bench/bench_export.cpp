@@ -3,7 +3,7 @@
 // against its neighbours. Read the times against bench_image_copy.
 #include "annotation/EditorDocument.h"
 #include "editor/FlattenedImage.h"
-#include "editor/ImageEncoding.h"
+#include "imaging/ImageEncoding.h"
 #include "platform/ProcessMemory.h"
 
 #include "support/RealisticScreenshot.h"

@@ -5,7 +5,7 @@
 #include "app/NotificationCenter.h"
 #include "app/UserDefaults.h"
 #include "capture/CaptureHistoryStore.h"
-#include "editor/ImageEncoding.h"
+#include "imaging/ImageEncoding.h"
 #include "shell/RecentCapturesMenu.h"
 #include "support/RealisticScreenshot.h"
 

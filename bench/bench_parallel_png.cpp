@@ -2,8 +2,8 @@
 // encoder on one band and on one band per core, for a desktop of windows and text and for a
 // noisy one (a photo wallpaper), at 4K and 1080p. Wall-clock time, as the user waits for it;
 // "bytes" is the file's size.
-#include "editor/ImageEncoding.h"
-#include "editor/ParallelPng.h"
+#include "imaging/ImageEncoding.h"
+#include "imaging/ParallelPng.h"
 #include "platform/ProcessMemory.h"
 
 #include "support/RealisticScreenshot.h"

@@ -1,5 +1,5 @@
 // The look at a HEIF file's structure that runs before libheif decodes it.
-#include "editor/HeifGrid.h"
+#include "imaging/HeifGrid.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Images handed over as bytes (a file's content, the clipboard, the bus), HEIF included: any
 // bytes give an image within the program's own decode budget or a message, never more memory
 // than that budget allows.
-#include "editor/ImageFileReader.h"
+#include "imaging/ImageFileReader.h"
 
 #include <QImage>
 

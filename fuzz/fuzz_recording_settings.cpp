@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     requireKnown(settings.recordingContainer());
     requireKnown(settings.recordingAudioFormat());
     requireKnown(settings.recordingFinishedAction());
-    if (settings.read(settingkeys::recordingDelaySeconds) < 0)
+    if (settings.read(SettingKeys::recordingDelaySeconds) < 0)
         std::abort();
     (void)settings.recordSystemAudio();
     (void)settings.recordMicrophone();

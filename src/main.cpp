@@ -33,7 +33,7 @@ EntryPoint programLibraryEntryPoint(const char* fileName, const char* entryPoint
     const auto entryPoint = reinterpret_cast<EntryPoint>(
         loadedEntryPoint(programLibraryFolderPath() + "/" + fileName, entryPointName, &problem));
     if (!entryPoint) {
-        const std::string_view message = launcher_text::libraryMissing;
+        const std::string_view message = LauncherText::libraryMissing;
         const std::size_t reason = message.find("%1");
         std::fprintf(stderr, "%.*s%s%s\n", int(reason), message.data(), problem.c_str(),
                      message.data() + reason + 2);

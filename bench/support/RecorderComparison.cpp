@@ -39,7 +39,7 @@ std::vector<QByteArray> ffmpegEncoderArguments(const RecordingCase& c) {
                                          "-preset",
                                          "veryfast",
                                          "-b:v",
-                                         number(recording::videoBitRate(c.codec, c.size)),
+                                         number(RecordingGeometry::videoBitRate(c.codec, c.size)),
                                          "-g",
                                          "60",
                                          "-colorspace",

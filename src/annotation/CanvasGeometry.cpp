@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace canvasgeometry {
+namespace CanvasGeometry {
 
 namespace {
 
@@ -76,4 +76,4 @@ QRectF displayRectToWidget(const YUpRect& rect, const YUpRect& image, QSizeF dis
     return toYDown(view, viewHeight);
 }
 
-} // namespace canvasgeometry
+} // namespace CanvasGeometry

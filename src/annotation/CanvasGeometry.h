@@ -17,7 +17,7 @@ struct PanOffset {
     friend bool operator==(const PanOffset&, const PanOffset&) = default;
 };
 
-namespace canvasgeometry {
+namespace CanvasGeometry {
 
 inline constexpr double minimumZoom = 0.1;
 inline constexpr double maximumZoom = 8;
@@ -55,4 +55,4 @@ inline constexpr double maximumZoom = 8;
 [[nodiscard]] QRectF displayRectToWidget(const YUpRect& rect, const YUpRect& imageRect,
                                          QSizeF display, double viewHeight);
 
-} // namespace canvasgeometry
+} // namespace CanvasGeometry

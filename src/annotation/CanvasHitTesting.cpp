@@ -5,7 +5,7 @@
 #include <limits>
 #include <numbers>
 
-namespace canvashit {
+namespace CanvasHit {
 
 namespace {
 
@@ -253,4 +253,4 @@ YUpRect spannedCrop(YUpPoint start, YUpPoint point, const YUpRect& bounds) {
     return intersection(YUpRect::spanning(start, point), bounds).value_or(YUpRect{});
 }
 
-} // namespace canvashit
+} // namespace CanvasHit

@@ -12,7 +12,7 @@
 #include <map>
 #include <optional>
 
-namespace canvashit {
+namespace CanvasHit {
 
 // How far from a mark a press still picks it, in display pixels: 10 view points but never
 // less than 6 pixels; a huge reach when the view is shrunk so far that nothing else could work.
@@ -61,4 +61,4 @@ inline constexpr double handleReach = 10; // view points
 // A new crop rectangle from `start` to `point`, cut to `bounds` (empty when they miss).
 [[nodiscard]] YUpRect spannedCrop(YUpPoint start, YUpPoint point, const YUpRect& bounds);
 
-} // namespace canvashit
+} // namespace CanvasHit

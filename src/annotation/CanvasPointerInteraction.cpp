@@ -41,8 +41,8 @@ CanvasPointerInteraction::CanvasPointerInteraction(EditorCanvasView& canvas)
     : canvas_(canvas) {}
 
 std::optional<qsizetype> CanvasPointerInteraction::hitTest(YUpPoint display) const {
-    return canvashit::hitTestAnnotation(canvas_.document().annotations(), display,
-                                        canvashit::hitTolerance(canvas_.viewScale()),
+    return CanvasHit::hitTestAnnotation(canvas_.document().annotations(), display,
+                                        CanvasHit::hitTolerance(canvas_.viewScale()),
                                         canvas_.document().displaySize().width());
 }
 
@@ -163,10 +163,10 @@ void CanvasPointerInteraction::pickAndMove(const Annotation& mark, YUpPoint disp
 void CanvasPointerInteraction::pressSelect(const Input& input, YUpPoint display) {
     EditorDocument& document = canvas_.document();
     if (const std::optional<Annotation> selected = document.selectedAnnotation();
-        selected && canvashit::hasHandles(*selected)) {
+        selected && CanvasHit::hasHandles(*selected)) {
         const auto toView = [&](YUpPoint p) { return canvas_.displayPointToView(p); };
         if (const std::optional<CanvasHandle> handle =
-                canvashit::handleAt(canvashit::handlePoints(*selected, toView), input.viewPoint)) {
+                CanvasHit::handleAt(CanvasHit::handlePoints(*selected, toView), input.viewPoint)) {
             isResizing_ = true;
             activeHandle_ = handle;
             originalAnnotation_ = selected;
@@ -230,11 +230,11 @@ void CanvasPointerInteraction::drag(const Input& input) {
     if (isMoving_ && originalAnnotation_) {
         const YUpPoint start = originalAnnotation_->start();
         const YUpPoint target = minus(display, moveOffset_);
-        replaceOriginal(canvashit::moved(*originalAnnotation_, minus(target, start)));
+        replaceOriginal(CanvasHit::moved(*originalAnnotation_, minus(target, start)));
         return;
     }
     if (isResizing_ && activeHandle_ && originalAnnotation_)
-        replaceOriginal(canvashit::resized(*originalAnnotation_, *activeHandle_, display));
+        replaceOriginal(CanvasHit::resized(*originalAnnotation_, *activeHandle_, display));
 }
 
 void CanvasPointerInteraction::replaceOriginal(const Annotation& replacement) {
@@ -254,12 +254,12 @@ void CanvasPointerInteraction::dragCrop(YUpPoint display) {
     const YUpRect bounds = canvas_.document().displayBounds();
     if (cropResizeHandle_ && cropOriginalRect_)
         canvas_.setPendingCrop(
-            canvashit::resizedCrop(*cropOriginalRect_, *cropResizeHandle_, display, bounds));
+            CanvasHit::resizedCrop(*cropOriginalRect_, *cropResizeHandle_, display, bounds));
     else if (cropMoveStart_ && cropMoveOrigin_)
         canvas_.setPendingCrop(
-            canvashit::movedCrop(*cropMoveStart_, minus(display, *cropMoveOrigin_), bounds));
+            CanvasHit::movedCrop(*cropMoveStart_, minus(display, *cropMoveOrigin_), bounds));
     else if (cropDragStart_)
-        canvas_.setPendingCrop(canvashit::spannedCrop(*cropDragStart_, display, bounds));
+        canvas_.setPendingCrop(CanvasHit::spannedCrop(*cropDragStart_, display, bounds));
 }
 
 void CanvasPointerInteraction::release(const Input&) {

@@ -10,7 +10,7 @@ CanvasViewTransform::CanvasViewTransform(const EditorDocument& document,
     , viewSize_(std::move(viewSize)) {}
 
 double CanvasViewTransform::fitScale() const {
-    return canvasgeometry::fitScale(document_.displaySize(), viewSize_());
+    return CanvasGeometry::fitScale(document_.displaySize(), viewSize_());
 }
 
 double CanvasViewTransform::currentScale() const {
@@ -18,7 +18,7 @@ double CanvasViewTransform::currentScale() const {
 }
 
 YUpRect CanvasViewTransform::imageRect() const {
-    return canvasgeometry::imageRect(document_.displaySize(), viewSize_(), currentScale(),
+    return CanvasGeometry::imageRect(document_.displaySize(), viewSize_(), currentScale(),
                                      panOffset_);
 }
 
@@ -28,15 +28,15 @@ double CanvasViewTransform::viewScale() const {
 }
 
 YUpPoint CanvasViewTransform::viewPointToDisplay(YUpPoint viewPoint) const {
-    return canvasgeometry::viewPointToDisplay(viewPoint, imageRect(), document_.displaySize());
+    return CanvasGeometry::viewPointToDisplay(viewPoint, imageRect(), document_.displaySize());
 }
 
 YUpPoint CanvasViewTransform::displayPointToView(YUpPoint displayPoint) const {
-    return canvasgeometry::displayPointToView(displayPoint, imageRect(), document_.displaySize());
+    return CanvasGeometry::displayPointToView(displayPoint, imageRect(), document_.displaySize());
 }
 
 YUpPoint CanvasViewTransform::widgetPointToDisplay(QPointF widgetPoint) const {
-    return viewPointToDisplay(canvasgeometry::widgetToView(widgetPoint, viewSize_().height()));
+    return viewPointToDisplay(CanvasGeometry::widgetToView(widgetPoint, viewSize_().height()));
 }
 
 QPointF CanvasViewTransform::displayPointToWidget(YUpPoint displayPoint) const {
@@ -44,16 +44,16 @@ QPointF CanvasViewTransform::displayPointToWidget(YUpPoint displayPoint) const {
 }
 
 QPointF CanvasViewTransform::viewPointToWidget(YUpPoint viewPoint) const {
-    return canvasgeometry::viewToWidget(viewPoint, viewSize_().height());
+    return CanvasGeometry::viewToWidget(viewPoint, viewSize_().height());
 }
 
 QRectF CanvasViewTransform::displayRectToWidget(const YUpRect& displayRect) const {
-    return canvasgeometry::displayRectToWidget(displayRect, imageRect(), document_.displaySize(),
+    return CanvasGeometry::displayRectToWidget(displayRect, imageRect(), document_.displaySize(),
                                                viewSize_().height());
 }
 
 PanOffset CanvasViewTransform::clampedPanOffset(PanOffset offset, double scale) const {
-    return canvasgeometry::clampedPanOffset(offset, scale, document_.displaySize(), viewSize_());
+    return CanvasGeometry::clampedPanOffset(offset, scale, document_.displaySize(), viewSize_());
 }
 
 bool CanvasViewTransform::setZoom(double scale, std::optional<YUpPoint> anchor) {
@@ -63,7 +63,7 @@ bool CanvasViewTransform::setZoom(double scale, std::optional<YUpPoint> anchor) 
     hasInitialFit_ = true;
     if (!std::isfinite(scale))
         return false;
-    const double clamped = canvasgeometry::clampedZoom(scale, fitScale());
+    const double clamped = CanvasGeometry::clampedZoom(scale, fitScale());
     if (std::abs(clamped - zoomScale_) <= 0.0001)
         return false;
     zoomScale_ = clamped;

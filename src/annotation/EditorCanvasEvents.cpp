@@ -31,7 +31,7 @@ constexpr double panPointsPerNotch = 48;
 
 CanvasPointerInteraction::Input pointerInput(const QMouseEvent& event, double viewHeight,
                                              int clickCount) {
-    return {canvasgeometry::widgetToView(event.position(), viewHeight), event.modifiers(),
+    return {CanvasGeometry::widgetToView(event.position(), viewHeight), event.modifiers(),
             clickCount};
 }
 
@@ -91,26 +91,26 @@ void EditorCanvasView::mouseReleaseEvent(QMouseEvent* event) {
 
 std::optional<Annotation> EditorCanvasView::hitTestAnnotation(YUpPoint displayPoint) const {
     const QList<Annotation>& marks = document_.annotations();
-    const std::optional<qsizetype> index = canvashit::hitTestAnnotation(
-        marks, displayPoint, canvashit::hitTolerance(viewScale()), document_.displaySize().width());
+    const std::optional<qsizetype> index = CanvasHit::hitTestAnnotation(
+        marks, displayPoint, CanvasHit::hitTolerance(viewScale()), document_.displaySize().width());
     return index ? std::optional<Annotation>(marks[*index]) : std::nullopt;
 }
 
 std::map<EditorCanvasView::Handle, YUpPoint>
 EditorCanvasView::handlePoints(const Annotation& mark) const {
-    return canvashit::handlePoints(mark, [this](YUpPoint p) { return displayPointToView(p); });
+    return CanvasHit::handlePoints(mark, [this](YUpPoint p) { return displayPointToView(p); });
 }
 
 std::map<EditorCanvasView::Handle, YUpPoint>
 EditorCanvasView::cropHandlePositions(const YUpRect& crop) const {
-    return canvashit::boxHandles(YUpRect::spanning(displayPointToView(crop.origin()),
+    return CanvasHit::boxHandles(YUpRect::spanning(displayPointToView(crop.origin()),
                                                    displayPointToView({crop.maxX, crop.maxY})));
 }
 
 std::optional<EditorCanvasView::Handle> EditorCanvasView::cropHandleAt(YUpPoint viewPoint) const {
     if (!pendingCrop_)
         return std::nullopt;
-    return canvashit::handleAt(cropHandlePositions(*pendingCrop_), viewPoint);
+    return CanvasHit::handleAt(cropHandlePositions(*pendingCrop_), viewPoint);
 }
 
 // --- Wheel, gestures and resizing
@@ -130,7 +130,7 @@ void EditorCanvasView::wheelEvent(QWheelEvent* event) {
                                    : event->angleDelta().y() / 120.0 * zoomStepsPerNotch;
         if (std::abs(dy) > 0.01)
             setZoom(currentScale() * std::pow(zoomFactorPerStep, dy),
-                    canvasgeometry::widgetToView(event->position(), height()));
+                    CanvasGeometry::widgetToView(event->position(), height()));
         return;
     }
     const QPointF delta = touchpad ? QPointF(event->pixelDelta())
@@ -145,7 +145,7 @@ bool EditorCanvasView::event(QEvent* event) {
         const auto* gesture = static_cast<QNativeGestureEvent*>(event);
         if (gesture->gestureType() == Qt::ZoomNativeGesture) {
             setZoom(currentScale() * (1 + gesture->value()),
-                    canvasgeometry::widgetToView(gesture->position(), height()));
+                    CanvasGeometry::widgetToView(gesture->position(), height()));
             return true;
         }
     }
@@ -314,7 +314,7 @@ const QImage& EditorCanvasView::compositeView() {
 
 void EditorCanvasView::paintSelection(QPainter& painter) {
     const std::optional<Annotation> selected = document_.selectedAnnotation();
-    if (!selected || !canvashit::hasHandles(*selected))
+    if (!selected || !CanvasHit::hasHandles(*selected))
         return;
     std::map<Handle, QPointF> grips;
     for (const auto& [handle, position] : handlePoints(*selected))

@@ -203,7 +203,7 @@ void EditorCanvasView::zoomToFit() {
 
 void EditorCanvasView::notifyZoomChanged() {
     if (onZoomChanged)
-        onZoomChanged(canvasgeometry::zoomPercent(currentScale()));
+        onZoomChanged(CanvasGeometry::zoomPercent(currentScale()));
 }
 
 void EditorCanvasView::setPanOffset(PanOffset offset) {

@@ -5,7 +5,7 @@
 // CanvasCommands; the view turns Qt's events into their calls and paints what they hold.
 //
 // The canvas's own view points are y-up like the document; Qt's y-down widget points meet them
-// only in canvasgeometry::widgetToView and viewToWidget.
+// only in CanvasGeometry::widgetToView and viewToWidget.
 #pragma once
 
 #include "annotation/AnnotationRenderer.h"

@@ -9,17 +9,17 @@ AppSettings& AppSettings::shared() {
 
 // A value of the wrong type reads as the default, never as the bottom of the range: a limit
 // read as its minimum would delete what lies beyond it.
-int AppSettings::read(const settingkeys::IntKey& key) const {
+int AppSettings::read(const SettingKeys::IntKey& key) const {
     const int value = defaults_.storedInteger(QLatin1StringView(key.name)).value_or(key.fallback);
     return std::clamp(value, key.min, key.max);
 }
 
-double AppSettings::read(const settingkeys::DoubleKey& key) const {
+double AppSettings::read(const SettingKeys::DoubleKey& key) const {
     const double value = defaults_.storedNumber(QLatin1StringView(key.name)).value_or(key.fallback);
     return std::min(std::max(value, key.min), key.max);
 }
 
-bool AppSettings::read(const settingkeys::BoolKey& key) const {
+bool AppSettings::read(const SettingKeys::BoolKey& key) const {
     return defaults_.storedBoolean(QLatin1StringView(key.name)).value_or(key.fallback);
 }
 
@@ -34,15 +34,15 @@ bool AppSettings::hasDirectoryBookmark(const QString& key) const {
 }
 
 QString AppSettings::fileNameTemplate() const {
-    const auto stored = defaults_.string(QLatin1StringView(settingkeys::fileNameTemplate));
-    if (!stored || stored->size() > settingkeys::maxFileNameTemplateLength)
-        return QLatin1StringView(settingkeys::defaultFileNameTemplate);
+    const auto stored = defaults_.string(QLatin1StringView(SettingKeys::fileNameTemplate));
+    if (!stored || stored->size() > SettingKeys::maxFileNameTemplateLength)
+        return QLatin1StringView(SettingKeys::defaultFileNameTemplate);
     return *stored;
 }
 
 QList<ScreenshotToolbarItem> AppSettings::screenshotToolbarOrder() const {
     const QStringList stored =
-        defaults_.stringArray(QLatin1StringView(settingkeys::screenshotToolbarOrder))
+        defaults_.stringArray(QLatin1StringView(SettingKeys::screenshotToolbarOrder))
             .value_or(QStringList{});
     QList<ScreenshotToolbarItem> order;
     for (const QString& raw : stored) {
@@ -75,13 +75,13 @@ QSet<ScreenshotToolbarItem> AppSettings::itemSet(const char* key) const {
 }
 
 QSet<ScreenshotToolbarItem> AppSettings::screenshotToolbarHiddenItems() const {
-    return itemSet(settingkeys::screenshotToolbarHiddenItems);
+    return itemSet(SettingKeys::screenshotToolbarHiddenItems);
 }
 
 QSet<ScreenshotToolbarItem> AppSettings::screenshotToolbarSeparators() const {
-    if (!defaults_.stringArray(QLatin1StringView(settingkeys::screenshotToolbarSeparators)))
+    if (!defaults_.stringArray(QLatin1StringView(SettingKeys::screenshotToolbarSeparators)))
         return defaultScreenshotToolbarSeparators();
-    return itemSet(settingkeys::screenshotToolbarSeparators);
+    return itemSet(SettingKeys::screenshotToolbarSeparators);
 }
 
 void AppSettings::setScreenshotToolbarOrder(const QList<ScreenshotToolbarItem>& items) {
@@ -91,16 +91,16 @@ void AppSettings::setScreenshotToolbarOrder(const QList<ScreenshotToolbarItem>& 
         if (!raw.contains(name))
             raw.append(name);
     }
-    defaults_.setValue(QLatin1StringView(settingkeys::screenshotToolbarOrder), raw);
+    defaults_.setValue(QLatin1StringView(SettingKeys::screenshotToolbarOrder), raw);
 }
 
 void AppSettings::setAppLanguage(AppLanguage language) {
-    defaults_.setValue(QLatin1StringView(settingkeys::appLanguage.name), toRaw(language));
+    defaults_.setValue(QLatin1StringView(SettingKeys::appLanguage.name), toRaw(language));
     applyAppLanguage(language);
 }
 
 void AppSettings::applyAppLanguage(AppLanguage language) {
-    const QString key = QLatin1StringView(settingkeys::appleLanguages);
+    const QString key = QLatin1StringView(SettingKeys::appleLanguages);
     if (language == AppLanguage::system)
         defaults_.remove(key);
     else
@@ -109,5 +109,5 @@ void AppSettings::applyAppLanguage(AppLanguage language) {
 }
 
 void AppSettings::setTranslationEngine(TranslationEngine engine) {
-    defaults_.setValue(QLatin1StringView(settingkeys::translationEngine.name), toRaw(engine));
+    defaults_.setValue(QLatin1StringView(SettingKeys::translationEngine.name), toRaw(engine));
 }

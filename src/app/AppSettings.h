@@ -23,44 +23,44 @@ public:
 
     [[nodiscard]] UserDefaults& defaults() const { return defaults_; }
 
-    [[nodiscard]] int delaySeconds() const { return read(settingkeys::delaySeconds); }
-    [[nodiscard]] int pinLibraryLimit() const { return read(settingkeys::pinLibraryLimit); }
-    [[nodiscard]] int captureHistoryLimit() const { return read(settingkeys::captureHistoryLimit); }
-    [[nodiscard]] double imageQuality() const { return read(settingkeys::imageQuality); }
+    [[nodiscard]] int delaySeconds() const { return read(SettingKeys::delaySeconds); }
+    [[nodiscard]] int pinLibraryLimit() const { return read(SettingKeys::pinLibraryLimit); }
+    [[nodiscard]] int captureHistoryLimit() const { return read(SettingKeys::captureHistoryLimit); }
+    [[nodiscard]] double imageQuality() const { return read(SettingKeys::imageQuality); }
 
-    [[nodiscard]] bool alsoCopyOnSave() const { return read(settingkeys::alsoCopyOnSave); }
-    [[nodiscard]] bool playCaptureSound() const { return read(settingkeys::playCaptureSound); }
+    [[nodiscard]] bool alsoCopyOnSave() const { return read(SettingKeys::alsoCopyOnSave); }
+    [[nodiscard]] bool playCaptureSound() const { return read(SettingKeys::playCaptureSound); }
     [[nodiscard]] bool pinClosesEditor() const {
-        return boolValue(QLatin1StringView(settingkeys::pinClosesEditor.name));
+        return boolValue(QLatin1StringView(SettingKeys::pinClosesEditor.name));
     }
     [[nodiscard]] bool pinAlwaysOnTop() const {
-        return boolValue(QLatin1StringView(settingkeys::pinAlwaysOnTop.name));
+        return boolValue(QLatin1StringView(SettingKeys::pinAlwaysOnTop.name));
     }
-    [[nodiscard]] bool recordSystemAudio() const { return read(settingkeys::recordSystemAudio); }
-    [[nodiscard]] bool recordMicrophone() const { return read(settingkeys::recordMicrophone); }
+    [[nodiscard]] bool recordSystemAudio() const { return read(SettingKeys::recordSystemAudio); }
+    [[nodiscard]] bool recordMicrophone() const { return read(SettingKeys::recordMicrophone); }
 
-    [[nodiscard]] AppLanguage appLanguage() const { return read(settingkeys::appLanguage); }
+    [[nodiscard]] AppLanguage appLanguage() const { return read(SettingKeys::appLanguage); }
     [[nodiscard]] PrimarySaveAction primarySaveAction() const {
-        return read(settingkeys::primarySaveAction);
+        return read(SettingKeys::primarySaveAction);
     }
     [[nodiscard]] DoubleClickAction doubleClickAction() const {
-        return read(settingkeys::doubleClickAction);
+        return read(SettingKeys::doubleClickAction);
     }
-    [[nodiscard]] SaveFormat saveFormat() const { return read(settingkeys::saveFormat); }
+    [[nodiscard]] SaveFormat saveFormat() const { return read(SettingKeys::saveFormat); }
     [[nodiscard]] TranslationEngine translationEngine() const {
-        return read(settingkeys::translationEngine);
+        return read(SettingKeys::translationEngine);
     }
     [[nodiscard]] RecordingCodec recordingCodec() const {
-        return read(settingkeys::recordingCodec);
+        return read(SettingKeys::recordingCodec);
     }
     [[nodiscard]] RecordingContainer recordingContainer() const {
-        return read(settingkeys::recordingContainer);
+        return read(SettingKeys::recordingContainer);
     }
     [[nodiscard]] RecordingAudioFormat recordingAudioFormat() const {
-        return read(settingkeys::recordingAudioFormat);
+        return read(SettingKeys::recordingAudioFormat);
     }
     [[nodiscard]] RecordingFinishedAction recordingFinishedAction() const {
-        return read(settingkeys::recordingFinishedAction);
+        return read(SettingKeys::recordingFinishedAction);
     }
 
     // The stored template unchanged; the default when absent.
@@ -83,10 +83,10 @@ public:
     void applyAppLanguage(AppLanguage language);
     void setTranslationEngine(TranslationEngine engine);
 
-    [[nodiscard]] int read(const settingkeys::IntKey& key) const;
-    [[nodiscard]] double read(const settingkeys::DoubleKey& key) const;
-    [[nodiscard]] bool read(const settingkeys::BoolKey& key) const;
-    template <typename E> [[nodiscard]] E read(const settingkeys::EnumKey<E>& key) const {
+    [[nodiscard]] int read(const SettingKeys::IntKey& key) const;
+    [[nodiscard]] double read(const SettingKeys::DoubleKey& key) const;
+    [[nodiscard]] bool read(const SettingKeys::BoolKey& key) const;
+    template <typename E> [[nodiscard]] E read(const SettingKeys::EnumKey<E>& key) const {
         const auto stored = defaults_.string(QLatin1StringView(key.name));
         if (!stored)
             return key.fallback;

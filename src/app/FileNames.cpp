@@ -130,7 +130,7 @@ QString finished(const QString& expanded, const QString& extension) {
 
 QString makeFileName(const QString& fileTemplate, const QString& extension, const QDateTime& date,
                      const QString& displayName, const QTimeZone& zone) {
-    const QString defaultTemplate = QLatin1StringView(settingkeys::defaultFileNameTemplate);
+    const QString defaultTemplate = QLatin1StringView(SettingKeys::defaultFileNameTemplate);
     const QString chosen = fileTemplate.trimmed().isEmpty() ? defaultTemplate : fileTemplate;
     const QString name = finished(expand(chosen, extension, date, displayName, zone), extension);
     if (!name.isEmpty())

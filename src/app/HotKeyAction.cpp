@@ -9,9 +9,9 @@
 
 namespace {
 
-constexpr quint32 command = carbon::commandMask;
-constexpr quint32 option = carbon::optionMask;
-constexpr quint32 shift = carbon::shiftMask;
+constexpr quint32 command = Carbon::commandMask;
+constexpr quint32 option = Carbon::optionMask;
+constexpr quint32 shift = Carbon::shiftMask;
 // Alt plus a letter opens the menus of every other program, so a global key also needs Ctrl.
 constexpr quint32 global = command | option;
 

@@ -28,13 +28,13 @@ QString HotKeyShortcut::displayString() const {
         return {};
     // In the order Qt writes the shortcuts it shows (the tray menu's), so both read alike.
     QStringList parts;
-    if (modifiers & carbon::controlMask)
+    if (modifiers & Carbon::controlMask)
         parts.append(QStringLiteral("Super"));
-    if (modifiers & carbon::commandMask)
+    if (modifiers & Carbon::commandMask)
         parts.append(QStringLiteral("Ctrl"));
-    if (modifiers & carbon::optionMask)
+    if (modifiers & Carbon::optionMask)
         parts.append(QStringLiteral("Alt"));
-    if (modifiers & carbon::shiftMask)
+    if (modifiers & Carbon::shiftMask)
         parts.append(QStringLiteral("Shift"));
     parts.append(keyName(keyCode));
     return parts.join(u'+');
@@ -64,12 +64,12 @@ bool HotKeyShortcut::isUsableSystemWide() const {
     if (isDisabled())
         return true;
     constexpr quint32 systemWideModifiers =
-        carbon::commandMask | carbon::optionMask | carbon::controlMask;
+        Carbon::commandMask | Carbon::optionMask | Carbon::controlMask;
     if ((modifiers & systemWideModifiers) != 0)
         return true;
     const auto key = carbonKey(keyCode);
     const bool functionKey = key && key->qtKey >= Qt::Key_F1 && key->qtKey <= Qt::Key_F35;
-    return functionKey && (modifiers & carbon::shiftMask) != 0;
+    return functionKey && (modifiers & Carbon::shiftMask) != 0;
 }
 
 quint32 HotKeyShortcut::carbonModifiers(Qt::KeyboardModifiers modifiers) {

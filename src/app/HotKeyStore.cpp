@@ -71,7 +71,7 @@ void HotKeyStore::set(const HotKeyShortcut& shortcut, HotKeyAction action) {
     table[action] = bound;
     shortcuts_ = std::move(table);
     Q_EMIT shortcutsChanged();
-    notifications_.post(QString::fromLatin1(notifications::hotKeySettingsChanged));
+    notifications_.post(QString::fromLatin1(Notifications::hotKeySettingsChanged));
 }
 
 void HotKeyStore::reset(HotKeySection section) {
@@ -88,5 +88,5 @@ void HotKeyStore::reset(HotKeySection section) {
         }
     }
     load();
-    notifications_.post(QString::fromLatin1(notifications::hotKeySettingsChanged));
+    notifications_.post(QString::fromLatin1(Notifications::hotKeySettingsChanged));
 }

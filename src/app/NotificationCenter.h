@@ -7,12 +7,12 @@
 
 #include <functional>
 
-namespace notifications {
+namespace Notifications {
 inline constexpr const char* hotKeySettingsChanged = "hotKeySettingsChanged";
 inline constexpr const char* recordingStateChanged = "recordingStateChanged";
 inline constexpr const char* pinLibraryListDidChange = "pinLibraryListDidChange";
 inline constexpr const char* settingsPageRequested = "settingsPageRequested";
-} // namespace notifications
+} // namespace Notifications
 
 class NotificationCenter : public QObject {
     Q_OBJECT

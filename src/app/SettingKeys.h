@@ -7,7 +7,7 @@
 
 #include <limits>
 
-namespace settingkeys {
+namespace SettingKeys {
 
 struct IntKey {
     const char* name;
@@ -78,4 +78,4 @@ inline constexpr const char* saveDirectoryName = "saveDirectoryName";
 inline constexpr const char* videoSaveDirectoryName = "videoSaveDirectoryName";
 inline constexpr const char* audioSaveDirectoryName = "audioSaveDirectoryName";
 
-} // namespace settingkeys
+} // namespace SettingKeys

@@ -2,7 +2,7 @@
 
 #include "app/StoreFiles.h"
 #include "capture/CaptureLog.h"
-#include "editor/ImageEncoding.h"
+#include "imaging/ImageEncoding.h"
 #include "platform/PrivateFiles.h"
 
 #include <QDir>

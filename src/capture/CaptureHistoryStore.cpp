@@ -5,7 +5,7 @@
 #include "capture/CaptureHistoryFiles.h"
 #include "capture/CaptureLog.h"
 #include "capture/CaptureThumbnail.h"
-#include "editor/ImageEncoding.h"
+#include "imaging/ImageEncoding.h"
 #include "platform/PrivateFiles.h"
 #include "platform/ProcessMemory.h"
 

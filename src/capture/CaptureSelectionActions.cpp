@@ -10,9 +10,9 @@
 #include "capture/CaptureLog.h"
 #include "capture/SelectionCrop.h"
 #include "capture/SelectionOverlayController.h"
-#include "editor/ImageEncoding.h"
-#include "editor/ImageExportError.h"
-#include "editor/ImageSaveFlow.h"
+#include "imaging/ImageEncoding.h"
+#include "imaging/ImageExportError.h"
+#include "output/ImageSaveFlow.h"
 
 #include <QCoreApplication>
 #include <QScreen>

@@ -1,6 +1,7 @@
 #include "capture/CaptureServices.h"
 
 #include "app/AppSettings.h"
+#include "app/WarningAlert.h"
 #include "app/WhenFinished.h"
 #include "app/hud/Toast.h"
 #include "capture/CaptureHistoryStore.h"
@@ -12,10 +13,9 @@
 #include "capture/ScreenPermissionOverlayController.h"
 #include "capture/SelectionOverlayController.h"
 #include "capture/SelectionScene.h"
-#include "editor/ImageEncoding.h"
-#include "editor/ImagePasteboard.h"
-#include "editor/SaveDialog.h"
-#include "editor/WarningAlert.h"
+#include "imaging/ImageEncoding.h"
+#include "output/ImagePasteboard.h"
+#include "output/SaveDialog.h"
 #include "platform/CaptureSound.h"
 #include "platform/PrivateFiles.h"
 

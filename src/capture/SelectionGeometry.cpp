@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-using namespace selection_metrics;
+using namespace SelectionMetrics;
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 #include <optional>
 
-namespace selection_metrics {
+namespace SelectionMetrics {
 // The smallest selection a resize leaves.
 inline constexpr qreal minimumResizeSide = 8;
 // A free rectangle smaller than this in either direction is a click, not a selection: the
@@ -24,7 +24,7 @@ inline constexpr qreal minimumCreateSide = 5;
 inline constexpr qreal windowPressTravel = 3;
 inline constexpr qreal labelInset = 8;
 inline constexpr qreal labelMargin = 4;
-} // namespace selection_metrics
+} // namespace SelectionMetrics
 
 // The pointer's position on the view from the window system's device pixels `devicePixel`
 // (the view's top-left corner at `viewOrigin` in the same pixels, `ratio` pixels to a point),

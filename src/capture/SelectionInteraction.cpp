@@ -2,7 +2,7 @@
 
 #include <QLineF>
 
-using namespace selection_metrics;
+using namespace SelectionMetrics;
 
 namespace {
 

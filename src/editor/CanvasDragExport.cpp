@@ -3,10 +3,10 @@
 #include "annotation/AnnotationRenderer.h"
 #include "app/FileNames.h"
 #include "editor/CaptureCopies.h"
-#include "editor/DeferredImageMimeData.h"
-#include "editor/DragTempFiles.h"
 #include "editor/FlattenedImage.h"
-#include "editor/ImageEncoding.h"
+#include "imaging/ImageEncoding.h"
+#include "output/DeferredImageMimeData.h"
+#include "output/DragTempFiles.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "editor/CaptureCopies.h"
 
-#include "editor/DragTempFiles.h"
+#include "output/DragTempFiles.h"
 
 CaptureCopies::CaptureCopies(QObject& canvas)
     : QObject(&canvas) {}

@@ -10,9 +10,9 @@
 #include "editor/CaptureCopies.h"
 #include "editor/EditorLog.h"
 #include "editor/FlattenedImage.h"
-#include "editor/ImageEncoding.h"
-#include "editor/ImageExportError.h"
-#include "editor/ImageSaveFlow.h"
+#include "imaging/ImageEncoding.h"
+#include "imaging/ImageExportError.h"
+#include "output/ImageSaveFlow.h"
 
 #include <QCoreApplication>
 #include <QTimer>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/SaveFormat.h"
-#include "editor/ImagePasteboard.h"
+#include "output/ImagePasteboard.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-namespace pingeometry {
+namespace PinGeometry {
 
 namespace {
 
@@ -105,4 +105,4 @@ QRect windowRect(const QRectF& frame) {
     return {x, y, width, height};
 }
 
-} // namespace pingeometry
+} // namespace PinGeometry

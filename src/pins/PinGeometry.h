@@ -11,7 +11,7 @@
 
 #include <optional>
 
-namespace pingeometry {
+namespace PinGeometry {
 
 // Share of the visible area a new pin may take at most; it is reduced to fit, never enlarged.
 inline constexpr double fitShare = 0.7;
@@ -56,4 +56,4 @@ inline constexpr QRectF fallbackVisibleArea{0, 0, 1440, 900};
 // zero size is refused or disappears.
 [[nodiscard]] QRect windowRect(const QRectF& frame);
 
-} // namespace pingeometry
+} // namespace PinGeometry

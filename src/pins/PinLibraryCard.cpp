@@ -11,7 +11,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
-namespace pincard {
+namespace PinCard {
 
 namespace {
 
@@ -54,7 +54,7 @@ QString sizeText(const PinLibraryEntry& entry) {
     return QStringLiteral("%1 × %2").arg(entry.pixelWidth).arg(entry.pixelHeight);
 }
 
-} // namespace pincard
+} // namespace PinCard
 
 PinLibraryCardDelegate::PinLibraryCardDelegate(PinLibraryStore& store, IsOpen isOpen,
                                                QObject* parent)
@@ -67,7 +67,7 @@ QString PinLibraryCardDelegate::showTitle(const QUuid& id) const {
 }
 
 QSize PinLibraryCardDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
-    return pincard::size;
+    return PinCard::size;
 }
 
 void PinLibraryCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -77,7 +77,7 @@ void PinLibraryCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem
     if (!entry)
         return;
     const QRect card = option.rect;
-    const pincard::Layout parts = pincard::layout(card);
+    const PinCard::Layout parts = PinCard::layout(card);
     const QPalette& palette = option.palette;
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
@@ -109,7 +109,7 @@ void PinLibraryCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem
     painter->setFont(sizeFont);
     painter->setPen(palette.color(QPalette::WindowText));
     painter->drawText(parts.sizeLabel, Qt::AlignLeft | Qt::AlignVCenter,
-                      painter->fontMetrics().elidedText(pincard::sizeText(*entry), Qt::ElideRight,
+                      painter->fontMetrics().elidedText(PinCard::sizeText(*entry), Qt::ElideRight,
                                                         parts.sizeLabel.width()));
     QFont timeFont = option.font;
     timeFont.setPointSizeF(10);
@@ -144,7 +144,7 @@ bool PinLibraryCardDelegate::editorEvent(QEvent* event, QAbstractItemModel* mode
     const PinLibraryEntry* entry = pins ? pins->entryAt(index) : nullptr;
     if (mouse->button() != Qt::LeftButton || !entry)
         return false;
-    const auto button = pincard::buttonAt(option.rect, mouse->position().toPoint());
+    const auto button = PinCard::buttonAt(option.rect, mouse->position().toPoint());
     if (!button)
         return false;
     // The handler may reload the grid; the identifier is copied first.

@@ -15,7 +15,7 @@
 
 class PinLibraryStore;
 
-namespace pincard {
+namespace PinCard {
 
 inline constexpr QSize size{220, 224};
 inline constexpr int spacing = 12;
@@ -37,7 +37,7 @@ struct Layout {
 // "1920 × 1080".
 [[nodiscard]] QString sizeText(const PinLibraryEntry& entry);
 
-} // namespace pincard
+} // namespace PinCard
 
 class PinLibraryCardDelegate : public QStyledItemDelegate {
     Q_OBJECT
@@ -59,7 +59,7 @@ public:
 Q_SIGNALS:
     // Carries the pin's identifier, never the card's position, so a grid that changed under
     // the pointer never acts on another pin.
-    void buttonClicked(const QUuid& id, pincard::Button button);
+    void buttonClicked(const QUuid& id, PinCard::Button button);
 
 private:
     PinLibraryStore& store_;

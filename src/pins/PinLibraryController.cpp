@@ -44,7 +44,7 @@ PinLibraryController::PinLibraryController(PinLibraryStore& store, UserDefaults&
         restoreGeometry(QByteArray::fromBase64(saved->toLatin1()));
 
     NotificationCenter::shared().observe(
-        QString::fromLatin1(notifications::pinLibraryListDidChange), this,
+        QString::fromLatin1(Notifications::pinLibraryListDidChange), this,
         [this](const QVariant&) { reload(); });
     reload();
 }
@@ -76,7 +76,7 @@ void PinLibraryController::buildLayout() {
     collectionView_->setFlow(QListView::LeftToRight);
     collectionView_->setWrapping(true);
     collectionView_->setUniformItemSizes(true);
-    collectionView_->setSpacing(pincard::spacing / 2);
+    collectionView_->setSpacing(PinCard::spacing / 2);
     collectionView_->setSelectionMode(QAbstractItemView::NoSelection);
     collectionView_->setFrameShape(QFrame::NoFrame);
     collectionView_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -85,8 +85,8 @@ void PinLibraryController::buildLayout() {
     collectionView_->setMouseTracking(true);
     collectionView_->setItemDelegate(delegate_);
     collectionView_->setModel(model_);
-    collectionView_->setContentsMargins(pincard::spacing / 2, pincard::spacing / 2,
-                                        pincard::spacing / 2, pincard::spacing / 2);
+    collectionView_->setContentsMargins(PinCard::spacing / 2, PinCard::spacing / 2,
+                                        PinCard::spacing / 2, PinCard::spacing / 2);
 
     emptyLabel_ = new QLabel(tr("暂无 Pin 图片，截图后点击“图钉”即可添加。"), collectionView_);
     emptyLabel_->setTextFormat(Qt::PlainText);
@@ -139,13 +139,13 @@ void PinLibraryController::showLibrary() {
     activateWindow();
 }
 
-void PinLibraryController::cardButtonClicked(const QUuid& id, pincard::Button button) {
+void PinLibraryController::cardButtonClicked(const QUuid& id, PinCard::Button button) {
     PinFailure failure;
     switch (button) {
-    case pincard::Button::show:
+    case PinCard::Button::show:
         failure = PinWindowController::restore(id);
         break;
-    case pincard::Button::save: {
+    case PinCard::Button::save: {
         const auto image = store_.image(id);
         if (image.hasValue())
             PinWindowController::presentSavePanel(image.value());
@@ -153,7 +153,7 @@ void PinLibraryController::cardButtonClicked(const QUuid& id, pincard::Button bu
             failure = image.error();
         break;
     }
-    case pincard::Button::remove:
+    case PinCard::Button::remove:
         failure = PinWindowController::removeAndClose(id);
         break;
     }

@@ -44,7 +44,7 @@ protected:
 
 private:
     void buildLayout();
-    void cardButtonClicked(const QUuid& id, pincard::Button button);
+    void cardButtonClicked(const QUuid& id, PinCard::Button button);
     void saveFrame();
 
     PinLibraryStore& store_;

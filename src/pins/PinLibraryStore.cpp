@@ -2,9 +2,9 @@
 
 #include "app/NotificationCenter.h"
 #include "app/StoreFiles.h"
-#include "editor/BoundedImageDecode.h"
-#include "editor/ImageEncoding.h"
-#include "editor/ImageFileReader.h"
+#include "imaging/BoundedImageDecode.h"
+#include "imaging/ImageEncoding.h"
+#include "imaging/ImageFileReader.h"
 #include "pins/PinImageFiles.h"
 #include "pins/PinsLog.h"
 #include "platform/PrivateFiles.h"
@@ -204,7 +204,7 @@ PinFailure PinLibraryStore::saveManifest(const QList<Entry>& entries) const {
 }
 
 void PinLibraryStore::changed() {
-    notifications_->post(QString::fromLatin1(notifications::pinLibraryListDidChange));
+    notifications_->post(QString::fromLatin1(Notifications::pinLibraryListDidChange));
 }
 
 void PinLibraryStore::deleteUnlistedImageFile(const QString& fileName) const {

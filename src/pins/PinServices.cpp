@@ -2,10 +2,10 @@
 #include <QCoreApplication>
 
 #include "app/AppSettings.h"
+#include "app/WarningAlert.h"
 #include "app/hud/Toast.h"
-#include "editor/ImagePasteboard.h"
-#include "editor/SaveDialog.h"
-#include "editor/WarningAlert.h"
+#include "output/ImagePasteboard.h"
+#include "output/SaveDialog.h"
 #include "pins/PinLibraryController.h"
 #include "pins/PinLibraryStore.h"
 #include "pins/PinsLog.h"

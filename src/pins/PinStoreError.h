@@ -1,7 +1,7 @@
 // Why a pin operation failed, in the words the "Pin 操作失败" alert shows.
 #pragma once
 
-#include "editor/ImageExportError.h"
+#include "imaging/ImageExportError.h"
 
 #include <QString>
 

@@ -2,8 +2,8 @@
 
 #include "app/AppSettings.h"
 #include "app/NotificationCenter.h"
-#include "editor/ImageEncoding.h"
-#include "editor/ImageSaveFlow.h"
+#include "imaging/ImageEncoding.h"
+#include "output/ImageSaveFlow.h"
 #include "pins/PinGeometry.h"
 #include "pins/PinImageView.h"
 #include "pins/PinWindow.h"
@@ -28,7 +28,7 @@ QHash<QUuid, PinWindowController*>& registry() {
 }
 
 void postListChanged() {
-    NotificationCenter::shared().post(QString::fromLatin1(notifications::pinLibraryListDidChange));
+    NotificationCenter::shared().post(QString::fromLatin1(Notifications::pinLibraryListDidChange));
 }
 
 // The pin opens on the screen under the pointer, where the user's attention is.
@@ -36,7 +36,7 @@ QRectF visibleArea(QPoint pointer) {
     QScreen* screen = QGuiApplication::screenAt(pointer);
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    return screen ? QRectF(screen->availableGeometry()) : pingeometry::fallbackVisibleArea;
+    return screen ? QRectF(screen->availableGeometry()) : PinGeometry::fallbackVisibleArea;
 }
 
 } // namespace
@@ -61,15 +61,15 @@ PinWindowController::PinWindowController(const QUuid& id, const QImage& image, d
     , scale_(std::max(scale, minimumPinScale)) {
     const QPoint pointer = QCursor::pos();
     const QRectF visible = visibleArea(pointer);
-    const QSizeF size = pingeometry::openingSize(naturalSize(), visible);
+    const QSizeF size = PinGeometry::openingSize(naturalSize(), visible);
     QList<QPointF> openOrigins;
     for (const PinWindowController* open : std::as_const(registry()))
         openOrigins.append(open->window_->pinGeometry().topLeft());
-    const QPointF origin = pingeometry::clearOfOpenPins(
-        pingeometry::openingOrigin(pointer, size, visible), size, visible, openOrigins);
+    const QPointF origin = PinGeometry::clearOfOpenPins(
+        PinGeometry::openingOrigin(pointer, size, visible), size, visible, openOrigins);
 
     window_ = std::make_unique<PinWindow>(services().settings().pinAlwaysOnTop());
-    window_->setPinGeometry(pingeometry::windowRect({origin, size}));
+    window_->setPinGeometry(PinGeometry::windowRect({origin, size}));
     window_->onEscape = [window = QPointer<PinWindow>(window_.get())] {
         if (window)
             window->close();
@@ -107,7 +107,7 @@ PinWindow* PinWindowController::window() const {
 }
 
 QSizeF PinWindowController::naturalSize() const {
-    return pingeometry::naturalSize(image_.size(), scale_);
+    return PinGeometry::naturalSize(image_.size(), scale_);
 }
 
 PinFailure PinWindowController::pinImage(const QImage& image, double scale) {
@@ -231,16 +231,16 @@ PinFailure PinWindowController::replaceImage(const QImage& image) {
     image_ = image;
     view_->setImage(image_);
     const QRectF frame =
-        pingeometry::replacedFrame(QRectF(window_->pinGeometry()), oldNatural, naturalSize());
-    window_->setPinGeometry(pingeometry::windowRect(frame));
+        PinGeometry::replacedFrame(QRectF(window_->pinGeometry()), oldNatural, naturalSize());
+    window_->setPinGeometry(PinGeometry::windowRect(frame));
     return std::nullopt;
 }
 
 void PinWindowController::applyZoom(double amount) {
     const auto frame =
-        pingeometry::zoomedFrame(QRectF(window_->pinGeometry()), naturalSize(), amount);
+        PinGeometry::zoomedFrame(QRectF(window_->pinGeometry()), naturalSize(), amount);
     if (frame)
-        window_->setPinGeometry(pingeometry::windowRect(*frame));
+        window_->setPinGeometry(PinGeometry::windowRect(*frame));
 }
 
 std::unique_ptr<QMenu> PinWindowController::makeContextMenu() {

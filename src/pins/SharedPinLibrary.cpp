@@ -1,6 +1,6 @@
 // The program's pin library, apart from the store itself: it reports in an alert, which the
 // store does not need to link.
-#include "editor/WarningAlert.h"
+#include "app/WarningAlert.h"
 #include "pins/PinLibraryStore.h"
 
 #include <QCoreApplication>

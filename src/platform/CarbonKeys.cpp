@@ -86,25 +86,25 @@ std::optional<quint32> keyCodeForQtKey(int qtKey) {
 quint32 carbonModifiers(Qt::KeyboardModifiers modifiers) {
     quint32 mask = 0;
     if (modifiers & Qt::ControlModifier)
-        mask |= carbon::commandMask;
+        mask |= Carbon::commandMask;
     if (modifiers & Qt::AltModifier)
-        mask |= carbon::optionMask;
+        mask |= Carbon::optionMask;
     if (modifiers & Qt::MetaModifier)
-        mask |= carbon::controlMask;
+        mask |= Carbon::controlMask;
     if (modifiers & Qt::ShiftModifier)
-        mask |= carbon::shiftMask;
+        mask |= Carbon::shiftMask;
     return mask;
 }
 
 Qt::KeyboardModifiers qtModifiers(quint32 carbonMask) {
     Qt::KeyboardModifiers modifiers;
-    if (carbonMask & carbon::commandMask)
+    if (carbonMask & Carbon::commandMask)
         modifiers |= Qt::ControlModifier;
-    if (carbonMask & carbon::optionMask)
+    if (carbonMask & Carbon::optionMask)
         modifiers |= Qt::AltModifier;
-    if (carbonMask & carbon::controlMask)
+    if (carbonMask & Carbon::controlMask)
         modifiers |= Qt::MetaModifier;
-    if (carbonMask & carbon::shiftMask)
+    if (carbonMask & Carbon::shiftMask)
         modifiers |= Qt::ShiftModifier;
     return modifiers;
 }

@@ -11,12 +11,12 @@
 #include <optional>
 #include <span>
 
-namespace carbon {
+namespace Carbon {
 inline constexpr quint32 commandMask = 256;
 inline constexpr quint32 shiftMask = 512;
 inline constexpr quint32 optionMask = 2048;
 inline constexpr quint32 controlMask = 4096;
-} // namespace carbon
+} // namespace Carbon
 
 struct CarbonKey {
     quint32 keyCode;

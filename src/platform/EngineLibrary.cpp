@@ -28,7 +28,7 @@ void* engineEntryPoint(const QString& fileName, const char* entryPoint, QString*
     return libraryEntryPoint(QDir(engineLibraryFolder()).filePath(fileName), entryPoint, problem);
 }
 
-namespace engine_library_detail {
+namespace EngineLibraryDetail {
 
 Loaded load(const EngineModule& module) {
     QString problem;
@@ -41,4 +41,4 @@ Loaded load(const EngineModule& module) {
                          .arg(QString::fromLatin1(module.packages), problem)};
 }
 
-} // namespace engine_library_detail
+} // namespace EngineLibraryDetail

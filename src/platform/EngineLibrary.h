@@ -43,7 +43,7 @@ struct EngineModule {
     const char* message;
 };
 
-namespace engine_library_detail {
+namespace EngineLibraryDetail {
 
 struct Loaded {
     void* entryPoint = nullptr;
@@ -53,7 +53,7 @@ struct Loaded {
 // The entry point of the module's library, or the job's failure in the user's words.
 [[nodiscard]] Loaded load(const EngineModule& module);
 
-} // namespace engine_library_detail
+} // namespace EngineLibraryDetail
 
 // The table of functions of the engine: from `linkedIn` when the engine code is part of this
 // executable, else from its library, loaded by the first call; later calls give the same
@@ -71,7 +71,7 @@ template <typename Table>
     static const Answer answer = [&]() -> Answer {
         if (linkedIn)
             return {linkedIn(), {}};
-        const engine_library_detail::Loaded loaded = engine_library_detail::load(module);
+        const EngineLibraryDetail::Loaded loaded = EngineLibraryDetail::load(module);
         if (!loaded.entryPoint)
             return {nullptr, loaded.error};
         return {reinterpret_cast<EntryPoint>(loaded.entryPoint)(), {}};

@@ -54,10 +54,10 @@ bool appendString(const DbusLibrary& d, DBusMessageIter& to, const std::string& 
 }
 
 bool appendArguments(const DbusLibrary& d, DBusMessage& message,
-                     const std::vector<session_bus::Argument>& arguments) {
+                     const std::vector<SessionBus::Argument>& arguments) {
     DBusMessageIter iterator;
     d.iterInitAppend(&message, &iterator);
-    for (const session_bus::Argument& argument : arguments) {
+    for (const SessionBus::Argument& argument : arguments) {
         if (const auto* text = std::get_if<std::string>(&argument)) {
             if (!appendString(d, iterator, *text))
                 return false;
@@ -76,8 +76,8 @@ bool appendArguments(const DbusLibrary& d, DBusMessage& message,
     return true;
 }
 
-session_bus::Answer answerOf(const DbusLibrary& d, DBusMessage& reply) {
-    session_bus::Answer answer;
+SessionBus::Answer answerOf(const DbusLibrary& d, DBusMessage& reply) {
+    SessionBus::Answer answer;
     answer.isError = d.messageType(&reply) == DBUS_MESSAGE_TYPE_ERROR;
     if (const char* name = answer.isError ? d.errorName(&reply) : nullptr)
         answer.errorName = name;
@@ -116,10 +116,10 @@ SessionBusConnection::~SessionBusConnection() {
     library_.unrefConnection(connection_);
 }
 
-SessionBusConnection::Wait SessionBusConnection::call(const session_bus::MethodCall& call,
+SessionBusConnection::Wait SessionBusConnection::call(const SessionBus::MethodCall& call,
                                                       std::chrono::milliseconds timeout,
                                                       int wakeDescriptor,
-                                                      session_bus::Answer& answer) {
+                                                      SessionBus::Answer& answer) {
     const DbusLibrary& d = library_;
     const Clock::time_point deadline = Clock::now() + timeout;
     const Owned<DBusMessage> message(d.newMethodCall(call.destination.c_str(), call.path.c_str(),

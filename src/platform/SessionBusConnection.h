@@ -29,8 +29,8 @@ public:
     };
     // Sends the call, never starting its recipient through bus activation, and waits for its
     // answer.
-    [[nodiscard]] Wait call(const session_bus::MethodCall& call, std::chrono::milliseconds timeout,
-                            int wakeDescriptor, session_bus::Answer& answer);
+    [[nodiscard]] Wait call(const SessionBus::MethodCall& call, std::chrono::milliseconds timeout,
+                            int wakeDescriptor, SessionBus::Answer& answer);
 
 private:
     SessionBusConnection(const DbusLibrary& library, DBusConnection* connection)

@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-namespace session_bus {
+namespace SessionBus {
 
 using Argument = std::variant<std::string, std::vector<std::string>>;
 
@@ -27,4 +27,4 @@ struct Answer {
     std::vector<std::string> strings;
 };
 
-} // namespace session_bus
+} // namespace SessionBus

@@ -3,9 +3,9 @@
 
 #include "annotation/DisplayImage.h"
 #include "annotation/EditorCanvasView.h"
+#include "app/WarningAlert.h"
 #include "app/hud/Toast.h"
 #include "editor/CaptureCopies.h"
-#include "editor/WarningAlert.h"
 #include "ocr/OCRService.h"
 #include "privacy/PrivacyCheckRun.h"
 #include "privacy/PrivacyReviewView.h"

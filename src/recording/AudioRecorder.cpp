@@ -55,8 +55,8 @@ std::optional<QString> AudioRecorder::start() {
         wav_ = WavWriter::create(pcmPath(), soundSampleRate, 1, &why);
         if (!wav_)
             return why;
-        soundStartNs_ = recording::steadyNowNs();
-        arrivals_ = recording::SoundArrivals({false, true}, soundStartNs_);
+        soundStartNs_ = SoundDrain::steadyNowNs();
+        arrivals_ = SoundDrain::SoundArrivals({false, true}, soundStartNs_);
     }
     capture_ = startSound_(
         {.systemSound = false, .microphone = true},
@@ -79,8 +79,8 @@ void AudioRecorder::write(const SoundChunk& chunk) {
             return;
         arrivals_.note(chunk);
         soundArrived_.notify_all();
-        const int from = recording::framesCapturedBefore(chunk, soundStartNs_);
-        const int to = recording::framesCapturedBefore(chunk, soundEndNs_);
+        const int from = SoundDrain::framesCapturedBefore(chunk, soundStartNs_);
+        const int to = SoundDrain::framesCapturedBefore(chunk, soundEndNs_);
         if (to <= from || writeFailure_)
             return;
         const std::int64_t fromNs =
@@ -98,9 +98,9 @@ void AudioRecorder::writeBlocks(const std::vector<SoundBlock>& blocks) {
     for (const SoundBlock& block : blocks) {
         // The last block is padded past the stop.
         const int frames =
-            recording::framesCapturedBefore({SoundSourceKind::microphone, block.samples.data(),
-                                             SoundMixer::blockFrames, block.captureTimeNs},
-                                            soundEndNs_);
+            SoundDrain::framesCapturedBefore({SoundSourceKind::microphone, block.samples.data(),
+                                              SoundMixer::blockFrames, block.captureTimeNs},
+                                             soundEndNs_);
         mono_.resize(std::size_t(frames));
         for (int i = 0; i < frames; ++i)
             mono_[std::size_t(i)] =
@@ -120,9 +120,9 @@ SoundRecording::Finished AudioRecorder::stop() {
     {
         // The server hands over the last words later, up to its hold-back.
         std::unique_lock lock(mutex_);
-        const std::int64_t stopNs = recording::steadyNowNs();
+        const std::int64_t stopNs = SoundDrain::steadyNowNs();
         soundEndNs_ = stopNs;
-        const auto wait = recording::lastSoundWait(*capture_);
+        const auto wait = SoundDrain::lastSoundWait(*capture_);
         soundArrived_.wait_for(lock, wait, [&] { return arrivals_.reached(stopNs, wait); });
     }
     capture_.reset();

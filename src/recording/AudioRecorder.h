@@ -55,7 +55,7 @@ private:
     StartSound startSound_;
     std::mutex mutex_;
     std::condition_variable soundArrived_;
-    recording::SoundArrivals arrivals_{{false, true}, 0};
+    SoundDrain::SoundArrivals arrivals_{{false, true}, 0};
     // Places the chunks by their times, as in a movie: a chunk whose time was estimated anew
     // never lays its samples over those already there.
     SoundMixer mixer_{{false, true}};

@@ -78,7 +78,7 @@ AvCodecContext tryVideoEncoder(RecordingCodec codec, const char* name, QSize siz
     context->pix_fmt = AV_PIX_FMT_YUV420P;
     context->time_base = videoTimeBase;
     context->framerate = {videoFramesPerSecond, 1};
-    context->bit_rate = recording::videoBitRate(codec, size);
+    context->bit_rate = RecordingGeometry::videoBitRate(codec, size);
     context->gop_size = 60;
     context->color_primaries = AVCOL_PRI_BT709;
     context->color_trc = AVCOL_TRC_BT709;

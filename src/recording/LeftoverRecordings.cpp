@@ -1,7 +1,7 @@
 #include "recording/LeftoverRecordings.h"
 
 #include "app/SaveDirectories.h"
-#include "editor/WarningAlert.h"
+#include "app/WarningAlert.h"
 #include "platform/FileLock.h"
 #include "platform/FileMove.h"
 #include "platform/PrivateFiles.h"

@@ -8,7 +8,7 @@
 #include <QCoreApplication>
 #include <QFile>
 
-using recorder_process::Reply;
+using RecorderProcessMessages::Reply;
 
 namespace {
 
@@ -54,9 +54,9 @@ std::optional<QString> RecorderProcess::start(const QByteArray& startLine) {
     return endedUnasked().failure;
 }
 
-void RecorderProcess::send(recorder_process::Command command) {
+void RecorderProcess::send(RecorderProcessMessages::Command command) {
     if (child_)
-        child_->lines().writeLine(recorder_process::encodeCommand(command));
+        child_->lines().writeLine(RecorderProcessMessages::encodeCommand(command));
 }
 
 ScreenRecording::Finished RecorderProcess::stop() {
@@ -66,7 +66,7 @@ ScreenRecording::Finished RecorderProcess::stop() {
         const std::lock_guard lock(mutex_);
         stopping_ = true;
     }
-    send(recorder_process::Command::stop);
+    send(RecorderProcessMessages::Command::stop);
     Reply answer;
     const bool answered = nextAnswer(answer);
     endProcess();
@@ -77,7 +77,7 @@ ScreenRecording::Finished RecorderProcess::stop() {
 
 void RecorderProcess::readReplies() {
     while (const auto line = child_->lines().readLine()) {
-        const auto reply = recorder_process::decodeReply(*line);
+        const auto reply = RecorderProcessMessages::decodeReply(*line);
         if (!reply) {
             qCWarning(lcRecording) << "the recorder process sent a line that is no answer";
             continue;

@@ -39,14 +39,14 @@ public:
     // reason in the user's words.
     [[nodiscard]] std::optional<QString> start(const QByteArray& startLine);
     [[nodiscard]] bool recordsSound() const { return recordsSound_; }
-    void send(recorder_process::Command command);
+    void send(RecorderProcessMessages::Command command);
     // Blocks until the process has finished the file and ended.
     [[nodiscard]] ScreenRecording::Finished stop();
 
 private:
     void readReplies();
     // The next answer to start or stop; false once the process's output has ended.
-    [[nodiscard]] bool nextAnswer(recorder_process::Reply& answer);
+    [[nodiscard]] bool nextAnswer(RecorderProcessMessages::Reply& answer);
     void reportError(const QString& description);
     // Decided once, when the process has ended: by the reading thread when the end was unasked,
     // else by stop or start after the reading thread has been joined.
@@ -61,7 +61,7 @@ private:
 
     std::mutex mutex_;
     std::condition_variable answered_;
-    std::deque<recorder_process::Reply> answers_;
+    std::deque<RecorderProcessMessages::Reply> answers_;
     bool started_ = false;
     bool outputEnded_ = false;
     bool stopping_ = false;

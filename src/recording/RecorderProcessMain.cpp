@@ -22,8 +22,8 @@
 #include <cstdio>
 #include <thread>
 
-using recorder_process::Command;
-using recorder_process::Reply;
+using RecorderProcessMessages::Command;
+using RecorderProcessMessages::Reply;
 
 namespace {
 
@@ -37,15 +37,17 @@ public:
         : lines_(takeParentChannel()) {}
 
     // A program that has gone is not told: the recording still finishes its file.
-    void send(const Reply& reply) { (void)lines_.writeLine(recorder_process::encodeReply(reply)); }
+    void send(const Reply& reply) {
+        (void)lines_.writeLine(RecorderProcessMessages::encodeReply(reply));
+    }
 
     // The next command; none once the input has ended or a stop was requested. A line that is
     // no command ends the input too: the program never sends one.
-    std::optional<recorder_process::CommandLine> next(int stopDescriptor) {
+    std::optional<RecorderProcessMessages::CommandLine> next(int stopDescriptor) {
         const auto line = lines_.readLine(stopDescriptor);
         if (!line)
             return std::nullopt;
-        return recorder_process::decodeCommand(*line);
+        return RecorderProcessMessages::decodeCommand(*line);
     }
 
 private:
@@ -59,7 +61,7 @@ struct Recording {
     std::unique_ptr<ScreenRecording> screen;
     std::unique_ptr<SoundRecording> sound;
 
-    std::optional<QString> start(const recorder_process::CommandLine& command) {
+    std::optional<QString> start(const RecorderProcessMessages::CommandLine& command) {
         if (screen)
             return command.request ? screen->start(*command.request)
                                    : std::optional<QString>(QStringLiteral("no start request"));

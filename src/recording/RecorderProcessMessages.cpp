@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-namespace recorder_process {
+namespace RecorderProcessMessages {
 namespace {
 
 // X11 screens and movies stay far below this many pixels a side.
@@ -157,4 +157,4 @@ std::optional<Reply> decodeReply(const QByteArray& text) {
     return reply;
 }
 
-} // namespace recorder_process
+} // namespace RecorderProcessMessages

@@ -12,7 +12,7 @@
 
 #include <optional>
 
-namespace recorder_process {
+namespace RecorderProcessMessages {
 
 enum class Command { start, pause, resume, stop };
 
@@ -40,18 +40,19 @@ struct Reply {
 [[nodiscard]] QByteArray encodeReply(const Reply& reply);
 [[nodiscard]] std::optional<Reply> decodeReply(const QByteArray& line);
 
-} // namespace recorder_process
+} // namespace RecorderProcessMessages
 
 // The names the messages carry.
-template <> struct StoredEnumTable<recorder_process::Command> {
-    static constexpr std::array entries{std::pair{recorder_process::Command::start, "start"},
-                                        std::pair{recorder_process::Command::pause, "pause"},
-                                        std::pair{recorder_process::Command::resume, "resume"},
-                                        std::pair{recorder_process::Command::stop, "stop"}};
+template <> struct StoredEnumTable<RecorderProcessMessages::Command> {
+    static constexpr std::array entries{
+        std::pair{RecorderProcessMessages::Command::start, "start"},
+        std::pair{RecorderProcessMessages::Command::pause, "pause"},
+        std::pair{RecorderProcessMessages::Command::resume, "resume"},
+        std::pair{RecorderProcessMessages::Command::stop, "stop"}};
 };
 
-template <> struct StoredEnumTable<recorder_process::Reply::Kind> {
-    using Kind = recorder_process::Reply::Kind;
+template <> struct StoredEnumTable<RecorderProcessMessages::Reply::Kind> {
+    using Kind = RecorderProcessMessages::Reply::Kind;
     static constexpr std::array entries{
         std::pair{Kind::started, "started"}, std::pair{Kind::startFailed, "startFailed"},
         std::pair{Kind::brokeOff, "brokeOff"}, std::pair{Kind::finished, "finished"}};

@@ -37,7 +37,7 @@ RecordingController::RecordingController(AppSettings& settings, NotificationCent
 RecordingController::~RecordingController() = default;
 
 int RecordingController::delay(bool forceDelay) const {
-    return recordingDelay(settings_.read(settingkeys::recordingDelaySeconds), forceDelay);
+    return recordingDelay(settings_.read(SettingKeys::recordingDelaySeconds), forceDelay);
 }
 
 bool RecordingController::refusedForCapture() {
@@ -275,7 +275,7 @@ void RecordingController::finishStart(StartedRecording started) {
     isPaused_ = false;
     QScreen* screen = started.barScreen ? started.barScreen.get() : services_.screenUnderMouse();
     showBar(screen, started.microphone);
-    notifications_.post(QString::fromLatin1(notifications::recordingStateChanged));
+    notifications_.post(QString::fromLatin1(Notifications::recordingStateChanged));
 }
 
 void RecordingController::showBar(QScreen* screen, bool showsMicrophone) {
@@ -301,7 +301,7 @@ void RecordingController::togglePause() {
         screenRecording_->resume();
     if (bar_)
         bar_->setPaused(isPaused_);
-    notifications_.post(QString::fromLatin1(notifications::recordingStateChanged));
+    notifications_.post(QString::fromLatin1(Notifications::recordingStateChanged));
 }
 
 void RecordingController::stopRecording() {
@@ -319,7 +319,7 @@ void RecordingController::stopRecording() {
             }
         });
     }
-    notifications_.post(QString::fromLatin1(notifications::recordingStateChanged));
+    notifications_.post(QString::fromLatin1(Notifications::recordingStateChanged));
 
     const QString folder = std::exchange(folder_, {});
     const QString extension = std::exchange(extension_, {});

@@ -1,7 +1,7 @@
 #include "recording/RecordingDelivery.h"
 
+#include "app/WarningAlert.h"
 #include "app/hud/Toast.h"
-#include "editor/WarningAlert.h"
 #include "platform/FileMove.h"
 #include "platform/Workspace.h"
 #include "recording/KeptRecordingMessage.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace recording {
+namespace RecordingGeometry {
 
 int evenDimension(double requested) {
     if (!std::isfinite(requested))
@@ -40,4 +40,4 @@ QRect captureArea(const QRect& displayGeometry, const std::optional<QRectF>& sou
     return rounded.intersected(displayGeometry);
 }
 
-} // namespace recording
+} // namespace RecordingGeometry

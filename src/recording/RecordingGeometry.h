@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace recording {
+namespace RecordingGeometry {
 
 // One side of the movie: the requested pixels rounded (halves away from zero), then lowered to
 // an even number, because 4:2:0 video has one chroma sample per two pixels; anything below 3,
@@ -27,4 +27,4 @@ namespace recording {
 [[nodiscard]] QRect captureArea(const QRect& displayGeometry,
                                 const std::optional<QRectF>& sourceRect, double pixelsPerPoint);
 
-} // namespace recording
+} // namespace RecordingGeometry

@@ -4,7 +4,7 @@
 #include "recording/AudioRecorder.h"
 #include "recording/RecorderProcess.h"
 
-using recorder_process::Command;
+using RecorderProcessMessages::Command;
 
 namespace {
 
@@ -20,7 +20,7 @@ public:
         };
     }
     std::optional<QString> start(const ScreenRecorder::StartRequest& request) override {
-        return process_.start(recorder_process::encodeStart(request));
+        return process_.start(RecorderProcessMessages::encodeStart(request));
     }
     bool recordsSound() const override { return process_.recordsSound(); }
     void pause() override { process_.send(Command::pause); }
@@ -44,7 +44,7 @@ public:
         };
     }
     std::optional<QString> start() override {
-        return process_.start(recorder_process::encodeStart());
+        return process_.start(RecorderProcessMessages::encodeStart());
     }
     Finished stop() override {
         auto finished = process_.stop();

@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-using namespace regionpicking;
+using namespace RegionPicking;
 
 RecordingRegionView::RecordingRegionView(QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool) {

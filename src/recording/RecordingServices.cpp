@@ -2,10 +2,10 @@
 #include "recording/RecordingController.h"
 
 #include "app/NotificationCenter.h"
+#include "app/WarningAlert.h"
 #include "app/hud/Toast.h"
 #include "capture/DelayCountdownController.h"
 #include "capture/DisplayChoice.h"
-#include "editor/WarningAlert.h"
 #include "platform/PrivateFiles.h"
 #include "platform/SoundCapture.h"
 #include "recording/LeftoverRecordings.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace regionpicking {
+namespace RegionPicking {
 
 QRectF spannedRect(QPointF start, QPointF current) {
     return QRectF(std::min(start.x(), current.x()), std::min(start.y(), current.y()),
@@ -27,4 +27,4 @@ QPointF sizeLabelOrigin(const QRectF& selection, QSizeF textSize, double viewHei
     return {x, below};
 }
 
-} // namespace regionpicking
+} // namespace RegionPicking

@@ -7,7 +7,7 @@
 #include <QSizeF>
 #include <QString>
 
-namespace regionpicking {
+namespace RegionPicking {
 
 inline constexpr double minimumSide = 16;
 
@@ -21,4 +21,4 @@ inline constexpr double minimumSide = 16;
 // when it would come closer than 8 to the view's bottom edge.
 [[nodiscard]] QPointF sizeLabelOrigin(const QRectF& selection, QSizeF textSize, double viewHeight);
 
-} // namespace regionpicking
+} // namespace RegionPicking

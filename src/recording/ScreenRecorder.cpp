@@ -65,9 +65,9 @@ ScreenRecorder::~ScreenRecorder() {
 std::optional<RecorderError> ScreenRecorder::start(const StartRequest& request) {
     if (status_ != Status::created)
         return failure(RecorderError::Kind::alreadyRunning);
-    const QSize size = recording::evenOutputSize(request.width, request.height);
-    const QRect area = recording::captureArea(request.display.geometry, request.sourceRect,
-                                              request.pixelsPerPoint);
+    const QSize size = RecordingGeometry::evenOutputSize(request.width, request.height);
+    const QRect area = RecordingGeometry::captureArea(request.display.geometry, request.sourceRect,
+                                                      request.pixelsPerPoint);
     // One look at the display before anything is created: a display that cannot be read fails
     // the start. The pixels are only lent, as the capture loop takes them: a grab is a copy,
     // which the source keeps for its next grab, 33 MB at 4K held through the whole recording.
@@ -82,8 +82,8 @@ std::optional<RecorderError> ScreenRecorder::start(const StartRequest& request) 
     timeline_ = std::make_unique<PauseTimeline>();
     mixer_ = std::make_unique<SoundMixer>(
         std::array<bool, SoundMixer::sourceCount>{request.systemAudio, request.microphone});
-    soundArrivals_ = std::make_unique<recording::SoundArrivals>(
-        std::array<bool, 2>{request.systemAudio, request.microphone}, recording::steadyNowNs());
+    soundArrivals_ = std::make_unique<SoundDrain::SoundArrivals>(
+        std::array<bool, 2>{request.systemAudio, request.microphone}, SoundDrain::steadyNowNs());
     if ((request.systemAudio || request.microphone) && sources_.startSound) {
         QString soundError;
         soundCapture_ = sources_.startSound(
@@ -117,7 +117,7 @@ void ScreenRecorder::handleSound(const SoundChunk& chunk) {
     const int source = chunk.source == SoundSourceKind::systemSound ? 0 : 1;
     const std::lock_guard lock(mixerMutex_);
     soundArrivals_->note(chunk);
-    const int frames = recording::framesCapturedBefore(chunk, soundEndNs_);
+    const int frames = SoundDrain::framesCapturedBefore(chunk, soundEndNs_);
     for (SoundBlock& block :
          mixer_->add(source, chunk.samples, frames, chunk.captureTimeNs, chunk.followsOn))
         queue_->pushSound(std::move(block));
@@ -182,7 +182,7 @@ void ScreenRecorder::reportError(const RecorderError& error) {
 }
 
 void ScreenRecorder::tearDown() {
-    const std::int64_t stopNs = recording::steadyNowNs();
+    const std::int64_t stopNs = SoundDrain::steadyNowNs();
     if (capture_)
         capture_->stop();
     if (soundCapture_ && mixer_) {
@@ -190,7 +190,7 @@ void ScreenRecorder::tearDown() {
         // hold-back; without this wait they would be missing at the end of the movie.
         std::unique_lock lock(mixerMutex_);
         soundEndNs_ = stopNs;
-        const auto wait = recording::lastSoundWait(*soundCapture_);
+        const auto wait = SoundDrain::lastSoundWait(*soundCapture_);
         soundArrived_.wait_for(lock, wait, [&] { return soundArrivals_->reached(stopNs, wait); });
     }
     soundCapture_.reset();

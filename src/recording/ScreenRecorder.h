@@ -32,7 +32,7 @@ class MovieOutput;
 class SampleQueue;
 class SoundMixer;
 class PauseTimeline;
-namespace recording {
+namespace SoundDrain {
 class SoundArrivals;
 }
 
@@ -115,7 +115,7 @@ private:
     // are waited for.
     std::int64_t soundEndNs_ = std::numeric_limits<std::int64_t>::max();
     std::unique_ptr<SoundMixer> mixer_;
-    std::unique_ptr<recording::SoundArrivals> soundArrivals_;
+    std::unique_ptr<SoundDrain::SoundArrivals> soundArrivals_;
     std::unique_ptr<SoundCapture> soundCapture_;
     std::unique_ptr<std::thread> worker_;
     std::atomic<quint64> writtenFrames_ = 0;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace recording {
+namespace SoundDrain {
 
 namespace {
 
@@ -58,4 +58,4 @@ bool SoundArrivals::reached(std::int64_t endNs, std::chrono::nanoseconds wait) c
     return true;
 }
 
-} // namespace recording
+} // namespace SoundDrain

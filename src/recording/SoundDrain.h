@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace recording {
+namespace SoundDrain {
 
 // Now on the clock that stamps the sound chunks and the screen frames.
 [[nodiscard]] std::int64_t steadyNowNs();
@@ -45,4 +45,4 @@ private:
     std::array<std::optional<std::int64_t>, 2> deliveredUntilNs_;
 };
 
-} // namespace recording
+} // namespace SoundDrain

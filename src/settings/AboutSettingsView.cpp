@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using namespace settingsform;
+using namespace SettingsForm;
 
 namespace {
 

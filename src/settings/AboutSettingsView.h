@@ -21,7 +21,7 @@ public:
         QString address;
     };
 
-    AboutSettingsView(settingsform::UrlOpener openUrl, QWidget* parent = nullptr,
+    AboutSettingsView(SettingsForm::UrlOpener openUrl, QWidget* parent = nullptr,
                       const InfoDictionaries& info = InfoDictionaries::bundled(),
                       const QIcon& icon = QIcon());
 

@@ -21,7 +21,7 @@ namespace {
 constexpr int itemRole = Qt::UserRole;
 
 QLabel* captionLabel(const QString& text, QWidget* parent) {
-    return settingsform::caption(text, parent);
+    return SettingsForm::caption(text, parent);
 }
 
 QWidget* rowChild(QListWidget* list, ScreenshotToolbarItem item, const char* name) {
@@ -43,7 +43,7 @@ CaptureToolbarSettingsView::CaptureToolbarSettingsView(AppSettings& settings, QW
     , list_(new QListWidget(this))
     , restore_(new QPushButton(tr("恢复默认"), this)) {
     // In a scroll area, as every page: on a small or scaled screen the window is smaller.
-    QVBoxLayout* layout = settingsform::makeScrollingPage(*this);
+    QVBoxLayout* layout = SettingsForm::makeScrollingPage(*this);
     layout->addWidget(captionLabel(
         tr("拖动调整顺序；开关控制显示；点击行尾的分割线可添加或移除分隔。所有按钮都可以隐藏，"
            "取消与完成仍可用 Esc / Return 触发。仅影响区域截图和截图后的内联工具条，"

@@ -2,9 +2,9 @@
 
 #include "app/AppSettings.h"
 #include "app/LaunchAtLogin.h"
+#include "app/WarningAlert.h"
 #include "capture/CaptureHistoryStore.h"
 #include "capture/ScreenCaptureService.h"
-#include "editor/WarningAlert.h"
 #include "settings/PreferenceControls.h"
 #include "settings/SettingsForm.h"
 
@@ -18,7 +18,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-using namespace settingsform;
+using namespace SettingsForm;
 
 namespace {
 
@@ -78,15 +78,15 @@ void GeneralSettingsView::buildGeneralSection(QVBoxLayout& page) {
 
     UserDefaults& defaults = services_.settings.defaults();
     primarySaveAction_ =
-        makeChoicePicker(defaults, QLatin1StringView(settingkeys::primarySaveAction.name),
-                         toRaw(settingkeys::primarySaveAction.fallback),
+        makeChoicePicker(defaults, QLatin1StringView(SettingKeys::primarySaveAction.name),
+                         toRaw(SettingKeys::primarySaveAction.fallback),
                          {{QStringLiteral("clipboard"), tr("保存到剪贴板")},
                           {QStringLiteral("local"), tr("保存到本地")}},
                          parent);
     addLabelledRow(*section, tr("回车键默认动作"), primarySaveAction_);
     doubleClickAction_ =
-        makeChoicePicker(defaults, QLatin1StringView(settingkeys::doubleClickAction.name),
-                         toRaw(settingkeys::doubleClickAction.fallback),
+        makeChoicePicker(defaults, QLatin1StringView(SettingKeys::doubleClickAction.name),
+                         toRaw(SettingKeys::doubleClickAction.fallback),
                          {{QStringLiteral("clipboard"), tr("保存到剪贴板")},
                           {QStringLiteral("saveFile"), tr("保存到文件")},
                           {QStringLiteral("clipboardAndFile"), tr("保存到剪贴板与文件")},
@@ -95,14 +95,14 @@ void GeneralSettingsView::buildGeneralSection(QVBoxLayout& page) {
                           {QStringLiteral("none"), tr("无操作")}},
                          parent);
     addLabelledRow(*section, tr("双击动作"), doubleClickAction_);
-    section->addWidget(makeBoolSwitch(services_.settings, settingkeys::playCaptureSound,
+    section->addWidget(makeBoolSwitch(services_.settings, SettingKeys::playCaptureSound,
                                       tr("截图完成时播放声音"), parent));
 }
 
 void GeneralSettingsView::buildHistorySection(QVBoxLayout& page) {
     QWidget* parent = page.parentWidget();
     QVBoxLayout* section = addSection(page, tr("最近截图"), parent);
-    historyLimit_ = makeIntStepper(services_.settings, settingkeys::captureHistoryLimit, 1, parent);
+    historyLimit_ = makeIntStepper(services_.settings, SettingKeys::captureHistoryLimit, 1, parent);
     addLabelledRow(*section, tr("保留数量"), historyLimit_);
     // Captures the services, not the page: the box may go away while the page does.
     whenStepperSettles(historyLimit_, [&services = services_] {
@@ -122,11 +122,11 @@ void GeneralSettingsView::buildHistorySection(QVBoxLayout& page) {
 void GeneralSettingsView::buildPinSection(QVBoxLayout& page) {
     QWidget* parent = page.parentWidget();
     QVBoxLayout* section = addSection(page, tr("Pin 窗口"), parent);
-    section->addWidget(makeBoolSwitch(services_.settings, settingkeys::pinClosesEditor,
+    section->addWidget(makeBoolSwitch(services_.settings, SettingKeys::pinClosesEditor,
                                       tr("Pin 后关闭编辑器"), parent));
-    section->addWidget(makeBoolSwitch(services_.settings, settingkeys::pinAlwaysOnTop,
+    section->addWidget(makeBoolSwitch(services_.settings, SettingKeys::pinAlwaysOnTop,
                                       tr("Pin 窗口始终置顶"), parent));
-    pinLimit_ = makeIntStepper(services_.settings, settingkeys::pinLibraryLimit, 10, parent);
+    pinLimit_ = makeIntStepper(services_.settings, SettingKeys::pinLibraryLimit, 10, parent);
     addLabelledRow(*section, tr("已关闭 Pin 保留数量"), pinLimit_);
     whenStepperSettles(pinLimit_, [&services = services_] {
         if (services.applyPinLibraryLimit)

@@ -18,7 +18,7 @@ constexpr std::array allSections{HotKeySection::screenshot, HotKeySection::recor
                                  HotKeySection::editor, HotKeySection::general};
 
 QLabel* captionLabel(const QString& text, QWidget* parent) {
-    return settingsform::caption(text, parent);
+    return SettingsForm::caption(text, parent);
 }
 
 } // namespace
@@ -61,7 +61,7 @@ HotkeysSettingsView::HotkeysSettingsView(SettingsServices& services, HotKeySecti
     , rowsLayout_(new QVBoxLayout(rowsArea_))
     , restoreSection_(new QPushButton(tr("恢复当前页默认快捷键"), this)) {
     // In a scroll area, as every page: on a small or scaled screen the window is smaller.
-    QVBoxLayout* layout = settingsform::makeScrollingPage(*this);
+    QVBoxLayout* layout = SettingsForm::makeScrollingPage(*this);
 
     auto* picker = new QHBoxLayout;
     picker->setSpacing(0);

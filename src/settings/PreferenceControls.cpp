@@ -37,7 +37,7 @@ QComboBox* makeIntChoicePicker(UserDefaults& defaults, const QString& key, int f
     return picker;
 }
 
-QCheckBox* makeBoolSwitch(AppSettings& settings, const settingkeys::BoolKey& key,
+QCheckBox* makeBoolSwitch(AppSettings& settings, const SettingKeys::BoolKey& key,
                           const QString& text, QWidget* parent) {
     auto* toggle = new QCheckBox(text, parent);
     toggle->setChecked(settings.read(key));
@@ -47,7 +47,7 @@ QCheckBox* makeBoolSwitch(AppSettings& settings, const settingkeys::BoolKey& key
     return toggle;
 }
 
-QSpinBox* makeIntStepper(AppSettings& settings, const settingkeys::IntKey& key, int step,
+QSpinBox* makeIntStepper(AppSettings& settings, const SettingKeys::IntKey& key, int step,
                          QWidget* parent) {
     auto* stepper = new QSpinBox(parent);
     stepper->setRange(key.min, key.max);

@@ -28,11 +28,11 @@ class UserDefaults;
                                              int fallback,
                                              const QList<QPair<int, QString>>& options,
                                              QWidget* parent);
-[[nodiscard]] QCheckBox* makeBoolSwitch(AppSettings& settings, const settingkeys::BoolKey& key,
+[[nodiscard]] QCheckBox* makeBoolSwitch(AppSettings& settings, const SettingKeys::BoolKey& key,
                                         const QString& text, QWidget* parent);
 // Bounded by the key's own range; a typed number is written when editing has finished, never
 // keystroke by keystroke.
-[[nodiscard]] QSpinBox* makeIntStepper(AppSettings& settings, const settingkeys::IntKey& key,
+[[nodiscard]] QSpinBox* makeIntStepper(AppSettings& settings, const SettingKeys::IntKey& key,
                                        int step, QWidget* parent);
 // Runs the action when editing of the stepper has ended (Return, leaving the box, the page
 // closing) and its value changed meanwhile. Lowering a limit deletes captures or pins for good:

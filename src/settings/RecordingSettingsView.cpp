@@ -18,7 +18,7 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
-using namespace settingsform;
+using namespace SettingsForm;
 
 RecordingSettingsView::RecordingSettingsView(SettingsServices& services,
                                              std::function<void()> onOpenHotkeys, QWidget* parent)
@@ -44,11 +44,11 @@ RecordingSettingsView::RecordingSettingsView(SettingsServices& services,
 void RecordingSettingsView::buildSoundSection(QVBoxLayout& page) {
     QWidget* parent = page.parentWidget();
     QVBoxLayout* section = addSection(page, tr("录屏声音"), parent);
-    systemAudio_ = makeBoolSwitch(services_.settings, settingkeys::recordSystemAudio,
+    systemAudio_ = makeBoolSwitch(services_.settings, SettingKeys::recordSystemAudio,
                                   tr("录制系统声音"), parent);
     section->addWidget(systemAudio_);
     microphone_ =
-        makeBoolSwitch(services_.settings, settingkeys::recordMicrophone, tr("录制麦克风"), parent);
+        makeBoolSwitch(services_.settings, SettingKeys::recordMicrophone, tr("录制麦克风"), parent);
     section->addWidget(microphone_);
     // Switching the microphone on is when the user wants to know it will be heard.
     connect(microphone_, &QCheckBox::toggled, this, [this](bool on) {
@@ -65,13 +65,13 @@ void RecordingSettingsView::buildFlowSection(QVBoxLayout& page) {
     QVBoxLayout* section = addSection(page, tr("录制流程"), parent);
     UserDefaults& defaults = services_.settings.defaults();
     delay_ = makeIntChoicePicker(
-        defaults, QLatin1StringView(settingkeys::recordingDelaySeconds.name),
-        settingkeys::recordingDelaySeconds.fallback,
+        defaults, QLatin1StringView(SettingKeys::recordingDelaySeconds.name),
+        SettingKeys::recordingDelaySeconds.fallback,
         {{0, tr("立即开始")}, {3, tr("3 秒")}, {5, tr("5 秒")}, {10, tr("10 秒")}}, parent);
     addLabelledRow(*section, tr("延迟开始"), delay_);
     finishedAction_ =
-        makeChoicePicker(defaults, QLatin1StringView(settingkeys::recordingFinishedAction.name),
-                         toRaw(settingkeys::recordingFinishedAction.fallback),
+        makeChoicePicker(defaults, QLatin1StringView(SettingKeys::recordingFinishedAction.name),
+                         toRaw(SettingKeys::recordingFinishedAction.fallback),
                          {{QStringLiteral("none"), tr("无操作")},
                           {QStringLiteral("autoPlay"), tr("自动播放")},
                           {QStringLiteral("openPath"), tr("打开所在文件夹")}},
@@ -86,14 +86,14 @@ void RecordingSettingsView::buildFormatSections(QVBoxLayout& page) {
     QWidget* parent = page.parentWidget();
     UserDefaults& defaults = services_.settings.defaults();
     QVBoxLayout* video = addSection(page, tr("录屏格式"), parent);
-    codec_ = makeChoicePicker(defaults, QLatin1StringView(settingkeys::recordingCodec.name),
-                              toRaw(settingkeys::recordingCodec.fallback),
+    codec_ = makeChoicePicker(defaults, QLatin1StringView(SettingKeys::recordingCodec.name),
+                              toRaw(SettingKeys::recordingCodec.fallback),
                               {{QStringLiteral("h264"), tr("H.264（兼容性最好）")},
                                {QStringLiteral("hevc"), tr("H.265 / HEVC（体积更小）")}},
                               parent);
     addLabelledRow(*video, tr("视频编码"), codec_);
-    container_ = makeChoicePicker(defaults, QLatin1StringView(settingkeys::recordingContainer.name),
-                                  toRaw(settingkeys::recordingContainer.fallback),
+    container_ = makeChoicePicker(defaults, QLatin1StringView(SettingKeys::recordingContainer.name),
+                                  toRaw(SettingKeys::recordingContainer.fallback),
                                   {{QStringLiteral("mp4"), QStringLiteral("MP4")},
                                    {QStringLiteral("mov"), QStringLiteral("MOV")}},
                                   parent);
@@ -104,8 +104,8 @@ void RecordingSettingsView::buildFormatSections(QVBoxLayout& page) {
 
     QVBoxLayout* sound = addSection(page, tr("录音格式"), parent);
     audioFormat_ = makeChoicePicker(
-        defaults, QLatin1StringView(settingkeys::recordingAudioFormat.name),
-        toRaw(settingkeys::recordingAudioFormat.fallback),
+        defaults, QLatin1StringView(SettingKeys::recordingAudioFormat.name),
+        toRaw(SettingKeys::recordingAudioFormat.fallback),
         {{QStringLiteral("m4a"), tr("M4A（AAC）")}, {QStringLiteral("mp3"), tr("MP3（192 kbps）")}},
         parent);
     addLabelledRow(*sound, tr("录音格式"), audioFormat_);

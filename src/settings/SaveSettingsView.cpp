@@ -21,7 +21,7 @@
 
 #include <cmath>
 
-using namespace settingsform;
+using namespace SettingsForm;
 
 namespace {
 
@@ -38,11 +38,11 @@ struct FolderRow {
 
 constexpr std::array folderRows{
     FolderRow{QT_TRANSLATE_NOOP("SaveSettingsView", "截图保存目录"),
-              settingkeys::saveDirectoryBookmark, settingkeys::saveDirectoryName},
+              SettingKeys::saveDirectoryBookmark, SettingKeys::saveDirectoryName},
     FolderRow{QT_TRANSLATE_NOOP("SaveSettingsView", "录屏保存目录"),
-              settingkeys::videoSaveDirectoryBookmark, settingkeys::videoSaveDirectoryName},
+              SettingKeys::videoSaveDirectoryBookmark, SettingKeys::videoSaveDirectoryName},
     FolderRow{QT_TRANSLATE_NOOP("SaveSettingsView", "录音保存目录"),
-              settingkeys::audioSaveDirectoryBookmark, settingkeys::audioSaveDirectoryName},
+              SettingKeys::audioSaveDirectoryBookmark, SettingKeys::audioSaveDirectoryName},
 };
 
 struct Token {
@@ -100,8 +100,8 @@ void SaveSettingsView::buildSaveSection(QVBoxLayout& page) {
     for (const SaveFormat format : allCases<SaveFormat>())
         options.append({toRaw(format), displayName(format)});
     format_ = makeChoicePicker(services_.settings.defaults(),
-                               QLatin1StringView(settingkeys::saveFormat.name),
-                               toRaw(settingkeys::saveFormat.fallback), options, parent);
+                               QLatin1StringView(SettingKeys::saveFormat.name),
+                               toRaw(SettingKeys::saveFormat.fallback), options, parent);
     addLabelledRow(*section, tr("保存格式"), format_);
     connect(format_, &QComboBox::activated, this, &SaveSettingsView::refresh);
 
@@ -122,12 +122,12 @@ void SaveSettingsView::buildSaveSection(QVBoxLayout& page) {
     qualityLayout->addWidget(qualityPercent_);
     section->addWidget(qualityRow_);
     connect(quality_, &QSlider::valueChanged, this, [this](int steps) {
-        services_.settings.defaults().setValue(QLatin1StringView(settingkeys::imageQuality.name),
+        services_.settings.defaults().setValue(QLatin1StringView(SettingKeys::imageQuality.name),
                                                steps * qualityStep);
         refresh();
     });
 
-    section->addWidget(makeBoolSwitch(services_.settings, settingkeys::alsoCopyOnSave,
+    section->addWidget(makeBoolSwitch(services_.settings, SettingKeys::alsoCopyOnSave,
                                       tr("保存到文件时同时复制到剪贴板"), parent));
     section->addWidget(caption(tr("保存格式会用于截图保存、编辑器保存以及 Pin 窗口的“保存…”命令。"
                                   "录屏与录音默认仍保存到“文稿”，可分别在下方修改。"),
@@ -155,26 +155,26 @@ void SaveSettingsView::buildTemplateSection(QVBoxLayout& page) {
     auto* row = new QHBoxLayout;
     row->setSpacing(8);
     template_ = new QLineEdit(parent);
-    template_->setMaxLength(settingkeys::maxFileNameTemplateLength);
+    template_->setMaxLength(SettingKeys::maxFileNameTemplateLength);
     template_->setText(services_.settings.fileNameTemplate());
     restoreTemplate_ = new QPushButton(tr("恢复默认"), parent);
     row->addWidget(template_, 1);
     row->addWidget(restoreTemplate_);
     section->addLayout(row);
     templateLimit_ = caption(tr("文件名格式最多 %1 个字符，多出的部分未被接受。")
-                                 .arg(settingkeys::maxFileNameTemplateLength),
+                                 .arg(SettingKeys::maxFileNameTemplateLength),
                              parent);
     setTextColour(*templateLimit_, failureColour);
     templateLimit_->hide();
     section->addWidget(templateLimit_);
-    const QString key = QLatin1StringView(settingkeys::fileNameTemplate);
+    const QString key = QLatin1StringView(SettingKeys::fileNameTemplate);
     connect(template_, &QLineEdit::inputRejected, templateLimit_, &QWidget::show);
     connect(template_, &QLineEdit::textEdited, this, [this, key](const QString& text) {
         services_.settings.defaults().setValue(key, text);
         refresh();
     });
     connect(restoreTemplate_, &QPushButton::clicked, this, [this, key] {
-        const QString standard = QLatin1StringView(settingkeys::defaultFileNameTemplate);
+        const QString standard = QLatin1StringView(SettingKeys::defaultFileNameTemplate);
         services_.settings.defaults().setValue(key, standard);
         template_->setText(standard);
         refresh();

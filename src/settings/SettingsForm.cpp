@@ -1,6 +1,6 @@
 #include "settings/SettingsForm.h"
 
-#include "editor/WarningAlert.h"
+#include "app/WarningAlert.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -11,7 +11,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace settingsform {
+namespace SettingsForm {
 
 QVBoxLayout* addSection(QVBoxLayout& page, const QString& title, QWidget* parent) {
     auto* group = new QGroupBox(title, parent);
@@ -104,4 +104,4 @@ QPushButton* linkButton(const QString& text, const QString& address, const UrlOp
     return button;
 }
 
-} // namespace settingsform
+} // namespace SettingsForm

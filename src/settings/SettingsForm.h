@@ -14,7 +14,7 @@ class QLabel;
 class QVBoxLayout;
 class QWidget;
 
-namespace settingsform {
+namespace SettingsForm {
 
 // A titled group whose rows go into the returned layout.
 [[nodiscard]] QVBoxLayout* addSection(QVBoxLayout& page, const QString& title, QWidget* parent);
@@ -41,4 +41,4 @@ bool openLink(const QString& address, const UrlOpener& opener,
 [[nodiscard]] QPushButton* linkButton(const QString& text, const QString& address,
                                       const UrlOpener& opener, QWidget* parent);
 
-} // namespace settingsform
+} // namespace SettingsForm

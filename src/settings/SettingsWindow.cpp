@@ -121,7 +121,7 @@ SettingsWindow::SettingsWindow(SettingsServices& services, SettingsPage page, QW
     writeError_->setTextFormat(Qt::PlainText);
     writeError_->setWordWrap(true);
     writeError_->setContentsMargins(16, 8, 16, 8);
-    settingsform::setTextColour(*writeError_, settingsform::failureColour);
+    SettingsForm::setTextColour(*writeError_, SettingsForm::failureColour);
     detail_->addWidget(writeError_);
     UserDefaults& defaults = services_.settings.defaults();
     showWriteOutcome(defaults.lastError());
@@ -132,7 +132,7 @@ SettingsWindow::SettingsWindow(SettingsServices& services, SettingsPage page, QW
         if (index >= 0 && index < static_cast<int>(allPages.size()))
             setPage(allPages[static_cast<std::size_t>(index)]);
     });
-    services_.notifications.observe(QString::fromLatin1(notifications::settingsPageRequested), this,
+    services_.notifications.observe(QString::fromLatin1(Notifications::settingsPageRequested), this,
                                     [this](const QVariant& object) {
                                         if (object.canConvert<SettingsPage>() &&
                                             object.metaType() ==

@@ -26,7 +26,7 @@ void SettingsWindowController::show(SettingsPage page) {
         << (window_ ? "settings window brought forward on page" : "settings window opened on page")
         << toRaw(page);
     if (window_) {
-        services_.notifications.post(QString::fromLatin1(notifications::settingsPageRequested),
+        services_.notifications.post(QString::fromLatin1(Notifications::settingsPageRequested),
                                      QVariant::fromValue(page));
         window_->raise();
         window_->activateWindow();

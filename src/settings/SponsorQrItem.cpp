@@ -45,7 +45,7 @@ void SponsorQrCode::paintEvent(QPaintEvent*) {
 SponsorQrItem::SponsorQrItem(const QImage& image, const QString& caption, QWidget* parent)
     : QWidget(parent)
     , code_(new SponsorQrCode(image, this))
-    , caption_(settingsform::caption(caption, this)) {
+    , caption_(SettingsForm::caption(caption, this)) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);

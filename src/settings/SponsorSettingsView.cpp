@@ -10,7 +10,7 @@
 
 #include <array>
 
-using namespace settingsform;
+using namespace SettingsForm;
 
 namespace {
 

@@ -105,11 +105,11 @@ void ToolbarLayoutChoice::restoreDefaults() {
 }
 
 void ToolbarLayoutChoice::writeHidden() {
-    settings_.defaults().setValue(QLatin1StringView(settingkeys::screenshotToolbarHiddenItems),
+    settings_.defaults().setValue(QLatin1StringView(SettingKeys::screenshotToolbarHiddenItems),
                                   sortedRawValues(hidden_));
 }
 
 void ToolbarLayoutChoice::writeSeparators() {
-    settings_.defaults().setValue(QLatin1StringView(settingkeys::screenshotToolbarSeparators),
+    settings_.defaults().setValue(QLatin1StringView(SettingKeys::screenshotToolbarSeparators),
                                   sortedRawValues(separators_));
 }

@@ -15,7 +15,7 @@
 
 #include <memory>
 
-using namespace settingsform;
+using namespace SettingsForm;
 using Account = TranslationKeychain::Account;
 
 namespace {
@@ -104,8 +104,8 @@ void TranslationSettingsView::buildEngineSection(QVBoxLayout& page) {
     QWidget* parent = page.parentWidget();
     QVBoxLayout* section = addSection(page, tr("翻译引擎"), parent);
     engine_ = makeChoicePicker(services_.settings.defaults(),
-                               QLatin1StringView(settingkeys::translationEngine.name),
-                               toRaw(settingkeys::translationEngine.fallback),
+                               QLatin1StringView(SettingKeys::translationEngine.name),
+                               toRaw(SettingKeys::translationEngine.fallback),
                                {{QStringLiteral("system"), tr("系统自带（离线）")},
                                 {QStringLiteral("bing"), tr("Bing 翻译")},
                                 {QStringLiteral("deepl"), QStringLiteral("DeepL")},
@@ -282,7 +282,7 @@ void TranslationSettingsView::refreshSaveButtons() {
 
 std::optional<TranslationEngine> TranslationSettingsView::storedEngine() const {
     const std::optional<QString> stored = services_.settings.defaults().string(
-        QLatin1StringView(settingkeys::translationEngine.name));
+        QLatin1StringView(SettingKeys::translationEngine.name));
     return fromRaw<TranslationEngine>(stored.value_or(QStringLiteral("system")));
 }
 

@@ -46,7 +46,7 @@ void AppDelegate::applicationDidFinishLaunching() {
     menuBar_ = controllers_.makeMenuBar(*capture_);
     disconnect(hotKeyObserver_);
     hotKeyObserver_ = notifications_.observe(
-        QString::fromLatin1(notifications::hotKeySettingsChanged), this, [this](const QVariant&) {
+        QString::fromLatin1(Notifications::hotKeySettingsChanged), this, [this](const QVariant&) {
             QMetaObject::invokeMethod(this, &AppDelegate::registerHotKeys, Qt::QueuedConnection);
         });
 }

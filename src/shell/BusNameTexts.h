@@ -2,7 +2,7 @@
 // quick hand-over reads these with nothing of Qt loaded (shell/BusNames.h has them as QString).
 #pragma once
 
-namespace bus::text {
+namespace Bus::Text {
 inline constexpr char serviceName[] = "com.norvexa.vistrel";
 inline constexpr char objectPath[] = "/com/norvexa/vistrel";
 inline constexpr char interfaceName[] = "com.norvexa.vistrel";
@@ -10,4 +10,4 @@ inline constexpr char runCommandLine[] = "RunCommandLine";
 inline constexpr char runIntent[] = "RunIntent";
 inline constexpr char recognizeImage[] = "RecognizeImage";
 inline constexpr char intentFailed[] = "com.norvexa.vistrel.Error.IntentFailed";
-} // namespace bus::text
+} // namespace Bus::Text

@@ -5,14 +5,14 @@
 
 #include <QString>
 
-namespace bus {
-inline const QString serviceName = QString::fromLatin1(text::serviceName);
-inline const QString objectPath = QString::fromLatin1(text::objectPath);
-inline const QString interfaceName = QString::fromLatin1(text::interfaceName);
-inline const QString runCommandLine = QString::fromLatin1(text::runCommandLine);
+namespace Bus {
+inline const QString serviceName = QString::fromLatin1(Text::serviceName);
+inline const QString objectPath = QString::fromLatin1(Text::objectPath);
+inline const QString interfaceName = QString::fromLatin1(Text::interfaceName);
+inline const QString runCommandLine = QString::fromLatin1(Text::runCommandLine);
 // Runs an intent and answers with its dialog text and value, or fails with intentFailed.
-inline const QString runIntent = QString::fromLatin1(text::runIntent);
+inline const QString runIntent = QString::fromLatin1(Text::runIntent);
 // Takes the bytes of an encoded image (never a path) and opens its text in a result window.
-inline const QString recognizeImage = QString::fromLatin1(text::recognizeImage);
-inline const QString intentFailed = QString::fromLatin1(text::intentFailed);
-} // namespace bus
+inline const QString recognizeImage = QString::fromLatin1(Text::recognizeImage);
+inline const QString intentFailed = QString::fromLatin1(Text::intentFailed);
+} // namespace Bus

@@ -83,7 +83,7 @@ QString CommandLineAdaptor::RunIntent(const QString& name, QString& value) {
         return {};
     }
     if (!intentHandler_) {
-        sendErrorReply(bus::intentFailed, IntentRunner::unavailableMessage());
+        sendErrorReply(Bus::intentFailed, IntentRunner::unavailableMessage());
         return {};
     }
     // The text recognition answers later; every intent answers through the same road.
@@ -92,7 +92,7 @@ QString CommandLineAdaptor::RunIntent(const QString& name, QString& value) {
     QDBusConnection bus = connection();
     intentHandler_(*intent, [call, bus](const IntentOutcome& outcome) mutable {
         bus.send(outcome.succeeded ? call.createReply(QVariantList{outcome.dialog, outcome.value})
-                                   : call.createErrorReply(bus::intentFailed, outcome.dialog));
+                                   : call.createErrorReply(Bus::intentFailed, outcome.dialog));
     });
     value.clear();
     return {};
@@ -102,7 +102,7 @@ void CommandLineAdaptor::RecognizeImage(const QByteArray& bytes) {
     if (!acceptCaller())
         return;
     if (!imageHandler_) {
-        sendErrorReply(bus::intentFailed, IntentRunner::unavailableMessage());
+        sendErrorReply(Bus::intentFailed, IntentRunner::unavailableMessage());
         return;
     }
     // Recognising a large image takes a while: the answer waits for it, the program does not.
@@ -110,6 +110,6 @@ void CommandLineAdaptor::RecognizeImage(const QByteArray& bytes) {
     const QDBusMessage call = message();
     QDBusConnection bus = connection();
     imageHandler_(bytes, [call, bus](const std::optional<QString>& problem) mutable {
-        bus.send(problem ? call.createErrorReply(bus::intentFailed, *problem) : call.createReply());
+        bus.send(problem ? call.createErrorReply(Bus::intentFailed, *problem) : call.createReply());
     });
 }

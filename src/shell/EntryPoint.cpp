@@ -57,7 +57,7 @@ int startProgram(int& argc, char* argv[], const StartRequest& request) {
     const auto entryPoint = reinterpret_cast<ProgramEntryPoint>(
         libraryEntryPoint(library, programEntryPointName, &problem));
     if (!entryPoint) {
-        printLine(stderr, Texts::tr(launcher_text::libraryMissing).arg(problem));
+        printLine(stderr, Texts::tr(LauncherText::libraryMissing).arg(problem));
         return EXIT_FAILURE;
     }
     return entryPoint(&argc, argv, &request);
@@ -76,7 +76,7 @@ std::optional<int> exitStatusOfHandOver(const StartRequest& request,
         printLine(stderr, QStringLiteral("vistrel：%1").arg(result.reason));
         return EXIT_FAILURE;
     case HandOver::Outcome::interrupted:
-        printLine(stderr, Texts::tr(launcher_text::interrupted));
+        printLine(stderr, Texts::tr(LauncherText::interrupted));
         return EXIT_FAILURE;
     }
     return EXIT_FAILURE;

@@ -18,7 +18,7 @@ bool isRefusal(const QString& errorName) {
     // The running program states its own refusals in the user's words.
     return errorName == QDBusError::errorString(QDBusError::AccessDenied) ||
            errorName == QDBusError::errorString(QDBusError::InvalidArgs) ||
-           errorName == bus::intentFailed;
+           errorName == Bus::intentFailed;
 }
 
 } // namespace
@@ -48,12 +48,12 @@ QString HandOver::currentOwner() const {
     const QDBusConnectionInterface* busInterface = bus_.isConnected() ? bus_.interface() : nullptr;
     if (!busInterface)
         return {};
-    const QDBusReply<QString> owner = busInterface->serviceOwner(bus::serviceName);
+    const QDBusReply<QString> owner = busInterface->serviceOwner(Bus::serviceName);
     return owner.isValid() ? owner.value() : QString();
 }
 
 HandOver::Result HandOver::toRunningVistrel(const QStringList& arguments) {
-    return callRunningVistrel(bus::runCommandLine, {arguments});
+    return callRunningVistrel(Bus::runCommandLine, {arguments});
 }
 
 HandOver::Result HandOver::callRunningVistrel(const QString& method, const QVariantList& arguments,
@@ -65,7 +65,7 @@ HandOver::Result HandOver::callRunningVistrel(const QString& method, const QVari
             return {Outcome::noOwner, {}, {}};
         // Addressed to the owner itself: a program that starts meanwhile is asked afresh.
         QDBusMessage call =
-            QDBusMessage::createMethodCall(owner, bus::objectPath, bus::interfaceName, method);
+            QDBusMessage::createMethodCall(owner, Bus::objectPath, Bus::interfaceName, method);
         call.setArguments(arguments);
         QDBusPendingCallWatcher watcher(bus_.asyncCall(call, static_cast<int>(wait.count())));
         QEventLoop loop;

@@ -1,6 +1,6 @@
 #include "shell/ImageLoading.h"
 
-#include "editor/ImageFileReader.h"
+#include "imaging/ImageFileReader.h"
 
 #include <QFuture>
 #include <QtConcurrentRun>

@@ -7,7 +7,7 @@
 #define QT_TRANSLATE_NOOP(scope, x) x
 #endif
 
-namespace launcher_text {
+namespace LauncherText {
 inline constexpr char context[] = "EntryPoint";
 inline constexpr char interrupted[] = QT_TRANSLATE_NOOP("EntryPoint", "vistrel：已中断。");
 inline constexpr char notResponding[] =
@@ -15,4 +15,4 @@ inline constexpr char notResponding[] =
 // %1: the loader's reason, which names the library.
 inline constexpr char libraryMissing[] =
     QT_TRANSLATE_NOOP("EntryPoint", "vistrel：无法载入程序库，请重新安装 Vistrel：%1");
-} // namespace launcher_text
+} // namespace LauncherText

@@ -38,9 +38,9 @@ MenuBarController::MenuBarController(CaptureEntries& capture, MenuBarServices se
                                                            [this] { return trayAnchor(); });
     buildMenu();
     NotificationCenter& notifications = services_.notifications;
-    notifications.observe(QString::fromLatin1(notifications::hotKeySettingsChanged), this,
+    notifications.observe(QString::fromLatin1(Notifications::hotKeySettingsChanged), this,
                           [this](const QVariant&) { updateKeyEquivalents(); });
-    notifications.observe(QString::fromLatin1(notifications::recordingStateChanged), this,
+    notifications.observe(QString::fromLatin1(Notifications::recordingStateChanged), this,
                           [this](const QVariant&) { updateRecordingItems(); });
     // The delays also change in the settings window: the marks are read again whenever a list
     // opens.
@@ -190,20 +190,20 @@ void MenuBarController::updateRecordingItems() {
 
 void MenuBarController::updateDelayChecks() {
     checkOnly(delayMenu_, checkedCaptureDelay(
-                              storedInteger(services_.defaults, settingkeys::delaySeconds.name)));
+                              storedInteger(services_.defaults, SettingKeys::delaySeconds.name)));
     checkOnly(recordingDelayMenu_,
               checkedRecordingDelay(
-                  storedInteger(services_.defaults, settingkeys::recordingDelaySeconds.name)));
+                  storedInteger(services_.defaults, SettingKeys::recordingDelaySeconds.name)));
 }
 
 void MenuBarController::setDelay(int seconds) {
-    services_.defaults.setValue(QLatin1StringView(settingkeys::delaySeconds.name),
+    services_.defaults.setValue(QLatin1StringView(SettingKeys::delaySeconds.name),
                                 std::max(seconds, 1));
     updateDelayChecks();
 }
 
 void MenuBarController::setRecordingDelay(int seconds) {
-    services_.defaults.setValue(QLatin1StringView(settingkeys::recordingDelaySeconds.name),
+    services_.defaults.setValue(QLatin1StringView(SettingKeys::recordingDelaySeconds.name),
                                 std::max(seconds, 0));
     updateDelayChecks();
 }

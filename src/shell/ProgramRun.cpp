@@ -4,7 +4,7 @@
 #include "app/HotKeyStore.h"
 #include "app/NotificationCenter.h"
 #include "app/UserDefaults.h"
-#include "editor/WarningAlert.h"
+#include "app/WarningAlert.h"
 #include "platform/GlobalKeyGrabber.h"
 #include "platform/TerminationSignals.h"
 #include "recording/LeftoverRecordings.h"

@@ -13,7 +13,7 @@ namespace {
 bool isRefusal(std::string_view errorName) {
     return errorName == "org.freedesktop.DBus.Error.AccessDenied" ||
            errorName == "org.freedesktop.DBus.Error.InvalidArgs" ||
-           errorName == bus::text::intentFailed;
+           errorName == Bus::Text::intentFailed;
 }
 
 void printLine(std::FILE* stream, std::string_view text) {
@@ -25,8 +25,8 @@ void printLine(std::FILE* stream, std::string_view text) {
 
 QuickHandOverTarget runningProgramTarget() {
     const char* addresses = std::getenv("DBUS_SESSION_BUS_ADDRESS");
-    return {addresses ? addresses : "", bus::text::serviceName, bus::text::objectPath,
-            bus::text::interfaceName};
+    return {addresses ? addresses : "", Bus::Text::serviceName, Bus::Text::objectPath,
+            Bus::Text::interfaceName};
 }
 
 std::optional<int> handOverQuickly(const QuickHandOverTarget& target,
@@ -43,26 +43,26 @@ std::optional<int> handOverQuickly(const QuickHandOverTarget& target,
     if (!bus)
         return std::nullopt;
     const bool intent = command->call == QuickCommand::Call::intent;
-    session_bus::MethodCall call{target.serviceName,
-                                 target.objectPath,
-                                 target.interfaceName,
-                                 intent ? bus::text::runIntent : bus::text::runCommandLine,
-                                 {}};
+    SessionBus::MethodCall call{target.serviceName,
+                                target.objectPath,
+                                target.interfaceName,
+                                intent ? Bus::Text::runIntent : Bus::Text::runCommandLine,
+                                {}};
     if (intent)
         call.arguments.emplace_back(std::string(command->word));
     else
         call.arguments.emplace_back(std::vector<std::string>{std::string(command->word)});
-    session_bus::Answer answer;
+    SessionBus::Answer answer;
     switch (bus->call(call, target.timeout, stopDescriptor, answer)) {
     case SessionBusConnection::Wait::answered:
         break;
     case SessionBusConnection::Wait::interrupted:
-        printLine(errors, launcher_text::interrupted);
+        printLine(errors, LauncherText::interrupted);
         return EXIT_FAILURE;
     case SessionBusConnection::Wait::timedOut:
         // Not asked again the full way: the program may still take this call late, and a
         // second one would run the command twice.
-        printLine(errors, launcher_text::notResponding);
+        printLine(errors, LauncherText::notResponding);
         return EXIT_FAILURE;
     case SessionBusConnection::Wait::broken:
         return std::nullopt;

@@ -23,8 +23,8 @@ void SingleInstance::release() {
         return;
     owned_ = false;
     // The name first: no call can reach it without the object.
-    bus_.unregisterService(bus::serviceName);
-    bus_.unregisterObject(bus::objectPath);
+    bus_.unregisterService(Bus::serviceName);
+    bus_.unregisterObject(Bus::objectPath);
 }
 
 SingleInstance::Claim SingleInstance::claim() {
@@ -34,19 +34,19 @@ SingleInstance::Claim SingleInstance::claim() {
         return Claim::unusable;
     }
     // The object is there before the name, so no call can reach the name without it.
-    if (!bus_.registerObject(bus::objectPath, bus::interfaceName, &adaptor_,
+    if (!bus_.registerObject(Bus::objectPath, Bus::interfaceName, &adaptor_,
                              QDBusConnection::ExportScriptableSlots)) {
         qCWarning(lcApp) << "cannot export the command-line object:" << bus_.lastError().message();
         return Claim::unusable;
     }
     const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply =
-        busInterface->registerService(bus::serviceName, QDBusConnectionInterface::DontQueueService,
+        busInterface->registerService(Bus::serviceName, QDBusConnectionInterface::DontQueueService,
                                       QDBusConnectionInterface::DontAllowReplacement);
     if (reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered) {
         owned_ = true;
         return Claim::owned;
     }
-    bus_.unregisterObject(bus::objectPath);
+    bus_.unregisterObject(Bus::objectPath);
     if (!reply.isValid()) {
         qCWarning(lcApp) << "cannot ask for the bus name:" << reply.error().message();
         return Claim::unusable;

@@ -30,11 +30,11 @@ HandOver::Result sendToRunningVistrel(HandOver& handOver, const StartRequest& re
     // The running program answers once the image is recognised, so a failure reaches the exit
     // status.
     if (request.image)
-        return handOver.callRunningVistrel(bus::recognizeImage, {*request.image},
+        return handOver.callRunningVistrel(Bus::recognizeImage, {*request.image},
                                            recognitionTimeout);
     if (request.intent) {
         const bool slow = *request.intent == Intent::ocrClipboard;
-        return handOver.callRunningVistrel(bus::runIntent, {intentName(*request.intent)},
+        return handOver.callRunningVistrel(Bus::runIntent, {intentName(*request.intent)},
                                            slow ? std::optional(recognitionTimeout) : std::nullopt);
     }
     return handOver.toRunningVistrel(request.arguments);

@@ -24,7 +24,7 @@ bool isSimplifiedChinese(const QString& language) {
 // The first of "AppleLanguages", else the system's; none in a session without a language ("C"
 // is the POSIX locale of such a session).
 std::optional<QString> chosenLanguage(const UserDefaults& defaults) {
-    const auto stored = defaults.stringArray(QLatin1StringView(settingkeys::appleLanguages));
+    const auto stored = defaults.stringArray(QLatin1StringView(SettingKeys::appleLanguages));
     QString language =
         stored && !stored->isEmpty() ? stored->front() : QLocale::system().uiLanguages().value(0);
     if (language.isEmpty() || language == QLatin1StringView("C"))

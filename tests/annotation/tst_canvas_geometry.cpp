@@ -5,7 +5,7 @@
 
 Q_DECLARE_METATYPE(YUpRect)
 
-using namespace canvasgeometry;
+using namespace CanvasGeometry;
 
 class CanvasGeometryTest : public QObject {
     Q_OBJECT

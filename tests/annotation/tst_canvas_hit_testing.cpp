@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-using namespace canvashit;
+using namespace CanvasHit;
 
 Q_DECLARE_METATYPE(Annotation)
 Q_DECLARE_METATYPE(YUpPoint)

@@ -23,7 +23,7 @@ void sendWheel(EditorCanvasView& canvas, QPointF at, QPoint pixels, QPoint angle
 // reaches past it.
 QPoint visibleImageTopLeft(const EditorCanvasView& canvas) {
     const YUpRect image = canvas.imageRect();
-    const QPointF corner = canvasgeometry::viewToWidget({image.minX, image.maxY}, canvas.height());
+    const QPointF corner = CanvasGeometry::viewToWidget({image.minX, image.maxY}, canvas.height());
     return {static_cast<int>(std::ceil(std::max(corner.x(), 0.0))),
             static_cast<int>(std::ceil(std::max(corner.y(), 0.0)))};
 }

@@ -46,7 +46,7 @@ private:
         explicit Fixture(const QString& path)
             : defaults(path)
             , store(defaults, center) {
-            center.observe(QString::fromLatin1(notifications::hotKeySettingsChanged), &center,
+            center.observe(QString::fromLatin1(Notifications::hotKeySettingsChanged), &center,
                            [this](const QVariant&) { ++posts; });
         }
         UserDefaults defaults;

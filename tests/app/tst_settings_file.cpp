@@ -329,7 +329,7 @@ private Q_SLOTS:
         UserDefaults defaults(settingsPath());
         AppSettings settings(defaults);
         QCOMPARE(settings.delaySeconds(), 3);
-        QTest::qWait(20); // a different modification time
+        // The padding changes the size: the change shows even within the clock's resolution.
         QVERIFY(writeSettingsFile(R"({"delaySeconds": 9, "padding": "changes the size too"})"));
         QCOMPARE(settings.delaySeconds(), 9);
     }

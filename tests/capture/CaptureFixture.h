@@ -20,7 +20,7 @@
 #include <functional>
 #include <memory>
 
-namespace capture_fixture {
+namespace CaptureFixture {
 
 // An in-place editor that only tells when the capture asks it to keep its drawings.
 class FakeInlineEditor final : public InlineEditing {
@@ -228,4 +228,4 @@ struct Capture {
     std::unique_ptr<CaptureController> controller;
 };
 
-} // namespace capture_fixture
+} // namespace CaptureFixture

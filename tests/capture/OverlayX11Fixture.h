@@ -9,7 +9,7 @@
 #include <QImage>
 #include <QTest>
 
-namespace overlay_x11_fixture {
+namespace OverlayX11Fixture {
 
 inline bool xrandr(const QStringList& arguments) {
     return runTool(QStringLiteral("xrandr"), arguments);
@@ -68,4 +68,4 @@ template <typename Test> int runOnTwoMonitors(int argc, char** argv) {
     return QTest::qExec(&test, argc, argv);
 }
 
-} // namespace overlay_x11_fixture
+} // namespace OverlayX11Fixture

@@ -11,7 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
-using namespace capture_fixture;
+using namespace CaptureFixture;
 
 using Entry = void (CaptureController::*)();
 Q_DECLARE_METATYPE(Entry)

@@ -2,13 +2,13 @@
 // pasting at once waits for the PNG being made and gets exactly the selected pixels.
 #include "CaptureFixture.h"
 
-#include "editor/ImagePasteboard.h"
+#include "output/ImagePasteboard.h"
 #include "support/ClipboardPaste.h"
 #include "support/NoiseImage.h"
 
 #include <QClipboard>
 
-using namespace capture_fixture;
+using namespace CaptureFixture;
 
 class CapturePasteTest : public QObject {
     Q_OBJECT

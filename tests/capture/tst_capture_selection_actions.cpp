@@ -1,11 +1,12 @@
 #include "CaptureFixture.h"
 #include "app/FileNames.h"
+#include "support/EarlierEvents.h"
 
 #include <QBuffer>
 #include <QPointer>
 #include <QTest>
 
-using namespace capture_fixture;
+using namespace CaptureFixture;
 
 namespace {
 
@@ -311,7 +312,7 @@ private Q_SLOTS:
                                             std::function<void()> onClose) {
                 seen = request;
                 close = std::move(onClose);
-                auto made = std::make_unique<capture_fixture::FakeInlineEditor>();
+                auto made = std::make_unique<CaptureFixture::FakeInlineEditor>();
                 editor = made.get();
                 if (closesWhileOpening)
                     close();
@@ -340,7 +341,7 @@ private Q_SLOTS:
 
         t.choose(Kind::check, greenSquare);
         t.controller->startSelectionCapture();
-        QTest::qWait(50);
+        QVERIFY(backgroundWorkHasSettled());
         QVERIFY(t.copies.isEmpty());
         QCOMPARE(t.screenshots.size(), 1);
 

@@ -1,5 +1,6 @@
 #include "capture/CountdownView.h"
 #include "capture/DelayCountdownController.h"
+#include "support/EarlierEvents.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -106,7 +107,8 @@ private Q_SLOTS:
         QCOMPARE(outcome.cancels, 1);
         QVERIFY(!outcome.badgeShownAtCallback);
         QVERIFY(!countdown.isRunning());
-        QTest::qWait(150);
+        // Past the time both of its seconds would have taken.
+        QVERIFY(earlierTimersHaveFired(2 * 30ms));
         QCOMPARE(outcome.completions, 0);
     }
 
@@ -118,7 +120,7 @@ private Q_SLOTS:
         start(countdown, 1, second);
         QCOMPARE(first.cancels, 1);
         QTRY_COMPARE(second.completions, 1);
-        QTest::qWait(100);
+        QVERIFY(earlierTimersHaveFired(2 * 20ms));
         QCOMPARE(first.completions, 0);
         QCOMPARE(second.cancels, 0);
     }

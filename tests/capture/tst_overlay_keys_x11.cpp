@@ -20,8 +20,8 @@
 #include <memory>
 #include <stdexcept>
 
-using namespace selection_fixture;
-using namespace overlay_x11_fixture;
+using namespace SelectionFixture;
+using namespace OverlayX11Fixture;
 
 // Shows the overlay, waits until it holds the keyboard, makes it dormant as the in-place editor
 // does, and puts a text box on it; null when the overlay never took the keyboard.

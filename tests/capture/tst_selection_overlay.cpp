@@ -1,6 +1,7 @@
 #include "capture/OverlayWindow.h"
 #include "capture/OverlayWindowKeeper.h"
 #include "capture/SelectionOverlayController.h"
+#include "support/EarlierEvents.h"
 #include "support/SelectionFixture.h"
 
 #include <QApplication>
@@ -10,7 +11,7 @@
 #include <QScreen>
 #include <QTest>
 
-using namespace selection_fixture;
+using namespace SelectionFixture;
 
 namespace {
 
@@ -192,7 +193,7 @@ private Q_SLOTS:
         QPointer<OverlayWindow> window = windows.take();
         windows.giveBack(window);
         QCOMPARE(windows.take(), window.data());
-        QTest::qWait(300);
+        QVERIFY(earlierTimersHaveFired(100ms));
         QVERIFY(window);
         windows.giveBack(window);
         QTRY_VERIFY(!window);
@@ -219,7 +220,7 @@ private Q_SLOTS:
         OverlayWindowKeeper windows(100ms);
         windows.prepare();
         const std::unique_ptr<OverlayWindow> taken(windows.take());
-        QTest::qWait(300);
+        QVERIFY(earlierTimersHaveFired(100ms));
         QCOMPARE(overlayWindows(), 1);
     }
 

@@ -21,8 +21,8 @@
 
 #include <cstdlib>
 
-using namespace selection_fixture;
-using namespace overlay_x11_fixture;
+using namespace SelectionFixture;
+using namespace OverlayX11Fixture;
 
 namespace {
 
@@ -315,10 +315,10 @@ private Q_SLOTS:
         QVERIFY(!keyboardGrabbedByAnotherClient());
         QTRY_VERIFY(screenNamed(QStringLiteral("vistrel-right")));
         int drawingsKept = 0;
-        capture_fixture::Capture capture([&](CaptureServices& services) {
+        CaptureFixture::Capture capture([&](CaptureServices& services) {
             services.screenUnderMouse = [] { return screenNamed(QStringLiteral("vistrel-right")); };
             services.openInlineEditor = [&](const InlineEditRequest&, std::function<void()>) {
-                auto editor = std::make_unique<capture_fixture::FakeInlineEditor>();
+                auto editor = std::make_unique<CaptureFixture::FakeInlineEditor>();
                 editor->onKeepDrawings = [&] { ++drawingsKept; };
                 return editor;
             };
@@ -350,7 +350,7 @@ private Q_SLOTS:
 };
 
 int main(int argc, char** argv) {
-    return overlay_x11_fixture::runOnTwoMonitors<SelectionOverlayX11Test>(argc, argv);
+    return OverlayX11Fixture::runOnTwoMonitors<SelectionOverlayX11Test>(argc, argv);
 }
 
 #include "tst_selection_overlay_x11.moc"

@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <QTest>
 
-using namespace overlay_x11_fixture;
+using namespace OverlayX11Fixture;
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-using namespace selection_fixture;
+using namespace SelectionFixture;
 
 Q_DECLARE_METATYPE(SelectionAction)
 

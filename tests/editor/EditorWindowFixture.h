@@ -21,7 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace editor_window_fixture {
+namespace EditorWindowFixture {
 
 // Every service of the editor window replaced by one that records what it was asked.
 struct FakeServices {
@@ -123,9 +123,9 @@ inline void addMark(EditorWindowController& editor, const Annotation& mark) {
     document.pushUndo(before);
 }
 
-} // namespace editor_window_fixture
+} // namespace EditorWindowFixture
 
-namespace editor_window_fixture {
+namespace EditorWindowFixture {
 
 // Each test starts with fresh fakes...
 [[nodiscard]] inline std::unique_ptr<FakeServices> freshServices() {
@@ -141,4 +141,4 @@ inline void closeEveryEditor() {
     QVERIFY(EditorWindowController::openEditors().isEmpty());
 }
 
-} // namespace editor_window_fixture
+} // namespace EditorWindowFixture

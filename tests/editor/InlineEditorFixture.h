@@ -17,7 +17,7 @@
 
 #include <memory>
 
-namespace inline_fixture {
+namespace InlineFixture {
 
 // What the editor asked of the world.
 struct Calls {
@@ -58,11 +58,11 @@ inline void setSetting(const char* key, const QVariant& value) {
 // The preferences every test starts from: Done copies, a save neither copies nor changes the
 // format, the capture sound plays and a pin ends the editor.
 inline void useTestSettings() {
-    setSetting(settingkeys::primarySaveAction.name, QStringLiteral("clipboard"));
-    setSetting(settingkeys::alsoCopyOnSave.name, false);
-    setSetting(settingkeys::playCaptureSound.name, true);
-    setSetting(settingkeys::pinClosesEditor.name, true);
-    setSetting(settingkeys::saveFormat.name, QStringLiteral("png"));
+    setSetting(SettingKeys::primarySaveAction.name, QStringLiteral("clipboard"));
+    setSetting(SettingKeys::alsoCopyOnSave.name, false);
+    setSetting(SettingKeys::playCaptureSound.name, true);
+    setSetting(SettingKeys::pinClosesEditor.name, true);
+    setSetting(SettingKeys::saveFormat.name, QStringLiteral("png"));
 }
 
 struct EditorFixture {
@@ -187,4 +187,4 @@ struct EditorFixture {
     QPointer<InlineCaptureEditorController> editor;
 };
 
-} // namespace inline_fixture
+} // namespace InlineFixture

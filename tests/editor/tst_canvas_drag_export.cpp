@@ -1,7 +1,7 @@
 #include "annotation/EditorDocument.h"
 #include "editor/CanvasDragExport.h"
-#include "editor/DragTempFiles.h"
 #include "editor/FlattenedImage.h"
+#include "output/DragTempFiles.h"
 #include "support/TestFiles.h"
 
 #include <QFile>

@@ -42,9 +42,7 @@ QByteArray clipboardThroughXclip(const QString& type) {
     reader.start(QStringLiteral("xclip"),
                  {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-t"),
                   type, QStringLiteral("-o")});
-    QDeadlineTimer deadline(10000);
-    while (reader.state() != QProcess::NotRunning && !deadline.hasExpired())
-        QTest::qWait(10);
+    (void)QTest::qWaitFor([&reader] { return reader.state() == QProcess::NotRunning; }, 10000);
     return reader.readAllStandardOutput();
 }
 

@@ -69,7 +69,7 @@ struct KeyFixture {
 };
 
 HotKeyShortcut ctrl(Qt::Key key) {
-    return {*keyCodeForQtKey(key), carbon::commandMask};
+    return {*keyCodeForQtKey(key), Carbon::commandMask};
 }
 
 } // namespace

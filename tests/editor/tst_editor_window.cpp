@@ -5,7 +5,7 @@
 
 #include <QRegularExpression>
 
-using namespace editor_window_fixture;
+using namespace EditorWindowFixture;
 
 class EditorWindowTest : public QObject {
     Q_OBJECT
@@ -86,7 +86,7 @@ void EditorWindowTest::opensSizedWithinTheScreen() {
     QWidget* window = editor->window();
     QVERIFY(window->isVisible());
     // The window with room for its frame, which the window manager adds.
-    const QSize frame = editorwindowgeometry::frameAllowance.toSize();
+    const QSize frame = EditorWindowGeometry::frameAllowance.toSize();
     const QRect available =
         window->screen()->availableGeometry().adjusted(0, 0, -frame.width(), -frame.height());
     QVERIFY(window->width() <= available.width());

@@ -1,12 +1,12 @@
-#include "editor/SavePath.h"
 #include "editor/window/EditorWindowGeometry.h"
+#include "output/SavePath.h"
 
 #include <QTest>
 
 using OptionalSize = std::optional<QSizeF>;
 Q_DECLARE_METATYPE(OptionalSize)
 
-namespace ewg = editorwindowgeometry;
+namespace Geometry = EditorWindowGeometry;
 
 class EditorWindowGeometryTest : public QObject {
     Q_OBJECT
@@ -57,8 +57,8 @@ void EditorWindowGeometryTest::contentSize() {
     QFETCH(OptionalSize, available);
     QFETCH(double, maxHeight);
     QFETCH(QSizeF, expected);
-    QCOMPARE(ewg::maximumImageHeight(available), maxHeight);
-    const QSizeF size = ewg::contentSize(image, available);
+    QCOMPARE(Geometry::maximumImageHeight(available), maxHeight);
+    const QSizeF size = Geometry::contentSize(image, available);
     QVERIFY2(qAbs(size.width() - expected.width()) < 0.01 &&
                  qAbs(size.height() - expected.height()) < 0.01,
              qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
@@ -95,8 +95,8 @@ void EditorWindowGeometryTest::openingSize() {
     QFETCH(OptionalSize, available);
     QFETCH(QSizeF, minimum);
     QFETCH(QSizeF, initial);
-    QCOMPARE(ewg::minimumSize(toolbarWidth, available), minimum);
-    QCOMPARE(ewg::initialSize(image, toolbarWidth, available), initial);
+    QCOMPARE(Geometry::minimumSize(toolbarWidth, available), minimum);
+    QCOMPARE(Geometry::initialSize(image, toolbarWidth, available), initial);
 }
 
 void EditorWindowGeometryTest::toolbarRows_data() {
@@ -115,7 +115,7 @@ void EditorWindowGeometryTest::toolbarRows() {
     QFETCH(double, oneRowWidth);
     QFETCH(OptionalSize, available);
     QFETCH(bool, twoRows);
-    QCOMPARE(ewg::toolbarNeedsTwoRows(oneRowWidth, available), twoRows);
+    QCOMPARE(Geometry::toolbarNeedsTwoRows(oneRowWidth, available), twoRows);
 }
 
 void EditorWindowGeometryTest::openingOrigin_data() {
@@ -138,19 +138,19 @@ void EditorWindowGeometryTest::openingOrigin() {
     QFETCH(QList<QPoint>, taken);
     QFETCH(QPoint, expected);
     const QRect area(0, 40, 1920, 1040);
-    const QPoint origin = ewg::openingOrigin({1000, 600}, area, taken);
+    const QPoint origin = Geometry::openingOrigin({1000, 600}, area, taken);
     QCOMPARE(origin, expected);
-    QVERIFY(area.contains(QRect(origin, QSize(1000, 600) + ewg::frameAllowance.toSize())));
+    QVERIFY(area.contains(QRect(origin, QSize(1000, 600) + Geometry::frameAllowance.toSize())));
     // The window that fills a 1920 × 1080 screen at scale 2 keeps its frame on the screen.
     const QRect scale2(0, 0, 960, 540);
-    const QSize filling = ewg::initialSize({1920, 1080}, 900, QSizeF(scale2.size())).toSize();
-    QVERIFY(scale2.contains(
-        QRect(ewg::openingOrigin(filling, scale2, {}), filling + ewg::frameAllowance.toSize())));
+    const QSize filling = Geometry::initialSize({1920, 1080}, 900, QSizeF(scale2.size())).toSize();
+    QVERIFY(scale2.contains(QRect(Geometry::openingOrigin(filling, scale2, {}),
+                                  filling + Geometry::frameAllowance.toSize())));
     // A window larger than the area still steps away from the one at its place.
     const QRect small(0, 0, 800, 600);
-    const QPoint centred = ewg::openingOrigin({1180, 700}, small, {});
-    QCOMPARE(ewg::openingOrigin({1180, 700}, small, {centred}),
-             centred + QPoint(ewg::cascadeStep, ewg::cascadeStep));
+    const QPoint centred = Geometry::openingOrigin({1180, 700}, small, {});
+    QCOMPARE(Geometry::openingOrigin({1180, 700}, small, {centred}),
+             centred + QPoint(Geometry::cascadeStep, Geometry::cascadeStep));
 }
 
 void EditorWindowGeometryTest::savePath_data() {

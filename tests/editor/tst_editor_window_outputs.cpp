@@ -5,7 +5,7 @@
 
 #include <sys/stat.h>
 
-using namespace editor_window_fixture;
+using namespace EditorWindowFixture;
 
 class EditorWindowOutputsTest : public QObject {
     Q_OBJECT

@@ -14,7 +14,7 @@
 #include <QTest>
 #include <QTextLayout>
 
-using emojipaging::State;
+using EmojiPaging::State;
 
 namespace {
 
@@ -145,12 +145,12 @@ void EmojiPickerTest::paging() {
     QFETCH(int, endChip);
     const int categories = static_cast<int>(emojiCategories().size());
     const State result = step == u"next"
-                             ? emojipaging::nextPage(before, categories)
-                             : emojipaging::chooseCategory(before, step.mid(7).toInt(), categories);
+                             ? EmojiPaging::nextPage(before, categories)
+                             : EmojiPaging::chooseCategory(before, step.mid(7).toInt(), categories);
     QCOMPARE(result, after);
-    QCOMPARE(emojipaging::chipRange(result.page, categories), std::pair(firstChip, endChip));
-    QCOMPARE(emojipaging::pageCount(categories), 3);
-    QCOMPARE(emojipaging::pageCount(0), 1);
+    QCOMPARE(EmojiPaging::chipRange(result.page, categories), std::pair(firstChip, endChip));
+    QCOMPARE(EmojiPaging::pageCount(categories), 3);
+    QCOMPARE(EmojiPaging::pageCount(0), 1);
 }
 
 void EmojiPickerTest::opensOnFirstPageWithFirstCategory() {

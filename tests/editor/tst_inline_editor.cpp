@@ -17,7 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using namespace inline_fixture;
+using namespace InlineFixture;
 
 namespace {
 

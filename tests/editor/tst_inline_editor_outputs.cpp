@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using namespace inline_fixture;
+using namespace InlineFixture;
 
 namespace {
 
@@ -109,7 +109,7 @@ private Q_SLOTS:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(bool, saves);
-        setSetting(settingkeys::primarySaveAction.name, primary);
+        setSetting(SettingKeys::primarySaveAction.name, primary);
         EditorFixture f;
         f.key(key, Qt::KeyboardModifiers(modifiers));
         // The cancelled dialog keeps the editor; the copy ends it.
@@ -141,7 +141,7 @@ private Q_SLOTS:
 
     void savedCaptureIsWrittenAndAddedOnce() {
         QFETCH(bool, alsoCopy);
-        setSetting(settingkeys::alsoCopyOnSave.name, alsoCopy);
+        setSetting(SettingKeys::alsoCopyOnSave.name, alsoCopy);
         QTemporaryDir folder;
         EditorFixture f;
         // A name typed without its extension gets the format's.
@@ -192,7 +192,7 @@ private Q_SLOTS:
         QFETCH(bool, accepted);
         QFETCH(bool, pinCloses);
         QFETCH(bool, closed);
-        setSetting(settingkeys::pinClosesEditor.name, pinCloses);
+        setSetting(SettingKeys::pinClosesEditor.name, pinCloses);
         EditorFixture f;
         f.answers.pinAccepted = accepted;
         f.drawRectangle(QPointF(20, 20), QPointF(80, 60));

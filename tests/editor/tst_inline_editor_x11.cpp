@@ -10,7 +10,7 @@
 #include <QScreen>
 #include <QTest>
 
-using namespace inline_fixture;
+using namespace InlineFixture;
 
 class InlineEditorX11Test : public QObject {
     Q_OBJECT
@@ -29,7 +29,8 @@ private Q_SLOTS:
         const QRect points = screen->geometry();
 
         // Something worth comparing on the screen: noise in every device pixel.
-        QPixmap noise = QPixmap::fromImage(noiseImage(points.width() * 2, points.height() * 2, 11));
+        const QImage noiseImageShown = noiseImage(points.width() * 2, points.height() * 2, 11);
+        QPixmap noise = QPixmap::fromImage(noiseImageShown);
         noise.setDevicePixelRatio(2);
         QLabel backdrop;
         backdrop.setWindowFlag(Qt::FramelessWindowHint);
@@ -37,9 +38,14 @@ private Q_SLOTS:
         backdrop.setGeometry(points);
         backdrop.show();
         QVERIFY(QTest::qWaitForWindowExposed(&backdrop));
-        QTest::qWait(200);
 
         const auto source = createScreenSource();
+        // On the screen, not only mapped: a corner of it reads back as drawn.
+        const QRect corner(0, 0, 64, 64);
+        const QImage cornerDrawn =
+            noiseImageShown.copy(corner).convertToFormat(QImage::Format_RGB32);
+        QTRY_VERIFY(source->grab(corner.translated(points.topLeft() * 2))
+                        .image.convertToFormat(QImage::Format_RGB32) == cornerDrawn);
         const QList<DisplayInfo> displays = source->displays();
         QVERIFY(!displays.isEmpty());
         const ScreenGrab grab = source->grab(displays.constFirst().geometry);

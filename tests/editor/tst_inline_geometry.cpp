@@ -48,8 +48,8 @@ private Q_SLOTS:
         QFETCH(H, handle);
         QFETCH(QPointF, expected);
         const QRectF bounds(0, 0, 200, 100);
-        QCOMPARE(capturehandles::center(handle, bounds), expected);
-        QCOMPARE(capturehandles::handleAt(expected, bounds), std::optional(handle));
+        QCOMPARE(CaptureHandles::center(handle, bounds), expected);
+        QCOMPARE(CaptureHandles::handleAt(expected, bounds), std::optional(handle));
     }
 
     void handleReach_data() {
@@ -74,7 +74,7 @@ private Q_SLOTS:
         QFETCH(QRectF, bounds);
         QFETCH(QPointF, point);
         QFETCH(std::optional<H>, expected);
-        QCOMPARE(capturehandles::handleAt(point, bounds), expected);
+        QCOMPARE(CaptureHandles::handleAt(point, bounds), expected);
     }
 
     void handleDrag_data() {
@@ -114,7 +114,7 @@ private Q_SLOTS:
         QFETCH(QPointF, pointer);
         QFETCH(QRectF, expected);
         const QRectF screen(-200, 50, 1000, 800);
-        QCOMPARE(capturehandles::resizedFrame(handle, QRectF(100, 100, 200, 150), pointer, screen),
+        QCOMPARE(CaptureHandles::resizedFrame(handle, QRectF(100, 100, 200, 150), pointer, screen),
                  expected);
     }
 
@@ -145,7 +145,7 @@ private Q_SLOTS:
         QFETCH(QPointF, pointer);
         QFETCH(QRectF, expected);
         const QRectF screen(0, 0, 800, 600);
-        const QRectF frame = capturehandles::resizedFrame(handle, original, pointer, screen);
+        const QRectF frame = CaptureHandles::resizedFrame(handle, original, pointer, screen);
         QCOMPARE(frame, expected);
         QVERIFY(screen.contains(frame));
     }
@@ -176,7 +176,7 @@ private Q_SLOTS:
         QFETCH(QRectF, screen);
         QFETCH(QRectF, selection);
         QFETCH(QRectF, expectedEdges);
-        const YUpRect crop = inlineeditor::cropRectForSelection(imageSize, screen, selection);
+        const YUpRect crop = InlineEditor::cropRectForSelection(imageSize, screen, selection);
         const YUpRect expected{expectedEdges.left(), expectedEdges.top(), expectedEdges.right(),
                                expectedEdges.bottom()};
         QVERIFY2(sameRect(crop, expected), qPrintable(show(crop) + " != " + show(expected)));
@@ -199,15 +199,15 @@ private Q_SLOTS:
                                        QRectF(screen.width() - 333, screen.height() - 41, 333, 41)};
         for (const QRectF& offset : offsets) {
             const QRectF selection = offset.translated(screen.topLeft());
-            const YUpRect crop = inlineeditor::cropRectForSelection(imageSize, screen, selection);
-            const QRectF back = inlineeditor::selectionForCrop(imageSize, screen, crop);
+            const YUpRect crop = InlineEditor::cropRectForSelection(imageSize, screen, selection);
+            const QRectF back = InlineEditor::selectionForCrop(imageSize, screen, crop);
             // The window covers at least the selection and at most one pixel more on a side.
             const double pixel = 1 / scale;
             QVERIFY2(back.adjusted(-1e-9, -1e-9, 1e-9, 1e-9).contains(selection),
                      qPrintable(QStringLiteral("row %1").arg(offset.x())));
             QVERIFY(selection.adjusted(-pixel, -pixel, pixel, pixel).contains(back));
             // And a crop on whole pixels comes back exactly.
-            QVERIFY2(sameRect(inlineeditor::cropRectForSelection(imageSize, screen, back), crop),
+            QVERIFY2(sameRect(InlineEditor::cropRectForSelection(imageSize, screen, back), crop),
                      qPrintable(show(crop)));
         }
     }

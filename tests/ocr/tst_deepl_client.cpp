@@ -2,6 +2,7 @@
 #include "ClientFixture.h"
 
 #include "ocr/translation/DeepLClient.h"
+#include "support/EarlierEvents.h"
 
 #include <QTcpServer>
 #include <QTest>
@@ -330,7 +331,8 @@ void DeepLClientTest::cancelAbortsTheRequest() {
     cancellation.cancel();
     // The connection is closed, and nothing answers, not even the deadline.
     QTRY_COMPARE(fixture_->server.openConnections(), 0);
-    QTest::qWait(2'500);
+    // Past the fixture's deadline.
+    QVERIFY(earlierTimersHaveFired(std::chrono::milliseconds(2'000)));
     QCOMPARE(answers, 0);
 }
 

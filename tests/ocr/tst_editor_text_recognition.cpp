@@ -3,6 +3,7 @@
 #include "editor/window/EditorWindowController.h"
 #include "ocr/editor/EditorTextRecognition.h"
 #include "ocr/sidebar/OCRSidebarView.h"
+#include "support/EarlierEvents.h"
 #include "support/FakeTranslationBackend.h"
 
 #include <QApplication>
@@ -123,7 +124,7 @@ private Q_SLOTS:
         QCOMPARE(recognitions_.size(), 2);
         QCOMPARE(progress_.size(), 1);
         finish(0, {QStringLiteral("stale"), {}});
-        QTest::qWait(20);
+        QVERIFY(earlierQueuedCallsHaveRun());
         QVERIFY(!editor->isSidebarShown());
         finish(1, helloResult);
         QTRY_VERIFY(editor->isSidebarShown());
@@ -136,7 +137,7 @@ private Q_SLOTS:
         editor->close();
         QVERIFY(progress_.isEmpty());
         finish(0, helloResult);
-        QTest::qWait(20);
+        QVERIFY(earlierQueuedCallsHaveRun());
         QVERIFY(toasts_.isEmpty() && alerts_.isEmpty());
     }
 
@@ -230,7 +231,7 @@ private Q_SLOTS:
                    {line(QStringLiteral("https://example.org/page"), 50)}});
         QTRY_VERIFY(editor->isSidebarShown());
         QCOMPARE(toasts_, QStringList{QStringLiteral("没有可翻译的文字")});
-        QTest::qWait(20);
+        QVERIFY(backgroundWorkHasSettled());
         QVERIFY(backend_.linesRequests.isEmpty());
         QCOMPARE(EditorTextRecognition::of(*editor).sidebarView()->textArea()->toPlainText(),
                  QStringLiteral("https://example.org/page"));

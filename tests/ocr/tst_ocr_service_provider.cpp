@@ -3,6 +3,7 @@
 #include "ocr/result/TextResultWindow.h"
 #include "ocr/services/HandedImage.h"
 #include "ocr/services/OCRServiceProvider.h"
+#include "support/EarlierEvents.h"
 #include "support/TestImages.h"
 
 #include <QApplication>
@@ -65,7 +66,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, bytes);
         OCRServiceProvider provider;
         QCOMPARE(startAndWait(provider, bytes), QStringLiteral("未在所选内容中找到图片。"));
-        QTest::qWait(50);
+        QVERIFY(backgroundWorkHasSettled());
         QVERIFY(TextResultWindow::openWindows().isEmpty());
     }
 

@@ -104,7 +104,7 @@ inline int notificationsDuring(const std::function<void()>& action) {
     int posts = 0;
     QObject context;
     NotificationCenter::shared().observe(
-        QString::fromLatin1(notifications::pinLibraryListDidChange), &context,
+        QString::fromLatin1(Notifications::pinLibraryListDidChange), &context,
         [&posts](const QVariant&) { ++posts; });
     action();
     return posts;

@@ -51,7 +51,7 @@ protected:
         posts_ = 0;
         told_.clear();
         center_.disconnect(this);
-        center_.observe(QString::fromLatin1(notifications::pinLibraryListDidChange), this,
+        center_.observe(QString::fromLatin1(Notifications::pinLibraryListDidChange), this,
                         [this](const QVariant&) { ++posts_; });
     }
 

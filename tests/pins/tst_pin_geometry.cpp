@@ -4,7 +4,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-using namespace pingeometry;
+using namespace PinGeometry;
 
 class PinGeometryTest : public QObject {
     Q_OBJECT
@@ -33,7 +33,7 @@ private Q_SLOTS:
         QFETCH(double, scale);
         QFETCH(QRectF, visible);
         QFETCH(QSizeF, expected);
-        const QSizeF size = pingeometry::openingSize(naturalSize(pixels, scale), visible);
+        const QSizeF size = PinGeometry::openingSize(naturalSize(pixels, scale), visible);
         QVERIFY2(qAbs(size.width() - expected.width()) < 1e-9 &&
                      qAbs(size.height() - expected.height()) < 1e-9,
                  qPrintable(QStringLiteral("%1 × %2").arg(size.width()).arg(size.height())));
@@ -62,7 +62,7 @@ private Q_SLOTS:
         QFETCH(QSizeF, size);
         QFETCH(QRectF, visible);
         QFETCH(QPointF, expected);
-        QCOMPARE(pingeometry::openingOrigin(pointer, size, visible), expected);
+        QCOMPARE(PinGeometry::openingOrigin(pointer, size, visible), expected);
     }
 
     void clearOfOpenPins_data() {
@@ -95,7 +95,7 @@ private Q_SLOTS:
         QFETCH(QList<QPointF>, open);
         QFETCH(QPointF, expected);
         const QRectF area(0, 30, 1440, 870);
-        QCOMPARE(pingeometry::clearOfOpenPins(origin, QSizeF(200, 100), area, open), expected);
+        QCOMPARE(PinGeometry::clearOfOpenPins(origin, QSizeF(200, 100), area, open), expected);
     }
 
     void zoom_data() {
@@ -228,7 +228,8 @@ private Q_SLOTS:
                 tracker.secondaryPress();
                 break;
             case 'w':
-                QTest::qWait(120);
+                // A pending click is confirmed once its interval is over.
+                QTRY_VERIFY(!tracker.hasPendingClick());
                 break;
             }
         }

@@ -36,14 +36,14 @@ private:
     }
     QString showTitleOf(const QUuid& id) const { return library_->cardDelegate()->showTitle(id); }
     // Presses a card's button the way the user does, with the mouse on the grid.
-    void press(const QUuid& id, pincard::Button button) {
+    void press(const QUuid& id, PinCard::Button button) {
         const qsizetype row = rowOf(id);
         QVERIFY(row >= 0);
         QListView* grid = library_->collectionView();
         const QModelIndex index = grid->model()->index(int(row), 0);
         grid->scrollTo(index);
         const QRect card = grid->visualRect(index);
-        const QPoint point = pincard::layout(card).buttons[size_t(button)].center();
+        const QPoint point = PinCard::layout(card).buttons[size_t(button)].center();
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, point);
     }
 
@@ -74,20 +74,20 @@ private Q_SLOTS:
         QCOMPARE(showTitleOf(ids[1]), QStringLiteral("显示"));
         QCOMPARE(showTitleOf(ids[0]), QStringLiteral("恢复"));
         QCOMPARE(library_->collectionView()->model()->rowCount(), 3);
-        QCOMPARE(pincard::sizeText(library_->entries().last()), QStringLiteral("1920 × 1080"));
+        QCOMPARE(PinCard::sizeText(library_->entries().last()), QStringLiteral("1920 × 1080"));
     }
 
     void restoreReopensAndMovesTheCardToTheFront() {
         const QList<QUuid> ids = storePins(3);
         makeLibrary();
         QCOMPARE(rowOf(ids[0]), 2);
-        press(ids[0], pincard::Button::show);
+        press(ids[0], PinCard::Button::show);
         QVERIFY(PinWindowController::openControllers().contains(ids[0]));
         QCOMPARE(rowOf(ids[0]), 0);
         QCOMPARE(showTitleOf(ids[0]), QStringLiteral("显示"));
         // Pressed again, the open pin only comes forward.
         PinWindow* window = PinWindowController::openControllers().value(ids[0])->window();
-        press(ids[0], pincard::Button::show);
+        press(ids[0], PinCard::Button::show);
         QCOMPARE(PinWindowController::openControllers().size(), 1);
         QCOMPARE(PinWindowController::openControllers().value(ids[0])->window(), window);
         QVERIFY(f_->alerts.isEmpty());
@@ -97,12 +97,12 @@ private Q_SLOTS:
         const QList<QUuid> ids = storePins(2);
         makeLibrary();
         QVERIFY(!PinWindowController::restore(ids[1]));
-        press(ids[1], pincard::Button::remove);
+        press(ids[1], PinCard::Button::remove);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(rowOf(ids[1]), -1);
         QVERIFY(PinWindowController::openControllers().isEmpty());
         QCOMPARE(library_->statusLabel()->text(), QStringLiteral("1 张 Pin 图片，0 个已打开"));
-        press(ids[0], pincard::Button::remove);
+        press(ids[0], PinCard::Button::remove);
         QVERIFY(library_->entries().isEmpty());
         QVERIFY(library_->emptyLabel()->isVisible());
     }
@@ -111,7 +111,7 @@ private Q_SLOTS:
         const QList<QUuid> ids = storePins(1);
         makeLibrary();
         f_->savePath = f_->home.path() + "/saved.png";
-        press(ids[0], pincard::Button::save);
+        press(ids[0], PinCard::Button::save);
         // Encoding and writing happen on a worker.
         QTRY_COMPARE_WITH_TIMEOUT(QImage(*f_->savePath).size(), QSize(1920, 1080), 30'000);
         QVERIFY(f_->alerts.isEmpty());
@@ -119,8 +119,8 @@ private Q_SLOTS:
 
     void failedActionsShowThePinAlert_data() {
         QTest::addColumn<int>("button");
-        QTest::newRow("restore") << int(pincard::Button::show);
-        QTest::newRow("save") << int(pincard::Button::save);
+        QTest::newRow("restore") << int(PinCard::Button::show);
+        QTest::newRow("save") << int(PinCard::Button::save);
     }
     void failedActionsShowThePinAlert() {
         QFETCH(int, button);
@@ -128,7 +128,7 @@ private Q_SLOTS:
         makeLibrary();
         QVERIFY(QFile::remove(f_->imagesDir() + u'/' + f_->store.entry(ids[0])->fileName));
         f_->savePath = f_->home.path() + "/never.png";
-        press(ids[0], pincard::Button(button));
+        press(ids[0], PinCard::Button(button));
         QCOMPARE(f_->alerts.size(), 1);
         QCOMPARE(f_->alerts.first().localizedDescription(),
                  QStringLiteral("找不到 Pin 图片，可能已被删除。"));

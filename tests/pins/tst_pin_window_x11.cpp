@@ -1,14 +1,17 @@
 // A real pointer (xdotool through XTEST) on a real pin window under the test session's window
 // manager: the drag is the window manager's own move.
 #include "pins/PinFixture.h"
+#include "pins/PinImageView.h"
 #include "pins/PinLibraryController.h"
 #include "pins/PinWindow.h"
 #include "platform/Compositor.h"
 #include "platform/ScreenSource.h"
 #include "support/DesktopTools.h"
 #include "support/ForeignWindow.h"
+#include "support/EarlierEvents.h"
 
 #include <QGuiApplication>
+#include <QStyleHints>
 #include <QTest>
 
 #include <xcb/xcb.h>
@@ -166,15 +169,21 @@ private Q_SLOTS:
         const QRect before = pin->window()->frameGeometry();
         const QPoint grab = before.center();
         QVERIFY(movePointer(grab));
+        PinImageView* view = pin->window()->findChild<PinImageView*>();
+        QVERIFY(view);
         QVERIFY(xdotool({"mousedown", "1"}));
         for (int step = 1; step <= 8; ++step) {
+            // A fixed wait: a drag is a stream of moves spread over time, as a hand makes it;
+            // the window manager, which takes the drag over, follows none made all at once.
             QTest::qWait(20);
             QVERIFY(movePointer(grab + QPoint(10 * step, 6 * step)));
         }
         QVERIFY(xdotool({"mouseup", "1"}));
         QTRY_VERIFY(
             (pin->window()->frameGeometry().topLeft() - before.topLeft()).manhattanLength() > 40);
-        QTest::qWait(200);
+        // The release has been read, and a drag leaves no click to come.
+        QTRY_VERIFY(!view->clickTracker().isPressed());
+        QVERIFY(!view->clickTracker().hasPendingClick());
         QVERIFY(f_->editorOpened.isEmpty());
         QVERIFY(PinWindowController::openControllers().contains(pin->id()));
     }
@@ -224,7 +233,9 @@ private Q_SLOTS:
 
         QVERIFY(xdotool({"click", "--repeat", "2", "--delay", "30", "1"}));
         QTRY_VERIFY(!PinWindowController::openControllers().contains(id));
-        QTest::qWait(200);
+        // Past the time a single click of the pair would have been confirmed.
+        QVERIFY(earlierTimersHaveFired(
+            std::chrono::milliseconds(QGuiApplication::styleHints()->mouseDoubleClickInterval())));
         QCOMPARE(f_->editorOpened.size(), 1);
     }
 };

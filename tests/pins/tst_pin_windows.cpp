@@ -37,7 +37,7 @@ private Q_SLOTS:
         QVERIFY(pin->window()->isVisible());
         QVERIFY(PinWindowController::openControllers().contains(pin->id()));
         const QRect frame = pin->window()->geometry();
-        const QSizeF fitted = pingeometry::openingSize(QSizeF(2000, 1500), QRectF(area));
+        const QSizeF fitted = PinGeometry::openingSize(QSizeF(2000, 1500), QRectF(area));
         QCOMPARE(frame.size(), fitted.toSize());
         QVERIFY(area.adjusted(12, 12, -12, -12).contains(frame));
         QVERIFY(qAbs(frame.center().x() - area.center().x()) <= 1);

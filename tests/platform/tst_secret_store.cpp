@@ -61,14 +61,13 @@ bool restartKeyringDaemon() {
     // The daemon forks; its first process ends once the new one answers on the bus.
     if (!daemon.waitForFinished(20'000) || daemon.exitCode() != 0)
         return false;
-    QDeadlineTimer replaced(20'000);
-    while (!replaced.hasExpired()) {
-        const QDBusReply<uint> now = bus->servicePid(secretsName);
-        if (now.isValid() && now.value() != pid.value() && ::kill(pid_t(pid.value()), 0) != 0)
-            return true;
-        QTest::qWait(20);
-    }
-    return false;
+    return QTest::qWaitFor(
+        [&] {
+            const QDBusReply<uint> now = bus->servicePid(secretsName);
+            return now.isValid() && now.value() != pid.value() &&
+                   ::kill(pid_t(pid.value()), 0) != 0;
+        },
+        20'000);
 }
 
 } // namespace

@@ -227,7 +227,8 @@ private Q_SLOTS:
         // held for as long as the key is, every pair has been read before the first is handled,
         // so nothing here depends on the machine's load.
         QVERIFY(xdotool({"keydown", "x"}));
-        // Longer than the server's auto-repeat delay, so repeats do arrive.
+        // Longer than the server's auto-repeat delay, so repeats do arrive. A fixed wait: the
+        // thread must not read its events meanwhile, and the key's time held is the input.
         QThread::msleep(2000);
         QVERIFY(xdotool({"keyup", "x"}));
         QTRY_VERIFY(window.plainReleases >= 1);

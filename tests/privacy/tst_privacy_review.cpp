@@ -2,8 +2,10 @@
 #include "app/UserDefaults.h"
 #include "app/hud/ToastPanel.h"
 #include "app/hud/ToastPresenter.h"
+#include "ocr/OCRService.h"
 #include "privacy/PrivacyReviewController.h"
 #include "privacy/PrivacyReviewView.h"
+#include "support/EarlierEvents.h"
 #include "support/SettingsFile.h"
 
 #include <QApplication>
@@ -100,7 +102,7 @@ private Q_SLOTS:
     void cleanup() {
         for (PrivacyReviewController* controller : PrivacyReviewController::openControllers())
             controller->close();
-        QTest::qWait(1);
+        QVERIFY(earlierQueuedCallsHaveRun());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             if (qobject_cast<QMessageBox*>(widget))
@@ -174,7 +176,7 @@ private Q_SLOTS:
         });
         editor.reset();
         gate->release();
-        QTest::qWait(300);
+        QVERIFY(backgroundWorkHasSettled(OCRService::recognitionThreads()));
         QVERIFY(PrivacyReviewController::openControllers().isEmpty());
     }
 
@@ -282,8 +284,11 @@ private Q_SLOTS:
         PrivacyReviewController::start(*other.canvas, std::nullopt, gated(secondGate));
         QPointer<ToastPanel> second = toasts.progressPanel();
         QVERIFY(second && second != first);
+        toasts.showToast(QStringLiteral("before"));
         firstGate->release();
-        QTest::qWait(300);
+        // The first check has ended: it found nothing and said so.
+        QTRY_VERIFY(toasts.currentToast() &&
+                    toasts.currentToast()->message() == QStringLiteral("未发现可能敏感的信息"));
         QCOMPARE(toasts.progressPanel(), second.data());
         secondGate->release();
         QTRY_VERIFY(!toasts.progressPanel());

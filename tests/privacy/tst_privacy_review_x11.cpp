@@ -5,6 +5,7 @@
 #include "privacy/PrivacyReviewController.h"
 #include "privacy/PrivacyReviewView.h"
 #include "support/DesktopTools.h"
+#include "support/EarlierEvents.h"
 #include "support/ForeignWindow.h"
 #include "support/SettingsFile.h"
 
@@ -108,7 +109,7 @@ private Q_SLOTS:
     void cleanup() {
         for (PrivacyReviewController* controller : PrivacyReviewController::openControllers())
             controller->close();
-        QTest::qWait(1);
+        QVERIFY(earlierQueuedCallsHaveRun());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -139,9 +140,8 @@ private Q_SLOTS:
         QVERIFY(!panel->frameGeometry().contains(beside));
         QVERIFY(clickAt(beside));
         QTRY_COMPARE(QApplication::activeWindow(), panel.data());
-        QTest::qWait(200);
-        QCOMPARE(QApplication::activeWindow(), panel.data());
 
+        // It keeps the keyboard: the key reaches it, not the editor behind.
         QVERIFY(xdotool({"key", key}));
         QTRY_VERIFY(!panel || !panel->isVisible());
         QCOMPARE(editor.mosaicCount(), mosaics);

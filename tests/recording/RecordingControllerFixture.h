@@ -159,7 +159,7 @@ public:
         : defaults(folder.filePath("settings.json"))
         , settings(defaults)
         , controller(settings, notifications, countdown, services()) {
-        notifications.observe(notifications::recordingStateChanged, &notifications,
+        notifications.observe(Notifications::recordingStateChanged, &notifications,
                               [this](const QVariant&) { ++posts; });
     }
 

@@ -34,7 +34,7 @@ struct FakeMicrophone {
                 return nullptr;
             }
             handler = std::move(chunks);
-            nextCaptureNs = recording::steadyNowNs();
+            nextCaptureNs = SoundDrain::steadyNowNs();
             return std::make_unique<SoundCapture>();
         };
     }
@@ -50,7 +50,7 @@ struct FakeMicrophone {
 
     // A real microphone speaks in real time: the stop comes after what it said.
     void waitUntilSpoken() const {
-        QVERIFY(QTest::qWaitFor([this] { return recording::steadyNowNs() >= nextCaptureNs; }));
+        QVERIFY(QTest::qWaitFor([this] { return SoundDrain::steadyNowNs() >= nextCaptureNs; }));
     }
 };
 

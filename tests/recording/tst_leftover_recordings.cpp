@@ -7,6 +7,7 @@
 #include "recording/MovieWriter.h"
 #include "recording/RecordingDelivery.h"
 #include "recording/WavFile.h"
+#include "support/EarlierEvents.h"
 
 #include "support/MovieProbe.h"
 
@@ -58,8 +59,10 @@ int recordUntilKilled(const QString& moviePath, const QString& wavPath) {
     for (int i = 0; i < 30; ++i)
         wav->write(tenth.data(), qint64(tenth.size()));
     QTextStream(stdout) << "recorded" << Qt::endl;
-    for (;;)
+    for (;;) {
+        // A fixed wait, for ever: a recorder that is killed in the middle of its recording.
         std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
 }
 
 bool fuzzyEqual(const QColor& a, const QColor& b) {
@@ -136,7 +139,7 @@ private Q_SLOTS:
 
         // Nothing left: the next start says nothing.
         offerLeftoverRecordings([&told](const QString&, const QString& text) { told << text; });
-        QTest::qWait(50);
+        QVERIFY(backgroundWorkHasSettled());
         QCOMPARE(told.size(), 1);
     }
 

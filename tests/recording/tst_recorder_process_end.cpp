@@ -44,13 +44,13 @@ class TestRecorderProcessEnd : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         QVERIFY(folder_.isValid());
-        recorder_process::Reply started;
-        started.kind = recorder_process::Reply::Kind::started;
+        RecorderProcessMessages::Reply started;
+        started.kind = RecorderProcessMessages::Reply::Kind::started;
         program_ = folder_.filePath(QStringLiteral("stand-in-recorder"));
         QFile script(program_);
         QVERIFY(script.open(QIODevice::WriteOnly));
         script.write("#!/bin/sh\nread -r start\nprintf '%s\\n' '" +
-                     recorder_process::encodeReply(started) + "'\n");
+                     RecorderProcessMessages::encodeReply(started) + "'\n");
         script.close();
         QVERIFY(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                       QFileDevice::ExeOwner));
@@ -107,7 +107,7 @@ private Q_SLOTS:
             reported = description;
             ++errors;
         };
-        QCOMPARE(process.start(recorder_process::encodeStart()), std::nullopt);
+        QCOMPARE(process.start(RecorderProcessMessages::encodeStart()), std::nullopt);
         QTRY_COMPARE_WITH_TIMEOUT(errors.load(), 1, 30000);
         const auto finished = process.stop();
 

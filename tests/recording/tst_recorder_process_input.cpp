@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-using namespace recorder_process;
+using namespace RecorderProcessMessages;
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "RecordingControllerFixture.h"
+#include "support/EarlierEvents.h"
 
 using Kind = RecordingController::Kind;
 
@@ -54,7 +55,7 @@ private Q_SLOTS:
         f.controller.startScreenRecording(std::nullopt, true);
         QVERIFY(f.controller.isCountdownShown());
         f.countdown.cancel(); // the badge's click
-        QTest::qWait(50);
+        QVERIFY(backgroundWorkHasSettled());
         QVERIFY(!f.controller.isRecording() && !f.controller.isStarting());
         QCOMPARE(f.posts, 0);
         QVERIFY(f.world.requests.isEmpty());
@@ -67,7 +68,7 @@ private Q_SLOTS:
         f.controller.startRegionRecording(false);
         QVERIFY(!f.countdown.isRunning());
         QVERIFY(!f.controller.isRegionOverlayOpen());
-        QTest::qWait(50);
+        QVERIFY(backgroundWorkHasSettled());
         QVERIFY(!f.controller.isRecording() && !f.controller.isStarting());
     }
 
@@ -111,7 +112,7 @@ private Q_SLOTS:
         f.controller.startAudioRecording(false);
         f.controller.startRegionRecording(false);
         f.controller.startScreenRecording(std::nullopt, true);
-        QTest::qWait(50);
+        QVERIFY(backgroundWorkHasSettled());
         QCOMPARE(f.world.paths.size(), 1);
         QVERIFY(!f.countdown.isRunning() && !f.controller.isRegionOverlayOpen());
         QCOMPARE(f.controller.kind(), Kind::fullScreen);

@@ -1,6 +1,7 @@
 // What the user is told when a recording goes wrong or falls short: broken streams, failed
 // starts and conversions, a refused microphone, a file without sound, dropped frames.
 #include "RecordingControllerFixture.h"
+#include "support/EarlierEvents.h"
 
 using Kind = RecordingController::Kind;
 
@@ -21,7 +22,7 @@ private Q_SLOTS:
         f.controller.startScreenRecording(std::nullopt, false);
         QVERIFY(f.waitUntilRecording());
         f.world.streamError = nullptr;
-        QTest::qWait(20);
+        QVERIFY(backgroundWorkHasSettled());
         QVERIFY(f.controller.isRecording());
     }
 

@@ -30,7 +30,7 @@ private Q_SLOTS:
         QFETCH(double, width);
         QFETCH(double, height);
         QFETCH(QSize, expected);
-        QCOMPARE(recording::evenOutputSize(width, height), expected);
+        QCOMPARE(RecordingGeometry::evenOutputSize(width, height), expected);
     }
 
     void bitRate_data() {
@@ -53,7 +53,7 @@ private Q_SLOTS:
         QFETCH(RecordingCodec, codec);
         QFETCH(QSize, size);
         QFETCH(qint64, expected);
-        QCOMPARE(recording::videoBitRate(codec, size), expected);
+        QCOMPARE(RecordingGeometry::videoBitRate(codec, size), expected);
     }
 
     void captureArea_data() {
@@ -88,7 +88,7 @@ private Q_SLOTS:
         QFETCH(std::optional<QRectF>, sourceRect);
         QFETCH(double, scale);
         QFETCH(QRect, expected);
-        QCOMPARE(recording::captureArea(display, sourceRect, scale), expected);
+        QCOMPARE(RecordingGeometry::captureArea(display, sourceRect, scale), expected);
     }
 };
 

@@ -29,6 +29,8 @@ using Clock = std::chrono::steady_clock;
 
 double waitFor(double seconds) {
     const auto begin = Clock::now();
+    // A fixed wait: a stretch of real time is what these recordings are made of, and each is
+    // checked against the time that really passed.
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     return std::chrono::duration<double>(Clock::now() - begin).count();
 }

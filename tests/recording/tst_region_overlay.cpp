@@ -5,7 +5,7 @@
 #include <QScreen>
 #include <QTest>
 
-using namespace regionpicking;
+using namespace RegionPicking;
 
 class RegionOverlayTest : public QObject {
     Q_OBJECT

@@ -12,7 +12,6 @@
 #include <QTest>
 
 #include <atomic>
-#include <thread>
 
 namespace {
 
@@ -98,7 +97,7 @@ private Q_SLOTS:
         const auto again = recorder.start(wholeDisplay());
         QVERIFY(again && again->kind == RecorderError::Kind::alreadyRunning);
         QCOMPARE(again->description(), QStringLiteral("录制已在进行中。"));
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.capturedFrames() > 5, 30'000);
         const auto result = recorder.stop();
         QVERIFY(std::holds_alternative<QString>(result));
         QCOMPARE(std::get<QString>(result), path);
@@ -120,7 +119,7 @@ private Q_SLOTS:
         ScreenRecorder twice(folder.filePath("twice.mp4"), RecordingCodec::h264,
                              RecordingContainer::mp4, pictureSources());
         QVERIFY(!twice.start(wholeDisplay()));
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        QTRY_VERIFY_WITH_TIMEOUT(twice.capturedFrames() > 0, 30'000);
         QVERIFY(std::holds_alternative<QString>(twice.stop()));
         QCOMPARE(kindOf(twice.stop()), RecorderError::Kind::noFrames);
         QVERIFY(QFile::exists(folder.filePath("twice.mp4")));
@@ -251,7 +250,7 @@ private Q_SLOTS:
         ScreenRecorder recorder(path, RecordingCodec::hevc, RecordingContainer::mov,
                                 pictureSources());
         QVERIFY(!recorder.start(wholeDisplay()));
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.capturedFrames() > 2, 30'000);
         QVERIFY(std::holds_alternative<QString>(recorder.stop()));
         const auto probe = probeMovie(path);
         QVERIFY(probe && probe->video);

@@ -28,6 +28,7 @@ using Clock = std::chrono::steady_clock;
 // more than the tolerance of the checks below, and the movie must match real time.
 double waitFor(double seconds) {
     const auto begin = Clock::now();
+    // A fixed wait: a stretch of real time is what these recordings are made of.
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     return std::chrono::duration<double>(Clock::now() - begin).count();
 }
@@ -94,8 +95,13 @@ private Q_SLOTS:
         redWindow_.show();
         QVERIFY(QTest::qWaitForWindowExposed(&redWindow_));
         QCursor::setPos(3000, 1800); // away from every recorded region
-        QTest::qWait(300);
-        const QList<DisplayInfo> displays = createScreenSource()->displays();
+        QTRY_COMPARE(QCursor::pos(), QPoint(3000, 1800));
+        const auto source = createScreenSource();
+        // On the screen, not only mapped.
+        QTRY_COMPARE(
+            source->grab(redArea).image.pixelColor(redArea.width() / 2, redArea.height() / 2),
+            QColor(Qt::red));
+        const QList<DisplayInfo> displays = source->displays();
         QVERIFY(!displays.isEmpty());
         display_ = displays.front();
         QVERIFY(qEnvironmentVariableIsSet("PULSE_SERVER"));
@@ -274,7 +280,7 @@ private Q_SLOTS:
         const QString path = folder.filePath("movie.mp4");
         const QPoint tip = redArea.topLeft() + QPoint(100, 100);
         QCursor::setPos(tip);
-        QTest::qWait(200);
+        QTRY_COMPARE(QCursor::pos(), tip);
         ScreenRecorder recorder(path, RecordingCodec::h264, RecordingContainer::mp4);
         ScreenRecorder::StartRequest request;
         request.display = display_;

@@ -50,7 +50,7 @@ private Q_SLOTS:
         QFETCH(std::int64_t, endNs);
         QFETCH(int, frames);
         const int before =
-            recording::framesCapturedBefore(chunk(SoundSourceKind::microphone, 4800, t0), endNs);
+            SoundDrain::framesCapturedBefore(chunk(SoundSourceKind::microphone, 4800, t0), endNs);
         QVERIFY2(std::abs(before - frames) <= 1, qPrintable(QString::number(before)));
     }
 
@@ -58,7 +58,7 @@ private Q_SLOTS:
     // the stop itself; one that is not recorded is not waited for.
     void reachesTheStopOnlyWhenEverySourceHas() {
         const std::chrono::seconds wait(1);
-        recording::SoundArrivals both({true, true}, t0);
+        SoundDrain::SoundArrivals both({true, true}, t0);
         QVERIFY(!both.reached(t0, wait));
         both.note(chunk(SoundSourceKind::systemSound, 4800, t0));
         QVERIFY(!both.reached(t0 + framesToNs(4800), wait));
@@ -69,7 +69,7 @@ private Q_SLOTS:
         both.note(chunk(SoundSourceKind::microphone, 480, t0));
         QVERIFY(both.reached(t0 + framesToNs(2400), wait));
 
-        recording::SoundArrivals microphoneOnly({false, true}, t0);
+        SoundDrain::SoundArrivals microphoneOnly({false, true}, t0);
         microphoneOnly.note(chunk(SoundSourceKind::microphone, 4800, t0));
         QVERIFY(microphoneOnly.reached(t0 + framesToNs(4800), wait));
     }
@@ -92,7 +92,7 @@ private Q_SLOTS:
         QFETCH(bool, otherSourceDelivered);
         QFETCH(std::int64_t, stopAfterNs);
         QFETCH(bool, reached);
-        recording::SoundArrivals arrivals({true, true}, t0);
+        SoundDrain::SoundArrivals arrivals({true, true}, t0);
         // The other source has handed over its sound up to the stop and past it.
         if (otherSourceDelivered)
             arrivals.note(
@@ -102,7 +102,7 @@ private Q_SLOTS:
 
     // A source that delivered, then stopped, is still waited for: its sound may be on its way.
     void waitsForASourceThatFellBehind() {
-        recording::SoundArrivals arrivals({true, true}, t0);
+        SoundDrain::SoundArrivals arrivals({true, true}, t0);
         const std::int64_t stopNs = t0 + framesToNs(48000 * 5);
         arrivals.note(chunk(SoundSourceKind::systemSound, 4800, stopNs - framesToNs(2400)));
         arrivals.note(chunk(SoundSourceKind::microphone, 480, t0));
@@ -123,7 +123,7 @@ private Q_SLOTS:
     void waitsAsLongAsTheServerHoldsSoundBack() {
         QFETCH(std::int64_t, heldNs);
         QFETCH(double, seconds);
-        const auto wait = recording::lastSoundWait(HoldingBack(heldNs));
+        const auto wait = SoundDrain::lastSoundWait(HoldingBack(heldNs));
         QCOMPARE(std::chrono::duration<double>(wait).count(), seconds);
     }
 };

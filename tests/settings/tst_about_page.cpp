@@ -124,7 +124,7 @@ private Q_SLOTS:
         QFETCH(QString, address);
         QFETCH(bool, opens);
         int calls = 0;
-        const bool result = settingsform::openLink(
+        const bool result = SettingsForm::openLink(
             address, [&calls](const QUrl&, const auto&) { ++calls; }, [](bool) {});
         QCOMPARE(result, opens);
         QCOMPARE(calls, opens ? 1 : 0);

@@ -1,6 +1,7 @@
 #include "settings/RecordingSettingsView.h"
 
 #include "SettingsFixture.h"
+#include "support/EarlierEvents.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -114,7 +115,7 @@ private Q_SLOTS:
         // Switching recording the microphone on checks again; switching it off does not.
         page.fixture.microphone = false;
         view.microphoneSwitch()->click();
-        QTest::qWait(50);
+        QVERIFY(backgroundWorkHasSettled());
         QCOMPARE(view.microphoneStatus(), Status::available);
         view.microphoneSwitch()->click();
         QTRY_COMPARE(view.microphoneStatus(), Status::unavailable);

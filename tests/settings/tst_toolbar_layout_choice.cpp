@@ -83,7 +83,7 @@ private Q_SLOTS:
         choice.move(sources, destination);
         QCOMPARE(rawValues(choice.items()).mid(0, 5).join(u','), firstFive);
         QCOMPARE(choice.items().size(), 20);
-        QCOMPARE(store.stored(settingkeys::screenshotToolbarOrder), rawValues(choice.items()));
+        QCOMPARE(store.stored(SettingKeys::screenshotToolbarOrder), rawValues(choice.items()));
         QCOMPARE(store.settings.screenshotToolbarOrder(), choice.items());
         QVERIFY(choice.separators().contains(I::rectangle));
         QVERIFY(choice.separators().contains(I::select));
@@ -97,11 +97,11 @@ private Q_SLOTS:
             QVERIFY(choice.setShown(items[i], false));
         QCOMPARE(choice.visibleCount(), 1);
         QVERIFY(!choice.canHide(I::check));
-        const QStringList hiddenBefore = store.stored(settingkeys::screenshotToolbarHiddenItems);
+        const QStringList hiddenBefore = store.stored(SettingKeys::screenshotToolbarHiddenItems);
 
         QVERIFY(!choice.setShown(I::check, false));
         QVERIFY(choice.isShown(I::check));
-        QCOMPARE(store.stored(settingkeys::screenshotToolbarHiddenItems), hiddenBefore);
+        QCOMPARE(store.stored(SettingKeys::screenshotToolbarHiddenItems), hiddenBefore);
         QCOMPARE(hiddenBefore.size(), 19);
         // A hidden item's switch can always turn it back on.
         QVERIFY(choice.canHide(I::select));
@@ -126,7 +126,7 @@ private Q_SLOTS:
         for (const I item : {I::select, I::arrow, I::emoji, I::step, I::translate})
             choice.toggleSeparator(item);
         QVERIFY(choice.separators().isEmpty());
-        QCOMPARE(store.stored(settingkeys::screenshotToolbarSeparators), QStringList{});
+        QCOMPARE(store.stored(SettingKeys::screenshotToolbarSeparators), QStringList{});
         QVERIFY(store.settings.screenshotToolbarSeparators().isEmpty());
         QVERIFY(ToolbarLayoutChoice(store.settings).separators().isEmpty());
     }
@@ -140,9 +140,9 @@ private Q_SLOTS:
         choice.toggleSeparator(I::pin);
 
         choice.restoreDefaults();
-        QCOMPARE(store.stored(settingkeys::screenshotToolbarOrder), defaultOrder.split(u','));
-        QCOMPARE(store.stored(settingkeys::screenshotToolbarHiddenItems), QStringList{});
-        QCOMPARE(sorted(store.stored(settingkeys::screenshotToolbarSeparators)),
+        QCOMPARE(store.stored(SettingKeys::screenshotToolbarOrder), defaultOrder.split(u','));
+        QCOMPARE(store.stored(SettingKeys::screenshotToolbarHiddenItems), QStringList{});
+        QCOMPARE(sorted(store.stored(SettingKeys::screenshotToolbarSeparators)),
                  QStringLiteral("arrow,emoji,select,step,translate").split(u','));
         QCOMPARE(choice.previewKey(),
                  defaultOrder + QStringLiteral("||arrow,emoji,select,step,translate"));

@@ -1,6 +1,7 @@
 #include "settings/TranslationSettingsView.h"
 
 #include "SettingsFixture.h"
+#include "support/EarlierEvents.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -176,7 +177,7 @@ private Q_SLOTS:
         TranslationSettingsView& view = page.open();
         page.type(Account::baiduAppID, QStringLiteral("2015063000000001"));
         QTest::keyClick(view.field(Account::baiduAppID), Qt::Key_Return);
-        QTest::qWait(20);
+        QVERIFY(backgroundWorkHasSettled());
         QVERIFY(!page.stored(Account::baiduAppID));
         QVERIFY(!view.message(TranslationEngine::baidu)->isVisible());
     }

@@ -6,7 +6,7 @@
 #include "app/NotificationCenter.h"
 #include "app/UserDefaults.h"
 #include "capture/CaptureHistoryStore.h"
-#include "editor/ImageEncoding.h"
+#include "imaging/ImageEncoding.h"
 #include "platform/CarbonKeys.h"
 #include "shell/MenuBarController.h"
 #include "shell/MenuBarItems.h"

@@ -12,7 +12,7 @@
 #include "app/AppSettings.h"
 #include "app/UserDefaults.h"
 #include "capture/CaptureHistoryStore.h"
-#include "editor/ImageEncoding.h"
+#include "imaging/ImageEncoding.h"
 #include "pins/PinLibraryStore.h"
 
 #include <QCoreApplication>

@@ -3,6 +3,7 @@
 #include "app/UserDefaults.h"
 #include "platform/GlobalKeyGrabber.h"
 #include "shell/AppDelegate.h"
+#include "support/EarlierEvents.h"
 
 #include <QDir>
 #include <QPointer>
@@ -297,7 +298,7 @@ private Q_SLOTS:
 
         f.grabber->press(settingsKey);
         f.delegate.reset(); // gone before the queued start ran
-        QTest::qWait(20);
+        QVERIFY(earlierQueuedCallsHaveRun());
         QCOMPARE(f.calls, QStringList{"show(0)"});
     }
 
@@ -308,7 +309,7 @@ private Q_SLOTS:
         f.delegate->applicationWillTerminate();
         QVERIFY(f.held.empty());
         f.store->set(HotKeyShortcut::disabled(), HotKeyAction::areaCapture);
-        QTest::qWait(20);
+        QVERIFY(earlierQueuedCallsHaveRun());
         QVERIFY(f.held.empty());
     }
 };

@@ -91,7 +91,9 @@ private Q_SLOTS:
         bool shown = false;
         while (!(shown = overlayShown()) && !deadline.hasExpired()) {
             QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+a")}));
-            QTest::qWait(1000);
+            shown = QTest::qWaitFor([] { return overlayShown(); }, 1000);
+            if (shown)
+                break;
         }
         QVERIFY(shown);
 
@@ -104,8 +106,8 @@ private Q_SLOTS:
         // The pixel under the pointer belongs to the selection.
         QVERIFY(xdotool({QStringLiteral("mousemove"), QString::number(rectangle.right()),
                          QString::number(rectangle.bottom())}));
+        // The overlay reads the release before the key: the server hands them over in order.
         QVERIFY(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
-        QTest::qWait(200);
         QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
         QTRY_VERIFY_WITH_TIMEOUT(!overlayShown(), 10'000);
 

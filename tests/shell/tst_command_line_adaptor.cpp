@@ -23,18 +23,18 @@ private Q_SLOTS:
             return QStringLiteral("未知的命令");
         });
         QDBusConnection bus = QDBusConnection::sessionBus();
-        QVERIFY(bus.registerObject(objectPath, bus::interfaceName, &adaptor,
+        QVERIFY(bus.registerObject(objectPath, Bus::interfaceName, &adaptor,
                                    QDBusConnection::ExportScriptableSlots));
         QSignalSpy received(&adaptor, &CommandLineAdaptor::commandLineReceived);
 
         QDBusConnection caller =
             QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("good"));
         QDBusMessage call = QDBusMessage::createMethodCall(bus.baseService(), objectPath,
-                                                           bus::interfaceName, bus::runCommandLine);
+                                                           Bus::interfaceName, Bus::runCommandLine);
         QDBusPendingCall good = caller.asyncCall(call << QStringList{"capture-area"});
         QDBusPendingCall bad =
             caller.asyncCall(QDBusMessage::createMethodCall(bus.baseService(), objectPath,
-                                                            bus::interfaceName, bus::runCommandLine)
+                                                            Bus::interfaceName, Bus::runCommandLine)
                              << QStringList{"rm"});
         QTRY_VERIFY(good.isFinished() && bad.isFinished());
         QVERIFY(!good.isError());
@@ -51,7 +51,7 @@ private Q_SLOTS:
     void aCallerThatHasGoneIsNotTakenForAnotherUser() {
         CommandLineAdaptor adaptor([](const QStringList&) { return std::optional<QString>(); });
         QDBusConnection bus = QDBusConnection::sessionBus();
-        QVERIFY(bus.registerObject(objectPath, bus::interfaceName, &adaptor,
+        QVERIFY(bus.registerObject(objectPath, Bus::interfaceName, &adaptor,
                                    QDBusConnection::ExportScriptableSlots));
         QSignalSpy received(&adaptor, &CommandLineAdaptor::commandLineReceived);
         QTest::failOnWarning("refused a command line from another user");
@@ -63,7 +63,7 @@ private Q_SLOTS:
                 QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("gone"));
             callerName = caller.baseService();
             QDBusMessage call = QDBusMessage::createMethodCall(
-                bus.baseService(), objectPath, bus::interfaceName, bus::runCommandLine);
+                bus.baseService(), objectPath, Bus::interfaceName, Bus::runCommandLine);
             call << QStringList{"capture-area"};
             QVERIFY(caller.send(call));
         }
@@ -79,11 +79,24 @@ private Q_SLOTS:
             const QDBusMessage reply = observer.call(hasOwner << callerName, QDBus::Block);
             if (!reply.arguments().value(0).toBool())
                 break;
+            // A fixed wait between the bus's answers: running this thread's event loop instead
+            // would look at the call before its caller had gone.
             QThread::msleep(10);
         }
         QDBusConnection::disconnectFromBus(QStringLiteral("observer"));
-        QTest::qWait(500);
-        QCOMPARE(received.size(), 0);
+        // Calls are looked at in the order they came: once a later one has been run, the gone
+        // caller's has been looked at too.
+        QDBusConnection later =
+            QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("later"));
+        QDBusPendingCall next =
+            later.asyncCall(QDBusMessage::createMethodCall(bus.baseService(), objectPath,
+                                                           Bus::interfaceName, Bus::runCommandLine)
+                            << QStringList{"capture-window"});
+        QTRY_VERIFY(next.isFinished());
+        QVERIFY(!next.isError());
+        QTRY_COMPARE(received.size(), 1);
+        QCOMPARE(received.at(0).at(0).toStringList(), QStringList{"capture-window"});
+        QDBusConnection::disconnectFromBus(QStringLiteral("later"));
         bus.unregisterObject(objectPath);
     }
 };

@@ -48,15 +48,15 @@ private Q_SLOTS:
             QDBusConnection::connectToBus(QDBusConnection::SessionBus, ownerName);
         const auto disconnect =
             qScopeGuard([ownerName] { QDBusConnection::disconnectFromBus(ownerName); });
-        QVERIFY(owner.registerService(bus::serviceName));
+        QVERIFY(owner.registerService(Bus::serviceName));
         SilentProgram program;
         if (objectExported)
-            QVERIFY(owner.registerObject(bus::objectPath, bus::interfaceName, &program,
+            QVERIFY(owner.registerObject(Bus::objectPath, Bus::interfaceName, &program,
                                          QDBusConnection::ExportScriptableSlots));
 
         HandOver handOver(QDBusConnection::sessionBus(), std::chrono::milliseconds(800));
         const HandOver::Result result =
-            handOver.callRunningVistrel(bus::runIntent, {QStringLiteral("ocr-clipboard")});
+            handOver.callRunningVistrel(Bus::runIntent, {QStringLiteral("ocr-clipboard")});
         QCOMPARE(result.outcome, HandOver::Outcome::failed);
         QVERIFY2(result.reason.startsWith(expected), qPrintable(result.reason));
         // Chinese alone: no English text of the bus beside the program's name.

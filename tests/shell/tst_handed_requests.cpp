@@ -46,6 +46,15 @@ int countWindows() {
     return count;
 }
 
+// Whether every result window went.
+bool closeResultWindows() {
+    QProcess::execute(QStringLiteral("xdotool"),
+                      {QStringLiteral("search"), QStringLiteral("--name"),
+                       QStringLiteral("^OCR 结果$"), QStringLiteral("windowclose"),
+                       QStringLiteral("%@")});
+    return QTest::qWaitFor([] { return countWindows() == 0; }, 30'000);
+}
+
 QByteArray textPng(QSize size = QSize(420, 90), int quality = -1) {
     return encoded(textImage(size, {10, 10, 400, 70}, 36, QStringLiteral("Hello Vistrel")), "PNG",
                    quality);
@@ -85,8 +94,14 @@ private Q_SLOTS:
         const Finished finished = runToEnd({QStringLiteral("ocr"), notes});
         QCOMPARE(finished.exitCode, 1);
         QVERIFY2(finished.output.contains("未在所选内容中找到图片。"), finished.output.constData());
-        QTest::qWait(500);
-        QCOMPARE(countWindows(), 0);
+        // The program handles requests in turn: once the next one's window is up, a window of
+        // this one would be too.
+        const Finished next =
+            runToEnd({QStringLiteral("ocr"), writeFile(QStringLiteral("next.png"), textPng())});
+        QVERIFY2(next.exitCode == 0, next.output.constData());
+        QVERIFY(QTest::qWaitFor([] { return countWindows() >= 1; }, slowTimeout));
+        QCOMPARE(countWindows(), 1);
+        QVERIFY(closeResultWindows());
     }
 
     void twoImagesOpenTwoWindows() {
@@ -98,9 +113,7 @@ private Q_SLOTS:
         QVERIFY2(second.exitCode == 0, second.output.constData());
         // Asked until it holds once: a window search can miss one while others come and go.
         QVERIFY(QTest::qWaitFor([] { return countWindows() == 2; }, slowTimeout));
-        QProcess::execute(QStringLiteral("xdotool"),
-                          {QStringLiteral("search"), QStringLiteral("--name"),
-                           QStringLiteral("^OCR 结果$"), QStringLiteral("windowclose")});
+        QVERIFY(closeResultWindows());
     }
 
     // A pipe hands its bytes over a chunk at a time; an uncompressed screen is several

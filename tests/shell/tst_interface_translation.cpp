@@ -83,7 +83,7 @@ private Q_SLOTS:
         QFETCH(QString, cancel);
         QTemporaryDir folder;
         UserDefaults defaults(folder.filePath(QStringLiteral("settings.json")));
-        defaults.setValue(QLatin1StringView(settingkeys::appleLanguages), QStringList{language});
+        defaults.setValue(QLatin1StringView(SettingKeys::appleLanguages), QStringList{language});
         QFETCH(QLocale::Language, locale);
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         installInterfaceLanguage(defaults);

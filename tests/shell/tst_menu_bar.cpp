@@ -6,6 +6,7 @@
 #include "shell/MenuBarItems.h"
 #include "shell/MenuIcons.h"
 #include "shell/SettingsWiring.h"
+#include "support/EarlierEvents.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -118,14 +119,14 @@ private Q_SLOTS:
             << "开始录音" << HotKeyAction::audioRecording << none << "Ctrl+Alt+M";
         QTest::newRow("rebound to a function key")
             << "区域截图" << HotKeyAction::areaCapture
-            << std::optional(HotKeyShortcut{96, carbon::controlMask}) << "Meta+F5";
+            << std::optional(HotKeyShortcut{96, Carbon::controlMask}) << "Meta+F5";
         QTest::newRow("disabled") << "区域截图" << HotKeyAction::areaCapture
                                   << std::optional(HotKeyShortcut::disabled()) << "";
         QTest::newRow("settings shows its hot key")
             << "设置…" << HotKeyAction::openSettings << none << "Ctrl+Alt+,";
         QTest::newRow("settings follows its hot key")
             << "设置…" << HotKeyAction::openSettings
-            << std::optional(HotKeyShortcut{1, carbon::commandMask | carbon::controlMask})
+            << std::optional(HotKeyShortcut{1, Carbon::commandMask | Carbon::controlMask})
             << "Meta+Ctrl+S";
         // Keys that are no global hot keys would never reach the program: none is shown.
         QTest::newRow("no key for open") << "打开图片…" << HotKeyAction::openSettings << none << "";
@@ -180,7 +181,7 @@ private Q_SLOTS:
         QFETCH(bool, delayedEnabled);
         MenuBarController& bar = menuBar();
         recording_.running = running;
-        notifications_->post(QString::fromLatin1(notifications::recordingStateChanged));
+        notifications_->post(QString::fromLatin1(Notifications::recordingStateChanged));
         const QList<QAction*> items = submenu(bar.menu(), "录制").actions();
         QCOMPARE(::titles(submenu(bar.menu(), "录制")), titles);
         for (int i = 0; i < items.size(); ++i)
@@ -200,7 +201,7 @@ private Q_SLOTS:
                                                 "region(1)", "audio(1)"}));
         recording_.calls.clear();
         recording_.running = Kind::region;
-        notifications_->post(QString::fromLatin1(notifications::recordingStateChanged));
+        notifications_->post(QString::fromLatin1(Notifications::recordingStateChanged));
         itemTitled(bar.menu(), "停止录屏")->trigger();
         QCOMPARE(recording_.calls, QStringList{"stop"});
     }
@@ -292,7 +293,7 @@ private Q_SLOTS:
 
     void cancellingTheOpenDialog() {
         itemTitled(menuBar().menu(), "打开图片…")->trigger();
-        QTest::qWait(50);
+        QVERIFY(backgroundWorkHasSettled());
         QVERIFY(opened_.isEmpty());
         QVERIFY(openFailures_.isEmpty());
     }

@@ -1,4 +1,5 @@
 #include "shell/MenuBarTray.h"
+#include "support/EarlierEvents.h"
 
 #include <QMenu>
 #include <QTest>
@@ -41,7 +42,7 @@ private Q_SLOTS:
         QVERIFY(notices_.constFirst().contains(QLatin1StringView("vistrel settings")));
         QVERIFY(!tray.geometry());
         tray.show(menu);
-        QTest::qWait(50);
+        QVERIFY(earlierTimersHaveFired(std::chrono::milliseconds(0)));
         QCOMPARE(notices_.size(), 1);
     }
 
@@ -51,7 +52,7 @@ private Q_SLOTS:
         MenuBarTray tray(services(std::chrono::milliseconds(100), false));
         tray.show(menu);
         available_ = true;
-        QTest::qWait(250);
+        QVERIFY(earlierTimersHaveFired(std::chrono::milliseconds(100)));
         QVERIFY(notices_.isEmpty());
         QVERIFY(!tray.hasSaidNoTray());
     }
@@ -61,7 +62,7 @@ private Q_SLOTS:
         QMenu menu;
         MenuBarTray tray(services(std::chrono::milliseconds(0), false));
         tray.show(menu);
-        QTest::qWait(50);
+        QVERIFY(earlierTimersHaveFired(std::chrono::milliseconds(0)));
         QVERIFY(notices_.isEmpty());
     }
 };

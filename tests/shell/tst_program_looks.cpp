@@ -20,11 +20,11 @@ private Q_SLOTS:
     void theTrayNamesKeysAsTheSettingsDo_data() {
         QTest::addColumn<quint32>("keyCode");
         QTest::addColumn<quint32>("modifiers");
-        QTest::newRow("Super+A") << quint32(0) << carbon::controlMask;
-        QTest::newRow("Ctrl+Alt+A") << quint32(0) << (carbon::commandMask | carbon::optionMask);
+        QTest::newRow("Super+A") << quint32(0) << Carbon::controlMask;
+        QTest::newRow("Ctrl+Alt+A") << quint32(0) << (Carbon::commandMask | Carbon::optionMask);
         QTest::newRow("every modifier")
             << quint32(13)
-            << (carbon::commandMask | carbon::optionMask | carbon::shiftMask | carbon::controlMask);
+            << (Carbon::commandMask | Carbon::optionMask | Carbon::shiftMask | Carbon::controlMask);
     }
     void theTrayNamesKeysAsTheSettingsDo() {
         QFETCH(quint32, keyCode);

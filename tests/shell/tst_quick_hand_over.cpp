@@ -105,7 +105,7 @@ private Q_SLOTS:
                 }
             });
         QVERIFY(QDBusConnection::sessionBus().registerObject(
-            objectPath, bus::interfaceName, adaptor_.get(),
+            objectPath, Bus::interfaceName, adaptor_.get(),
             QDBusConnection::ExportScriptableSlots));
         answer_ = Answer::succeeds;
         intentsRun_.clear();

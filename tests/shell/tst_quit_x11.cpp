@@ -39,7 +39,7 @@ bool areaCaptureKeyHeldByAnother() {
 // bus refused, says nothing of what the program has done.
 bool programHandledItsStart(QString& answer) {
     const QDBusMessage call =
-        QDBusMessage::createMethodCall(bus::serviceName, bus::objectPath, bus::interfaceName,
+        QDBusMessage::createMethodCall(Bus::serviceName, Bus::objectPath, Bus::interfaceName,
                                        QStringLiteral("RunIntent"))
         << QString();
     const QString noReply = QDBusError::errorString(QDBusError::NoReply);

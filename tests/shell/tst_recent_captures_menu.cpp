@@ -1,6 +1,7 @@
 // The menu's list of recent captures: its entries, their pictures and titles, and what
 // choosing, deleting and clearing them does.
 #include "MenuBarFixture.h"
+#include "support/EarlierEvents.h"
 
 class RecentCapturesMenuTest : public MenuBarFixture {
     Q_OBJECT
@@ -71,7 +72,7 @@ private Q_SLOTS:
         copySucceeds_ = false;
         recent.reCopy(id);
         QTRY_COMPARE(copied_.size(), 2);
-        QTest::qWait(50);
+        // The toast follows a copy in the same call.
         QCOMPARE(toasts_.size(), 1);
     }
 
@@ -94,7 +95,7 @@ private Q_SLOTS:
         recent.reCopy(id);
         recent.openInEditor(id);
         recent.pin(id);
-        QTest::qWait(200);
+        QVERIFY(backgroundWorkHasSettled());
         QVERIFY(copied_.isEmpty());
         QVERIFY(opened_.isEmpty());
         QVERIFY(pinned_.isEmpty());

@@ -236,8 +236,9 @@ private Q_SLOTS:
             [&] {
                 QProcess::execute(QStringLiteral("xdotool"),
                                   {QStringLiteral("key"), QStringLiteral("ctrl+alt+comma")});
-                QTest::qWait(100);
-                return first.output.contains("settings window opened on page general");
+                return QTest::qWaitFor(
+                    [&] { return first.output.contains("settings window opened on page general"); },
+                    1000);
             }(),
             startTimeout);
     }
@@ -265,8 +266,8 @@ private Q_SLOTS:
         first.process.start(program, {});
         QTRY_VERIFY_WITH_TIMEOUT(ownedBy(first.process), startTimeout);
         // Straight over the bus, past the command line's own check.
-        QDBusMessage call = QDBusMessage::createMethodCall(bus::serviceName, bus::objectPath,
-                                                           bus::interfaceName, bus::runCommandLine);
+        QDBusMessage call = QDBusMessage::createMethodCall(Bus::serviceName, Bus::objectPath,
+                                                           Bus::interfaceName, Bus::runCommandLine);
         call << QStringList{QStringLiteral("rm"), QStringLiteral("-rf")};
         const QDBusMessage reply = QDBusConnection::sessionBus().call(call);
         QCOMPARE(reply.type(), QDBusMessage::ErrorMessage);
@@ -302,7 +303,10 @@ private Q_SLOTS:
 
         Running second;
         second.process.start(program, {QStringLiteral("capture-area")});
-        QTest::qWait(2000); // it has asked and waits
+        // It has asked and waits: the wait lets a stop request end it.
+        QVERIFY(QTest::qWaitFor(
+            [&] { return catchesSignal(pid_t(second.process.processId()), SIGTERM); },
+            startTimeout));
         QCOMPARE(second.process.state(), QProcess::Running);
         ::kill(pid_t(first.process.processId()), SIGKILL);
         QVERIFY(first.process.waitForFinished(startTimeout));
@@ -340,7 +344,6 @@ private Q_SLOTS:
                 startTimeout);
         };
         QVERIFY(handlerInPlace());
-        QTest::qWait(500);
         QCOMPARE(second.state(), QProcess::Running);
         // On a loaded machine the start may be passing from the display-free hand-over to the
         // program's own, which waits with a handler of its own: the signal goes to whichever

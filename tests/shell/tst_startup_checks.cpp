@@ -59,8 +59,12 @@ private Q_SLOTS:
         QPointer<ToastPanel> panel = presenter.currentToast();
         QVERIFY(panel && panel->isVisible());
         QCOMPARE(panel->message(), *::sessionProblem(wayland));
-        // Well past the time a confirmation has faded and gone.
-        QTest::qWait(int((ToastTiming{}.hideAfter + ToastTiming{}.fadeOut + 400ms).count()));
+        // A confirmation shown after it, with the same timing, has faded and gone.
+        ToastPresenter confirmations(ToastTiming{}, false);
+        confirmations.showToast(QStringLiteral("已保存"));
+        QPointer<ToastPanel> confirmation = confirmations.currentToast();
+        QVERIFY(confirmation && confirmation->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!confirmation || !confirmation->isVisible(), 30'000);
         QVERIFY(panel && panel->isVisible());
         QCOMPARE(presenter.currentToast(), panel.data());
     }

@@ -202,6 +202,7 @@ private Q_SLOTS:
                      qPrintable(round + QStringLiteral(": a write failed")));
             if (completed > 0)
                 millisecondsPerWrite = double(writer.millisecondsSinceStart()) / completed;
+            // A fixed wait: a moment drawn at random within a write, where the kill lands.
             std::this_thread::sleep_for(std::chrono::microseconds(
                 qint64(random.bounded(1000 * std::max(1.0, millisecondsPerWrite)))));
             QVERIFY2(writer.kill(), qPrintable(round + QStringLiteral(": a write failed")));

@@ -6,11 +6,11 @@
 #include <QDBusConnectionInterface>
 
 bool programNameOwned() {
-    return QDBusConnection::sessionBus().interface()->isServiceRegistered(bus::serviceName);
+    return QDBusConnection::sessionBus().interface()->isServiceRegistered(Bus::serviceName);
 }
 
 unsigned programNameOwner() {
     const QDBusReply<uint> reply =
-        QDBusConnection::sessionBus().interface()->servicePid(bus::serviceName);
+        QDBusConnection::sessionBus().interface()->servicePid(Bus::serviceName);
     return reply.isValid() ? reply.value() : 0;
 }

@@ -10,7 +10,7 @@
 
 #include <memory>
 
-namespace selection_fixture {
+namespace SelectionFixture {
 
 // 800 × 600 points on a 2× screenshot: four flat quadrants, red, green, blue and yellow.
 inline const QRectF bounds(0, 0, 800, 600);
@@ -67,4 +67,4 @@ inline void drag(QWidget* w, const QList<QPointF>& path) {
     release(w, path.last());
 }
 
-} // namespace selection_fixture
+} // namespace SelectionFixture

@@ -121,6 +121,59 @@ class CheckStructureTest(unittest.TestCase):
                       output)
         self.assertNotIn("vistrel.other", output)
 
+    def test_namespaces_are_camel_case(self):
+        cases = [
+            ("CamelCase", "src/base/B.h", "namespace CanvasGeometry {\n}\n", 0),
+            ("an acronym and a digit", "src/base/B.h", "namespace MP3Encoder {\n}\n", 0),
+            ("nested, both CamelCase", "src/top/T.h", "namespace Bus::Text {\n}\n", 0),
+            ("an alias", "src/top/T.cpp", "namespace Geometry = CanvasGeometry;\n", 0),
+            ("a library's own, to declare its types", "src/middle/M.h",
+             "namespace tesseract {\nclass TessBaseAPI;\n}\n", 0),
+            ("anonymous", "src/side/S.cpp", "namespace {\nint x;\n}\n", 0),
+            ("only named in a closing comment", "src/side/S.cpp",
+             "namespace {\n} // namespace old_name\n", 0),
+            ("run-together lower case", "src/base/B.h", "namespace capturehandles {\n}\n", 1),
+            ("lower snake case", "src/middle/M.cpp", "  namespace recorder_process {\n}\n", 1),
+            ("lower case inside a nested name", "src/top/T.h", "namespace Bus::text {\n}\n", 1),
+            ("a lower-case alias", "tests/top/tst_t.cpp", "namespace ewg = CanvasGeometry;\n", 1),
+            ("inline", "bench/B.h", "inline namespace detail_v1 {\n}\n", 1),
+        ]
+        for name, path, text, expected in cases:
+            with self.subTest(name):
+                status, output = run({path: text})
+                self.assertEqual(status, expected, output)
+                if expected:
+                    self.assertIn(f"{path}:", output)
+                    self.assertIn("is not CamelCase", output)
+
+    def test_fixed_waits_in_tests_need_their_reason(self):
+        cases = [
+            ("a wait for a condition", "tests/base/tst_b.cpp",
+             "void f() { QTRY_VERIFY(done); QTest::qWaitFor([] { return done; }); }\n", 0),
+            ("qWait", "tests/base/tst_b.cpp", "void f() {\n    QTest::qWait(200);\n}\n", 1),
+            ("a thread's sleep", "tests/side/tst_s.cpp",
+             "void f() { std::this_thread::sleep_for(1s); }\n", 1),
+            ("QThread's", "tests/side/Fixture.h", "void f() { QThread::msleep(10); }\n", 1),
+            ("a reason elsewhere in the file", "tests/base/tst_b.cpp",
+             "// A fixed wait: not for this one.\n\nvoid f() { QTest::qWait(5); }\n", 1),
+            ("a plain comment above", "tests/base/tst_b.cpp",
+             "    // let it settle\n    QTest::qWait(50);\n", 1),
+            ("the reason right above", "tests/base/tst_b.cpp",
+             "    // The key is held past the auto-repeat delay. A fixed wait: the time held\n"
+             "    // is what is tested.\n    QThread::msleep(2000);\n", 0),
+            ("the reason on the line", "tests/base/tst_b.cpp",
+             "    usleep(10); // a fixed wait: a random moment in a write\n", 0),
+            ("a wait named in a comment", "tests/base/tst_b.cpp", "// never qWait(50) here\n", 0),
+            ("outside the tests", "src/base/B.cpp", "void f() { QThread::msleep(10); }\n", 0),
+        ]
+        for name, path, text, expected in cases:
+            with self.subTest(name):
+                status, output = run({path: text})
+                self.assertEqual(status, expected, output)
+                if expected:
+                    self.assertIn(f"{path}:", output)
+                    self.assertIn("waits a fixed time", output)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace emojipaging {
+namespace EmojiPaging {
 
 int pageCount(int categoryCount) {
     const int categories = std::max(categoryCount, 0);
@@ -30,4 +30,4 @@ State chooseCategory(State state, int index, int categoryCount) {
     return state;
 }
 
-} // namespace emojipaging
+} // namespace EmojiPaging

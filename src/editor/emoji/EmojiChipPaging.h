@@ -5,7 +5,7 @@
 
 #include <utility>
 
-namespace emojipaging {
+namespace EmojiPaging {
 
 inline constexpr int chipsPerPage = 4;
 
@@ -26,4 +26,4 @@ struct State {
 // An index that names no category leaves the state as it is.
 [[nodiscard]] State chooseCategory(State state, int index, int categoryCount);
 
-} // namespace emojipaging
+} // namespace EmojiPaging

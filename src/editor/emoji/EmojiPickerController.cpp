@@ -74,7 +74,7 @@ QList<EmojiButton*> EmojiPickerController::cells() const {
 }
 
 void EmojiPickerController::categoryClicked(int tag) {
-    const auto chosen = emojipaging::chooseCategory(state_, tag, categoryCount());
+    const auto chosen = EmojiPaging::chooseCategory(state_, tag, categoryCount());
     if (chosen == state_)
         return;
     state_ = chosen;
@@ -83,7 +83,7 @@ void EmojiPickerController::categoryClicked(int tag) {
 }
 
 void EmojiPickerController::showNextPage() {
-    state_ = emojipaging::nextPage(state_, categoryCount());
+    state_ = EmojiPaging::nextPage(state_, categoryCount());
     rebuildChips();
 }
 
@@ -101,8 +101,8 @@ void EmojiPickerController::rebuildChips() {
         chip->deleteLater();
         chip->hide();
     }
-    state_.page = emojipaging::normalizedPage(state_.page, categoryCount());
-    const auto [first, last] = emojipaging::chipRange(state_.page, categoryCount());
+    state_.page = EmojiPaging::normalizedPage(state_.page, categoryCount());
+    const auto [first, last] = EmojiPaging::chipRange(state_.page, categoryCount());
     for (int index = first; index < last; ++index) {
         const EmojiCategory& category = emojiCategories().at(index);
         auto* chip = new EmojiCategoryButton(category.icon + u' ' + emojiCategoryTitle(category),

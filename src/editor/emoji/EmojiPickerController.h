@@ -31,7 +31,7 @@ public:
     // Called with the emoji exactly as the table holds it.
     std::function<void(const QString&)> onPick;
 
-    [[nodiscard]] emojipaging::State state() const { return state_; }
+    [[nodiscard]] EmojiPaging::State state() const { return state_; }
     [[nodiscard]] const QStringList& currentEmojis() const { return currentEmojis_; }
     [[nodiscard]] QList<EmojiCategoryButton*> chips() const;
     [[nodiscard]] QList<EmojiButton*> cells() const;
@@ -48,7 +48,7 @@ private:
     void rebuildChips();
     void rebuildGrid();
 
-    emojipaging::State state_;
+    EmojiPaging::State state_;
     QStringList currentEmojis_;
     QHBoxLayout* chipRow_ = nullptr;
     QWidget* gridHost_ = nullptr;

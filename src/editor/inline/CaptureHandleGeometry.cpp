@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace capturehandles {
+namespace CaptureHandles {
 
 namespace {
 
@@ -60,4 +60,4 @@ QRectF resizedFrame(SelectionHandle handle, const QRectF& original, QPointF poin
     return QRectF(QPointF(left, top), QPointF(right, bottom));
 }
 
-} // namespace capturehandles
+} // namespace CaptureHandles

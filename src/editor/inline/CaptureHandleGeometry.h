@@ -11,7 +11,7 @@
 
 #include <optional>
 
-namespace capturehandles {
+namespace CaptureHandles {
 
 // Each handle's centre lies this far inside the selection's border.
 inline constexpr double inset = 5;
@@ -29,4 +29,4 @@ inline constexpr double minimumSide = 40;
 [[nodiscard]] QRectF resizedFrame(SelectionHandle handle, const QRectF& original, QPointF pointer,
                                   const QRectF& screen);
 
-} // namespace capturehandles
+} // namespace CaptureHandles

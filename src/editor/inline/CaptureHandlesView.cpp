@@ -46,7 +46,7 @@ CaptureHandlesView::~CaptureHandlesView() {
 }
 
 std::optional<SelectionHandle> CaptureHandlesView::handleAt(QPointF point) const {
-    return capturehandles::handleAt(point, QRectF(rect()));
+    return CaptureHandles::handleAt(point, QRectF(rect()));
 }
 
 QPointF CaptureHandlesView::toScreen(QPointF pointInView) const {
@@ -119,7 +119,7 @@ bool CaptureHandlesView::press(QPointF pointInView) {
 void CaptureHandlesView::drag(QPointF pointInView) {
     if (!activeHandle_)
         return;
-    const QRectF frame = capturehandles::resizedFrame(*activeHandle_, originalFrame_,
+    const QRectF frame = CaptureHandles::resizedFrame(*activeHandle_, originalFrame_,
                                                       toScreen(pointInView) + grabOffset_, screen_);
     if (onResize)
         onResize(frame);
@@ -145,5 +145,5 @@ void CaptureHandlesView::paintEvent(QPaintEvent*) {
     painter.setBrush(Qt::white);
     const double radius = selectionHandleDiameter / 2;
     for (SelectionHandle handle : allSelectionHandles)
-        painter.drawEllipse(capturehandles::center(handle, QRectF(rect())), radius, radius);
+        painter.drawEllipse(CaptureHandles::center(handle, QRectF(rect())), radius, radius);
 }

@@ -27,7 +27,7 @@ InlineCaptureEditorController::InlineCaptureEditorController(InlineEditorRequest
     if (!services_.hotKeys)
         services_.hotKeys = &HotKeyStore::shared();
     // The document starts cropped to the selection, with no undo step for it.
-    document_.setCropRect(inlineeditor::cropRectForSelection(request_.fullImage.size(),
+    document_.setCropRect(InlineEditor::cropRectForSelection(request_.fullImage.size(),
                                                              request_.screen, request_.selection),
                           false);
 
@@ -146,7 +146,7 @@ void InlineCaptureEditorController::buildToolbarWindow() {
     toolbar_ =
         new ModernToolbar(ModernToolbarMode::inlineEditor, *services_.settings, toolbarWindow_);
     const QSize size = toolbar_->sizeHint();
-    const int padding = static_cast<int>(inlineeditor::toolbarPadding);
+    const int padding = static_cast<int>(InlineEditor::toolbarPadding);
     toolbar_->setGeometry(padding, padding, size.width(), size.height());
     toolbarWindow_->resize(size.width() + 2 * padding, size.height() + 2 * padding);
     positionToolbarWindow();

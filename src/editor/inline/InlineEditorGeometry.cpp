@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace inlineeditor {
+namespace InlineEditor {
 
 namespace {
 
@@ -44,4 +44,4 @@ QRectF selectionForCrop(QSize imageSize, const QRectF& screen, const YUpRect& cr
     return QRectF(screen.left() + crop.minX / sx, bottom - height, crop.width() / sx, height);
 }
 
-} // namespace inlineeditor
+} // namespace InlineEditor

@@ -10,7 +10,7 @@
 #include <QSize>
 #include <QSizeF>
 
-namespace inlineeditor {
+namespace InlineEditor {
 
 // The margin around the toolbar inside the widget that carries it.
 inline constexpr double toolbarPadding = 6;
@@ -28,4 +28,4 @@ inline constexpr double toolbarPadding = 6;
 // cropRectForSelection, neither clipped to the screen nor held to a minimum size.
 [[nodiscard]] QRectF selectionForCrop(QSize imageSize, const QRectF& screen, const YUpRect& crop);
 
-} // namespace inlineeditor
+} // namespace InlineEditor

@@ -34,7 +34,7 @@ void InlineCaptureEditorController::positionToolbarWindow() {
     const QPointF origin =
         toolbarFrame(selectionRect_, QSizeF(toolbar_->size()), request_.screen).topLeft();
     const QPointF local = origin - request_.screen.topLeft() -
-                          QPointF(inlineeditor::toolbarPadding, inlineeditor::toolbarPadding);
+                          QPointF(InlineEditor::toolbarPadding, InlineEditor::toolbarPadding);
     toolbarWindow_->move(local.toPoint());
 }
 
@@ -64,8 +64,8 @@ void InlineCaptureEditorController::handleSelectionResize(const QRectF& proposed
     if (closed_ || !editorWindow_)
         return;
     const QRectF onScreen = proposed.intersected(request_.screen);
-    if (onScreen.width() < capturehandles::minimumSide ||
-        onScreen.height() < capturehandles::minimumSide)
+    if (onScreen.width() < CaptureHandles::minimumSide ||
+        onScreen.height() < CaptureHandles::minimumSide)
         return;
     if (!resizeUndoSnapshot_) {
         // A text box being typed would stay where the old crop put it: it is kept first.
@@ -80,7 +80,7 @@ void InlineCaptureEditorController::handleSelectionResize(const QRectF& proposed
         document_.setSelectedID(selectionBeforeResize_);
     }
     document_.setCropRect(
-        inlineeditor::cropRectForSelection(request_.fullImage.size(), request_.screen, onScreen),
+        InlineEditor::cropRectForSelection(request_.fullImage.size(), request_.screen, onScreen),
         false);
     placeEditorWindow(onScreen);
     if (!canvas_->rect().isEmpty())
@@ -104,7 +104,7 @@ void InlineCaptureEditorController::finishSelectionResize() {
 void InlineCaptureEditorController::fitWindowToCrop() {
     if (closed_ || !editorWindow_)
         return;
-    placeEditorWindow(inlineeditor::selectionForCrop(request_.fullImage.size(), request_.screen,
+    placeEditorWindow(InlineEditor::selectionForCrop(request_.fullImage.size(), request_.screen,
                                                      document_.cropRect()));
     if (!canvas_->rect().isEmpty())
         canvas_->zoomToFit();

@@ -4,12 +4,12 @@
 #include "annotation/EditorDocument.h"
 #include "app/AppSettings.h"
 #include "app/HotKeyStore.h"
+#include "app/WarningAlert.h"
 #include "app/hud/Toast.h"
 #include "editor/EditorLog.h"
-#include "editor/ImagePasteboard.h"
-#include "editor/SaveDialog.h"
-#include "editor/WarningAlert.h"
 #include "editor/window/EditorWindowController.h"
+#include "output/ImagePasteboard.h"
+#include "output/SaveDialog.h"
 
 #include <QApplication>
 #include <QCoreApplication>

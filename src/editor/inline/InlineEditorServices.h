@@ -8,7 +8,7 @@
 #include "annotation/Annotation.h"
 #include "annotation/EditorCanvasTool.h"
 #include "app/SaveFormat.h"
-#include "editor/ImagePasteboard.h"
+#include "output/ImagePasteboard.h"
 
 #include <QByteArray>
 #include <QDateTime>

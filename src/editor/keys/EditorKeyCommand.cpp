@@ -43,7 +43,7 @@ bool keyMatchesShortcut(int qtKey, Qt::KeyboardModifiers modifiers,
     }
     const auto keyCode = keyCodeForQtKey(qtKey);
     constexpr quint32 fourMasks =
-        carbon::commandMask | carbon::shiftMask | carbon::optionMask | carbon::controlMask;
+        Carbon::commandMask | Carbon::shiftMask | Carbon::optionMask | Carbon::controlMask;
     return keyCode && *keyCode == shortcut.keyCode &&
            (carbonModifiers(modifiers) & fourMasks) == (shortcut.modifiers & fourMasks);
 }

@@ -1,7 +1,7 @@
 // The glyphs of the toolbar actions and zoom commands, in the y-up 22-point design box.
 #include "editor/toolbar/IconDrawing.h"
 
-namespace icondrawing {
+namespace IconDrawing {
 
 namespace {
 
@@ -86,7 +86,7 @@ void drawPin(const IconPen& pen) {
 void drawUndo(const IconPen& pen, bool redo) {
     // Redo is undo mirrored about the box's vertical centre line.
     const auto x = [redo](qreal designed) {
-        return redo ? icondrawing::boxSize - designed : designed;
+        return redo ? IconDrawing::boxSize - designed : designed;
     };
     QPainterPath hook = segment({x(8.2), 6}, {x(13.2), 6});
     appendArc(hook, {x(13.2), 10}, 4, 270, 90, redo);
@@ -144,4 +144,4 @@ void drawActionGlyph(const IconPen& pen, ActionIcon icon) {
     }
 }
 
-} // namespace icondrawing
+} // namespace IconDrawing

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-namespace icondrawing {
+namespace IconDrawing {
 
 namespace {
 
@@ -128,4 +128,4 @@ void IconPen::clear(const QPainterPath& path) const {
     painter_.restore();
 }
 
-} // namespace icondrawing
+} // namespace IconDrawing

@@ -15,7 +15,7 @@
 
 class QPainter;
 
-namespace icondrawing {
+namespace IconDrawing {
 
 inline constexpr qreal boxSize = 22;
 
@@ -67,4 +67,4 @@ private:
 void drawToolGlyph(const IconPen& pen, EditorCanvasTool tool);
 void drawActionGlyph(const IconPen& pen, ActionIcon icon);
 
-} // namespace icondrawing
+} // namespace IconDrawing

@@ -1,7 +1,7 @@
 // The glyphs of the canvas tools, in the y-up 22-point design box.
 #include "editor/toolbar/IconDrawing.h"
 
-namespace icondrawing {
+namespace IconDrawing {
 
 namespace {
 
@@ -153,4 +153,4 @@ void drawToolGlyph(const IconPen& pen, EditorCanvasTool tool) {
     }
 }
 
-} // namespace icondrawing
+} // namespace IconDrawing

@@ -24,11 +24,11 @@ int glyphNumber(ToolbarIcon icon) {
 void drawToolbarIcon(QPainter& painter, ToolbarIcon icon, const QColor& color) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const icondrawing::IconPen pen(painter, color);
+    const IconDrawing::IconPen pen(painter, color);
     if (const auto* tool = std::get_if<EditorCanvasTool>(&icon))
-        icondrawing::drawToolGlyph(pen, *tool);
+        IconDrawing::drawToolGlyph(pen, *tool);
     else
-        icondrawing::drawActionGlyph(pen, std::get<ActionIcon>(icon));
+        IconDrawing::drawActionGlyph(pen, std::get<ActionIcon>(icon));
     painter.restore();
 }
 

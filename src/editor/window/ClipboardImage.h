@@ -2,7 +2,7 @@
 // and "vistrel annotate-clipboard" all end here.
 #pragma once
 
-#include "editor/ImageFileReader.h"
+#include "imaging/ImageFileReader.h"
 
 #include <QImage>
 

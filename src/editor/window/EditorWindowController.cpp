@@ -155,12 +155,12 @@ void EditorWindowController::sizeAndPlaceWindow(QSizeF imageSize) {
         area ? std::optional(QSizeF(area->size())) : std::nullopt;
     toolbar_->setTwoRows(false);
     toolbar_->setTwoRows(
-        editorwindowgeometry::toolbarNeedsTwoRows(toolbar_->sizeHint().width(), available));
+        EditorWindowGeometry::toolbarNeedsTwoRows(toolbar_->sizeHint().width(), available));
     toolbar_->setFixedHeight(std::max(toolbar_->sizeHint().height(), minimumToolbarHeight));
     const double toolbarWidth = toolbar_->sizeHint().width();
-    const QSize minimum = editorwindowgeometry::minimumSize(toolbarWidth, available).toSize();
+    const QSize minimum = EditorWindowGeometry::minimumSize(toolbarWidth, available).toSize();
     const QSize size =
-        editorwindowgeometry::initialSize(imageSize, toolbarWidth, available).toSize();
+        EditorWindowGeometry::initialSize(imageSize, toolbarWidth, available).toSize();
     window_->setMinimumSize(minimum);
     window_->resize(size);
     if (area) {
@@ -169,7 +169,7 @@ void EditorWindowController::sizeAndPlaceWindow(QSizeF imageSize) {
             if (other != this && other->window_)
                 taken.append(other->window_->pos());
         }
-        window_->move(editorwindowgeometry::openingOrigin(size, *area, taken));
+        window_->move(EditorWindowGeometry::openingOrigin(size, *area, taken));
     }
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace editorwindowgeometry {
+namespace EditorWindowGeometry {
 
 namespace {
 
@@ -90,4 +90,4 @@ QPoint openingOrigin(QSize size, const QRect& area, const QList<QPoint>& taken) 
     return origin;
 }
 
-} // namespace editorwindowgeometry
+} // namespace EditorWindowGeometry

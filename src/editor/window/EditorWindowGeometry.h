@@ -12,7 +12,7 @@
 
 #include <optional>
 
-namespace editorwindowgeometry {
+namespace EditorWindowGeometry {
 
 inline constexpr double widestContent = 1180;
 inline constexpr double narrowestContent = 860;
@@ -53,4 +53,4 @@ inline constexpr int cascadeStep = 28;
 // window hides another exactly. Back at the area's top left when a step would leave the area.
 [[nodiscard]] QPoint openingOrigin(QSize size, const QRect& area, const QList<QPoint>& taken);
 
-} // namespace editorwindowgeometry
+} // namespace EditorWindowGeometry

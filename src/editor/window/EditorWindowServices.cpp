@@ -1,11 +1,11 @@
 #include "editor/window/EditorWindowServices.h"
 
 #include "app/AppSettings.h"
+#include "app/WarningAlert.h"
 #include "app/hud/Toast.h"
 #include "editor/EditorLog.h"
-#include "editor/ImagePasteboard.h"
-#include "editor/SaveDialog.h"
-#include "editor/WarningAlert.h"
+#include "output/ImagePasteboard.h"
+#include "output/SaveDialog.h"
 #include "platform/CaptureSound.h"
 
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/SaveFormat.h"
-#include "editor/ImagePasteboard.h"
+#include "output/ImagePasteboard.h"
 
 #include <QFuture>
 #include <QImage>

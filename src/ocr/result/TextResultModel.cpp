@@ -2,7 +2,6 @@
 
 #include "app/AppSettings.h"
 #include "app/hud/Toast.h"
-#include "editor/ImagePasteboard.h"
 #include "ocr/translation/LanguageNames.h"
 #include "ocr/translation/LineLanguages.h"
 #include "ocr/translation/LinesByLanguage.h"
@@ -10,6 +9,7 @@
 #include "ocr/translation/TranslatedLines.h"
 #include "ocr/translation/TranslationBackend.h"
 #include "ocr/translation/TranslationEngineNames.h"
+#include "output/ImagePasteboard.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -1,6 +1,6 @@
 #include "ocr/services/HandedImage.h"
 
-#include "editor/BoundedImageDecode.h"
+#include "imaging/BoundedImageDecode.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

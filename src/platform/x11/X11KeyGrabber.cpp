@@ -132,13 +132,13 @@ std::vector<xcb_keycode_t> X11KeyGrabber::keycodesOf(quint32 keysym) const {
 
 uint16_t X11KeyGrabber::xModifiers(quint32 carbonMask) const {
     uint16_t mask = 0;
-    if (carbonMask & carbon::commandMask)
+    if (carbonMask & Carbon::commandMask)
         mask |= XCB_MOD_MASK_CONTROL;
-    if (carbonMask & carbon::optionMask)
+    if (carbonMask & Carbon::optionMask)
         mask |= bits_.alt;
-    if (carbonMask & carbon::controlMask)
+    if (carbonMask & Carbon::controlMask)
         mask |= bits_.super;
-    if (carbonMask & carbon::shiftMask)
+    if (carbonMask & Carbon::shiftMask)
         mask |= XCB_MOD_MASK_SHIFT;
     return mask;
 }

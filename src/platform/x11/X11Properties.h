@@ -11,14 +11,14 @@
 #include <vector>
 
 // Upper limits, in 32-bit units, of what one read returns.
-namespace propertylimits {
+namespace PropertyLimits {
 inline constexpr uint32_t single = 1;
 inline constexpr uint32_t extents = 4;
 inline constexpr uint32_t atomList = 64;
 inline constexpr uint32_t windowList = 16384;
 inline constexpr uint32_t text = 1024; // 4 KiB of title
 inline constexpr uint32_t className = 256;
-} // namespace propertylimits
+} // namespace PropertyLimits
 
 [[nodiscard]] xcb_get_property_cookie_t requestProperty(xcb_connection_t* connection,
                                                         xcb_window_t window, xcb_atom_t property,

@@ -28,7 +28,7 @@ struct WindowRequests {
 
 WindowRequests sendRequests(xcb_connection_t* connection, xcb_window_t root, xcb_window_t window,
                             const X11Atoms& atoms) {
-    using namespace propertylimits;
+    using namespace PropertyLimits;
     WindowRequests requests;
     requests.window = window;
     requests.attributes = xcb_get_window_attributes(connection, window);
@@ -136,9 +136,9 @@ std::optional<WindowInfo> collect(xcb_connection_t* connection, const WindowRequ
 QList<WindowInfo> readWindowList(xcb_connection_t* connection, xcb_window_t root,
                                  const X11Atoms& atoms, qint64 ownPid) {
     const auto stackingCookie =
-        requestProperty(connection, root, atoms.clientListStacking, propertylimits::windowList);
+        requestProperty(connection, root, atoms.clientListStacking, PropertyLimits::windowList);
     const auto desktopCookie =
-        requestProperty(connection, root, atoms.currentDesktop, propertylimits::single);
+        requestProperty(connection, root, atoms.currentDesktop, PropertyLimits::single);
     const auto stacking =
         propertyValues(takeProperty(connection, stackingCookie).get(), XCB_ATOM_WINDOW);
     const auto currentDesktop = singleValue(connection, desktopCookie, XCB_ATOM_CARDINAL);
@@ -158,7 +158,7 @@ QList<WindowInfo> readWindowList(xcb_connection_t* connection, xcb_window_t root
 
 std::optional<qint64> readWindowPid(xcb_connection_t* connection, xcb_window_t window,
                                     const X11Atoms& atoms) {
-    const auto cookie = requestProperty(connection, window, atoms.wmPid, propertylimits::single);
+    const auto cookie = requestProperty(connection, window, atoms.wmPid, PropertyLimits::single);
     const auto pid = singleValue(connection, cookie, XCB_ATOM_CARDINAL);
     if (!pid || *pid == 0)
         return std::nullopt;
@@ -168,7 +168,7 @@ std::optional<qint64> readWindowPid(xcb_connection_t* connection, xcb_window_t w
 std::optional<quint32> readActiveWindow(xcb_connection_t* connection, xcb_window_t root,
                                         const X11Atoms& atoms) {
     const auto cookie =
-        requestProperty(connection, root, atoms.activeWindow, propertylimits::single);
+        requestProperty(connection, root, atoms.activeWindow, PropertyLimits::single);
     const auto window = singleValue(connection, cookie, XCB_ATOM_WINDOW);
     if (!window || *window == XCB_WINDOW_NONE)
         return std::nullopt;

@@ -7,8 +7,8 @@
 //   - BM_CopyLargeImageInEditor: Ctrl+C on an 8000 x 6000 noisy picture in the editor window;
 //     goals 1.5 s to the clipboard owned, 4 s to the paste done.
 // Each goal is its goal_ms counter.
-#include "output/ImagePasteboard.h"
 #include "editor/window/EditorWindowController.h"
+#include "output/ImagePasteboard.h"
 #include "platform/ProcessMemory.h"
 #include "support/ProgramDriving.h"
 #include "support/RealisticScreenshot.h"

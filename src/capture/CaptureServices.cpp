@@ -101,7 +101,7 @@ CaptureServices CaptureServices::system() {
     services.screenUnderMouse = &pointerScreen;
     // The recording bar is no part of what the user captures.
     services.captureScreen = [](QScreen& screen) {
-        return keptout::takeScreenshot(
+        return KeptOut::takeScreenshot(
             ScreenCaptureService::defaultSource(), [screen = QPointer(&screen)] {
                 return screen ? screenshots().captureScreen(*screen) : lostScreen();
             });
@@ -111,7 +111,7 @@ CaptureServices CaptureServices::system() {
         return screenshots().frontmostWindow(active);
     };
     services.captureWindow = [](const WindowInfo& window) {
-        return keptout::takeScreenshot(ScreenCaptureService::defaultSource(),
+        return KeptOut::takeScreenshot(ScreenCaptureService::defaultSource(),
                                        [window] { return screenshots().captureWindow(window); });
     };
     const auto windows = std::make_shared<OverlayWindowKeeper>();

@@ -15,7 +15,7 @@
 
 #include <memory>
 
-namespace keptout {
+namespace KeptOut {
 namespace {
 
 // Often enough to add little to the capture, seldom enough that a window below has drawn
@@ -153,4 +153,4 @@ takeScreenshot(std::shared_ptr<const ScreenSource> screen,
     return future;
 }
 
-} // namespace keptout
+} // namespace KeptOut

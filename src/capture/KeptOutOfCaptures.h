@@ -16,7 +16,7 @@
 class QWidget;
 class ScreenSource;
 
-namespace keptout {
+namespace KeptOut {
 
 // How long a screenshot waits at most for the windows under ours to draw themselves again; an
 // application that never does is captured as the screen then shows it.
@@ -34,4 +34,4 @@ void remove(QWidget* window);
 takeScreenshot(std::shared_ptr<const ScreenSource> screen,
                std::function<QFuture<CaptureResult<QImage>>()> take);
 
-} // namespace keptout
+} // namespace KeptOut

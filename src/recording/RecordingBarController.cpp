@@ -147,7 +147,7 @@ void RecordingBarController::show(QScreen* screen, bool showsMicrophone) {
 
     panel_ = std::make_unique<BarPanel>();
     new RoundedWindowMask(*panel_, cornerRadius);
-    keptout::add(panel_.get());
+    KeptOut::add(panel_.get());
     auto* layout = new QHBoxLayout(panel_.get());
     layout->setContentsMargins(14, 8, 12, 8);
     layout->setSpacing(10);
@@ -215,7 +215,7 @@ void RecordingBarController::close() {
     stopButton_ = nullptr;
     dot_ = nullptr;
     if (panel_) {
-        keptout::remove(panel_.get());
+        KeptOut::remove(panel_.get());
         panel_->hide();
         panel_.release()->deleteLater();
     }

@@ -7,8 +7,8 @@
 #include "platform/Compositor.h"
 #include "platform/ScreenSource.h"
 #include "support/DesktopTools.h"
-#include "support/ForeignWindow.h"
 #include "support/EarlierEvents.h"
+#include "support/ForeignWindow.h"
 
 #include <QGuiApplication>
 #include <QStyleHints>

@@ -2,6 +2,7 @@
 // engines, and accuracy beside the tesseract command line's on the same images in the same run,
 // each group's figures printed beside the goals.
 #include "ocr/OCRService.h"
+#include "platform/ProcessMemory.h"
 #include "support/CharacterErrors.h"
 #include "support/OffscreenBenchmarkMain.h"
 #include "support/ProcessFigures.h"
@@ -197,6 +198,10 @@ void recognizeScreen(benchmark::State& state) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The heaps as the program sets them up: the reading threads share one, so its memory and
+    // its lock are measured as a user meets them.
+    keepLargeBuffersInHeap();
+    useHugePagesForLargeBuffers();
     return runOffscreenBenchmarks(argc, argv, [] {
         // VISTREL_OCR_SCALE=1 or 2 measures the 1080p or the 4K screens alone.
         const int only = qEnvironmentVariableIntValue("VISTREL_OCR_SCALE");

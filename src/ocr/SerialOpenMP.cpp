@@ -3,7 +3,7 @@
 // The library opens an OpenMP team for every step of every text line its network reads. The
 // engine threads already keep the cores busy, so the teams are held to one thread (see
 // TesseractEngine.cpp), yet GCC's runtime still makes each one-thread team and ends it at a
-// barrier whose wake-up is a system call: some 50,000 a second on each reading thread, a tenth
+// barrier whose wake-up is a system call: about 8,000 a second on each reading thread, a tenth
 // of the reading's CPU time spent in the kernel, and the teams' memory taken and given back
 // under the heap's lock that the reading threads share. Defined here, in the engine that loads
 // the library, these come before the runtime's own when the library's calls are bound, and
@@ -12,7 +12,8 @@
 //
 // Only what the library imports is defined (`nm -D libtesseract.so.5 | grep GOMP`); its calls
 // of omp_get_num_threads and omp_get_thread_num stay the runtime's, which answer 1 and 0 outside
-// a team.
+// a team. The BLAKE2 library the library's archive reader brings binds here too and would hash
+// one lane of its parallel digests: it serves RAR5 archives only, which no engine reads.
 
 namespace {
 

@@ -122,10 +122,10 @@ int serve(Recording& recording, Channel& channel, const StopSignals& stop) {
         recording.screen->onError = reportBreak;
     else
         recording.sound->onError = reportBreak;
-    // Let go before the start as well, once the encoders' libraries are in: the start and the
-    // encoder's first frames then find the pages they need where nothing else is resident,
-    // and the recorder at its fullest held 10-14 MB less at 1080p and at 4K than when the
-    // pages went only after the start (the libraries' own pages come back as they run).
+    // Let go before the start as well, once the encoders' libraries are in. Measured with the
+    // heap's release after the start, the recorder at its fullest held 10-14 MB less at 1080p
+    // (136 MB of heap and frames with the release alone, 122-128 with both); what the start
+    // runs of the libraries comes back as it runs.
     RecordingEngine::preload();
     dropUnwrittenLibraryPages(loadedLibraryFiles());
     if (auto failure = recording.start(*command)) {

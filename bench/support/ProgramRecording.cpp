@@ -3,6 +3,8 @@
 #include "support/ProcessFigures.h"
 #include "support/ProgramDriving.h"
 
+#include "recording/RecorderProcessLibrary.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,7 +24,17 @@ QString executableOf(qint64 pid) {
     return QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).canonicalFilePath();
 }
 
-// A child of the program that runs the program's own executable: its recorder.
+// Whether the process runs in the recorder's mode. A child just spawned shares the program's
+// memory until it starts the executable anew, and its figures are the program's then (its
+// peak, 200 MB, was read as the recorder's in some runs).
+bool runsAsRecorder(qint64 pid) {
+    QFile file(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    return file.open(QIODevice::ReadOnly) &&
+           file.readAll().split('\0').contains(QByteArray(recorderProcessArgument));
+}
+
+// A child of the program that runs the program's own executable in the recorder's mode: its
+// recorder.
 qint64 recorderOf(qint64 program) {
     const QString executable = executableOf(program);
     const QDir tasks(QStringLiteral("/proc/%1/task").arg(program));
@@ -32,7 +44,7 @@ qint64 recorderOf(qint64 program) {
             continue;
         for (const QByteArray& child : file.readAll().split(' ')) {
             const qint64 pid = child.trimmed().toLongLong();
-            if (pid > 0 && executableOf(pid) == executable)
+            if (pid > 0 && executableOf(pid) == executable && runsAsRecorder(pid))
                 return pid;
         }
     }

@@ -115,7 +115,99 @@ __attribute__((target("ssse3"))) int convertRowPairSsse3(const std::uint8_t* top
     return x;
 }
 
+#define VISTREL_AVX2 __attribute__((target("avx2"))) inline
+
+// As weighted, lumaOfFour and chromaOfTwo, on two groups at once: each 128-bit half of a
+// register is one group, and every instruction used works within its half.
+VISTREL_AVX2 __m256i weighted(__m256i low, __m256i high, int cB, int cG, int cR) {
+    const __m256i coefficients = _mm256_setr_epi16(
+        std::int16_t(cB), std::int16_t(cG), std::int16_t(cR), 0, std::int16_t(cB), std::int16_t(cG),
+        std::int16_t(cR), 0, std::int16_t(cB), std::int16_t(cG), std::int16_t(cR), 0,
+        std::int16_t(cB), std::int16_t(cG), std::int16_t(cR), 0);
+    return _mm256_hadd_epi32(_mm256_madd_epi16(low, coefficients),
+                             _mm256_madd_epi16(high, coefficients));
+}
+
+VISTREL_AVX2 __m256i lumaOfFour(__m256i pixels) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i sums = weighted(_mm256_unpacklo_epi8(pixels, zero),
+                                  _mm256_unpackhi_epi8(pixels, zero), yB, yG, yR);
+    return _mm256_srai_epi32(_mm256_add_epi32(sums, _mm256_set1_epi32(lumaOffset)), shift);
+}
+
+VISTREL_AVX2 __m256i chromaOfTwo(__m256i top, __m256i bottom) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i low =
+        _mm256_add_epi16(_mm256_unpacklo_epi8(top, zero), _mm256_unpacklo_epi8(bottom, zero));
+    const __m256i high =
+        _mm256_add_epi16(_mm256_unpackhi_epi8(top, zero), _mm256_unpackhi_epi8(bottom, zero));
+    const __m256i blocks =
+        _mm256_add_epi16(_mm256_unpacklo_epi64(low, high), _mm256_unpackhi_epi64(low, high));
+    const __m256i u = _mm256_madd_epi16(
+        blocks, _mm256_setr_epi16(std::int16_t(uB), std::int16_t(uG), std::int16_t(uR), 0,
+                                  std::int16_t(uB), std::int16_t(uG), std::int16_t(uR), 0,
+                                  std::int16_t(uB), std::int16_t(uG), std::int16_t(uR), 0,
+                                  std::int16_t(uB), std::int16_t(uG), std::int16_t(uR), 0));
+    const __m256i v = _mm256_madd_epi16(
+        blocks, _mm256_setr_epi16(std::int16_t(vB), std::int16_t(vG), std::int16_t(vR), 0,
+                                  std::int16_t(vB), std::int16_t(vG), std::int16_t(vR), 0,
+                                  std::int16_t(vB), std::int16_t(vG), std::int16_t(vR), 0,
+                                  std::int16_t(vB), std::int16_t(vG), std::int16_t(vR), 0));
+    return _mm256_srai_epi32(
+        _mm256_add_epi32(_mm256_hadd_epi32(u, v), _mm256_set1_epi32(chromaOffset)), shift + 2);
+}
+
+// Sixteen pixels: 0-3 with 8-11 and 4-7 with 12-15.
+VISTREL_AVX2 void loadHalves(const std::uint8_t* pixels, __m256i& first, __m256i& second) {
+    const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels));
+    const __m256i q = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels + 32));
+    first = _mm256_permute2x128_si256(p, q, 0x20);
+    second = _mm256_permute2x128_si256(p, q, 0x31);
+}
+
+// The low eight bytes of each half, side by side.
+VISTREL_AVX2 __m128i lowHalves(__m256i packed) {
+    return _mm256_castsi256_si128(_mm256_permute4x64_epi64(packed, 0b1000));
+}
+
+// Sixteen pixels of each row at a time, the same arithmetic again: at 4K the eight-pixel path
+// took 10 to 20 ms of each frame's 33 on the thread that grabs the screen. Pixels 0-3 and 8-11
+// go into one register, 4-7 and 12-15 into the other, so that each half does what one turn of
+// the eight-pixel path does. Returns the columns done.
+__attribute__((target("avx2"))) int convertRowPairAvx2(const std::uint8_t* top,
+                                                       const std::uint8_t* bottom, int width,
+                                                       std::uint8_t* yTop, std::uint8_t* yBottom,
+                                                       std::uint8_t* u, std::uint8_t* v) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i chromaOrder =
+        _mm256_setr_epi8(0, 1, 4, 5, 2, 3, 6, 7, -1, -1, -1, -1, -1, -1, -1, -1, 0, 1, 4, 5, 2, 3,
+                         6, 7, -1, -1, -1, -1, -1, -1, -1, -1);
+    int x = 0;
+    for (; x + 16 <= width; x += 16) {
+        __m256i a0, a1, b0, b1;
+        loadHalves(top + 4 * x, a0, a1);
+        loadHalves(bottom + 4 * x, b0, b1);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(yTop + x),
+                         lowHalves(_mm256_packus_epi16(
+                             _mm256_packs_epi32(lumaOfFour(a0), lumaOfFour(a1)), zero)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(yBottom + x),
+                         lowHalves(_mm256_packus_epi16(
+                             _mm256_packs_epi32(lumaOfFour(b0), lumaOfFour(b1)), zero)));
+        // U0-U3 V0-V3 U4-U7 V4-V7.
+        const __m128i chroma = lowHalves(_mm256_shuffle_epi8(
+            _mm256_packus_epi16(_mm256_packs_epi32(chromaOfTwo(a0, b0), chromaOfTwo(a1, b1)), zero),
+            chromaOrder));
+        const __m128i us = _mm_unpacklo_epi32(chroma, _mm_srli_si128(chroma, 8));
+        const __m128i vs =
+            _mm_unpacklo_epi32(_mm_srli_si128(chroma, 4), _mm_srli_si128(chroma, 12));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(u + x / 2), us);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(v + x / 2), vs);
+    }
+    return x;
+}
+
 const bool hasSsse3 = __builtin_cpu_supports("ssse3");
+const bool hasAvx2 = __builtin_cpu_supports("avx2");
 #endif
 
 } // namespace
@@ -131,8 +223,11 @@ void convertBgrxToYuv420(const std::uint8_t* bgrx, int stride, int width, int he
         std::uint8_t* v = out.v + std::ptrdiff_t(row / 2) * out.vStride;
         int done = 0;
 #ifdef VISTREL_SSSE3_CONVERSION
+        if (hasAvx2)
+            done = convertRowPairAvx2(top, bottom, width, yTop, yBottom, u, v);
         if (hasSsse3)
-            done = convertRowPairSsse3(top, bottom, width, yTop, yBottom, u, v);
+            done += convertRowPairSsse3(top + 4 * done, bottom + 4 * done, width - done,
+                                        yTop + done, yBottom + done, u + done / 2, v + done / 2);
 #endif
         convertRowPair(top, bottom, done, width, yTop, yBottom, u, v);
     }

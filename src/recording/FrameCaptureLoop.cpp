@@ -37,8 +37,16 @@ void FrameCaptureLoop::stop() {
         stopping_ = true;
     }
     wake_.notify_all();
-    if (thread_.joinable())
-        thread_.join();
+    if (!thread_.joinable())
+        return;
+    thread_.join();
+    // Where a busy machine's dropped frames come from: the grab itself running late, or an
+    // encoder that could not keep up.
+    qCInfo(lcRecording).nospace() << "Capture: " << stages_.frames << " frames, grab "
+                                  << stages_.averageGrabMs() << " ms and conversion "
+                                  << stages_.averageConversionMs() << " ms on average; ticks "
+                                  << "dropped " << stages_.late << " late, "
+                                  << stages_.encoderBehind << " with the encoder behind";
 }
 
 void FrameCaptureLoop::releaseFrames() {
@@ -74,11 +82,13 @@ void FrameCaptureLoop::run() {
         if (paused_)
             continue;
         dropped_ += quint64(late);
+        stages_.late += quint64(late);
         // The encoder is behind: a frame grabbed and converted now would only be refused, and
         // what it costs (at 4K 7 to 13 ms of conversion here and the X server's copy of the
         // screen) is CPU the encoder lacks to catch up.
         if (!queue_.hasRoomForFrame()) {
             ++dropped_;
+            ++stages_.encoderBehind;
             continue;
         }
 
@@ -88,12 +98,15 @@ void FrameCaptureLoop::run() {
         QImage unconverted;
         // The pixels are read where the display server left them: converted there, they are
         // never copied whole.
+        const auto asked = Clock::now();
         const QString error = screen_->lendGrab(area_, [&](QImage& image) {
+            const auto grabbed = Clock::now();
             if (pointer)
                 drawCursor(image, area_.topLeft(), *pointer);
             picture = convertForMovie(image);
             if (!picture)
                 unconverted = keptCopy(image);
+            stages_.add(grabbed - asked, Clock::now() - grabbed);
         });
         if (!picture && unconverted.isNull()) {
             if (++failures == failuresBeforeGivingUp) {

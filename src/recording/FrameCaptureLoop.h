@@ -74,5 +74,27 @@ private:
     bool stopping_ = false;
     std::atomic<bool> paused_ = false;
     std::atomic<quint64> dropped_ = 0;
+    // What the frames cost on the loop's thread, told when it ends; read only after the join.
+    struct Stages {
+        quint64 frames = 0;
+        quint64 late = 0;
+        quint64 encoderBehind = 0;
+        std::chrono::steady_clock::duration grab{};
+        std::chrono::steady_clock::duration conversion{};
+        void add(std::chrono::steady_clock::duration grabbing,
+                 std::chrono::steady_clock::duration converting) {
+            ++frames;
+            grab += grabbing;
+            conversion += converting;
+        }
+        [[nodiscard]] double averageGrabMs() const { return averageMs(grab); }
+        [[nodiscard]] double averageConversionMs() const { return averageMs(conversion); }
+        [[nodiscard]] double averageMs(std::chrono::steady_clock::duration total) const {
+            return frames == 0
+                       ? 0
+                       : std::chrono::duration<double, std::milli>(total).count() / double(frames);
+        }
+    };
+    Stages stages_;
     std::atomic<quint64> queued_ = 0;
 };

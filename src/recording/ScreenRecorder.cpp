@@ -20,7 +20,10 @@ namespace {
 
 // Frames waiting for the encoder, in the movie's colour, bounded in number and in bytes so that
 // a recording whose encoder falls behind does not hold a hundred megabytes of frames. x264
-// takes each frame at once and works on it in slices: four ride out a hiccup (two at 4K).
+// takes each frame at once and works on it in slices: four ride out a hiccup at 1080p. At 4K
+// a second frame waiting held 12 MB more, the recorder's peak over 400 MB, and kept no more
+// frames: in two back-to-back pairs on a busy machine (6 shared cores at load 19-21) 52 and
+// 53 % were dropped with one waiting, 54 and 68 % with two.
 // x265 stalls at every key frame, which on the scrolling scene at 1080p costs as much CPU as
 // thirty other frames and takes 0.3 s on four cores, nine frames' time: sixteen wait through
 // it (four at 4K). Measured pinned to four cores shared with other work (load 6-7), seven
@@ -29,9 +32,9 @@ namespace {
 std::size_t frameQueueCapacity(RecordingCodec codec, QSize movieSize) {
     const bool hevc = codec == RecordingCodec::hevc;
     const std::size_t limit = hevc ? SampleQueue::largestFrameCapacity : 4;
-    const std::size_t bytes = (hevc ? 48 : 24) * std::size_t(1024 * 1024);
+    const std::size_t bytes = (hevc ? 48 : 16) * std::size_t(1024 * 1024);
     const std::size_t frameBytes = std::max<std::size_t>(1, Yuv420Picture::byteCount(movieSize));
-    return std::clamp<std::size_t>(bytes / frameBytes, 2, limit);
+    return std::clamp<std::size_t>(bytes / frameBytes, 1, limit);
 }
 constexpr std::int64_t soundBlockNs =
     std::int64_t(SoundMixer::blockFrames) * 1'000'000'000 / SoundMixer::sampleRate;

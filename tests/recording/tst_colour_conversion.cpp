@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QTest>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -101,6 +102,35 @@ private Q_SLOTS:
         }
         QCOMPARE_LE(worstLuma, 0.502);
         QCOMPARE_LE(worstChroma, 0.502);
+    }
+
+    // The vector paths take sixteen and eight pixels at a time and the plain loop the rest: on
+    // a noisy picture each gives the numbers the plain loop gives, converting two columns at
+    // a time (which only the plain loop does).
+    void widePathsMatchThePlainLoop() {
+        // Three groups of sixteen, one of eight and a rest of two.
+        QImage image(58, 6, QImage::Format_RGB32);
+        quint32 state = 12345;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                state = state * 1664525u + 1013904223u;
+                image.setPixel(x, y, state >> 8);
+            }
+        }
+        const Converted wide = convert(image);
+        Converted narrow = wide;
+        std::fill(narrow.y.begin(), narrow.y.end(), 0);
+        std::fill(narrow.u.begin(), narrow.u.end(), 0);
+        std::fill(narrow.v.begin(), narrow.v.end(), 0);
+        const int width = image.width();
+        for (int x = 0; x < width; x += 2)
+            convertBgrxToYuv420(image.constBits() + 4 * x, int(image.bytesPerLine()), 2,
+                                image.height(),
+                                {narrow.y.data() + x, width, narrow.u.data() + x / 2, width / 2,
+                                 narrow.v.data() + x / 2, width / 2});
+        QCOMPARE(wide.y, narrow.y);
+        QCOMPARE(wide.u, narrow.u);
+        QCOMPARE(wide.v, narrow.v);
     }
 
     // Luma stays per pixel; chroma is the mean of its 2×2 block, and blocks do not mix; at

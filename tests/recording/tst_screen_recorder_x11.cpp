@@ -269,8 +269,21 @@ private Q_SLOTS:
         QVERIFY(probe && probe->video && probe->audio);
         QVERIFY2(near(probe->duration(), recorded, 0.3),
                  qPrintable(QString::number(probe->duration())));
-        const double frames = countedVideoFrames(path);
-        QVERIFY2(near(frames, recorded * 30, 9), qPrintable(QString::number(frames)));
+        // The pictures run from the start to the time recorded without the pause, and none
+        // is followed by a hole where the pause was. How many there are is left alone: a
+        // busy machine drops frames, which leaves the times as they are.
+        const std::vector<double> stamps = videoFrameTimes(path);
+        QVERIFY(stamps.size() > 2);
+        QVERIFY2(stamps.front() < 0.3, qPrintable(QString::number(stamps.front())));
+        QVERIFY2(near(stamps.back() + 1.0 / 30, recorded, 0.5),
+                 qPrintable(QString::number(stamps.back())));
+        double longestGap = 0;
+        for (std::size_t i = 1; i < stamps.size(); ++i)
+            longestGap = std::max(longestGap, stamps[i] - stamps[i - 1]);
+        QVERIFY2(longestGap < 1, qPrintable(QString::number(longestGap)));
+        // The sound is cut at the same place: as long as the pictures.
+        const double soundSeconds = double(decodedSound(path).size()) / 48000;
+        QVERIFY2(near(soundSeconds, recorded, 0.3), qPrintable(QString::number(soundSeconds)));
     }
 
     // The pointer is drawn into the frames: over the red window, the recorded pixels under

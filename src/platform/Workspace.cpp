@@ -1,46 +1,16 @@
 #include "platform/Workspace.h"
 
+#include "platform/LinkOpener.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QProcess>
-#include <QPromise>
 #include <QUrl>
 
-#include <memory>
-
-QFuture<bool> openWithDefaultApplication(const QString& path) {
-    auto promise = std::make_shared<QPromise<bool>>();
-    promise->start();
-    const auto answer = [promise](bool opened) {
-        if (promise->future().isFinished())
-            return;
-        promise->addResult(opened);
-        promise->finish();
-    };
-    // Never parented: the program's end must not stop the opener, nor the application it runs.
-    auto* opener = new QProcess;
-    opener->setProgram(QStringLiteral("xdg-open"));
-    opener->setArguments({path});
-    opener->setStandardInputFile(QProcess::nullDevice());
-    opener->setStandardOutputFile(QProcess::nullDevice());
-    opener->setStandardErrorFile(QProcess::nullDevice());
-    QObject::connect(opener, &QProcess::errorOccurred, opener,
-                     [opener, answer](QProcess::ProcessError error) {
-                         if (error != QProcess::FailedToStart)
-                             return;
-                         answer(false);
-                         opener->deleteLater();
-                     });
-    QObject::connect(opener, &QProcess::finished, opener,
-                     [opener, answer](int exitCode, QProcess::ExitStatus status) {
-                         answer(status == QProcess::NormalExit && exitCode == 0);
-                         opener->deleteLater();
-                     });
-    opener->start();
-    return promise->future();
+void openWithDefaultApplication(const QString& path, std::function<void(bool opened)> done) {
+    openInBrowser(QUrl::fromLocalFile(path), std::move(done));
 }
 
 void revealInFileManager(const QString& path, std::function<void()> failed) {

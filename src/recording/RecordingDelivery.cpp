@@ -1,7 +1,6 @@
 #include "recording/RecordingDelivery.h"
 
 #include "app/WarningAlert.h"
-#include "app/WhenFinished.h"
 #include "app/hud/Toast.h"
 #include "platform/FileMove.h"
 #include "platform/Workspace.h"
@@ -66,15 +65,14 @@ void revealOrSayWhy(const QString& file) {
 
 // xdg-open reports its failures only by its exit status, which nobody would see.
 void openOrSayWhy(const QString& file) {
-    whenFinished(
-        openWithDefaultApplication(file), QCoreApplication::instance(), [file](bool opened) {
-            if (opened)
-                return;
-            showWarningAlert(QApplication::translate("RecordingDelivery", "无法打开录制文件"),
-                             QApplication::translate("RecordingDelivery",
-                                                     "没有应用程序能打开这个文件。文件保存在：%1")
-                                 .arg(QDir::toNativeSeparators(file)));
-        });
+    openWithDefaultApplication(file, [file](bool opened) {
+        if (opened)
+            return;
+        showWarningAlert(QApplication::translate("RecordingDelivery", "无法打开录制文件"),
+                         QApplication::translate("RecordingDelivery",
+                                                 "没有应用程序能打开这个文件。文件保存在：%1")
+                             .arg(QDir::toNativeSeparators(file)));
+    });
 }
 
 } // namespace

@@ -3,10 +3,9 @@
 #include "platform/Workspace.h"
 
 #include <QFile>
-#include <QFutureWatcher>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 namespace {
 
@@ -47,17 +46,15 @@ private Q_SLOTS:
         const QByteArray path = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(bin.path()));
         const QString file = QStringLiteral("/tmp/a recording “1”.mp4");
-        QFutureWatcher<bool> answer;
-        QSignalSpy finished(&answer, &QFutureWatcherBase::finished);
-        answer.setFuture(openWithDefaultApplication(file));
+        QList<bool> answers;
+        openWithDefaultApplication(file, [&answers](bool answer) { answers.append(answer); });
         qputenv("PATH", path);
-        QVERIFY(finished.wait(30000));
-        QCOMPARE(answer.future().resultCount(), 1);
-        QCOMPARE(answer.result(), opened);
+        QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 1, 30000);
+        QCOMPARE(answers.constFirst(), opened);
         if (exitCode >= 0) {
             QFile asked(bin.filePath(QStringLiteral("asked")));
             QVERIFY(asked.open(QIODevice::ReadOnly));
-            QCOMPARE(QString::fromUtf8(asked.readAll()), file);
+            QCOMPARE(QUrl(QString::fromUtf8(asked.readAll())).toLocalFile(), file);
         }
     }
 };

@@ -1773,6 +1773,14 @@ Bitte wählen Sie einen anderen Ort.</translation>
         <source>没有文件管理器响应。文件所在的文件夹：%1</source>
         <translation>Kein Dateimanager hat geantwortet. Ordner der Datei: %1</translation>
     </message>
+    <message>
+        <source>无法打开录制文件</source>
+        <translation>Die Aufnahme konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>没有应用程序能打开这个文件。文件保存在：%1</source>
+        <translation>Keine Anwendung konnte diese Datei öffnen. Die Datei liegt unter: %1</translation>
+    </message>
 </context>
 <context>
     <name>RecordingEngine</name>

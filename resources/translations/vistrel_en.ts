@@ -1773,6 +1773,14 @@ Please choose another location.</translation>
         <source>没有文件管理器响应。文件所在的文件夹：%1</source>
         <translation>No file manager responded. The file&apos;s folder: %1</translation>
     </message>
+    <message>
+        <source>无法打开录制文件</source>
+        <translation>Could not open the recording</translation>
+    </message>
+    <message>
+        <source>没有应用程序能打开这个文件。文件保存在：%1</source>
+        <translation>No application could open this file. The file is saved at: %1</translation>
+    </message>
 </context>
 <context>
     <name>RecordingEngine</name>

@@ -1773,6 +1773,14 @@ Elija otra ubicación.</translation>
         <source>没有文件管理器响应。文件所在的文件夹：%1</source>
         <translation>Ningún gestor de archivos respondió. Carpeta del archivo: %1</translation>
     </message>
+    <message>
+        <source>无法打开录制文件</source>
+        <translation>No se pudo abrir la grabación</translation>
+    </message>
+    <message>
+        <source>没有应用程序能打开这个文件。文件保存在：%1</source>
+        <translation>Ninguna aplicación pudo abrir este archivo. El archivo está guardado en: %1</translation>
+    </message>
 </context>
 <context>
     <name>RecordingEngine</name>

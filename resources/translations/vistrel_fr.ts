@@ -1773,6 +1773,14 @@ Choisissez un autre emplacement.</translation>
         <source>没有文件管理器响应。文件所在的文件夹：%1</source>
         <translation>Aucun gestionnaire de fichiers n&apos;a répondu. Dossier du fichier : %1</translation>
     </message>
+    <message>
+        <source>无法打开录制文件</source>
+        <translation>Impossible d’ouvrir l’enregistrement</translation>
+    </message>
+    <message>
+        <source>没有应用程序能打开这个文件。文件保存在：%1</source>
+        <translation>Aucune application n’a pu ouvrir ce fichier. Le fichier est enregistré ici : %1</translation>
+    </message>
 </context>
 <context>
     <name>RecordingEngine</name>

@@ -1773,6 +1773,14 @@
         <source>没有文件管理器响应。文件所在的文件夹：%1</source>
         <translation>ファイルマネージャーが応答しませんでした。ファイルのフォルダ：%1</translation>
     </message>
+    <message>
+        <source>无法打开录制文件</source>
+        <translation>録画ファイルを開けません</translation>
+    </message>
+    <message>
+        <source>没有应用程序能打开这个文件。文件保存在：%1</source>
+        <translation>このファイルを開けるアプリケーションがありません。ファイルの保存場所：%1</translation>
+    </message>
 </context>
 <context>
     <name>RecordingEngine</name>

@@ -1773,6 +1773,14 @@
         <source>没有文件管理器响应。文件所在的文件夹：%1</source>
         <translation>沒有檔案管理員回應。檔案所在的資料夾：%1</translation>
     </message>
+    <message>
+        <source>无法打开录制文件</source>
+        <translation>無法開啟錄製檔案</translation>
+    </message>
+    <message>
+        <source>没有应用程序能打开这个文件。文件保存在：%1</source>
+        <translation>沒有應用程式能開啟這個檔案。檔案儲存在：%1</translation>
+    </message>
 </context>
 <context>
     <name>RecordingEngine</name>

@@ -91,20 +91,17 @@ void UserDefaults::load() const {
 }
 
 void UserDefaults::readFile() const {
-    QFile file(filePath_);
-    if (!file.exists())
+    // Only what the file holds is read, never a buffer of the limit's size for a few kilobytes.
+    const ManifestRead read = readManifestFile(filePath_, maxSettingsFileBytes);
+    if (read.missing)
         return;
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (read.openProblem) {
         // Its contents are unknown, so no write may replace them; the next access tries again.
         unreadable_ = true;
-        qCWarning(lcDefaults) << "cannot read the settings file:" << file.errorString();
+        qCWarning(lcDefaults) << "cannot read the settings file:" << *read.openProblem;
         return;
     }
-    // One byte past the limit tells an oversized file without reading all of it.
-    const QByteArray bytes = file.read(maxSettingsFileBytes + 1);
-    file.close();
-    const auto object =
-        bytes.size() <= maxSettingsFileBytes ? parseSettingsJson(bytes) : std::nullopt;
+    const auto object = read.bytes ? parseSettingsJson(*read.bytes) : std::nullopt;
     if (!object) {
         setUnreadableFileAside();
         return;

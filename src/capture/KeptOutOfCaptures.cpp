@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
 
 namespace KeptOut {
@@ -40,18 +41,20 @@ QRect deviceFrame(const QWidget& window) {
             (QSizeF(frame.size()) * ratio).toSize()};
 }
 
-// Whether half or more of the pixels still are those the window showed.
-bool stillShows(const QImage& now, const QImage& window) {
-    if (now.size() != window.size() || now.isNull())
+// Whether two looks at an area show the same colours. The fourth byte of a pixel the server
+// hands out is no colour: it may keep what a translucent window wrote there.
+bool sameColours(const QImage& a, const QImage& b) {
+    if (a.size() != b.size() || a.format() != b.format() || a.depth() != 32)
         return false;
-    qsizetype same = 0;
-    for (int y = 0; y < now.height(); ++y) {
-        const auto* a = reinterpret_cast<const QRgb*>(now.constScanLine(y));
-        const auto* b = reinterpret_cast<const QRgb*>(window.constScanLine(y));
-        for (int x = 0; x < now.width(); ++x)
-            same += (a[x] & RGB_MASK) == (b[x] & RGB_MASK);
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* one = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* other = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            if ((one[x] & RGB_MASK) != (other[x] & RGB_MASK))
+                return false;
+        }
     }
-    return same * 2 >= qsizetype(now.width()) * now.height();
+    return true;
 }
 
 struct HiddenWindow {
@@ -62,18 +65,27 @@ struct HiddenWindow {
     QImage lastLook;
 };
 
-// Looks at the hidden windows' areas until each shows something else than the window and has
-// stopped changing, then takes the screenshot and brings the windows back.
+// Looks at the hidden windows' areas until each shows something else than the window did and
+// has stopped changing, then takes the screenshot and brings the windows back.
+//
+// Pixel for pixel the same as the window is the window still: either the server has not run
+// the hiding yet, or the window below keeps no background and has not drawn itself again (the
+// server leaves what was on screen then). Whatever draws the area instead changes some pixel,
+// if only where the window had its text, even over a desktop as dark as the window; the
+// screenshot waits for the area to stay the same for two looks after that, so the windows
+// below finish drawing.
 class UncoverWait final : public QObject {
 public:
     UncoverWait(std::shared_ptr<const ScreenSource> screen, QList<HiddenWindow> hidden,
                 std::function<QFuture<CaptureResult<QImage>>()> take,
-                std::shared_ptr<QPromise<CaptureResult<QImage>>> promise)
+                std::shared_ptr<QPromise<CaptureResult<QImage>>> promise,
+                std::chrono::milliseconds longest)
         : QObject(QCoreApplication::instance())
         , screen_(std::move(screen))
         , hidden_(std::move(hidden))
         , take_(std::move(take))
-        , promise_(std::move(promise)) {
+        , promise_(std::move(promise))
+        , longest_(longest) {
         waiting_.start();
         timer_.setInterval(pollInterval);
         connect(&timer_, &QTimer::timeout, this, &UncoverWait::look);
@@ -85,11 +97,12 @@ private:
         bool settled = true;
         for (HiddenWindow& hidden : hidden_) {
             const QImage now = screen_->grab(hidden.area).image;
-            if (stillShows(now, hidden.shown) || now != hidden.lastLook)
+            if (now.isNull() || sameColours(now, hidden.shown) ||
+                !sameColours(now, hidden.lastLook))
                 settled = false;
             hidden.lastLook = now;
         }
-        if (!settled && waiting_.elapsed() < longestWait.count())
+        if (!settled && waiting_.elapsed() < longest_.count())
             return;
         if (!settled)
             qCInfo(lcCapture) << "the windows under the recording bar did not draw again in time";
@@ -113,6 +126,7 @@ private:
     QList<HiddenWindow> hidden_;
     std::function<QFuture<CaptureResult<QImage>>()> take_;
     std::shared_ptr<QPromise<CaptureResult<QImage>>> promise_;
+    std::chrono::milliseconds longest_;
     QTimer timer_;
     QElapsedTimer waiting_;
 };
@@ -131,9 +145,14 @@ void remove(QWidget* window) {
     registered().removeAll(nullptr);
 }
 
-QFuture<CaptureResult<QImage>>
-takeScreenshot(std::shared_ptr<const ScreenSource> screen,
-               std::function<QFuture<CaptureResult<QImage>>()> take) {
+QFuture<CaptureResult<QImage>> takeScreenshot(std::shared_ptr<const ScreenSource> screen,
+                                              std::function<QFuture<CaptureResult<QImage>>()> take,
+                                              std::chrono::milliseconds longest) {
+    // What the windows show is what the server has run of the interface's drawing so far: the
+    // screen source reads through a connection of its own.
+    if (std::any_of(registered().cbegin(), registered().cend(),
+                    [](const QPointer<QWidget>& window) { return window && window->isVisible(); }))
+        waitForWindowSystem();
     QList<HiddenWindow> hidden;
     for (const QPointer<QWidget>& window : std::as_const(registered())) {
         if (!window || !window->isVisible())
@@ -149,7 +168,7 @@ takeScreenshot(std::shared_ptr<const ScreenSource> screen,
     auto promise = std::make_shared<QPromise<CaptureResult<QImage>>>();
     promise->start();
     QFuture<CaptureResult<QImage>> future = promise->future();
-    new UncoverWait(screen, std::move(hidden), std::move(take), std::move(promise));
+    new UncoverWait(screen, std::move(hidden), std::move(take), std::move(promise), longest);
     return future;
 }
 

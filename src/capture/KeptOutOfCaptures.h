@@ -1,7 +1,9 @@
 // Windows of ours that are no part of what the user captures: the recording's control bar.
 // Without a compositor the X server keeps no picture of what lies under a window, so such a
 // window has to leave the screen, and the windows it covered have to draw themselves again,
-// before a screenshot reads the pixels; it comes back once the screenshot is taken.
+// before a screenshot reads the pixels; it comes back once the screenshot is taken. Such windows
+// are kept out of the window manager's care (override-redirect): hiding one is done once the
+// server has run the request, with no frame left for a window manager to take away later.
 #pragma once
 
 #include "capture/CaptureResult.h"
@@ -28,10 +30,12 @@ void add(QWidget* window);
 // From now on the window is left alone: one that closes is not shown again after a screenshot.
 void remove(QWidget* window);
 
-// Runs `take` once none of the kept-out windows shows on screen any more, and shows those it
-// hid again when its result is in. Runs `take` at once when none is shown. Interface thread.
+// Runs `take` once none of the kept-out windows shows on screen any more, and at the latest
+// after `longest`; shows those it hid again when its result is in. Runs `take` at once when
+// none is shown. Interface thread.
 [[nodiscard]] QFuture<CaptureResult<QImage>>
 takeScreenshot(std::shared_ptr<const ScreenSource> screen,
-               std::function<QFuture<CaptureResult<QImage>>()> take);
+               std::function<QFuture<CaptureResult<QImage>>()> take,
+               std::chrono::milliseconds longest = longestWait);
 
 } // namespace KeptOut

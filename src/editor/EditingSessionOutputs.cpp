@@ -7,6 +7,7 @@
 #include "annotation/EditorDocument.h"
 #include "app/AppSettings.h"
 #include "app/FileNames.h"
+#include "app/WhenFinished.h"
 #include "editor/CaptureCopies.h"
 #include "editor/EditorLog.h"
 #include "editor/FlattenedImage.h"
@@ -106,14 +107,15 @@ void EditingSession::copyImage(bool closeAfterCopy) {
     // after Ctrl+C waits for this image rather than getting the one before.
     const QFuture<std::optional<QImage>> image =
         QtConcurrent::run([input = std::move(input)] { return input.render(); });
-    services_.copyImage(image, fileName)
-        .then(this, [this, image, closeAfterCopy](const std::optional<ClipboardCopy>& copy) {
-            // The PNG is made from the image, which is there by then; only a copy refused at
-            // once comes before it.
-            QFuture<std::optional<QImage>> made = image;
-            made.waitForFinished();
-            finishCopy(made.resultCount() > 0 ? made.result() : std::nullopt, copy, closeAfterCopy);
-        });
+    thenWhileAlive(services_.copyImage(image, fileName), this,
+                   [this, image, closeAfterCopy](const std::optional<ClipboardCopy>& copy) {
+                       // The PNG is made from the image, which is there by then; only a copy
+                       // refused at once comes before it.
+                       QFuture<std::optional<QImage>> made = image;
+                       made.waitForFinished();
+                       finishCopy(made.resultCount() > 0 ? made.result() : std::nullopt, copy,
+                                  closeAfterCopy);
+                   });
 }
 
 void EditingSession::noteCopy(const std::optional<ClipboardCopy>& copy) {
@@ -179,18 +181,20 @@ void EditingSession::writeImage(const QString& path, SaveFormat format,
     beginExport(Texts::tr("正在保存…"));
     const double quality = services_.settings->imageQuality();
     const bool wantsPng = bool(services_.addToHistory);
-    QtConcurrent::run(&flattenAndWrite, FlatteningInput::of(document_), format, quality, path,
-                      wantsPng)
-        .then(this, [this, written = std::move(written)](const WrittenImage& result) {
-            endExport();
-            written(result);
-        });
+    thenWhileAlive(QtConcurrent::run(&flattenAndWrite, FlatteningInput::of(document_), format,
+                                     quality, path, wantsPng),
+                   this, [this, written = std::move(written)](const WrittenImage& result) {
+                       endExport();
+                       written(result);
+                   });
 }
 
 void EditingSession::finishSave(const WrittenImage& written, bool closeAfterSave) {
+    // The editor may close before the copy is on the clipboard; the copy goes on without it.
     if (services_.settings->alsoCopyOnSave())
-        services_.copyImage(QtFuture::makeReadyFuture(std::optional(written.image)), copyFileName())
-            .then(this, [this](const std::optional<ClipboardCopy>& copy) { noteCopy(copy); });
+        thenWhileAlive(services_.copyImage(QtFuture::makeReadyFuture(std::optional(written.image)),
+                                           copyFileName()),
+                       this, [this](const std::optional<ClipboardCopy>& copy) { noteCopy(copy); });
     if (written.png && services_.addToHistory)
         services_.addToHistory(*written.png, written.image);
     playSoundIfWanted();

@@ -1,5 +1,7 @@
 #include "output/DeferredImageMimeData.h"
 
+#include "app/WhenFinished.h"
+
 namespace {
 
 const QString pngFormat = QStringLiteral("image/png");
@@ -9,7 +11,8 @@ const QString urlsFormat = QStringLiteral("text/uri-list");
 
 DeferredImageMimeData::DeferredImageMimeData(QFuture<std::optional<DeferredImage>> made)
     : made_(std::move(made)) {
-    made_.then(this, [this](const std::optional<DeferredImage>& image) { fill(image); });
+    // Qt deletes a drag's data once the drop is over, which may come before the worker is done.
+    thenWhileAlive(made_, this, [this](const std::optional<DeferredImage>& image) { fill(image); });
 }
 
 QStringList DeferredImageMimeData::formats() const {
@@ -26,7 +29,8 @@ QVariant DeferredImageMimeData::retrieveData(const QString& mimeType, QMetaType 
         // Dropped before the worker finished: the target asked for the bytes now, and the
         // drag's data is only asked for on the interface thread.
         made_.waitForFinished();
-        const_cast<DeferredImageMimeData*>(this)->fill(made_.result());
+        const_cast<DeferredImageMimeData*>(this)->fill(made_.resultCount() > 0 ? made_.result()
+                                                                               : std::nullopt);
     }
     return QMimeData::retrieveData(mimeType, type);
 }

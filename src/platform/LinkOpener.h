@@ -1,4 +1,4 @@
-// Opening a web or mail address in the desktop's handler (xdg-open).
+// Opening a web or mail address, or a file, in the desktop's handler (xdg-open).
 #pragma once
 
 #include <QUrl>

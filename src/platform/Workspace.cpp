@@ -1,5 +1,7 @@
 #include "platform/Workspace.h"
 
+#include "platform/LinkOpener.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -7,8 +9,8 @@
 #include <QFileInfo>
 #include <QUrl>
 
-bool openWithDefaultApplication(const QString& path) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+void openWithDefaultApplication(const QString& path, std::function<void(bool opened)> done) {
+    openInBrowser(QUrl::fromLocalFile(path), std::move(done));
 }
 
 void revealInFileManager(const QString& path, std::function<void()> failed) {

@@ -5,8 +5,11 @@
 
 #include <functional>
 
-// False when no application took the file.
-bool openWithDefaultApplication(const QString& path);
+// Opens the file with the application the desktop associates with its type (xdg-open) and
+// returns at once; `done` is told later whether one took it (false when no opener is installed,
+// or it found no application or could not start it). That may come only when the application
+// ends: xdg-open waits for it on desktops without a launcher of their own.
+void openWithDefaultApplication(const QString& path, std::function<void(bool opened)> done);
 // Asks the session's file manager (org.freedesktop.FileManager1) to show the file selected;
 // without one, opens the folder that holds it. When neither answers, `failed` runs on the
 // calling thread.

@@ -63,6 +63,18 @@ void revealOrSayWhy(const QString& file) {
     });
 }
 
+// xdg-open reports its failures only by its exit status, which nobody would see.
+void openOrSayWhy(const QString& file) {
+    openWithDefaultApplication(file, [file](bool opened) {
+        if (opened)
+            return;
+        showWarningAlert(QApplication::translate("RecordingDelivery", "无法打开录制文件"),
+                         QApplication::translate("RecordingDelivery",
+                                                 "没有应用程序能打开这个文件。文件保存在：%1")
+                             .arg(QDir::toNativeSeparators(file)));
+    });
+}
+
 } // namespace
 
 RecordingDelivery::RecordingDelivery(Services services)
@@ -87,7 +99,7 @@ RecordingDelivery::Services RecordingDelivery::systemServices() {
         return dialog.selectedFiles().constFirst();
     };
     services.showFailureAlert = &RecordingDelivery::showFailureAlert;
-    services.open = [](const QString& path) { openWithDefaultApplication(path); };
+    services.open = &openOrSayWhy;
     services.reveal = &revealOrSayWhy;
     services.toast = [](const QString& message) { showToast(message); };
     services.showSaveAlert = &RecordingDelivery::showSaveAlert;

@@ -24,18 +24,13 @@ void SponsorQrCode::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath outline;
     outline.addRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
-    QColor faint = palette().color(QPalette::WindowText);
-    if (image_.isNull()) {
-        faint.setAlphaF(0.1);
-        painter.fillPath(outline, faint);
-        return;
-    }
     painter.fillPath(outline, Qt::white);
     painter.setClipPath(outline);
     // Scaled without smoothing, so the modules of the code keep hard edges.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(QRect(margin, margin, codeSize, codeSize), image_);
     painter.setClipping(false);
+    QColor faint = palette().color(QPalette::WindowText);
     faint.setAlphaF(0.18);
     painter.setPen(QPen(faint, 1));
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), cornerRadius,

@@ -1,5 +1,5 @@
-// One payment QR code with its caption: the code drawn sharp (no smoothing) on a white margin,
-// or a grey square of the same size when the image is missing.
+// One payment QR code with its caption: the code drawn sharp (no smoothing) on a white margin.
+// The page makes one only for a code it has: a square nobody can scan is never shown.
 #pragma once
 
 #include <QImage>
@@ -15,7 +15,6 @@ public:
     static constexpr int outerSize = codeSize + 2 * margin;
 
     explicit SponsorQrCode(QImage image, QWidget* parent = nullptr);
-    [[nodiscard]] bool hasImage() const { return !image_.isNull(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

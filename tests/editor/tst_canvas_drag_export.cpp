@@ -1,11 +1,13 @@
 #include "annotation/EditorDocument.h"
 #include "editor/CanvasDragExport.h"
 #include "editor/FlattenedImage.h"
+#include "output/DeferredImageMimeData.h"
 #include "output/DragTempFiles.h"
 #include "support/TestFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QPromise>
 #include <QTest>
 
 #include <memory>
@@ -68,6 +70,28 @@ private Q_SLOTS:
         QVERIFY(drag && drag->data);
         QVERIFY(drag->data->urls().isEmpty());
         QVERIFY(!drag->data->data(QStringLiteral("image/png")).isEmpty());
+    }
+
+    // Qt deletes a drag's data when the drop is over, which may come before the worker has made
+    // the picture; the picture arriving later then finds nobody to fill.
+    void dataGoneBeforeThePictureIsMade() {
+        QPromise<std::optional<DeferredImage>> made;
+        made.start();
+        auto data = std::make_unique<DeferredImageMimeData>(made.future());
+        QCOMPARE(data->formats(),
+                 (QStringList{QStringLiteral("image/png"), QStringLiteral("text/uri-list")}));
+        data.reset();
+        made.addResult(std::optional(DeferredImage{QByteArray("\x89PNG"), std::nullopt}));
+        made.finish();
+        QCoreApplication::sendPostedEvents();
+
+        // A picture that never comes leaves data the target can still ask, which is empty.
+        QPromise<std::optional<DeferredImage>> dropped;
+        dropped.start();
+        DeferredImageMimeData empty(dropped.future());
+        dropped.future().cancel();
+        dropped.finish();
+        QVERIFY(empty.data(QStringLiteral("image/png")).isEmpty());
     }
 
     void emptyPictureGivesNoDrag() {

@@ -27,6 +27,7 @@ private Q_SLOTS:
     void saveKeepsWindowAndBringsPanelBack();
     void failedWriteKeepsTheWindow();
     void alsoCopyOnSaveUsesTheDefaultName();
+    void copyFinishingAfterTheEditorClosed();
     void pinClosesOnlyWhenAccepted_data();
     void pinClosesOnlyWhenAccepted();
     void editedPinIsReplaced_data();
@@ -224,6 +225,41 @@ void EditorWindowOutputsTest::alsoCopyOnSaveUsesTheDefaultName() {
     QVERIFY(services_->copiedNames.constFirst().endsWith(u".png"));
     // The clipboard's copy is the saved picture, not a message of its own.
     QVERIFY(services_->toasts.isEmpty());
+}
+
+// Save and close with the copy to the clipboard still on its way: the copy's end finds no
+// editor and must leave it at that.
+void EditorWindowOutputsTest::copyFinishingAfterTheEditorClosed() {
+    QTemporaryDir folder;
+    services_->set("primarySaveAction", QStringLiteral("local"));
+    services_->set("alsoCopyOnSave", true);
+    services_->savePath = folder.filePath(QStringLiteral("closed.png"));
+    QPromise<std::optional<ClipboardCopy>> clipboard;
+    int copies = 0;
+    EditorWindowController::services().copyImage = [&](QFuture<std::optional<QImage>>,
+                                                       const QString&) {
+        ++copies;
+        return clipboard.future();
+    };
+    auto* editor = EditorWindowController::show(quadrantImage(300, 200));
+    QPointer<QWidget> window = editor->window();
+    editor->done();
+    QTRY_COMPARE_WITH_TIMEOUT(copies, 1, 10000);
+    QTRY_VERIFY(!isOpen(editor));
+    flushDeletes();
+    QTRY_VERIFY(!window);
+
+    QSignalSpy copyFinished(QCoreApplication::instance(), &QObject::objectNameChanged);
+    clipboard.start();
+    clipboard.addResult(std::optional(ClipboardCopy{"png", {}}));
+    clipboard.finish();
+    // Anything the copy's end had queued runs before this.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [] { QCoreApplication::instance()->setObjectName(QStringLiteral("after the copy")); },
+        Qt::QueuedConnection);
+    QVERIFY(copyFinished.wait(10000));
+    QVERIFY(QFileInfo::exists(folder.filePath(QStringLiteral("closed.png"))));
 }
 
 void EditorWindowOutputsTest::pinClosesOnlyWhenAccepted_data() {

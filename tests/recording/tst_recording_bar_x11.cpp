@@ -1,7 +1,9 @@
 // The recording bar on the real X11 desktop without a compositor (openbox alone), read back
 // from the X server over a white window of another program: its rounded corners show that
-// window rather than black, and a screenshot taken while it is up shows the window, not the bar.
+// window rather than black, and a screenshot taken while it is up shows the window, not the bar,
+// also over a desktop as dark as the bar.
 #include "capture/CaptureServices.h"
+#include "capture/KeptOutOfCaptures.h"
 #include "platform/Compositor.h"
 #include "platform/ScreenSource.h"
 #include "recording/RecordingBarController.h"
@@ -10,6 +12,7 @@
 #include <QApplication>
 #include <QFutureWatcher>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -20,10 +23,27 @@ bool near(QColor actual, QColor expected) {
            std::abs(actual.blue() - expected.blue()) <= 8;
 }
 
-QColor shown(QPoint at) {
+QImage grabbed(const QRect& area) {
     static const std::shared_ptr<ScreenSource> screen = createScreenSource();
-    const QImage image = screen->grab(QRect(at, QSize(1, 1))).image;
+    return screen->grab(area).image;
+}
+
+QColor shown(QPoint at) {
+    const QImage image = grabbed(QRect(at, QSize(1, 1)));
     return image.isNull() ? QColor() : QColor(image.pixel(0, 0));
+}
+
+// Whether every pixel of the image is near the colour (and there are pixels at all).
+bool showsOnly(const QImage& image, QColor colour) {
+    if (image.isNull())
+        return false;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (!near(QColor(image.pixel(x, y)), colour))
+                return false;
+        }
+    }
+    return true;
 }
 
 // The bar's frame; the session's screen has a device pixel ratio of 1.
@@ -94,6 +114,63 @@ private Q_SLOTS:
         }
         QVERIFY(bar.panel()->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(!near(shown(frame.center()), Qt::white), 30000);
+    }
+
+    // Over a window of the bar's own colour the area looks much like the bar once it is gone:
+    // the screenshot still comes as soon as that window has drawn itself again, not after a
+    // time-out (here too long for any test to reach), and never shows the bar's text.
+    void screenshotOverADesktopLikeTheBar_data() {
+        QTest::addColumn<bool>("barColoured");
+        QTest::newRow("white desktop") << false;
+        QTest::newRow("desktop of the bar's colour") << true;
+    }
+
+    void screenshotOverADesktopLikeTheBar() {
+        QFETCH(bool, barColoured);
+        QColor desktop = Qt::white;
+        std::unique_ptr<ForeignWindow> under;
+        if (barColoured) {
+            desktop = barColour();
+            QVERIFY(desktop.isValid());
+            under = std::make_unique<ForeignWindow>(QStringLiteral("vistrel-like-the-bar"), screen_,
+                                                    desktop.name());
+            QVERIFY(under->id() != 0);
+            QTRY_VERIFY_WITH_TIMEOUT(near(shown(screen_.center()), desktop), 30000);
+        }
+        RecordingBarController bar;
+        bar.show(QGuiApplication::primaryScreen(), false);
+        QVERIFY(QTest::qWaitForWindowExposed(bar.panel()));
+        const QRect frame = barFrame(bar);
+        // The bar's dot and time on screen, above the desktop.
+        QTRY_VERIFY_WITH_TIMEOUT(!showsOnly(grabbed(frame), desktop), 30000);
+
+        QFutureWatcher<CaptureResult<QImage>> shot;
+        QSignalSpy finished(&shot, &QFutureWatcherBase::finished);
+        shot.setFuture(KeptOut::takeScreenshot(
+            createScreenSource(),
+            [frame] { return QtFuture::makeReadyFuture(CaptureResult<QImage>(grabbed(frame))); },
+            std::chrono::hours(1)));
+        QVERIFY(finished.wait(30000));
+        QCOMPARE(shot.future().resultCount(), 1);
+        const CaptureResult<QImage> result = shot.future().result();
+        QVERIFY(result.hasValue());
+        QCOMPARE(result.value().size(), frame.size());
+        QVERIFY(showsOnly(result.value(), desktop));
+        QVERIFY(bar.panel()->isVisible());
+    }
+
+private:
+    // The colour the bar's panel leaves on screen, where it has no dot, text nor button.
+    static QColor barColour() {
+        RecordingBarController bar;
+        bar.show(QGuiApplication::primaryScreen(), false);
+        if (!QTest::qWaitForWindowExposed(bar.panel()))
+            return {};
+        const QRect frame = barFrame(bar);
+        const QPoint inside(frame.left() + 6, frame.center().y());
+        if (!QTest::qWaitFor([inside] { return !near(shown(inside), Qt::white); }, 30000))
+            return {};
+        return shown(inside);
     }
 };
 

@@ -47,7 +47,6 @@ private Q_SLOTS:
         });
         QCOMPARE(view.qrItems().size(), 1);
         QCOMPARE(view.qrItems().at(0)->captionLabel()->text(), QStringLiteral("微信支付"));
-        QVERIFY(view.qrItems().at(0)->code()->hasImage());
         QCOMPARE(view.qrItems().at(0)->code()->size(), QSize(164, 164));
 
         // The code is drawn sharp inside its white margin.

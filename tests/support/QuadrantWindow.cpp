@@ -1,11 +1,12 @@
 // A window of another process for the X11 tests: it paints four known colours, one per
 // quadrant (red, green / blue, yellow), and prints "ready <window id>" once it is on screen.
 // "coordinates" makes it frameless and paints every pixel with its own position instead
-// (coordinateColour), so a capture shows exactly which pixels it took. "white" and "black"
-// make it frameless and one flat colour, the background our own windows must stand out from.
+// (coordinateColour), so a capture shows exactly which pixels it took. "white", "black" or a
+// colour as "#rrggbb" make it frameless and one flat colour, the background our own windows
+// must stand out from (or one that looks like them).
 //
 //   test_quadrant_window <title> <x> <y> <width> <height>
-//                        [frameless|splash|coordinates|white|black]
+//                        [frameless|splash|coordinates|white|black|#rrggbb]
 #include "CoordinateColour.h"
 
 #include <QGuiApplication>
@@ -86,6 +87,8 @@ int main(int argc, char** argv) {
         window.flat = QColor(Qt::white);
     else if (style == QLatin1StringView("black"))
         window.flat = QColor(Qt::black);
+    else if (style.startsWith(u'#'))
+        window.flat = QColor::fromString(style);
     if (style == QLatin1StringView("frameless") || window.paintsCoordinates || window.flat)
         window.setFlags(Qt::Window | Qt::FramelessWindowHint);
     else if (style == QLatin1StringView("splash"))

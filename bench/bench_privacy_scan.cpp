@@ -131,6 +131,8 @@ void reportNames() {
     const qint64 self = QCoreApplication::applicationPid();
     // Short, so that dropTextEngines need not wait for the check's usual hold.
     OCRService::setEngineIdleRelease(std::chrono::milliseconds(100));
+    // Drawn before the baseline: the screens' pixels and fonts are no part of a check.
+    const QList<PeopleScreen> screens = peopleScreens();
     const double before = residentMb(self);
     std::printf("%-22s %8s %6s %7s %7s %8s\n", "screen", "names", "false", "1st sec", "2nd sec",
                 "peak MB");
@@ -140,7 +142,7 @@ void reportNames() {
     double slowest = 0;
     double slowestNext = 0;
     double largestPeak = 0;
-    for (const PeopleScreen& screen : peopleScreens()) {
+    for (const PeopleScreen& screen : screens) {
         dropTextEngines();
         resetPeakResident(self);
         PrivacyScanner::ScanResult result;

@@ -10,11 +10,6 @@
 #include <QPainterPath>
 #include <QTest>
 
-#if defined(__SANITIZE_ADDRESS__)
-// The sanitizer's own interface (sanitizer/allocator_interface.h, not installed here).
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#endif
-
 using Kind = PrivacyFinding::Kind;
 using namespace std::chrono_literals;
 
@@ -25,16 +20,6 @@ namespace {
 // What a check's text engines hold at the least (the English one alone), and so what must go
 // back once they are idle.
 constexpr double kGivenBackMb = 10;
-
-// What the process holds: its resident memory, or under the sanitizer, whose allocator keeps
-// what is freed in quarantine for a while, what its heap has in use.
-double heldMb() {
-#if defined(__SANITIZE_ADDRESS__)
-    return double(__sanitizer_get_current_allocated_bytes()) / (1024 * 1024);
-#else
-    return residentMb();
-#endif
-}
 
 struct DrawnText {
     QString prefix;

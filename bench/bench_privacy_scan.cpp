@@ -1,7 +1,7 @@
 // The privacy check of 1080p screenshots, run off the main thread as the review panel runs it:
 // names found of those shown and false names on chat, contact, form and menu screenshots, with
 // the time of a first check (its engines loaded) and of the next one (the engines a check keeps),
-// and the peak memory the checks add. Targets: at most 2 s a scan, peak at most 300 MB.
+// and the peak memory each check adds. Targets: at most 2 s a scan, peak at most 300 MB.
 #include "ocr/OCRService.h"
 #include "privacy/PrivacyScanner.h"
 #include "support/OffscreenBenchmarkMain.h"
@@ -126,7 +126,7 @@ void recognizeLinesOnly(benchmark::State& state) {
 
 // One line per screenshot: names found of those shown, false names, the time of a first check
 // (no engines loaded) and of the same check right after (the engines the first one kept), and
-// the peak resident memory the two added to what the process held before the first check.
+// the peak resident memory each added to what the process held before the first check.
 void reportNames() {
     const qint64 self = QCoreApplication::applicationPid();
     // Short, so that dropTextEngines need not wait for the check's usual hold.
@@ -134,37 +134,41 @@ void reportNames() {
     // Drawn before the baseline: the screens' pixels and fonts are no part of a check.
     const QList<PeopleScreen> screens = peopleScreens();
     const double before = residentMb(self);
-    std::printf("%-22s %8s %6s %7s %7s %8s\n", "screen", "names", "false", "1st sec", "2nd sec",
-                "peak MB");
+    std::printf("%-22s %8s %6s %7s %7s %8s %8s\n", "screen", "names", "false", "1st sec", "2nd sec",
+                "1st MB", "2nd MB");
     int found = 0;
     int present = 0;
     int wrong = 0;
     double slowest = 0;
     double slowestNext = 0;
     double largestPeak = 0;
+    double largestNextPeak = 0;
     for (const PeopleScreen& screen : screens) {
         dropTextEngines();
         resetPeakResident(self);
         PrivacyScanner::ScanResult result;
         const double first = secondsOf([&] { result = scanOffMainThread(screen.image); });
+        const double firstPeak = peakResidentMb(self) - before;
+        resetPeakResident(self);
         const double next =
             secondsOf([&] { benchmark::DoNotOptimize(scanOffMainThread(screen.image)); });
-        const double peak = peakResidentMb(self) - before;
+        const double nextPeak = peakResidentMb(self) - before;
         int falseNames = 0;
         const int hits = namesFound(result, screen, falseNames);
-        std::printf("%-22s %4d/%-3d %6d %7.2f %7.2f %8.0f\n", qPrintable(screen.title), hits,
-                    int(screen.names.size()), falseNames, first, next, peak);
+        std::printf("%-22s %4d/%-3d %6d %7.2f %7.2f %8.0f %8.0f\n", qPrintable(screen.title), hits,
+                    int(screen.names.size()), falseNames, first, next, firstPeak, nextPeak);
         found += hits;
         present += int(screen.names.size());
         wrong += falseNames;
         slowest = std::max(slowest, first);
         slowestNext = std::max(slowestNext, next);
-        largestPeak = std::max(largestPeak, peak);
+        largestPeak = std::max(largestPeak, firstPeak);
+        largestNextPeak = std::max(largestNextPeak, nextPeak);
     }
-    std::printf("%-22s %4d/%-3d %6d %7.2f %7.2f %8.0f   goals: all names, no false ones, <= %.0f "
-                "s, <= %.0f MB\n",
+    std::printf("%-22s %4d/%-3d %6d %7.2f %7.2f %8.0f %8.0f   goals: all names, no false ones, "
+                "<= %.0f s, <= %.0f MB\n",
                 "all (slowest, largest)", found, present, wrong, slowest, slowestNext, largestPeak,
-                kTargetSeconds, kTargetPeakMb);
+                largestNextPeak, kTargetSeconds, kTargetPeakMb);
     std::fflush(stdout);
     OCRService::setEngineIdleRelease(OCRService::kEngineIdleRelease);
 }

@@ -95,29 +95,33 @@ EngineStore& engineStore() {
     return store;
 }
 
-// Unloads the idle engines `after` from now unless one was borrowed since `borrowings`. Timed
-// on the main thread, whose event loop runs as long as the program does.
+// Unloads the idle engines, but the `keepEach` of each model given back last, unless one was
+// borrowed since `borrowings`. Freeing an engine's hundred thousand blocks takes a while: off the
+// main thread, and off the shared pool, whose threads Qt's own image work waits for. On the
+// thread that made them, into whose heap they were made; they are freed giving their memory
+// back, as that heap's free top is otherwise kept.
+void unloadIdleNow(std::uint64_t borrowings, int keepEach = 0) {
+    engineMaker().start([borrowings, keepEach] {
+        bool unloaded = false;
+        freeGivingMemoryBack([&] { unloaded = engineStore().unloadIdle(borrowings, keepEach); });
+        if (unloaded) {
+            qCDebug(lcOcr) << "idle recognition engines unloaded but" << keepEach << "of each";
+            releaseFreeMemoryLater();
+        }
+    });
+}
+
+// unloadIdleNow `after` from now, timed on the main thread, whose event loop runs as long as
+// the program does.
 void unloadIdleAfter(std::uint64_t borrowings, std::chrono::milliseconds after) {
     QCoreApplication* application = QCoreApplication::instance();
     if (!application)
         return;
-    // Freeing an engine's hundred thousand blocks takes a while: off the main thread, and off
-    // the shared pool, whose threads Qt's own image work waits for. On the thread that made
-    // them, into whose heap they were made; they are freed giving their memory back, as that
-    // heap's free top is otherwise kept.
-    const auto unload = [borrowings] {
-        bool unloaded = false;
-        freeGivingMemoryBack([&] { unloaded = engineStore().unloadIdle(borrowings); });
-        if (unloaded) {
-            qCDebug(lcOcr) << "idle recognition engines unloaded";
-            releaseFreeMemoryLater();
-        }
-    };
     QMetaObject::invokeMethod(
         application,
-        [unload, after] {
+        [borrowings, after] {
             QTimer::singleShot(after, QCoreApplication::instance(),
-                               [unload] { engineMaker().start(unload); });
+                               [borrowings] { unloadIdleNow(borrowings); });
         },
         Qt::QueuedConnection);
 }
@@ -290,8 +294,9 @@ QList<RecognisedLine> recognizeLines(const QImage& image) {
 }
 
 void releaseIdleEnginesAfter(std::chrono::milliseconds hold) {
-    unloadIdleAfter(engineStore().borrowings(),
-                    std::min(hold, std::chrono::milliseconds(idleReleaseMs.load())));
+    const std::uint64_t mark = engineStore().borrowings();
+    unloadIdleNow(mark, 1);
+    unloadIdleAfter(mark, std::min(hold, std::chrono::milliseconds(idleReleaseMs.load())));
 }
 
 void setEngineThreads(int count) {

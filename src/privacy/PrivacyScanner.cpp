@@ -167,8 +167,9 @@ Detectors systemDetectors() {
                 try {
                     lines = OCRService::recognizeLines(image);
                     // Loading the engines again costs a check more than reading with them:
-                    // they stay for the next check if it comes soon (the next capture, or this
-                    // one again once masked), and go sooner than after a recognition.
+                    // one of each model stays for the next check if it comes soon (the next
+                    // capture, or this one again once masked), and goes sooner than after a
+                    // recognition.
                     OCRService::releaseIdleEnginesAfter(kTextEnginesKept);
                     return true;
                 } catch (const OCRError& failure) {

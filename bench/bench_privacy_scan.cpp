@@ -14,6 +14,7 @@
 #include <QEventLoop>
 #include <QFont>
 #include <QPainter>
+#include <QThread>
 #include <QTimer>
 #include <QtConcurrentRun>
 
@@ -149,6 +150,8 @@ void reportNames() {
         PrivacyScanner::ScanResult result;
         const double first = secondsOf([&] { result = scanOffMainThread(screen.image); });
         const double firstPeak = peakResidentMb(self) - before;
+        // A next check comes some seconds later, once the first one's extra engines are gone.
+        QThread::sleep(1);
         resetPeakResident(self);
         const double next =
             secondsOf([&] { benchmark::DoNotOptimize(scanOffMainThread(screen.image)); });

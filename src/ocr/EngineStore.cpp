@@ -141,16 +141,27 @@ void EngineStore::giveBack(Model model, std::unique_ptr<OCREngine> engine) {
         onIdle(borrowings);
 }
 
-bool EngineStore::unloadIdle(std::uint64_t idleSince) {
+bool EngineStore::unloadIdle(std::uint64_t idleSince, int keepEach) {
     std::vector<Idle> unloaded;
     {
         const std::lock_guard lock(mutex_);
         if (borrowings_ != idleSince || borrowed_ > 0)
             return false;
-        unloaded = std::move(idle_);
-        idle_.clear();
-        for (const Idle& each : unloaded)
-            --loaded_[size_t(each.model)];
+        // The engines given back last are at the end.
+        Counts kept{};
+        std::vector<Idle> staying;
+        for (auto each = idle_.rbegin(); each != idle_.rend(); ++each) {
+            int& count = kept[size_t(each->model)];
+            if (count < keepEach) {
+                ++count;
+                staying.push_back(std::move(*each));
+            } else {
+                --loaded_[size_t(each->model)];
+                unloaded.push_back(std::move(*each));
+            }
+        }
+        std::reverse(staying.begin(), staying.end());
+        idle_ = std::move(staying);
     }
     return !unloaded.empty();
 }

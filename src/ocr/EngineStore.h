@@ -81,8 +81,9 @@ public:
     // start. A thread holds one lease at a time: a second could wait for the first forever.
     [[nodiscard]] Lease borrow(Model model);
 
-    // Unloads the idle engines when none was borrowed since `idleSince`; true when any went.
-    bool unloadIdle(std::uint64_t idleSince);
+    // Unloads the idle engines when none was borrowed since `idleSince`, but for the `keepEach`
+    // of each model given back last; true when any went.
+    bool unloadIdle(std::uint64_t idleSince, int keepEach = 0);
     // Counts the borrowings so far: unloadIdle's mark.
     [[nodiscard]] std::uint64_t borrowings() const;
     // Engines loaded now, idle or borrowed.

@@ -47,8 +47,7 @@ std::atomic<qint64> idleReleaseMs{kEngineIdleRelease.count()};
 constexpr EngineStore::Costs kEngineMegabytes{62, 47, 25}; // EnglishFirst, Chinese, English
 
 // Once no engine was borrowed for the idle period, they are all unloaded and their memory
-// given back: they hold far more than an idle program should. Timed on the main thread, whose
-// event loop runs as long as the program does.
+// given back: they hold far more than an idle program should.
 void unloadWhenIdle(std::uint64_t borrowings);
 
 // Engines are made on one thread that lasts as long as the process. Each thread allocates from
@@ -96,29 +95,39 @@ EngineStore& engineStore() {
     return store;
 }
 
-void unloadWhenIdle(std::uint64_t borrowings) {
+// Unloads the idle engines, but the `keepEach` of each model given back last, unless one was
+// borrowed since `borrowings`. Freeing an engine's hundred thousand blocks takes a while: off the
+// main thread, and off the shared pool, whose threads Qt's own image work waits for. On the
+// thread that made them, into whose heap they were made; they are freed giving their memory
+// back, as that heap's free top is otherwise kept.
+void unloadIdleNow(std::uint64_t borrowings, int keepEach = 0) {
+    engineMaker().start([borrowings, keepEach] {
+        bool unloaded = false;
+        freeGivingMemoryBack([&] { unloaded = engineStore().unloadIdle(borrowings, keepEach); });
+        if (unloaded) {
+            qCDebug(lcOcr) << "idle recognition engines unloaded but" << keepEach << "of each";
+            releaseFreeMemoryLater();
+        }
+    });
+}
+
+// unloadIdleNow `after` from now, timed on the main thread, whose event loop runs as long as
+// the program does.
+void unloadIdleAfter(std::uint64_t borrowings, std::chrono::milliseconds after) {
     QCoreApplication* application = QCoreApplication::instance();
     if (!application)
         return;
-    // Freeing an engine's hundred thousand blocks takes a while: off the main thread, and off
-    // the shared pool, whose threads Qt's own image work waits for. They are freed into the
-    // workers' heap, whose free top is kept unless freed as giving back.
-    const auto unload = [borrowings] {
-        bool unloaded = false;
-        freeGivingMemoryBack([&] { unloaded = engineStore().unloadIdle(borrowings); });
-        if (unloaded) {
-            qCDebug(lcOcr) << "idle recognition engines unloaded";
-            releaseFreeMemoryLater();
-        }
-    };
     QMetaObject::invokeMethod(
         application,
-        [unload] {
-            QTimer::singleShot(std::chrono::milliseconds(idleReleaseMs.load()),
-                               QCoreApplication::instance(),
-                               [unload] { engineMaker().start(unload); });
+        [borrowings, after] {
+            QTimer::singleShot(after, QCoreApplication::instance(),
+                               [borrowings] { unloadIdleNow(borrowings); });
         },
         Qt::QueuedConnection);
+}
+
+void unloadWhenIdle(std::uint64_t borrowings) {
+    unloadIdleAfter(borrowings, std::chrono::milliseconds(idleReleaseMs.load()));
 }
 
 // The threads that read blocks, each borrowing an engine for every engine call. The store is
@@ -284,16 +293,10 @@ QList<RecognisedLine> recognizeLines(const QImage& image) {
         blocks, [&](const Batch& batch) { return recognizeBatch(blocks, batch, never, true); }));
 }
 
-void releaseIdleEngines() {
+void releaseIdleEnginesAfter(std::chrono::milliseconds hold) {
     const std::uint64_t mark = engineStore().borrowings();
-    // On the thread that makes the engines, into whose heap they were made, as the idle
-    // release does.
-    engineMaker().start([mark] {
-        bool unloaded = false;
-        freeGivingMemoryBack([&] { unloaded = engineStore().unloadIdle(mark); });
-        if (unloaded)
-            releaseFreeMemoryLater();
-    });
+    unloadIdleNow(mark, 1);
+    unloadIdleAfter(mark, std::min(hold, std::chrono::milliseconds(idleReleaseMs.load())));
 }
 
 void setEngineThreads(int count) {

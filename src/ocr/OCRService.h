@@ -32,10 +32,13 @@ namespace OCRService {
 // shared pool has no other thread: one recognition of a 4K screen on one core, two on two.
 [[nodiscard]] QThreadPool& recognitionThreads();
 
-// Unloads at once the engines no recognition is using, their memory given back, instead of
-// after the idle period: for a job that reads one screen now and then and should hold nothing
-// once done (the privacy check). Returns at once; the unloading runs on a worker.
-void releaseIdleEngines();
+// Unloads the idle engines at once but one of each model, the one given back last, and those
+// once no recognition has used them for `hold` from now, or for the idle period below if that
+// is shorter, their memory given back: for a job that reads a screen now and then, whose
+// engines should serve the next one only if it comes soon, and then one engine a model is
+// enough to start reading at once while the others load (the privacy check). Returns at once;
+// the unloading runs on a worker, the later release timed on the main thread's event loop.
+void releaseIdleEnginesAfter(std::chrono::milliseconds hold);
 
 // How many threads read blocks at once; by default one per core, up to kDefaultEngineThreads.
 // They borrow engines from one store whose engines stay within a memory budget, so threads may

@@ -16,6 +16,7 @@
 #include <QtConcurrentRun>
 
 #include <algorithm>
+#include <chrono>
 
 using Kind = PrivacyFinding::Kind;
 
@@ -23,6 +24,7 @@ namespace PrivacyScanner {
 namespace {
 
 constexpr int kDetectionSide = 2048;
+constexpr std::chrono::seconds kTextEnginesKept{15};
 constexpr double kSmallestSide = 4;
 constexpr double kSmallestMargin = 2;
 // How far a head reaches beyond the face the classifiers find, in shares of that face's size.
@@ -164,9 +166,11 @@ Detectors systemDetectors() {
             [](const QImage& image, QList<RecognisedLine>& lines, QString& error) {
                 try {
                     lines = OCRService::recognizeLines(image);
-                    // A check is one look at one picture: its engines go with it, not after
-                    // the recognitions' idle period.
-                    OCRService::releaseIdleEngines();
+                    // Loading the engines again costs a check more than reading with them:
+                    // one of each model stays for the next check if it comes soon (the next
+                    // capture, or this one again once masked), and goes sooner than after a
+                    // recognition.
+                    OCRService::releaseIdleEnginesAfter(kTextEnginesKept);
                     return true;
                 } catch (const OCRError& failure) {
                     error = failure.message();

@@ -221,6 +221,32 @@ private Q_SLOTS:
         QCOMPARE(store.loadedCount(), 0);
         QCOMPARE(store.loadedMegabytes(), 0);
     }
+
+    // Unloading may keep the engine of each model given back last: the one most likely warm
+    // for the next reading of that model.
+    void unloadingKeepsTheLastOfEachModelWhenAsked() {
+        Counted counted;
+        EngineStore store(counted.factory(), kCosts, 200);
+        std::optional<std::uint64_t> idleMark;
+        store.setIdleHandler([&](std::uint64_t borrowings) { idleMark = borrowings; });
+        OCREngine* lastChinese = nullptr;
+        {
+            std::optional<EngineStore::Lease> chinese(store.borrow(Model::Chinese));
+            std::optional<EngineStore::Lease> english(store.borrow(Model::English));
+            EngineStore::Lease later = store.borrow(Model::Chinese);
+            lastChinese = &later.engine();
+            chinese.reset();
+            english.reset();
+        }
+        QCOMPARE(store.loadedCount(), 3);
+        QVERIFY(store.unloadIdle(*idleMark, 1));
+        QCOMPARE(store.loadedCount(), 2);
+        QCOMPARE(store.loadedMegabytes(),
+                 kCosts[size_t(Model::Chinese)] + kCosts[size_t(Model::English)]);
+        QVERIFY(!store.unloadIdle(*idleMark, 1));
+        QCOMPARE(&store.borrow(Model::Chinese).engine(), lastChinese);
+        QCOMPARE(counted.made.load(), 3);
+    }
 };
 
 QTEST_MAIN(EngineStoreTest)

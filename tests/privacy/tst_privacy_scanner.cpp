@@ -1,6 +1,7 @@
 #include "ocr/OCRService.h"
 #include "privacy/FaceDetection.h"
 #include "privacy/PrivacyScanner.h"
+#include "support/ResidentMemory.h"
 
 #include <QFile>
 #include <QFont>
@@ -10,10 +11,15 @@
 #include <QTest>
 
 using Kind = PrivacyFinding::Kind;
+using namespace std::chrono_literals;
 
 Q_DECLARE_METATYPE(std::optional<YUpRect>)
 
 namespace {
+
+// What a check's text engines hold at the least (the English one alone), and so what must go
+// back once they are idle.
+constexpr double kGivenBackMb = 10;
 
 struct DrawnText {
     QString prefix;
@@ -350,16 +356,21 @@ private Q_SLOTS:
         QCOMPARE(result.findings[1].rect, (YUpRect{0, 26, 226, 54}));
     }
 
-    // A check holds its text engines only while it reads: they go when it ends, not after the
-    // recognitions' idle period of half a minute.
-    void textEnginesGoWithTheCheck() {
+    // The engines a check read with are there for the next check, which need not load them
+    // again; once idle they go, and their memory with them.
+    void textEnginesServeTheNextCheckThenTheirMemoryGoesBack() {
+        OCRService::setEngineIdleRelease(200ms);
         QList<DrawnText> lines{
             {QStringLiteral("Phone: "), QStringLiteral("13812345678"), Kind::phone, {}}};
-        const QImage image = renderLines(lines, {600, 120});
-        const PrivacyScanner::ScanResult result = PrivacyScanner::scan(image);
+        const PrivacyScanner::ScanResult result =
+            PrivacyScanner::scan(renderLines(lines, {600, 120}));
         QVERIFY2(result.textError.isEmpty(), qPrintable(result.textError));
         QVERIFY(!result.findings.isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(OCRService::loadedEngineCount(), 0, 20000);
+        QVERIFY(OCRService::loadedEngineCount() > 0);
+        const double afterCheck = heldMb();
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            OCRService::loadedEngineCount() == 0 && afterCheck - heldMb() > kGivenBackMb,
+            qPrintable(QStringLiteral("%1 MB given back").arg(afterCheck - heldMb())), 60'000);
     }
 
     void nothingOnAPlainImage() {

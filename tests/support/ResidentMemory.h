@@ -5,6 +5,13 @@
 
 #include <malloc.h>
 
+#include <cstddef>
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's own interface (sanitizer/allocator_interface.h, not installed here).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 // VmRSS in MB; -1 when it cannot be read.
 [[nodiscard]] inline double residentMb() {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -22,4 +29,14 @@
 [[nodiscard]] inline double heapInUseMb() {
     const struct mallinfo2 heap = ::mallinfo2();
     return double(heap.uordblks + heap.hblkhd) / (1024 * 1024);
+}
+
+// What the process holds in MB: its resident memory, or under the sanitizer, whose allocator
+// keeps what is freed in quarantine for a while, what its heap has in use.
+[[nodiscard]] inline double heldMb() {
+#if defined(__SANITIZE_ADDRESS__)
+    return double(__sanitizer_get_current_allocated_bytes()) / (1024 * 1024);
+#else
+    return residentMb();
+#endif
 }

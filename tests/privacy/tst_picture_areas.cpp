@@ -2,6 +2,7 @@
 // never text, however large or bold, nor the wide shapes text stands on.
 #include "ocr/TextRegions.h"
 #include "privacy/PictureAreas.h"
+#include "support/PeopleScreens.h"
 
 #include <QFont>
 #include <QPainter>
@@ -29,14 +30,7 @@ void figure(QPainter& painter, const QRect& place, const QColor& ground, bool ro
         outline.addRoundedRect(place, place.width() / 8.0, place.width() / 8.0);
     painter.save();
     painter.setClipPath(outline);
-    painter.fillRect(place, ground);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::white);
-    const int side = place.width();
-    painter.drawEllipse(
-        QRect(place.left() + side * 3 / 10, place.top() + side / 6, side * 2 / 5, side * 2 / 5));
-    painter.drawEllipse(
-        QRect(place.left() + side / 6, place.top() + side * 3 / 5, side * 2 / 3, side * 2 / 3));
+    drawAvatarFigure(painter, place, ground, Qt::white);
     painter.restore();
 }
 

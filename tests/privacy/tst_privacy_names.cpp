@@ -51,14 +51,8 @@ void drawAvatar(QPainter& painter, const QRect& place, AvatarStyle style, int in
     } else {
         static const QList<QColor> grounds{QColor(72, 133, 237), QColor(240, 150, 60),
                                            QColor(90, 170, 110), QColor(180, 90, 160)};
-        painter.fillRect(place, grounds[index % grounds.size()]);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(255, 255, 255, 190));
-        const int side = place.width();
-        painter.drawEllipse(QRect(place.left() + side * 3 / 10, place.top() + side / 6,
-                                  side * 2 / 5, side * 2 / 5));
-        painter.drawEllipse(
-            QRect(place.left() + side / 6, place.top() + side * 3 / 5, side * 2 / 3, side * 2 / 3));
+        drawAvatarFigure(painter, place, grounds[index % grounds.size()],
+                         QColor(255, 255, 255, 190));
     }
     painter.restore();
 }

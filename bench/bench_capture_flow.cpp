@@ -78,7 +78,7 @@ struct Flow {
             EditorWindowController::show(image);
         };
         services.addPngToHistory = [this](const QByteArray& png, const QImage& image) {
-            history->add(png, image, [this](bool) { historyAt = Clock::now(); });
+            return history->add(png, image, [this](bool) { historyAt = Clock::now(); });
         };
         services.askSavePath = [this](SaveFormat, const QString&) -> std::optional<QString> {
             return folder.filePath(QStringLiteral("saved.png"));

@@ -200,7 +200,7 @@ void CaptureHistoryStore::append(CaptureHistoryEntry entry, QImage menuThumbnail
     trimToLimit();
 }
 
-void CaptureHistoryStore::add(QByteArray png, QImage image, std::function<void(bool)> done) {
+QUuid CaptureHistoryStore::add(QByteArray png, QImage image, std::function<void(bool)> done) {
     const auto finish = [done](bool kept) {
         if (done)
             done(kept);
@@ -211,12 +211,13 @@ void CaptureHistoryStore::add(QByteArray png, QImage image, std::function<void(b
         else
             lastError_ = tr("无法生成图片数据");
         finish(false);
-        return;
+        return {};
     }
     CaptureHistoryEntry entry;
     entry.id = QUuid::createUuid();
     entry.fileName = historyFileName(entry.id);
     entry.createdAt = clock_();
+    writing_.insert(entry.id);
     entry.width = image.width();
     entry.height = image.height();
     struct Written {
@@ -245,13 +246,15 @@ void CaptureHistoryStore::add(QByteArray png, QImage image, std::function<void(b
             // The history's write is the last step of a copy or a save, after the job's own
             // release: what the capture's image held goes back to the system now.
             releaseFreeMemoryLater();
+            writing_.remove(entry.id);
+            const bool removed = removedWhileWriting_.remove(entry.id);
             if (written.problem) {
                 lastError_ = *written.problem;
                 qCWarning(lcCapture) << "capture not added to the history:" << *written.problem;
                 finish(false);
                 return;
             }
-            if (generation != generation_) {
+            if (removed || generation != generation_) {
                 deleteFile(entry.fileName);
                 finish(false);
                 return;
@@ -259,9 +262,14 @@ void CaptureHistoryStore::add(QByteArray png, QImage image, std::function<void(b
             append(entry, std::move(written.thumbnail));
             finish(true);
         });
+    return entry.id;
 }
 
 void CaptureHistoryStore::remove(const QUuid& id) {
+    if (writing_.contains(id)) {
+        removedWhileWriting_.insert(id);
+        return;
+    }
     const auto found =
         std::find_if(entries_.begin(), entries_.end(),
                      [&](const CaptureHistoryEntry& entry) { return entry.id == id; });

@@ -61,9 +61,11 @@ public:
     // they encode: the file and its thumbnail (drawn from the image, not decoded again) are
     // made on a worker thread, and the capture joins the history back on this thread once its
     // file is on disk, so the manifest only ever names written files. done, when given, learns
-    // whether the capture was kept.
-    void add(QByteArray png, QImage image, std::function<void(bool)> done = {});
-    // Deletes the capture; an unknown id changes and writes nothing.
+    // whether the capture was kept. Returns the id the capture will have; null when it was
+    // refused at once.
+    QUuid add(QByteArray png, QImage image, std::function<void(bool)> done = {});
+    // Deletes the capture; one still being written is deleted as soon as it is on disk, and
+    // never joins the history. An unknown id changes and writes nothing.
     void remove(const QUuid& id);
     // Deletes every capture and every other PNG in the folder, and the manifest.
     void clear();
@@ -111,6 +113,9 @@ private:
     std::optional<QString> lastError_;
     // Bumped by clear(): a write that finishes afterwards belongs to a history that is gone.
     quint64 generation_ = 0;
+    // Captures being written, and those of them removed meanwhile.
+    QSet<QUuid> writing_;
+    QSet<QUuid> removedWhileWriting_;
     // Worker writes are heard of only while the store exists.
     std::unique_ptr<QObject> guard_ = std::make_unique<QObject>();
 };

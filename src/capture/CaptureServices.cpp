@@ -134,8 +134,9 @@ CaptureServices CaptureServices::system() {
     services.settings = []() -> AppSettings& { return AppSettings::shared(); };
     services.copyImage = &copyImageAsPngInBackground;
     services.addPngToHistory = [](const QByteArray& png, const QImage& image) {
-        CaptureHistoryStore::shared().add(png, image);
+        return CaptureHistoryStore::shared().add(png, image);
     };
+    services.removeFromHistory = [](const QUuid& id) { CaptureHistoryStore::shared().remove(id); };
     services.addImageToHistory = &historyFromImage;
     services.askSavePath = &askWithDialog;
     services.writeFile = &writeUserFile;

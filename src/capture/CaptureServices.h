@@ -17,6 +17,7 @@
 #include <QObject>
 #include <QRectF>
 #include <QString>
+#include <QUuid>
 
 #include <chrono>
 #include <functional>
@@ -85,8 +86,11 @@ struct CaptureServices {
     // could be made.
     std::function<QFuture<std::optional<QByteArray>>(const QImage& image, const QString& fileName)>
         copyImage;
-    // The capture history, from PNG bytes already made, or from an image to encode.
-    std::function<void(const QByteArray& png, const QImage& image)> addPngToHistory;
+    // The capture history, from PNG bytes already made (giving the capture's id there, null
+    // when it was refused), or from an image to encode.
+    std::function<QUuid(const QByteArray& png, const QImage& image)> addPngToHistory;
+    // Takes a capture out of the history again, also one still being written.
+    std::function<void(const QUuid& id)> removeFromHistory;
     std::function<void(const QImage& image)> addImageToHistory;
     // The save dialog, starting at the proposed path (folder and name); the chosen path or
     // none when cancelled.

@@ -20,7 +20,14 @@ void CaptureCopies::add(const QString& file) {
         files_.append(file);
 }
 
+void CaptureCopies::addHistoryEntry(std::function<void()> remove) {
+    if (remove)
+        historyRemovals_.append(std::move(remove));
+}
+
 void CaptureCopies::discardAll() {
     for (const QString& file : std::exchange(files_, {}))
         discardDragTempFile(file);
+    for (const std::function<void()>& remove : std::exchange(historyRemovals_, {}))
+        remove();
 }

@@ -118,6 +118,8 @@ private:
                     bool closeAfterCopy);
     // The copy's file is one of this capture's, to go once masks cover the capture.
     void noteCopy(const std::optional<ClipboardCopy>& copy);
+    // Adds the copied or saved picture to the recent captures, to go once masks cover it.
+    void keepInHistory(const QByteArray& png, const QImage& image);
     // Flattens, encodes and writes on a worker, then hands the outcome to `written`.
     void writeImage(const QString& path, SaveFormat format,
                     std::function<void(const WrittenImage&)> written);

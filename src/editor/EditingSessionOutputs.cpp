@@ -123,6 +123,16 @@ void EditingSession::noteCopy(const std::optional<ClipboardCopy>& copy) {
         CaptureCopies::of(canvas_).add(copy->file);
 }
 
+void EditingSession::keepInHistory(const QByteArray& png, const QImage& image) {
+    if (!services_.addToHistory)
+        return;
+    const QUuid id = services_.addToHistory(png, image);
+    // A picture the user masks afterwards must not stay readable among the recent captures.
+    if (!id.isNull() && services_.removeFromHistory)
+        CaptureCopies::of(canvas_).addHistoryEntry(
+            [remove = services_.removeFromHistory, id] { remove(id); });
+}
+
 void EditingSession::finishCopy(const std::optional<QImage>& image,
                                 const std::optional<ClipboardCopy>& copy, bool closeAfterCopy) {
     endExport();
@@ -142,8 +152,7 @@ void EditingSession::finishCopy(const std::optional<QImage>& image,
         return;
     }
     // The history keeps the very bytes the clipboard got: no second encode.
-    if (services_.addToHistory)
-        services_.addToHistory(copy->png, *image);
+    keepInHistory(copy->png, *image);
     services_.showToast(Texts::tr("已复制到剪贴板"), owner_.messageAnchor());
     playSoundIfWanted();
     if (closeAfterCopy)
@@ -195,8 +204,8 @@ void EditingSession::finishSave(const WrittenImage& written, bool closeAfterSave
         thenWhileAlive(services_.copyImage(QtFuture::makeReadyFuture(std::optional(written.image)),
                                            copyFileName()),
                        this, [this](const std::optional<ClipboardCopy>& copy) { noteCopy(copy); });
-    if (written.png && services_.addToHistory)
-        services_.addToHistory(*written.png, written.image);
+    if (written.png)
+        keepInHistory(*written.png, written.image);
     playSoundIfWanted();
     Q_EMIT saveFinished(true);
     if (closeAfterSave)

@@ -31,8 +31,11 @@ struct EditingSessionServices {
         copyImage;
     // Adds the image to the pin library and opens its pin; false when it was refused.
     std::function<bool(const QImage& image)> pinImage;
-    // A copied or saved image for the recent captures; unset where there are none.
-    std::function<void(const QByteArray& png, const QImage& image)> addToHistory;
+    // A copied or saved image for the recent captures, giving its id there (null when it was
+    // refused); unset where there are none.
+    std::function<QUuid(const QByteArray& png, const QImage& image)> addToHistory;
+    // Takes a capture out of the recent captures again.
+    std::function<void(const QUuid& id)> removeFromHistory;
     std::function<void(EditorCanvasView& canvas, const std::optional<QRectF>& anchor)>
         startPrivacyCheck;
     // The save dialog; calls `chosen` with the path, or with none when cancelled.

@@ -18,6 +18,7 @@ constexpr qsizetype kLongestListItem = 8;
 // its cells stand further apart than this many heights.
 constexpr double kAlignment = 0.5;
 constexpr double kColumnBreak = 4.0;
+constexpr double kTimesBreak = 12.0;
 
 // The time a chat shows beside its sender: "10:24", "昨天", "星期三", "5/12", "2024/5/12".
 bool isTime(const QString& text) {
@@ -31,6 +32,16 @@ bool isTime(const QString& text) {
 bool isListItem(const QString& text) {
     static const QRegularExpression sentence(QStringLiteral(R"([，。！？、；,.!?;…]|\d)"));
     return characters(text).size() <= kLongestListItem && !sentence.match(text).hasMatch();
+}
+
+// A word that a sentence's closing mark follows ("谢谢！", read "谢谢 !") belongs to a message,
+// not to a list: a chat list sets its messages under the senders' names, in their column.
+bool endsASentence(const QString& line, const TextRange& range) {
+    static const QString marks = QStringLiteral("。！？!?…");
+    qsizetype next = range.start + range.length;
+    while (next < line.size() && line[next].isSpace())
+        ++next;
+    return next < line.size() && marks.contains(line[next]);
 }
 
 QList<TextRange> numberRanges(const QString& line) {
@@ -52,11 +63,13 @@ bool similarHeight(const QRectF& a, const QRectF& b) {
     return ratio >= 0.6 && ratio <= 1.6;
 }
 
-// Left edges lined up, or centres for a list set in the middle.
+// Left edges lined up, centres for a list set in the middle, or right edges for one set to
+// the right (the times of a chat list, figures).
 bool sameColumn(const QRectF& a, const QRectF& b) {
     const double tolerance = kAlignment * std::max(a.height(), b.height());
     return std::abs(a.left() - b.left()) <= tolerance ||
-           std::abs(a.center().x() - b.center().x()) <= tolerance;
+           std::abs(a.center().x() - b.center().x()) <= tolerance ||
+           std::abs(a.right() - b.right()) <= tolerance;
 }
 
 // Most of the list's entries are names or numbers; nullopt for fewer than two entries.
@@ -86,7 +99,8 @@ NameLayout::NameLayout(const QList<RecognisedLine>& lines) {
         facts.nameLabel = holdsNameLabel(cell.text);
         facts.number = overlapsAny(cell.range, numbers[cell.line]);
         facts.time = isTime(cell.text);
-        facts.listItem = isListItem(cell.text);
+        facts.sentence = endsASentence(lines[cell.line].text, cell.range);
+        facts.listItem = isListItem(cell.text) && !facts.sentence;
         cells_.append(facts);
     }
 }
@@ -100,7 +114,7 @@ QList<const NameLayout::Cell*> NameLayout::rowOf(const Cell& cell) const {
     return row;
 }
 
-QList<const NameLayout::Cell*> NameLayout::columnOf(const Cell& cell) const {
+QList<const NameLayout::Cell*> NameLayout::columnOf(const Cell& cell, double breakHeights) const {
     QList<const Cell*> column;
     for (const Cell& other : cells_) {
         if (&other == &cell || sameRow(other.cell.rect, cell.cell.rect))
@@ -113,7 +127,7 @@ QList<const NameLayout::Cell*> NameLayout::columnOf(const Cell& cell) const {
               [](const Cell* a, const Cell* b) { return a->cell.rect.top() < b->cell.rect.top(); });
     // Only the run of cells around this one: another list further away that happens to line
     // up is no part of it.
-    const double reach = kColumnBreak * cell.cell.rect.height();
+    const double reach = breakHeights * cell.cell.rect.height();
     const qsizetype below =
         std::find_if(column.begin(), column.end(),
                      [&](const Cell* c) { return c->cell.rect.top() > cell.cell.rect.top(); }) -
@@ -146,12 +160,20 @@ std::optional<bool> NameLayout::rowVerdict(const Cell& cell) const {
 }
 
 std::optional<bool> NameLayout::columnVerdict(const Cell& cell) const {
-    const QList<const Cell*> column = columnOf(cell);
+    const QList<const Cell*> column = columnOf(cell, kColumnBreak);
     const bool underLabel = std::any_of(column.begin(), column.end(), [&](const Cell* other) {
         return other->nameLabel && other->cell.rect.top() < cell.cell.rect.top();
     });
     if (underLabel)
         return true;
+    // The times at a chat list's right edge, the dates of a table: a word among them is a
+    // time misread ("星期一" as "时期一"), not a name. Small and a row of the list apart, they
+    // stand further apart than the cells of one list otherwise do.
+    const QList<const Cell*> aligned = columnOf(cell, kTimesBreak);
+    const auto times = std::count_if(aligned.begin(), aligned.end(),
+                                     [](const Cell* other) { return other->time; });
+    if (times >= 2 && 2 * times > aligned.size())
+        return false;
     return listVerdict(column);
 }
 
@@ -159,7 +181,7 @@ std::optional<bool> NameLayout::verdict(qsizetype line, const TextRange& range) 
     const auto found = std::find_if(cells_.begin(), cells_.end(), [&](const Cell& cell) {
         return cell.cell.line == line && cell.cell.range == range;
     });
-    if (found == cells_.end())
+    if (found == cells_.end() || found->sentence)
         return std::nullopt;
     const std::optional<bool> row = rowVerdict(*found);
     const std::optional<bool> column = columnVerdict(*found);

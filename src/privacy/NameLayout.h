@@ -32,10 +32,13 @@ private:
         bool number = false;
         bool time = false;
         bool listItem = false;
+        bool sentence = false;
     };
 
     [[nodiscard]] QList<const Cell*> rowOf(const Cell& cell) const;
-    [[nodiscard]] QList<const Cell*> columnOf(const Cell& cell) const;
+    // The cells lined up with `cell` above and below it, as far as none is more than
+    // `breakHeights` of its heights from the next.
+    [[nodiscard]] QList<const Cell*> columnOf(const Cell& cell, double breakHeights) const;
     [[nodiscard]] std::optional<bool> rowVerdict(const Cell& cell) const;
     [[nodiscard]] std::optional<bool> columnVerdict(const Cell& cell) const;
 

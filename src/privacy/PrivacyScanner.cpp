@@ -5,6 +5,7 @@
 #include "platform/ProcessMemory.h"
 #include "privacy/FaceDetection.h"
 #include "privacy/NameLayout.h"
+#include "privacy/PictureAreas.h"
 #include "privacy/PrivacyEngine.h"
 #include "privacy/SensitiveText.h"
 #include "privacy/TextCells.h"
@@ -201,8 +202,9 @@ ScanResult scan(const QImage& image, const Detectors& detectors) {
     // not closed and loaded again between lines.
     const EngineUse<PrivacyEngineLibrary> engine = usePrivacyEngine(&textError);
     bool textRan = bool(engine);
+    // Read with the avatars and icons painted over: beside a name they are read as part of it.
     if (textRan)
-        textRan = detectors.lines(image, lines, textError);
+        textRan = detectors.lines(withoutPictures(image), lines, textError);
     faceCheck.waitForFinished();
     result.textError = textError;
     if (textRan) {

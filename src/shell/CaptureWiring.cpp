@@ -38,10 +38,15 @@ bool pinAccepted(const QImage& image, double scale) {
 }
 
 // The in-place editor keeps the capture's history and sound.
-std::unique_ptr<InlineEditing>
-openInlineEditor(const InlineEditRequest& request,
-                 std::function<void(const QByteArray& png, const QImage& image)> addToHistory,
-                 std::function<void()> playCaptureSound, std::function<void()> onClose) {
+struct InlineEditorExtras {
+    std::function<QUuid(const QByteArray& png, const QImage& image)> addToHistory;
+    std::function<void(const QUuid& id)> removeFromHistory;
+    std::function<void()> playCaptureSound;
+};
+
+std::unique_ptr<InlineEditing> openInlineEditor(const InlineEditRequest& request,
+                                                const InlineEditorExtras& extras,
+                                                std::function<void()> onClose) {
     if (!request.host || !request.screen || !request.overlay)
         return nullptr;
     const QRectF screenFrame = request.screen->geometry();
@@ -69,8 +74,9 @@ openInlineEditor(const InlineEditRequest& request,
 
     InlineEditorServices services = InlineEditorServices::defaults();
     services.pinImage = pinAccepted;
-    services.addToHistory = std::move(addToHistory);
-    services.playCaptureSound = std::move(playCaptureSound);
+    services.addToHistory = extras.addToHistory;
+    services.removeFromHistory = extras.removeFromHistory;
+    services.playCaptureSound = extras.playCaptureSound;
     auto* editor = openInlineCaptureEditor(std::move(editorRequest), std::move(services));
     if (!editor)
         return nullptr;
@@ -86,9 +92,10 @@ CaptureServices captureServices() {
         EditorWindowController::show(image, std::nullopt, startOCR, translate);
     };
     services.openInlineEditor =
-        [addToHistory = services.addPngToHistory, playSound = services.playCaptureSound](
-            const InlineEditRequest& request, std::function<void()> onClose) {
-            return openInlineEditor(request, addToHistory, playSound, std::move(onClose));
+        [extras = InlineEditorExtras{services.addPngToHistory, services.removeFromHistory,
+                                     services.playCaptureSound}](const InlineEditRequest& request,
+                                                                 std::function<void()> onClose) {
+            return openInlineEditor(request, extras, std::move(onClose));
         };
     return services;
 }

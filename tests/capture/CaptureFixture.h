@@ -130,6 +130,7 @@ struct Capture {
         };
         services.addPngToHistory = [this](const QByteArray& png, const QImage& image) {
             historyPngs.append({png, image.size()});
+            return QUuid::createUuid();
         };
         services.addImageToHistory = [this](const QImage& image) { historyImages.append(image); };
         services.askSavePath = [this](SaveFormat format,

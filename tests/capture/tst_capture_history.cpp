@@ -94,6 +94,40 @@ private Q_SLOTS:
         QCOMPARE(thumbnail->pixelColor(8, 8), QColor(Qt::red));
     }
 
+    // A capture masked after it was copied leaves the history with its files and its record,
+    // also when it is still being written: it never joins, and nothing of it stays on disk.
+    void removedCaptureLeavesNothing_data() {
+        QTest::addColumn<bool>("whileWriting");
+        QTest::newRow("still being written") << true;
+        QTest::newRow("already kept") << false;
+    }
+
+    void removedCaptureLeavesNothing() {
+        QFETCH(bool, whileWriting);
+        auto store = makeStore();
+        store->add(filledImage(8, 8, Qt::blue));
+        QByteArray png;
+        QBuffer buffer(&png);
+        const QImage image = filledImage(64, 32, Qt::red);
+        QVERIFY(image.save(&buffer, "PNG"));
+        std::optional<bool> kept;
+        const QUuid id = store->add(png, image, [&](bool result) { kept = result; });
+        QVERIFY(!id.isNull());
+        if (!whileWriting) {
+            QTRY_VERIFY(kept.has_value());
+            QCOMPARE(store->items().front().id, id);
+        }
+        store->remove(id);
+        QTRY_VERIFY(kept.has_value());
+        QCOMPARE(*kept, !whileWriting);
+        QCOMPARE(store->items().size(), 1);
+        QVERIFY(store->items().front().id != id);
+        QCOMPARE(pngsIn(folder_).size(), 1);
+        QCOMPARE(QDir(folder_).entryList({QStringLiteral("*.thumbnail")}, QDir::Files).size(), 1);
+        // The manifest says the same.
+        QCOMPARE(makeStore()->items(), store->items());
+    }
+
     // A copy's last step is the history's write: the capture's pixels, freed on its worker
     // after the copy's own release, must not stay in the heap until some later job.
     void theCapturesMemoryGoesBackOnceWritten() {

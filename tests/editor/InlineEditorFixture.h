@@ -22,6 +22,9 @@ namespace InlineFixture {
 // What the editor asked of the world.
 struct Calls {
     QList<QPair<QByteArray, QSize>> history;
+    // The ids the recent captures gave, and those taken out again.
+    QList<QUuid> historyIds;
+    QList<QUuid> historyRemovals;
     QList<double> pinScales;
     QList<QPair<QImage, bool>> handOvers;
     // The pictures and marks kept in the editor window when the screen went away.
@@ -106,7 +109,10 @@ struct EditorFixture {
         };
         s.addToHistory = [this](const QByteArray& png, const QImage& image) {
             calls.history.append({png, image.size()});
+            calls.historyIds.append(QUuid::createUuid());
+            return calls.historyIds.constLast();
         };
+        s.removeFromHistory = [this](const QUuid& id) { calls.historyRemovals.append(id); };
         s.startPrivacyCheck = [this](EditorCanvasView&, const std::optional<QRectF>&) {
             ++calls.privacyChecks;
         };

@@ -2,6 +2,7 @@
 // save with its dialog and failures, pin and the hand-over to the editor window, each with the
 // drawing burnt in.
 #include "InlineEditorFixture.h"
+#include "editor/CaptureCopies.h"
 #include "editor/EditingSession.h"
 #include "editor/toolbar/ModernToolbar.h"
 
@@ -76,6 +77,33 @@ private Q_SLOTS:
         QCOMPARE(f.calls.progressHidden, 1);
         QCOMPARE(f.calls.history.size(), 1);
         QCOMPARE(f.calls.toasts, QStringList{QStringLiteral("已复制到剪贴板")});
+    }
+
+    // Masks applied after a copy or a save must not leave the unmasked picture among the
+    // recent captures; what is copied after them is the masked picture, and stays.
+    void maskingTakesEarlierCapturesOutOfTheHistory() {
+        QTemporaryDir folder;
+        EditorFixture f;
+        f.answers.savePath = folder.filePath(QStringLiteral("capture.png"));
+        QSignalSpy copied(&f.editor->session(), &EditingSession::copyFinished);
+        QSignalSpy saved(&f.editor->session(), &EditingSession::saveFinished);
+        f.editor->session().copyImage(false);
+        QTRY_COMPARE(copied.size(), 1);
+        f.editor->session().saveImage(false);
+        QTRY_COMPARE_WITH_TIMEOUT(saved.size(), 1, 10000);
+        QCOMPARE(f.calls.historyIds.size(), 2);
+        QVERIFY(f.calls.historyRemovals.isEmpty());
+
+        // What applying privacy masks does to the capture's earlier copies.
+        CaptureCopies* copies = CaptureCopies::find(*f.editor->canvas());
+        QVERIFY(copies);
+        copies->discardAll();
+        QCOMPARE(f.calls.historyRemovals, f.calls.historyIds);
+
+        f.editor->session().copyImage(false);
+        QTRY_COMPARE(copied.size(), 2);
+        QCOMPARE(f.calls.historyIds.size(), 3);
+        QCOMPARE(f.calls.historyRemovals.size(), 2);
     }
 
     void refusedCopyKeepsTheEditor() {

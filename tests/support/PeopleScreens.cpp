@@ -41,14 +41,7 @@ void avatar(QPainter& painter, const QRect& place, const QImage& photo, int inde
     } else {
         static const QList<QColor> discs{QColor(87, 138, 201), QColor(230, 145, 56),
                                          QColor(106, 168, 79), QColor(194, 80, 120)};
-        painter.fillRect(place, discs[index % discs.size()]);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(255, 255, 255, 200));
-        const int side = place.width();
-        painter.drawEllipse(QRect(place.left() + side * 3 / 10, place.top() + side / 6,
-                                  side * 2 / 5, side * 2 / 5));
-        painter.drawEllipse(
-            QRect(place.left() + side / 6, place.top() + side * 3 / 5, side * 2 / 3, side * 2 / 3));
+        drawAvatarFigure(painter, place, discs[index % discs.size()], QColor(255, 255, 255, 200));
     }
     painter.restore();
 }
@@ -202,6 +195,20 @@ PeopleScreen menusAndLists() {
 }
 
 } // namespace
+
+void drawAvatarFigure(QPainter& painter, const QRect& place, const QColor& ground,
+                      const QColor& figure) {
+    painter.fillRect(place, ground);
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(figure);
+    const int side = place.width();
+    painter.drawEllipse(
+        QRect(place.left() + side * 3 / 10, place.top() + side / 6, side * 2 / 5, side * 2 / 5));
+    painter.drawEllipse(
+        QRect(place.left() + side / 6, place.top() + side * 3 / 5, side * 2 / 3, side * 2 / 3));
+    painter.restore();
+}
 
 QList<PeopleScreen> peopleScreens() {
     return {chatList(), formLine(), contactTable(), contactsWithPhones(), menusAndLists()};

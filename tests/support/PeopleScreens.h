@@ -21,3 +21,11 @@ struct PeopleScreen {
 // Chat list, form line, contact table, contact list with phone numbers, menus and lists; at 1920
 // by 1080 each.
 [[nodiscard]] QList<PeopleScreen> peopleScreens();
+
+class QPainter;
+class QRect;
+class QColor;
+// The light head and shoulders on a coloured ground that chat programs show for a contact
+// without a photo, filling `place`; the caller clips it round or to a rounded square.
+void drawAvatarFigure(QPainter& painter, const QRect& place, const QColor& ground,
+                      const QColor& figure);

@@ -75,6 +75,7 @@ EditingSessionServices InlineCaptureEditorController::sessionServices() const {
         return pin(image, scale);
     };
     session.addToHistory = services_.addToHistory;
+    session.removeFromHistory = services_.removeFromHistory;
     session.startPrivacyCheck = services_.startPrivacyCheck;
     session.askSavePath =
         [ask = services_.askSavePath](SaveFormat format, const QString& proposed,

@@ -50,7 +50,9 @@ InlineEditorServices InlineEditorServices::defaults() {
     };
     services.addToHistory = [](const QByteArray&, const QImage&) {
         qCInfo(lcEditor) << "no capture history to add the capture to";
+        return QUuid();
     };
+    services.removeFromHistory = [](const QUuid&) {};
     // The same review the editor window starts, as the program wires it at start.
     services.startPrivacyCheck = [](EditorCanvasView& canvas, const std::optional<QRectF>& anchor) {
         if (const auto& review = EditorWindowController::services().startPrivacyReview)

@@ -37,8 +37,10 @@ struct InlineEditorServices {
     // Opens the picture in the editor window with the marks on it, still editable.
     std::function<void(const QImage& picture, const QList<Annotation>& marks)>
         keepDrawingsInEditorWindow;
-    // Adds a copied or saved capture to the recent captures.
-    std::function<void(const QByteArray& png, const QImage& image)> addToHistory;
+    // Adds a copied or saved capture to the recent captures, giving its id there (null when it
+    // was refused), and takes one out again.
+    std::function<QUuid(const QByteArray& png, const QImage& image)> addToHistory;
+    std::function<void(const QUuid& id)> removeFromHistory;
     // Scans the canvas's image for personal data and offers the findings as mosaics on it;
     // `anchor` (global points) places its messages.
     std::function<void(EditorCanvasView& canvas, const std::optional<QRectF>& anchor)>

@@ -92,15 +92,32 @@ qsizetype currencySigns(QStringView text) {
     return std::count_if(text.begin(), text.end(), &isCurrencySign);
 }
 
-// Whether `reading` holds every currency, per cent and times sign of `first`: a second reading
-// that loses one ("99.5%" read as "99.5") is no better than the first.
+// The separators of `text` that stand between two digits: a decimal point, a thousands comma,
+// the colon of a time.
+qsizetype separatorsBetweenDigits(QStringView text) {
+    qsizetype count = 0;
+    for (qsizetype i = 1; i + 1 < text.size(); ++i)
+        count +=
+            QStringView(u".,:").contains(text[i]) && text[i - 1].isDigit() && text[i + 1].isDigit();
+    return count;
+}
+
+// Whether `reading` loses a per cent sign or a separator between digits of `first`, which
+// change what the figure says ("99.5%" read as "99.5" or "995%").
+bool losesMeaning(QStringView first, QStringView reading) {
+    return first.count(u'%') > reading.count(u'%') ||
+           separatorsBetweenDigits(first) > separatorsBetweenDigits(reading);
+}
+
+// Whether `reading` holds every currency, per cent and times sign of `first` and every
+// separator between its digits: a second reading that loses one is no better than the first.
 bool keepsSigns(QStringView first, QStringView reading) {
     for (const QChar sign : first) {
-        const bool marks = isCurrencySign(sign) || sign == u'%' || sign == u'×';
+        const bool marks = isCurrencySign(sign) || sign == u'×';
         if (marks && first.count(sign) > reading.count(sign))
             return false;
     }
-    return true;
+    return !losesMeaning(first, reading);
 }
 
 // Whether `sign` is no wider than the digits read beside it: a currency sign is, a Han
@@ -259,6 +276,11 @@ void dropCharacter(RecognisedWord& word, qsizetype index) {
     word.rect = rect;
 }
 
+void markUnsure(RecognisedWord& word, const FigureRun& run) {
+    word.confidence = std::min(word.confidence, kUnsureFigure);
+    word.unsure.append({run.start, run.end - run.start});
+}
+
 // Reads one run of `words[self]` again and mends it, or marks the word unsure. Gives where the
 // text before the run now ends in the word: characters of the word that were the run's sign
 // misread go.
@@ -291,6 +313,11 @@ qsizetype rereadRun(const QImage& image, QList<RecognisedWord>& words, qsizetype
     bool take = false;
     if (firstDigits == englishDigits) {
         take = english->confidence >= kSureSigns && keepsSigns(first, english->text);
+        // The same digits read without the per cent sign or a separator: one of the two
+        // readings took a mark for a digit or lost one ("99.5%" read as "99.59%" and "99.59"),
+        // and neither is sure.
+        if (losesMeaning(first, english->text))
+            markUnsure(word, run);
     } else {
         const std::optional<Reading> chinese =
             readingOf(glyphsOf(readChinese(area.image), area), line, self, run, word.text);
@@ -303,10 +330,8 @@ qsizetype rereadRun(const QImage& image, QList<RecognisedWord>& words, qsizetype
                 englishDigits.size() + signsFound >= firstDigits.size() &&
                 keepsSigns(first, english->text)) ||
                percentRingRead(first, *english);
-        if (!take && chineseDigits != firstDigits) {
-            word.confidence = std::min(word.confidence, kUnsureFigure);
-            word.unsure.append({run.start, run.end - run.start});
-        }
+        if (!take && chineseDigits != firstDigits)
+            markUnsure(word, run);
     }
     if (!take)
         return run.start;

@@ -17,6 +17,7 @@ using namespace FirstReading;
 constexpr float kSureSigns = 0.6F;
 constexpr float kSureDigits = 0.5F;
 constexpr float kSurePercent = 0.85F;
+constexpr float kSureBracketed = 0.9F;
 // The text height the second readings get: the models read small figures far better enlarged.
 constexpr double kReadHeight = 48;
 constexpr double kLargestEnlargement = 3;
@@ -227,6 +228,20 @@ bool percentRingRead(QStringView first, const Reading& english) {
            digitsOf(first) == digitsOf(english.text) + QStringLiteral("9");
 }
 
+bool bracketed(QStringView text) {
+    return text.size() >= 3 && QStringView(u"(（[").contains(text.front()) &&
+           QStringView(u")）]").contains(text.back());
+}
+
+// The Chinese model reads a lone digit in brackets as two now and then ("(8)" as "(39)"). The
+// brackets in every reading show that each held the whole figure, so two sure second readings
+// that agree on all of it count even with a digit fewer.
+bool fewerDigitsInBrackets(QStringView first, const Reading& english, const Reading& chinese) {
+    return bracketed(first) && bracketed(english.text) && english.text == chinese.text &&
+           std::min(english.confidence, chinese.confidence) >= kSureBracketed &&
+           !digitsOf(english.text).isEmpty();
+}
+
 // Where a run lies in the image. The Chinese model's boxes of Latin characters it read poorly
 // are at times a pixel wide at one place: a run at an end of its word reaches to the word's
 // edge and to the word beside it.
@@ -329,7 +344,8 @@ qsizetype rereadRun(const QImage& image, QList<RecognisedWord>& words, qsizetype
         take = (chinese && chineseDigits == englishDigits && english->confidence >= kSureDigits &&
                 englishDigits.size() + signsFound >= firstDigits.size() &&
                 keepsSigns(first, english->text)) ||
-               percentRingRead(first, *english);
+               percentRingRead(first, *english) ||
+               (chinese && fewerDigitsInBrackets(first, *english, *chinese));
         if (!take && chineseDigits != firstDigits)
             markUnsure(word, run);
     }

@@ -39,6 +39,7 @@ private Q_SLOTS:
             {"共 12 项", 15},
             {"上午 10:15", 13},
             {"第 2 页", 18},
+            {"项目周会 (8)", 17},
         };
         for (const auto& [text, size] : lines) {
             QTest::addRow("%s at 1080p", text) << QString::fromUtf8(text) << size << 1920;

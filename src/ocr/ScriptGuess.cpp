@@ -95,6 +95,7 @@ constexpr double kSeparator = 0.16;
 bool hanAmongFigures(const QImage& image, const Band& band) {
     const double line = band.bottom - band.top + 1;
     bool square = false;
+    bool figure = false;
     for (const Piece& piece : pieces(image, band)) {
         const double width = piece.width / line;
         const double height = piece.height / line;
@@ -107,8 +108,10 @@ bool hanAmongFigures(const QImage& image, const Band& band) {
             continue;
         if (height < kLowerCase || height >= kFullHeight)
             return false;
+        figure = figure || width < kSquareNarrowest;
     }
-    return square;
+    // Han characters alone are the strokes' measure to judge.
+    return square && figure;
 }
 
 } // namespace

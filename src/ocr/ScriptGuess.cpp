@@ -88,15 +88,25 @@ constexpr double kLowest = 0.35;
 constexpr double kLowerCase = 0.65;
 constexpr double kSliver = 0.3;
 constexpr double kSeparator = 0.16;
+// The ink of a short label, in line heights: "项目周会 (8)" holds about five.
+constexpr double kShortLine = 7;
 
 // Whether the line is a few Han characters among figures ("共 3 项", "上午 10:15"): the
 // figures' strokes cross as few as a Latin word's and made such a line look Latin, and the
 // English model, sure of its reading, made "£" or "+" of the Han characters.
 bool hanAmongFigures(const QImage& image, const Band& band) {
     const double line = band.bottom - band.top + 1;
+    const std::vector<Piece> found = pieces(image, band);
+    int inked = 0;
+    for (const Piece& piece : found)
+        inked += piece.width;
+    // A longer line holds Han characters enough for its strokes to tell; taken for Chinese by
+    // shapes, a Latin-looking date line of an article was read twice.
+    if (inked > kShortLine * line)
+        return false;
     bool square = false;
     bool figure = false;
-    for (const Piece& piece : pieces(image, band)) {
+    for (const Piece& piece : found) {
         const double width = piece.width / line;
         const double height = piece.height / line;
         if (width >= kSquareNarrowest && width <= kSquareWidest && height >= kFullHeight) {

@@ -105,7 +105,6 @@ bool hanAmongFigures(const QImage& image, const Band& band) {
     if (inked > kShortLine * line)
         return false;
     bool square = false;
-    bool figure = false;
     for (const Piece& piece : found) {
         const double width = piece.width / line;
         const double height = piece.height / line;
@@ -118,10 +117,8 @@ bool hanAmongFigures(const QImage& image, const Band& band) {
             continue;
         if (height < kLowerCase || height >= kFullHeight)
             return false;
-        figure = figure || width < kSquareNarrowest;
     }
-    // Han characters alone are the strokes' measure to judge.
-    return square && figure;
+    return square;
 }
 
 } // namespace

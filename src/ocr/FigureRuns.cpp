@@ -1,6 +1,7 @@
 #include "ocr/FigureRuns.h"
 
 #include "ocr/FigureArea.h"
+#include "ocr/FigureText.h"
 #include "ocr/FirstReadingLine.h"
 
 #include <algorithm>
@@ -31,20 +32,8 @@ constexpr double kSignWidth = 1.5;
 // Below this the first reading's character under a currency sign is taken for the sign misread.
 constexpr float kSureSwallowed = 0.5F;
 
-bool isCurrencySign(QChar c) {
-    return QStringView(u"¥$€£").contains(c);
-}
-
 bool marksFigure(QChar c) {
     return c.isDigit() || isCurrencySign(c) || c == u'×' || c == u'/';
-}
-
-QString digitsOf(QStringView text) {
-    QString digits;
-    for (const QChar c : text)
-        if (c.isDigit())
-            digits += c;
-    return digits;
 }
 
 // What a second reading made of a run: its characters, the stretch of the run's word they
@@ -87,38 +76,6 @@ std::pair<qsizetype, qsizetype> bestFit(QStringView run, QStringView read) {
         }
     }
     return {j, end};
-}
-
-qsizetype currencySigns(QStringView text) {
-    return std::count_if(text.begin(), text.end(), &isCurrencySign);
-}
-
-// The separators of `text` that stand between two digits: a decimal point, a thousands comma,
-// the colon of a time.
-qsizetype separatorsBetweenDigits(QStringView text) {
-    qsizetype count = 0;
-    for (qsizetype i = 1; i + 1 < text.size(); ++i)
-        count +=
-            QStringView(u".,:").contains(text[i]) && text[i - 1].isDigit() && text[i + 1].isDigit();
-    return count;
-}
-
-// Whether `reading` loses a per cent sign or a separator between digits of `first`, which
-// change what the figure says ("99.5%" read as "99.5" or "995%").
-bool losesMeaning(QStringView first, QStringView reading) {
-    return first.count(u'%') > reading.count(u'%') ||
-           separatorsBetweenDigits(first) > separatorsBetweenDigits(reading);
-}
-
-// Whether `reading` holds every currency, per cent and times sign of `first` and every
-// separator between its digits: a second reading that loses one is no better than the first.
-bool keepsSigns(QStringView first, QStringView reading) {
-    for (const QChar sign : first) {
-        const bool marks = isCurrencySign(sign) || sign == u'×';
-        if (marks && first.count(sign) > reading.count(sign))
-            return false;
-    }
-    return !losesMeaning(first, reading);
 }
 
 // Whether `sign` is no wider than the digits read beside it: a currency sign is, a Han
@@ -225,12 +182,7 @@ void putTimesSign(Reading& reading, QStringView first) {
 bool percentRingRead(QStringView first, const Reading& english) {
     return first.contains(u'%') && english.text.contains(u'%') &&
            english.confidence >= kSurePercent &&
-           digitsOf(first) == digitsOf(english.text) + QStringLiteral("9");
-}
-
-bool bracketed(QStringView text) {
-    return text.size() >= 3 && QStringView(u"(（[").contains(text.front()) &&
-           QStringView(u")）]").contains(text.back());
+           figureDigits(first) == figureDigits(english.text) + QStringLiteral("9");
 }
 
 // The Chinese model reads a lone digit in brackets as two now and then ("(8)" as "(39)"). The
@@ -239,7 +191,7 @@ bool bracketed(QStringView text) {
 bool fewerDigitsInBrackets(QStringView first, const Reading& english, const Reading& chinese) {
     return bracketed(first) && bracketed(english.text) && english.text == chinese.text &&
            std::min(english.confidence, chinese.confidence) >= kSureBracketed &&
-           !digitsOf(english.text).isEmpty();
+           !figureDigits(english.text).isEmpty();
 }
 
 // Where a run lies in the image. The Chinese model's boxes of Latin characters it read poorly
@@ -323,8 +275,8 @@ qsizetype rereadRun(const QImage& image, QList<RecognisedWord>& words, qsizetype
     if (english->text == word.text.mid(span.start, span.end - span.start) &&
         english->swallowed.isEmpty())
         return run.start;
-    const QString firstDigits = digitsOf(first);
-    const QString englishDigits = digitsOf(english->text);
+    const QString firstDigits = figureDigits(first);
+    const QString englishDigits = figureDigits(english->text);
     bool take = false;
     if (firstDigits == englishDigits) {
         take = english->confidence >= kSureSigns && keepsSigns(first, english->text);
@@ -336,7 +288,7 @@ qsizetype rereadRun(const QImage& image, QList<RecognisedWord>& words, qsizetype
     } else {
         const std::optional<Reading> chinese =
             readingOf(glyphsOf(readChinese(area.image), area), line, self, run, word.text);
-        const QString chineseDigits = chinese ? digitsOf(chinese->text) : QString();
+        const QString chineseDigits = chinese ? figureDigits(chinese->text) : QString();
         // A digit is never dropped: an engine that reads fewer is likelier to have missed one,
         // unless it reads a currency sign the first reading made a digit of ("£1" as "51").
         const qsizetype signsFound =

@@ -1,6 +1,7 @@
 #include "ocr/FigureRuns.h"
 
 #include "ocr/FigureArea.h"
+#include "ocr/FigureText.h"
 #include "ocr/FirstReadingLine.h"
 
 #include <algorithm>
@@ -17,6 +18,7 @@ using namespace FirstReading;
 constexpr float kSureSigns = 0.6F;
 constexpr float kSureDigits = 0.5F;
 constexpr float kSurePercent = 0.85F;
+constexpr float kSureBracketed = 0.9F;
 // The text height the second readings get: the models read small figures far better enlarged.
 constexpr double kReadHeight = 48;
 constexpr double kLargestEnlargement = 3;
@@ -30,20 +32,8 @@ constexpr double kSignWidth = 1.5;
 // Below this the first reading's character under a currency sign is taken for the sign misread.
 constexpr float kSureSwallowed = 0.5F;
 
-bool isCurrencySign(QChar c) {
-    return QStringView(u"¥$€£").contains(c);
-}
-
 bool marksFigure(QChar c) {
     return c.isDigit() || isCurrencySign(c) || c == u'×' || c == u'/';
-}
-
-QString digitsOf(QStringView text) {
-    QString digits;
-    for (const QChar c : text)
-        if (c.isDigit())
-            digits += c;
-    return digits;
 }
 
 // What a second reading made of a run: its characters, the stretch of the run's word they
@@ -86,21 +76,6 @@ std::pair<qsizetype, qsizetype> bestFit(QStringView run, QStringView read) {
         }
     }
     return {j, end};
-}
-
-qsizetype currencySigns(QStringView text) {
-    return std::count_if(text.begin(), text.end(), &isCurrencySign);
-}
-
-// Whether `reading` holds every currency, per cent and times sign of `first`: a second reading
-// that loses one ("99.5%" read as "99.5") is no better than the first.
-bool keepsSigns(QStringView first, QStringView reading) {
-    for (const QChar sign : first) {
-        const bool marks = isCurrencySign(sign) || sign == u'%' || sign == u'×';
-        if (marks && first.count(sign) > reading.count(sign))
-            return false;
-    }
-    return true;
 }
 
 // Whether `sign` is no wider than the digits read beside it: a currency sign is, a Han
@@ -207,7 +182,16 @@ void putTimesSign(Reading& reading, QStringView first) {
 bool percentRingRead(QStringView first, const Reading& english) {
     return first.contains(u'%') && english.text.contains(u'%') &&
            english.confidence >= kSurePercent &&
-           digitsOf(first) == digitsOf(english.text) + QStringLiteral("9");
+           figureDigits(first) == figureDigits(english.text) + QStringLiteral("9");
+}
+
+// The Chinese model reads a lone digit in brackets as two now and then ("(8)" as "(39)"). The
+// brackets in every reading show that each held the whole figure, so two sure second readings
+// that agree on all of it count even with a digit fewer.
+bool fewerDigitsInBrackets(QStringView first, const Reading& english, const Reading& chinese) {
+    return bracketed(first) && bracketed(english.text) && english.text == chinese.text &&
+           std::min(english.confidence, chinese.confidence) >= kSureBracketed &&
+           !figureDigits(english.text).isEmpty();
 }
 
 // Where a run lies in the image. The Chinese model's boxes of Latin characters it read poorly
@@ -259,6 +243,11 @@ void dropCharacter(RecognisedWord& word, qsizetype index) {
     word.rect = rect;
 }
 
+void markUnsure(RecognisedWord& word, const FigureRun& run) {
+    word.confidence = std::min(word.confidence, kUnsureFigure);
+    word.unsure.append({run.start, run.end - run.start});
+}
+
 // Reads one run of `words[self]` again and mends it, or marks the word unsure. Gives where the
 // text before the run now ends in the word: characters of the word that were the run's sign
 // misread go.
@@ -286,15 +275,20 @@ qsizetype rereadRun(const QImage& image, QList<RecognisedWord>& words, qsizetype
     if (english->text == word.text.mid(span.start, span.end - span.start) &&
         english->swallowed.isEmpty())
         return run.start;
-    const QString firstDigits = digitsOf(first);
-    const QString englishDigits = digitsOf(english->text);
+    const QString firstDigits = figureDigits(first);
+    const QString englishDigits = figureDigits(english->text);
     bool take = false;
     if (firstDigits == englishDigits) {
         take = english->confidence >= kSureSigns && keepsSigns(first, english->text);
+        // The same digits read without the per cent sign or a separator: one of the two
+        // readings took a mark for a digit or lost one ("99.5%" read as "99.59%" and "99.59"),
+        // and neither is sure.
+        if (losesMeaning(first, english->text))
+            markUnsure(word, run);
     } else {
         const std::optional<Reading> chinese =
             readingOf(glyphsOf(readChinese(area.image), area), line, self, run, word.text);
-        const QString chineseDigits = chinese ? digitsOf(chinese->text) : QString();
+        const QString chineseDigits = chinese ? figureDigits(chinese->text) : QString();
         // A digit is never dropped: an engine that reads fewer is likelier to have missed one,
         // unless it reads a currency sign the first reading made a digit of ("£1" as "51").
         const qsizetype signsFound =
@@ -302,11 +296,10 @@ qsizetype rereadRun(const QImage& image, QList<RecognisedWord>& words, qsizetype
         take = (chinese && chineseDigits == englishDigits && english->confidence >= kSureDigits &&
                 englishDigits.size() + signsFound >= firstDigits.size() &&
                 keepsSigns(first, english->text)) ||
-               percentRingRead(first, *english);
-        if (!take && chineseDigits != firstDigits) {
-            word.confidence = std::min(word.confidence, kUnsureFigure);
-            word.unsure.append({run.start, run.end - run.start});
-        }
+               percentRingRead(first, *english) ||
+               (chinese && fewerDigitsInBrackets(first, *english, *chinese));
+        if (!take && chineseDigits != firstDigits)
+            markUnsure(word, run);
     }
     if (!take)
         return run.start;

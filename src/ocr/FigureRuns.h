@@ -32,9 +32,12 @@ using AreaReader = std::function<QList<RecognisedWord>(const QImage&)>;
 
 // Reads the area of every figure run of `words` (read in `image`, 8-bit grey, with their
 // characters' boxes), enlarged and with a character's room on each side, again with
-// `readEnglish`. Its reading takes the run's place when it keeps every digit and the English
-// model is sure enough of it, or when it changes a digit and `readChinese` reads the same
-// digits there. When no two readings agree on the digits, the first is kept, the run is marked
-// in the word's `unsure` and the word's confidence is lowered to kUnsureFigure.
+// `readEnglish`. Its reading takes the run's place when it keeps every digit, sign and
+// separator between digits and the English model is sure enough of it, or when it changes a
+// digit and `readChinese` reads the same digits there (with a digit fewer only where both
+// read the brackets round the whole figure). When no two readings agree on the
+// digits, or the English one reads them without the first one's per cent sign or a separator
+// between them, the first is kept, the run is marked in the word's `unsure` and the word's
+// confidence is lowered to kUnsureFigure.
 void rereadFigures(const QImage& image, QList<RecognisedWord>& words, const AreaReader& readEnglish,
                    const AreaReader& readChinese);

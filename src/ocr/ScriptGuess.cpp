@@ -1,5 +1,6 @@
 #include "ocr/ScriptGuess.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -39,6 +40,87 @@ std::vector<Band> textBands(const QImage& image) {
     return bands;
 }
 
+// A glyph, or glyphs that touch, of a text line: a run of columns holding a dark pixel.
+struct Piece {
+    int width = 0;
+    int height = 0; // from its topmost dark pixel to its lowest
+};
+
+std::vector<Piece> pieces(const QImage& image, const Band& band) {
+    std::vector<Piece> found;
+    bool inside = false;
+    int top = 0;
+    int bottom = 0;
+    for (int x = 0; x <= image.width(); ++x) {
+        int first = -1;
+        int last = -1;
+        for (int y = band.top; x < image.width() && y <= band.bottom; ++y) {
+            if (image.constScanLine(y)[x] < kDark) {
+                first = first < 0 ? y : first;
+                last = y;
+            }
+        }
+        if (first >= 0 && !inside) {
+            found.push_back({});
+            top = first;
+            bottom = last;
+        }
+        if (first >= 0) {
+            ++found.back().width;
+            top = std::min(top, first);
+            bottom = std::max(bottom, last);
+            found.back().height = bottom - top + 1;
+        }
+        inside = first >= 0;
+    }
+    return found;
+}
+
+// Measured on rendered lines of 13 to 18 pixels: a Han character is about as wide as its line
+// is high and fills it from top to bottom; figures and capitals beside Han characters reach
+// three quarters to 0.87 of it, lower-case letters and plus signs less than two thirds,
+// separators (. , :) are slivers. In a line without Han characters figures and capitals fill
+// the line themselves.
+constexpr double kSquareNarrowest = 0.75;
+constexpr double kSquareWidest = 1.15;
+constexpr double kFullHeight = 0.88;
+constexpr double kLowest = 0.35;
+constexpr double kLowerCase = 0.65;
+constexpr double kSliver = 0.3;
+constexpr double kSeparator = 0.16;
+// The ink of a short label, in line heights: "项目周会 (8)" holds about five.
+constexpr double kShortLine = 7;
+
+// Whether the line is a few Han characters among figures ("共 3 项", "上午 10:15"): the
+// figures' strokes cross as few as a Latin word's and made such a line look Latin, and the
+// English model, sure of its reading, made "£" or "+" of the Han characters.
+bool hanAmongFigures(const QImage& image, const Band& band) {
+    const double line = band.bottom - band.top + 1;
+    const std::vector<Piece> found = pieces(image, band);
+    int inked = 0;
+    for (const Piece& piece : found)
+        inked += piece.width;
+    // A longer line holds Han characters enough for its strokes to tell; taken for Chinese by
+    // shapes, a Latin-looking date line of an article was read twice.
+    if (inked > kShortLine * line)
+        return false;
+    bool square = false;
+    for (const Piece& piece : found) {
+        const double width = piece.width / line;
+        const double height = piece.height / line;
+        if (width >= kSquareNarrowest && width <= kSquareWidest && height >= kFullHeight) {
+            square = true;
+            continue;
+        }
+        // A sliver as high as the line is a bracket or a part of a Han character.
+        if (width <= kSeparator || height <= kLowest || (width <= kSliver && height >= kFullHeight))
+            continue;
+        if (height < kLowerCase || height >= kFullHeight)
+            return false;
+    }
+    return square;
+}
+
 } // namespace
 
 bool looksChinese(const QImage& prepared) {
@@ -75,6 +157,10 @@ bool looksChinese(const QImage& prepared) {
     }
     if (columns == 0 || double(columns) < kFewestLineHeights * double(heights))
         return false;
-    return double(crossings) / double(columns) >= kChineseCrossings &&
-           double(tall) / double(columns) >= kChineseTallShare;
+    if (double(crossings) / double(columns) >= kChineseCrossings &&
+        double(tall) / double(columns) >= kChineseTallShare)
+        return true;
+    const std::vector<Band> lines = textBands(prepared);
+    return std::all_of(lines.begin(), lines.end(),
+                       [&](const Band& band) { return hanAmongFigures(prepared, band); });
 }

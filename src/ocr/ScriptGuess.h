@@ -8,5 +8,6 @@
 // True when the dark strokes of `prepared` (8-bit grey, dark text on white) look like Han
 // characters: most stroke columns cross several strokes and many reach from the top of their
 // text line to its bottom, where Latin letters cross one or two and sit between the
-// x-height and the baseline. Mixed or unclear text answers false, and so does a glyph or two.
+// x-height and the baseline; or when every line is Han characters among figures alone ("共 3
+// 项"). Other mixed or unclear text answers false, and so does a glyph or two.
 [[nodiscard]] bool looksChinese(const QImage& prepared);

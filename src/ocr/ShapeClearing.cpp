@@ -194,39 +194,87 @@ QList<QRect> clearSolidAreas(QImage& normalised, int textHeight) {
 // The page around a bubble, a button or a panel cut into the block turns dark after
 // normalising and frames the text; the engine drops framed text as a picture. Text itself
 // stays clear of the block's edge (the block has context pixels around its ink), so what is
-// dark and reaches the edge is painted white.
+// dark and reaches the edge is painted white. A block cut through a bubble lighter than the
+// page around it has the bubble itself reach its edge, grey, with the text drawn on it: once
+// the fill has crossed an even area it takes nothing darker than that area but the long
+// straight lines of a frame, so it clears the bubble but not the strokes on it (a chat's first
+// message lost its first character, a short one all of it).
 void clearBorderInk(QImage& normalised) {
     // Anything short of white: the frame's faint anti-aliased rim would still read as a box.
     constexpr int kDark = 224;
+    // An even area: every pixel of the square of this radius around one within kEvenShade. A
+    // frame's line is thinner, so its smoothed sides lead the fill on to its core.
+    constexpr int kEvenRadius = 1;
+    constexpr int kEvenShade = 12;
+    // Straight lines longer than this are the sides of a frame, not strokes of text.
+    constexpr int kFrameLine = 40;
+    const QImage original = normalised.copy();
     const int width = normalised.width();
     const int height = normalised.height();
-    std::vector<QPoint> pending;
-    const auto visit = [&](int x, int y) {
+    const auto shade = [&](int x, int y) { return int(original.constScanLine(y)[x]); };
+    // Clipped to the block: the text on a bubble may stand two pixels from where it is cut.
+    const auto inEvenArea = [&](int x, int y) {
+        const int centre = shade(x, y);
+        for (int v = std::max(0, y - kEvenRadius); v <= std::min(height - 1, y + kEvenRadius); ++v)
+            for (int u = std::max(0, x - kEvenRadius); u <= std::min(width - 1, x + kEvenRadius);
+                 ++u)
+                if (std::abs(shade(u, v) - centre) > kEvenShade)
+                    return false;
+        return true;
+    };
+    // Whether (x, y) lies on a straight line of shades darker than `floor` longer than a
+    // stroke of text: the frame of a field drawn darker than the page around it.
+    const auto onFrameLine = [&](int x, int y, int floor) {
+        const auto runThrough = [&](int dx, int dy) {
+            int length = 1;
+            for (const int sign : {-1, 1})
+                for (int u = x + sign * dx, v = y + sign * dy;
+                     u >= 0 && v >= 0 && u < width && v < height && shade(u, v) < floor &&
+                     length <= kFrameLine;
+                     u += sign * dx, v += sign * dy)
+                    ++length;
+            return length;
+        };
+        return runThrough(1, 0) > kFrameLine || runThrough(0, 1) > kFrameLine;
+    };
+    struct Step {
+        int x;
+        int y;
+        int floor; // the darkest shade the fill may still take
+    };
+    std::vector<Step> pending;
+    const auto visit = [&](int x, int y, int floor) {
         uchar& pixel = normalised.scanLine(y)[x];
-        if (pixel < kDark) {
-            pixel = 255;
-            pending.emplace_back(x, y);
+        if (pixel >= kDark)
+            return;
+        if (pixel < floor) {
+            if (!onFrameLine(x, y, floor))
+                return;
+            floor = pixel - kEvenShade;
         }
+        pixel = 255;
+        const int own = inEvenArea(x, y) ? shade(x, y) - kEvenShade : floor;
+        pending.push_back({x, y, std::max(floor, own)});
     };
     for (int x = 0; x < width; ++x) {
-        visit(x, 0);
-        visit(x, height - 1);
+        visit(x, 0, 0);
+        visit(x, height - 1, 0);
     }
     for (int y = 0; y < height; ++y) {
-        visit(0, y);
-        visit(width - 1, y);
+        visit(0, y, 0);
+        visit(width - 1, y, 0);
     }
     while (!pending.empty()) {
-        const QPoint p = pending.back();
+        const Step p = pending.back();
         pending.pop_back();
-        if (p.x() > 0)
-            visit(p.x() - 1, p.y());
-        if (p.x() + 1 < width)
-            visit(p.x() + 1, p.y());
-        if (p.y() > 0)
-            visit(p.x(), p.y() - 1);
-        if (p.y() + 1 < height)
-            visit(p.x(), p.y() + 1);
+        if (p.x > 0)
+            visit(p.x - 1, p.y, p.floor);
+        if (p.x + 1 < width)
+            visit(p.x + 1, p.y, p.floor);
+        if (p.y > 0)
+            visit(p.x, p.y - 1, p.floor);
+        if (p.y + 1 < height)
+            visit(p.x, p.y + 1, p.floor);
     }
 }
 

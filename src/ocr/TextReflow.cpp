@@ -143,3 +143,31 @@ QString reflowText(const QString& text) {
         piece = reflowParagraph(piece);
     return pieces.join(QStringLiteral("\n\n"));
 }
+
+QList<TextSpan> spansAfterReflow(const QString& text, const QString& reflowed,
+                                 const QList<TextSpan>& spans) {
+    // Where each character of `text` that is not white space stands in `reflowed`.
+    QList<qsizetype> moved(text.size(), -1);
+    qsizetype j = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isSpace())
+            continue;
+        while (j < reflowed.size() && reflowed[j].isSpace())
+            ++j;
+        if (j == reflowed.size() || reflowed[j] != text[i])
+            return {};
+        moved[i] = j++;
+    }
+    QList<TextSpan> result;
+    for (const TextSpan& span : spans) {
+        qsizetype first = std::max<qsizetype>(0, span.start);
+        qsizetype last = std::min(span.end(), text.size()) - 1;
+        while (first <= last && moved[first] < 0)
+            ++first;
+        while (last >= first && moved[last] < 0)
+            --last;
+        if (first <= last)
+            result.append({moved[first], moved[last] - moved[first] + 1});
+    }
+    return result;
+}

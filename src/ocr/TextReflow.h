@@ -11,6 +11,11 @@
 // a symbol, a link or address, a capitalised new start, or code.
 [[nodiscard]] QString reflowText(const QString& text);
 
+// The stretches `spans` of `text` where they stand in `reflowed`, its reflow: a reflow moves
+// only white space, so each keeps its characters. None when `reflowed` is no reflow of `text`.
+[[nodiscard]] QList<TextSpan> spansAfterReflow(const QString& text, const QString& reflowed,
+                                               const QList<TextSpan>& spans);
+
 // Whether the seam between the text built so far and the next line may be joined.
 [[nodiscard]] bool shouldJoinLines(const QString& previous, const QString& next);
 

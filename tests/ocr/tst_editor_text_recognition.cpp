@@ -236,6 +236,23 @@ private Q_SLOTS:
         QCOMPARE(EditorTextRecognition::of(*editor).sidebarView()->textArea()->toPlainText(),
                  QStringLiteral("https://example.org/page"));
     }
+
+    // The sidebar marks the words read unsurely where they stand in its text, which is
+    // trimmed and keeps lines it does not translate (a link).
+    void unsureWordsAreMarkedInTheSidebar() {
+        EditorWindowController* editor = openEditor();
+        editor->startOCR(false);
+        OCRLine total = line(QStringLiteral("总额为¥286,450.00元"), 30);
+        total.unsure = {{3, 11}};
+        finish(0, {QStringLiteral("\n  https://example.org/page\n\n  总额为¥286,450.00元"),
+                   {line(QStringLiteral("https://example.org/page"), 60), total}});
+        QTRY_VERIFY(editor->isSidebarShown());
+        const OCRSidebarView* view = EditorTextRecognition::of(*editor).sidebarView();
+        QStringList marked;
+        for (const QTextEdit::ExtraSelection& selection : view->textArea()->extraSelections())
+            marked.append(selection.cursor.selectedText());
+        QCOMPARE(marked, QStringList{QStringLiteral("¥286,450.00")});
+    }
 };
 
 QTEST_MAIN(EditorTextRecognitionTest)

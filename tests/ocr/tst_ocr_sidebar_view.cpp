@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextCursor>
 #include <QToolButton>
 #include <QTranslator>
 
@@ -205,7 +206,58 @@ private Q_SLOTS:
         QFETCH(int, count);
         QCOMPARE(userPerceivedLength(text), count);
     }
+
+    // The words the engine was unsure of are marked as in the result window, with the note
+    // that says what the marks mean, on the same words whether the text shows reflowed or as
+    // recognised; a translation has none.
+    void unsureWordsAreMarkedInTheText_data() {
+        QTest::addColumn<QList<TextSpan>>("unsure");
+        QTest::addColumn<QStringList>("marked");
+        QTest::newRow("two figures")
+            << QList<TextSpan>{{16, 2}, {22, 2}} << QStringList{"12", "13"};
+        QTest::newRow("none") << QList<TextSpan>{} << QStringList{};
+    }
+
+    void unsureWordsAreMarkedInTheText() {
+        QFETCH(QList<TextSpan>, unsure);
+        QFETCH(QStringList, marked);
+        backend_.linesRequests.clear();
+        const QString text = QStringLiteral("Total paid\n  on 12 of 13 days");
+        const QList<OCRLine> lines{
+            {QStringLiteral("Total paid"), YUpRect::fromOriginAndSize(0, 20, 50, 10), 0.9F},
+            {QStringLiteral("on 12 of 13 days"), YUpRect::fromOriginAndSize(0, 0, 50, 10), 0.4F}};
+        OCRSidebarModel model(text, lines, {}, {}, services());
+        model.setUnsureWords(unsure);
+        OCRSidebarView view(model);
+        view.show();
+        const auto markedWords = [&] {
+            QStringList words;
+            for (const QTextEdit::ExtraSelection& selection : view.textArea()->extraSelections()) {
+                if (selection.format.underlineStyle() == QTextCharFormat::WaveUnderline)
+                    words.append(selection.cursor.selectedText());
+            }
+            return words;
+        };
+        QCOMPARE(view.textArea()->toPlainText(), QStringLiteral("Total paid on 12 of 13 days"));
+        QCOMPARE(markedWords(), marked);
+        QCOMPARE(view.unsureNote()->isVisible(), !marked.isEmpty());
+        QTest::mouseClick(view.reflowButton(), Qt::LeftButton);
+        QCOMPARE(view.textArea()->toPlainText(), text);
+        QCOMPARE(markedWords(), marked);
+        QCOMPARE(view.unsureNote()->isVisible(), !marked.isEmpty());
+
+        model.translate();
+        // A row after the first finds the translation in the cache.
+        if (!backend_.linesRequests.isEmpty())
+            backend_.linesRequests.first().done(
+                QStringList{QStringLiteral("总共支付"), QStringLiteral("13 天中的 12 天")});
+        QVERIFY(model.isShowingTranslation());
+        QVERIFY(markedWords().isEmpty());
+        QVERIFY(!view.unsureNote()->isVisible());
+    }
 };
+
+Q_DECLARE_METATYPE(QList<TextSpan>)
 
 QTEST_MAIN(SidebarViewTest)
 #include "tst_ocr_sidebar_view.moc"

@@ -55,6 +55,13 @@ private Q_SLOTS:
         QTest::newRow("capitals") << u"PNG IMAGE EXPORT"_qs << 15 << sans << false;
         QTest::newRow("code") << u"int total = countWords(words);"_qs << 15 << mono << false;
         QTest::newRow("figures") << u"1056   136.63"_qs << 16 << sans << false;
+        // A few Han characters among figures cross as few strokes as Latin text.
+        QTest::newRow("count of items") << u"共 3 项"_qs << 15 << han << true;
+        QTest::newRow("two-digit count") << u"共 12 项"_qs << 14 << han << true;
+        QTest::newRow("time of day") << u"上午 10:15"_qs << 13 << han << true;
+        QTest::newRow("page number") << u"第 2 页"_qs << 18 << han << true;
+        QTest::newRow("word and its translation") << u"在线 online"_qs << 15 << han << false;
+        QTest::newRow("capitals and figures") << u"WOW 2024"_qs << 15 << sans << false;
         // Line numbers of an editor: too little to tell, and the Chinese model reads 2 as 国.
         QTest::newRow("lone figure 2") << u"2"_qs << 14 << mono << false;
         QTest::newRow("lone figure 9") << u"9"_qs << 14 << mono << false;

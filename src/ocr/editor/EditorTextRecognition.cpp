@@ -7,6 +7,7 @@
 #include "ocr/OCRService.h"
 #include "ocr/RecognitionWatch.h"
 #include "ocr/TextReflow.h"
+#include "ocr/result/UnsureMarks.h"
 #include "ocr/sidebar/OCRSidebarView.h"
 
 #include <QEvent>
@@ -141,6 +142,13 @@ void EditorTextRecognition::showSidebar(const QString& text, const QList<OCRLine
     dropSidebar();
     model_ =
         std::make_unique<OCRSidebarModel>(trimmed, kept, image, QPointF(0, 0), services_.sidebar());
+    // Found in the text as recognised, with every line: the sidebar's text is trimmed and its
+    // lines are those worth translating.
+    const qsizetype trimmedAway = text.indexOf(trimmed);
+    QList<TextSpan> unsure;
+    for (const TextSpan& stretch : unsureStretches(text, lines))
+        unsure.append({stretch.start - trimmedAway, stretch.length});
+    model_->setUnsureWords(unsure);
     QPointer<EditorTextRecognition> self(this);
     model_->onApplyTranslation = [self](const QList<OCRTranslatedLine>& translated) {
         if (self)

@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStackedWidget>
-#include <QTextCursor>
 #include <QVBoxLayout>
 
 namespace {
@@ -29,24 +28,6 @@ QLabel* plainLabel(const QString& text, QWidget* parent) {
     // Recognised and translated text comes from outside: never read as markup.
     label->setTextFormat(Qt::PlainText);
     return label;
-}
-
-// Words the engine was unsure of get a wavy underline. The selections' cursors belong to the
-// editor's document, so the marks stay on their words while the user edits around them.
-QList<QTextEdit::ExtraSelection> unsureSelections(QPlainTextEdit& editor,
-                                                  const QList<TextSpan>& stretches) {
-    QTextCharFormat format;
-    format.setUnderlineStyle(QTextCharFormat::WaveUnderline);
-    format.setUnderlineColor(QColor(224, 123, 0));
-    format.setBackground(QColor(255, 214, 102, 90));
-    QList<QTextEdit::ExtraSelection> selections;
-    for (const TextSpan& stretch : stretches) {
-        QTextCursor cursor(editor.document());
-        cursor.setPosition(int(stretch.start));
-        cursor.setPosition(int(stretch.end()), QTextCursor::KeepAnchor);
-        selections.append({cursor, format});
-    }
-    return selections;
 }
 
 QFrame* divider(QFrame::Shape shape, QWidget* parent) {
@@ -114,12 +95,8 @@ QWidget* TextResultView::buildTextColumn() {
     textColumn->setMinimumWidth(360);
     editor_ = new QPlainTextEdit(model_.text(), textColumn);
     editor_->setMinimumHeight(150);
-    editor_->setExtraSelections(
-        unsureSelections(*editor_, unsureStretches(model_.text(), model_.lines())));
-    unsureNote_ =
-        plainLabel(tr("带波浪线的字词识别得不够确定，使用前请对照原图核对。"), textColumn);
-    unsureNote_->setWordWrap(true);
-    unsureNote_->setForegroundRole(QPalette::PlaceholderText);
+    markUnsureStretches(*editor_, unsureStretches(model_.text(), model_.lines()));
+    unsureNote_ = makeUnsureNote(textColumn);
     unsureNote_->setVisible(!editor_->extraSelections().isEmpty());
     auto* copyText = new QPushButton(tr("复制原文"), textColumn);
     auto* copyImage = new QPushButton(tr("复制原图"), textColumn);

@@ -97,6 +97,18 @@ QString OCRSidebarModel::displayedText() const {
     return isReflowed_ ? reflowText(ocrText_) : ocrText_;
 }
 
+QList<TextSpan> OCRSidebarModel::displayedUnsureWords() const {
+    if (isShowingTranslation_)
+        return {};
+    return isReflowed_ ? spansAfterReflow(ocrText_, reflowText(ocrText_), unsureWords_)
+                       : unsureWords_;
+}
+
+void OCRSidebarModel::setUnsureWords(QList<TextSpan> stretches) {
+    unsureWords_ = std::move(stretches);
+    Q_EMIT changed();
+}
+
 void OCRSidebarModel::setReflowed(bool reflowed) {
     if (reflowed == isReflowed_)
         return;

@@ -57,6 +57,11 @@ public:
     [[nodiscard]] TranslationLanguage targetLanguage() const;
     // The translation shown, else the recognised text reflowed or raw.
     [[nodiscard]] QString displayedText() const;
+    // The stretches of ocrText() the engine was unsure of.
+    [[nodiscard]] const QList<TextSpan>& unsureWords() const { return unsureWords_; }
+    void setUnsureWords(QList<TextSpan> stretches);
+    // Where they stand in displayedText(): none in a translation.
+    [[nodiscard]] QList<TextSpan> displayedUnsureWords() const;
 
     void setReflowed(bool reflowed);
     // A shown translation is made again in the new languages.
@@ -95,6 +100,7 @@ private:
 
     const QString ocrText_;
     const QList<OCRLine> lines_;
+    QList<TextSpan> unsureWords_;
     const QImage sourceImage_;
     const QPointF overlayOffset_;
     Services services_;

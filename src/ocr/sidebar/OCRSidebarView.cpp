@@ -1,6 +1,7 @@
 #include "ocr/sidebar/OCRSidebarView.h"
 
 #include "app/hud/ToastSpinner.h"
+#include "ocr/result/UnsureMarks.h"
 #include "ocr/sidebar/OCRSidebarModel.h"
 #include "ocr/translation/LanguagePicker.h"
 
@@ -87,6 +88,7 @@ OCRSidebarView::OCRSidebarView(OCRSidebarModel& model, QWidget* parent)
     , reflow_(smallButton(QStringLiteral("format-justify-left"), Glyph::paragraph, QString(), this))
     , count_(plainLabel(this))
     , text_(new QPlainTextEdit(this))
+    , unsureNote_(makeUnsureNote(this))
     , error_(plainLabel(this))
     , source_(makeLanguagePicker(tr("源语言"), true, this))
     , target_(makeLanguagePicker(tr("目标语言"), false, this))
@@ -144,6 +146,7 @@ OCRSidebarView::OCRSidebarView(OCRSidebarModel& model, QWidget* parent)
     column->addLayout(header);
     column->addWidget(divider);
     column->addWidget(text_, 1);
+    column->addWidget(unsureNote_);
     column->addWidget(error_);
     column->addLayout(languages);
     column->addLayout(footer);
@@ -198,6 +201,8 @@ void OCRSidebarView::refresh() {
     const QString shown = model.displayedText();
     count_->setText(tr("%1 字").arg(userPerceivedLength(shown)));
     text_->setPlainText(shown.isEmpty() ? tr("未识别到文字") : shown);
+    markUnsureStretches(*text_, shown.isEmpty() ? QList<TextSpan>{} : model.displayedUnsureWords());
+    unsureNote_->setVisible(!text_->extraSelections().isEmpty());
     error_->setVisible(model.errorMessage().has_value());
     error_->setText(model.errorMessage().value_or(QString()));
     translate_->setText(showing ? tr("显示原文") : tr("翻译"));

@@ -24,6 +24,8 @@ public:
     [[nodiscard]] QLabel* titleLabel() const { return title_; }
     [[nodiscard]] QLabel* countLabel() const { return count_; }
     [[nodiscard]] QLabel* errorLabel() const { return error_; }
+    // Says what the marks on unsure words mean; shown while the text shows any.
+    [[nodiscard]] QLabel* unsureNote() const { return unsureNote_; }
     [[nodiscard]] QPlainTextEdit* textArea() const { return text_; }
     [[nodiscard]] QComboBox* sourcePicker() const { return source_; }
     [[nodiscard]] QComboBox* targetPicker() const { return target_; }
@@ -45,6 +47,7 @@ private:
     QToolButton* reflow_;
     QLabel* count_;
     QPlainTextEdit* text_;
+    QLabel* unsureNote_;
     QLabel* error_;
     QComboBox* source_;
     QComboBox* target_;

@@ -1,7 +1,8 @@
 // Answers other programs' clipboard requests for an item this program owns before Qt does:
 // the list of targets is the item's own formats, and conversions Qt would add are refused.
 // Requests for data still being made are held and handed to Qt again, as they came, once the
-// item says it has more; those still not ready are held again.
+// item says it has more; those still not ready are held again. Large data go in pieces of our
+// own size (X11IncrementalSends).
 #pragma once
 
 #include <QAbstractNativeEventFilter>
@@ -15,6 +16,7 @@
 #include <xcb/xcb.h>
 
 class QMimeData;
+class X11IncrementalSends;
 
 class X11ClipboardFormats final : public QObject, public QAbstractNativeEventFilter {
     Q_OBJECT
@@ -35,9 +37,13 @@ private:
     [[nodiscard]] bool isBeingMade(const QMimeData& item, xcb_atom_t target);
     // The held requests sent back to this program's own window, where Qt answers them.
     void releaseHeld();
+    // Sends the item's data for the target itself when they are large; whether it did.
+    bool sendLargeData(const QMimeData& item, const xcb_selection_request_event_t& request,
+                       xcb_atom_t property);
 
     xcb_connection_t* connection_;
     QPointer<const QMimeData> item_;
     QHash<QString, xcb_atom_t> atoms_;
     QList<std::array<char, 32>> held_;
+    X11IncrementalSends* sends_;
 };

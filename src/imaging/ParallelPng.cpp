@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -44,11 +45,23 @@ unsigned char paethPredictor(int left, int above, int upperLeft) {
     return static_cast<unsigned char>(upperLeft);
 }
 
-unsigned long absoluteSum(const unsigned char* bytes, qsizetype length) {
-    unsigned long sum = 0;
-    for (qsizetype i = 0; i < length; ++i)
-        sum += static_cast<unsigned long>(std::abs(static_cast<signed char>(bytes[i])));
-    return sum;
+// The sum of the bytes read as signed, as absolute values. |b| of a byte read as signed is the
+// smaller of b and 256 - b read as unsigned, a byte-wide minimum that vectorises fully; sums
+// are kept in 32 bits over blocks that cannot overflow them, where 64-bit sums took the
+// compiler four widenings a byte.
+std::uint64_t absoluteSum(const unsigned char* bytes, qsizetype length) {
+    constexpr qsizetype block = qsizetype(1) << 24;
+    std::uint64_t total = 0;
+    for (qsizetype start = 0; start < length; start += block) {
+        const qsizetype end = std::min(length, start + block);
+        std::uint32_t sum = 0;
+        for (qsizetype i = start; i < end; ++i) {
+            const unsigned char byte = bytes[i];
+            sum += std::min(byte, static_cast<unsigned char>(-byte));
+        }
+        total += sum;
+    }
+    return total;
 }
 
 // Filters one row with every filter type and keeps the one whose bytes, read as signed,
@@ -77,7 +90,7 @@ void filterRow(const unsigned char* row, const unsigned char* above, qsizetype l
         paethRow[i] = static_cast<unsigned char>(
             row[i] - paethPredictor(row[i - bpp], above[i], above[i - bpp]));
 
-    std::array<unsigned long, 5> cost{absoluteSum(row, length), absoluteSum(subRow, length),
+    std::array<std::uint64_t, 5> cost{absoluteSum(row, length), absoluteSum(subRow, length),
                                       absoluteSum(upRow, length), absoluteSum(averageRow, length),
                                       absoluteSum(paethRow, length)};
     const auto best =

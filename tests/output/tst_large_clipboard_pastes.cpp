@@ -2,6 +2,7 @@
 // connection, piece by piece as the protocol has it, sees what the owner sends.
 #include "imaging/ImageEncoding.h"
 #include "output/ImagePasteboard.h"
+#include "platform/ClipboardFormats.h"
 
 #include "support/NoiseImage.h"
 
@@ -212,6 +213,29 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(pasting.isFinished(), 60'000);
         QVERIFY(pasting.result().has_value());
         QCOMPARE(pasting.result()->bytes, *png);
+    }
+
+    // Work that would hold a paste up waits until no paste is under way: with none, it runs
+    // at once; with one under way (here a program that stopped asking, which is given up on
+    // after a while), it waits through other pastes begun and finished meanwhile.
+    void workAfterTransfersWaitsForAPasteUnderWay() {
+        bool ranAtOnce = false;
+        afterClipboardTransfers([&] { ranAtOnce = true; });
+        QVERIFY(ranAtOnce);
+
+        const std::optional<QByteArray> png = copyNoise(2000, 1500, 12);
+        QVERIFY(png.has_value());
+        // Kept connected, so that its window is not handed to the next program's.
+        auto stalledReader = std::make_shared<RawPaste>();
+        const auto stalled = QtConcurrent::run([stalledReader] { return stalledReader->paste(1); });
+        QTRY_VERIFY_WITH_TIMEOUT(stalled.isFinished(), 60'000);
+        bool ran = false;
+        afterClipboardTransfers([&] { ran = true; });
+        const auto pasting = pasteInTheBackground();
+        QTRY_VERIFY_WITH_TIMEOUT(pasting.isFinished(), 60'000);
+        QCOMPARE(pasting.result()->bytes, *png);
+        QVERIFY(!ran);
+        QTRY_VERIFY_WITH_TIMEOUT(ran, 60'000);
     }
 };
 

@@ -19,6 +19,17 @@ X11ClipboardFormats::X11ClipboardFormats(xcb_connection_t* connection, QObject* 
     , connection_(connection)
     , sends_(new X11IncrementalSends(connection, atom(QStringLiteral("INCR")), this)) {
     QCoreApplication::instance()->installNativeEventFilter(this);
+    connect(sends_, &X11IncrementalSends::idle, this, [this] {
+        for (const std::function<void()>& then : std::exchange(afterSends_, {}))
+            then();
+    });
+}
+
+void X11ClipboardFormats::whenSendsEnd(std::function<void()> then) {
+    if (sends_->sendsUnderWay() == 0)
+        then();
+    else
+        afterSends_.append(std::move(then));
 }
 
 void X11ClipboardFormats::keepToOwnFormats(const QMimeData& item) {

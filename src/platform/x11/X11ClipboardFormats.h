@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 #include <xcb/xcb.h>
 
@@ -25,6 +26,9 @@ public:
 
     // The item kept to its own formats while it is on the clipboard.
     void keepToOwnFormats(const QMimeData& item);
+
+    // Calls `then` once no large data are being sent to other programs: at once when none are.
+    void whenSendsEnd(std::function<void()> then);
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
@@ -46,4 +50,5 @@ private:
     QHash<QString, xcb_atom_t> atoms_;
     QList<std::array<char, 32>> held_;
     X11IncrementalSends* sends_;
+    QList<std::function<void()>> afterSends_;
 };

@@ -39,7 +39,11 @@ void X11IncrementalSends::watchWindow(xcb_window_t window, bool watch) {
 void X11IncrementalSends::start(xcb_window_t requestor, xcb_atom_t property, xcb_atom_t type,
                                 QByteArray data) {
     const Key key(requestor, property);
-    finish(key);
+    // A window of a requestor that went away mid-send can come back as another's.
+    if (const auto replaced = sends_.find(key); replaced != sends_.end()) {
+        replaced->patience->deleteLater();
+        sends_.erase(replaced);
+    }
     if (data.size() <= pieceBytes) {
         putProperty(key, type, data.constData(), data.size(), 8);
         xcb_flush(connection_);
@@ -92,4 +96,6 @@ void X11IncrementalSends::finish(const Key& key) {
                     [window](const Key& other) { return other.first == window; });
     if (!windowStillSent)
         watchWindow(window, false);
+    if (sends_.isEmpty())
+        Q_EMIT idle();
 }

@@ -37,6 +37,10 @@ public:
 
     [[nodiscard]] int sendsUnderWay() const { return int(sends_.size()); }
 
+Q_SIGNALS:
+    // The last send under way has ended, whole or given up on.
+    void idle();
+
 private:
     struct Send {
         xcb_atom_t type = XCB_ATOM_NONE;

@@ -34,6 +34,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QPainter>
 #include <QProcess>
@@ -276,15 +277,20 @@ void BM_CopyFullScreenSelection(benchmark::State& state) {
         flow->probe.watchClipboardOwned();
         state.ResumeTiming();
         const auto started = Clock::now();
+        const qint64 startedAtMs = QDateTime::currentMSecsSinceEpoch();
         flow->choose(SelectionAction::Kind::check);
-        // Argument 1: another program pastes the whole PNG as soon as the clipboard is owned.
+        // Argument 1: another program pastes the whole PNG as soon as the clipboard is owned,
+        // done once it has written all of it out.
+        qint64 writtenAtMs = 0;
         if (!waitClosely([] { return flow->probe.seenAt().has_value(); }) ||
-            (state.range(0) == 1 && !pastedPng())) {
+            (state.range(0) == 1 && !pastedPng(60'000, &writtenAtMs))) {
             state.SkipWithError("the clipboard was not taken, or the paste did not complete");
             return;
         }
-        const auto end = state.range(0) == 1 ? Clock::now() : *flow->probe.seenAt();
-        state.SetIterationTime(millisecondsSince(started, end) / 1e3);
+        state.SetIterationTime((state.range(0) == 1
+                                    ? double(writtenAtMs - startedAtMs)
+                                    : millisecondsSince(started, *flow->probe.seenAt())) /
+                               1e3);
         state.PauseTiming();
         waitClosely([] { return flow->historyAt.has_value(); });
         flow->closeOverlay();

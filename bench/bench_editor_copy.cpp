@@ -6,7 +6,8 @@
 //     program around it (bench_capture_flow times it from the overlay); paste goal 400 ms;
 //   - BM_CopyLargeImageInEditor: Ctrl+C on an 8000 x 6000 noisy picture in the editor window;
 //     goals 1.5 s to the clipboard owned, 4 s to the paste done.
-// Each goal is its goal_ms counter. Where the paste's time goes, for the same pictures:
+// Each goal is its goal_ms counter. A paste is done when xclip has written the whole PNG out. Where
+// the paste's time goes, for the same pictures:
 //   - BM_EncodeCopy: the copy's PNG made, alone;
 //   - BM_PasteMadeCopy: another program's whole paste of a copy whose PNG and file are made.
 #include "editor/window/EditorWindowController.h"
@@ -19,6 +20,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDateTime>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -26,10 +28,6 @@
 namespace {
 
 ServerProbe* probe = nullptr;
-
-double millisecondsSince(ServerProbe::Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(ServerProbe::Clock::now() - start).count();
-}
 
 // Starts a copy with `copy`, then times it to the clipboard owned (paste false) or to another
 // program's whole paste of an image of `size`; false when either did not come.
@@ -43,15 +41,17 @@ bool timeCopy(benchmark::State& state, bool paste, QSize size, const std::functi
     probe->watchClipboardOwned();
     state.ResumeTiming();
     const auto started = ServerProbe::Clock::now();
+    const qint64 startedAtMs = QDateTime::currentMSecsSinceEpoch();
     copy();
     std::optional<QByteArray> png;
+    qint64 writtenAtMs = 0;
     if (!waitClosely([] { return probe->seenAt().has_value(); }, 60'000) ||
-        (paste && !(png = pastedPng()))) {
+        (paste && !(png = pastedPng(60'000, &writtenAtMs)))) {
         state.SkipWithError("the clipboard was not taken, or the paste did not complete");
         return false;
     }
     const double milliseconds =
-        paste ? millisecondsSince(started)
+        paste ? double(writtenAtMs - startedAtMs)
               : std::chrono::duration<double, std::milli>(*probe->seenAt() - started).count();
     state.SetIterationTime(milliseconds / 1e3);
     if (png && !isWholePng(*png, size)) {
@@ -104,13 +104,14 @@ void BM_PasteMadeCopy(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        const auto started = ServerProbe::Clock::now();
-        const std::optional<QByteArray> pasted = pastedPng();
+        const qint64 startedAtMs = QDateTime::currentMSecsSinceEpoch();
+        qint64 writtenAtMs = 0;
+        const std::optional<QByteArray> pasted = pastedPng(60'000, &writtenAtMs);
         if (!pasted || pasted->size() != png->size()) {
             state.SkipWithError("the paste did not complete");
             return;
         }
-        state.SetIterationTime(millisecondsSince(started) / 1e3);
+        state.SetIterationTime(double(writtenAtMs - startedAtMs) / 1e3);
     }
     state.counters["bytes"] = double(png->size());
 }

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QImage>
 #include <QImageReader>
@@ -30,7 +31,7 @@ void settle(int ms) {
     waitFor([] { return false; }, ms);
 }
 
-std::optional<QByteArray> pastedPng(int timeoutMs) {
+std::optional<QByteArray> pastedPng(int timeoutMs, qint64* writtenAtMs) {
     // Written to a file rather than read through a pipe: a pipe goes in 64 KB turns of both
     // processes, which under load took longer than the paste itself, and a pasting program
     // has the image once it has read it from the X server.
@@ -48,6 +49,8 @@ std::optional<QByteArray> pastedPng(int timeoutMs) {
         return std::nullopt;
     }
     const QByteArray png = printed.readAll();
+    if (writtenAtMs != nullptr)
+        *writtenAtMs = QFileInfo(printed.fileName()).lastModified().toMSecsSinceEpoch();
     static const QByteArray pngEnd("IEND\xae\x42\x60\x82", 8);
     if (paste.exitCode() != 0 || !png.startsWith("\x89PNG") || !png.endsWith(pngEnd))
         return std::nullopt;

@@ -20,7 +20,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDateTime>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -41,18 +40,17 @@ bool timeCopy(benchmark::State& state, bool paste, QSize size, const std::functi
     probe->watchClipboardOwned();
     state.ResumeTiming();
     const auto started = ServerProbe::Clock::now();
-    const qint64 startedAtMs = QDateTime::currentMSecsSinceEpoch();
     copy();
     std::optional<QByteArray> png;
-    qint64 writtenAtMs = 0;
+    ServerProbe::Clock::time_point pasted;
     if (!waitClosely([] { return probe->seenAt().has_value(); }, 60'000) ||
-        (paste && !(png = pastedPng(60'000, &writtenAtMs)))) {
+        (paste && !(png = pastedPng(60'000, &pasted)))) {
         state.SkipWithError("the clipboard was not taken, or the paste did not complete");
         return false;
     }
     const double milliseconds =
-        paste ? double(writtenAtMs - startedAtMs)
-              : std::chrono::duration<double, std::milli>(*probe->seenAt() - started).count();
+        std::chrono::duration<double, std::milli>((paste ? pasted : *probe->seenAt()) - started)
+            .count();
     state.SetIterationTime(milliseconds / 1e3);
     if (png && !isWholePng(*png, size)) {
         state.SkipWithError("the pasted PNG is not the whole image");
@@ -104,14 +102,14 @@ void BM_PasteMadeCopy(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        const qint64 startedAtMs = QDateTime::currentMSecsSinceEpoch();
-        qint64 writtenAtMs = 0;
-        const std::optional<QByteArray> pasted = pastedPng(60'000, &writtenAtMs);
+        const auto started = ServerProbe::Clock::now();
+        ServerProbe::Clock::time_point written;
+        const std::optional<QByteArray> pasted = pastedPng(60'000, &written);
         if (!pasted || pasted->size() != png->size()) {
             state.SkipWithError("the paste did not complete");
             return;
         }
-        state.SetIterationTime(double(writtenAtMs - startedAtMs) / 1e3);
+        state.SetIterationTime(std::chrono::duration<double>(written - started).count());
     }
     state.counters["bytes"] = double(png->size());
 }

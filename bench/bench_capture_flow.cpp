@@ -6,7 +6,7 @@
 //     started program included (measured apart, each in a new process);
 //   - full screen to the editor: the editor window on screen;
 //   - a full-screen selection copied: to the clipboard owned (120 ms), to another program's
-//     whole paste (400 ms; the goal_ms counter; bench_editor_copy also times 8000 x 6000);
+//     whole paste written out (400 ms; goal_ms; bench_editor_copy also times 8000 x 6000);
 //   - a full-screen selection saved as PNG, to its history entry written (inside the program);
 //   - the overlay of the real program, freshly started (BM_FirstOverlayOfProgram); 50 ms.
 // --screen=WxH runs on a monitor of that size at the top left (xrandr --setmonitor), e.g.
@@ -277,13 +277,13 @@ void BM_CopyFullScreenSelection(benchmark::State& state) {
         state.ResumeTiming();
         const auto started = Clock::now();
         flow->choose(SelectionAction::Kind::check);
-        // Argument 1: another program pastes the whole PNG as soon as the clipboard is owned.
+        Clock::time_point pasted; // Argument 1: another program pastes it once it is owned.
         if (!waitClosely([] { return flow->probe.seenAt().has_value(); }) ||
-            (state.range(0) == 1 && !pastedPng())) {
+            (state.range(0) == 1 && !pastedPng(60'000, &pasted))) {
             state.SkipWithError("the clipboard was not taken, or the paste did not complete");
             return;
         }
-        const auto end = state.range(0) == 1 ? Clock::now() : *flow->probe.seenAt();
+        const auto end = state.range(0) == 1 ? pasted : *flow->probe.seenAt();
         state.SetIterationTime(millisecondsSince(started, end) / 1e3);
         state.PauseTiming();
         waitClosely([] { return flow->historyAt.has_value(); });

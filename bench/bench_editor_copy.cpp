@@ -6,8 +6,12 @@
 //     program around it (bench_capture_flow times it from the overlay); paste goal 400 ms;
 //   - BM_CopyLargeImageInEditor: Ctrl+C on an 8000 x 6000 noisy picture in the editor window;
 //     goals 1.5 s to the clipboard owned, 4 s to the paste done.
-// Each goal is its goal_ms counter.
+// Each goal is its goal_ms counter. A paste is done when xclip has written the whole PNG out. Where
+// the paste's time goes, for the same pictures:
+//   - BM_EncodeCopy: the copy's PNG made, alone;
+//   - BM_PasteMadeCopy: another program's whole paste of a copy whose PNG and file are made.
 #include "editor/window/EditorWindowController.h"
+#include "imaging/ImageEncoding.h"
 #include "output/ImagePasteboard.h"
 #include "platform/ProcessMemory.h"
 #include "support/ProgramDriving.h"
@@ -24,10 +28,6 @@ namespace {
 
 ServerProbe* probe = nullptr;
 
-double millisecondsSince(ServerProbe::Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(ServerProbe::Clock::now() - start).count();
-}
-
 // Starts a copy with `copy`, then times it to the clipboard owned (paste false) or to another
 // program's whole paste of an image of `size`; false when either did not come.
 bool timeCopy(benchmark::State& state, bool paste, QSize size, const std::function<void()>& copy) {
@@ -42,14 +42,15 @@ bool timeCopy(benchmark::State& state, bool paste, QSize size, const std::functi
     const auto started = ServerProbe::Clock::now();
     copy();
     std::optional<QByteArray> png;
+    ServerProbe::Clock::time_point pasted;
     if (!waitClosely([] { return probe->seenAt().has_value(); }, 60'000) ||
-        (paste && !(png = pastedPng()))) {
+        (paste && !(png = pastedPng(60'000, &pasted)))) {
         state.SkipWithError("the clipboard was not taken, or the paste did not complete");
         return false;
     }
     const double milliseconds =
-        paste ? millisecondsSince(started)
-              : std::chrono::duration<double, std::milli>(*probe->seenAt() - started).count();
+        std::chrono::duration<double, std::milli>((paste ? pasted : *probe->seenAt()) - started)
+            .count();
     state.SetIterationTime(milliseconds / 1e3);
     if (png && !isWholePng(*png, size)) {
         state.SkipWithError("the pasted PNG is not the whole image");
@@ -70,6 +71,47 @@ void BM_CopyScreenshot(benchmark::State& state) {
             }))
             return;
     }
+}
+
+QSize pictureSize(std::int64_t height) {
+    return height == 1080   ? QSize(1920, 1080)
+           : height == 2160 ? QSize(3840, 2160)
+                            : QSize(8000, 6000);
+}
+
+// Argument: the picture's height (6000: 8000 x 6000).
+void BM_EncodeCopy(benchmark::State& state) {
+    const QImage picture = noisyScreenshot(pictureSize(state.range(0)));
+    qsizetype bytes = 0;
+    for (auto _ : state) {
+        const auto png = encodePng(picture, clipboardPngLevel);
+        if (!png) {
+            state.SkipWithError("encoding failed");
+            return;
+        }
+        bytes = png->size();
+    }
+    state.counters["bytes"] = double(bytes);
+}
+
+void BM_PasteMadeCopy(benchmark::State& state) {
+    const QSize size = pictureSize(state.range(0));
+    const std::optional<QByteArray> png = encodePng(noisyScreenshot(size), clipboardPngLevel);
+    if (!png || !copyPngToPasteboard(*QGuiApplication::clipboard(), *png)) {
+        state.SkipWithError("the copy could not be made");
+        return;
+    }
+    for (auto _ : state) {
+        const auto started = ServerProbe::Clock::now();
+        ServerProbe::Clock::time_point written;
+        const std::optional<QByteArray> pasted = pastedPng(60'000, &written);
+        if (!pasted || pasted->size() != png->size()) {
+            state.SkipWithError("the paste did not complete");
+            return;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(written - started).count());
+    }
+    state.counters["bytes"] = double(png->size());
 }
 
 void BM_CopyLargeImageInEditor(benchmark::State& state) {
@@ -93,6 +135,20 @@ BENCHMARK(BM_CopyScreenshot)
     ->ArgsProduct({{0, 1}, {1080, 2160}})
     ->ArgNames({"paste", "height"});
 BENCHMARK(BM_CopyLargeImageInEditor)->Apply(timedHere<5>)->Arg(0)->Arg(1);
+BENCHMARK(BM_EncodeCopy)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3)
+    ->ArgName("height")
+    ->Args({1080})
+    ->Args({2160})
+    ->Args({6000});
+BENCHMARK(BM_PasteMadeCopy)
+    ->Apply(timedHere<5>)
+    ->ArgName("height")
+    ->Args({1080})
+    ->Args({2160})
+    ->Args({6000});
 
 } // namespace
 

@@ -1,9 +1,11 @@
 #include "support/ProgramDriving.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QImage>
 #include <QImageReader>
@@ -30,7 +32,8 @@ void settle(int ms) {
     waitFor([] { return false; }, ms);
 }
 
-std::optional<QByteArray> pastedPng(int timeoutMs) {
+std::optional<QByteArray> pastedPng(int timeoutMs,
+                                    std::chrono::steady_clock::time_point* writtenAt) {
     // Written to a file rather than read through a pipe: a pipe goes in 64 KB turns of both
     // processes, which under load took longer than the paste itself, and a pasting program
     // has the image once it has read it from the X server.
@@ -48,6 +51,11 @@ std::optional<QByteArray> pastedPng(int timeoutMs) {
         return std::nullopt;
     }
     const QByteArray png = printed.readAll();
+    if (writtenAt != nullptr) {
+        const qint64 sinceWrite =
+            QFileInfo(printed.fileName()).lastModified().msecsTo(QDateTime::currentDateTime());
+        *writtenAt = std::chrono::steady_clock::now() - std::chrono::milliseconds(sinceWrite);
+    }
     static const QByteArray pngEnd("IEND\xae\x42\x60\x82", 8);
     if (paste.exitCode() != 0 || !png.startsWith("\x89PNG") || !png.endsWith(pngEnd))
         return std::nullopt;

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -23,7 +24,11 @@ void settle(int ms);
 // Another program's paste of the clipboard's PNG (xclip asking for image/png), started now, as
 // a user pastes right after a copy; what it read once it ended with a PNG file's last chunk,
 // none otherwise. Whether all of the image came is for the caller to check, outside its times.
-[[nodiscard]] std::optional<QByteArray> pastedPng(int timeoutMs = 60'000);
+// `writtenAt`, when given, is when xclip last wrote the PNG out (on the steady clock): it has
+// the whole image then, while this process may notice its end only later, once its main thread
+// is free of the program's own work.
+[[nodiscard]] std::optional<QByteArray>
+pastedPng(int timeoutMs = 60'000, std::chrono::steady_clock::time_point* writtenAt = nullptr);
 // Whether the PNG decodes whole (every chunk's check and the pixels' checksum hold) to an
 // image of the size.
 [[nodiscard]] bool isWholePng(const QByteArray& png, QSize size);

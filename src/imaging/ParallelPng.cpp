@@ -1,5 +1,6 @@
 #include "imaging/ParallelPng.h"
 
+#include <QByteArrayView>
 #include <QThread>
 #include <QtEndian>
 
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -43,11 +45,23 @@ unsigned char paethPredictor(int left, int above, int upperLeft) {
     return static_cast<unsigned char>(upperLeft);
 }
 
-unsigned long absoluteSum(const unsigned char* bytes, qsizetype length) {
-    unsigned long sum = 0;
-    for (qsizetype i = 0; i < length; ++i)
-        sum += static_cast<unsigned long>(std::abs(static_cast<signed char>(bytes[i])));
-    return sum;
+// The sum of the bytes read as signed, as absolute values. |b| of a byte read as signed is the
+// smaller of b and 256 - b read as unsigned, a byte-wide minimum that vectorises fully; sums
+// are kept in 32 bits over blocks that cannot overflow them, where 64-bit sums took the
+// compiler four widenings a byte.
+std::uint64_t absoluteSum(const unsigned char* bytes, qsizetype length) {
+    constexpr qsizetype block = qsizetype(1) << 24;
+    std::uint64_t total = 0;
+    for (qsizetype start = 0; start < length; start += block) {
+        const qsizetype end = std::min(length, start + block);
+        std::uint32_t sum = 0;
+        for (qsizetype i = start; i < end; ++i) {
+            const unsigned char byte = bytes[i];
+            sum += std::min(byte, static_cast<unsigned char>(-byte));
+        }
+        total += sum;
+    }
+    return total;
 }
 
 // Filters one row with every filter type and keeps the one whose bytes, read as signed,
@@ -76,7 +90,7 @@ void filterRow(const unsigned char* row, const unsigned char* above, qsizetype l
         paethRow[i] = static_cast<unsigned char>(
             row[i] - paethPredictor(row[i - bpp], above[i], above[i - bpp]));
 
-    std::array<unsigned long, 5> cost{absoluteSum(row, length), absoluteSum(subRow, length),
+    std::array<std::uint64_t, 5> cost{absoluteSum(row, length), absoluteSum(subRow, length),
                                       absoluteSum(upRow, length), absoluteSum(averageRow, length),
                                       absoluteSum(paethRow, length)};
     const auto best =
@@ -103,9 +117,11 @@ struct DeflateEnd {
     }
 };
 
-// The band's rows in the file's pixel layout; the row above the band comes along so that the
-// first row can be filtered against it as a single-threaded encoder would.
-QImage bandPixels(const QImage& source, int firstRow, int rowCount, QImage::Format target) {
+// Rows of the source in the file's pixel layout, with the row above them so that the first
+// can be filtered against it as a single-threaded encoder would. Converted a run at a time: a
+// whole band's copy is fresh memory (a 4K screen's bands, 25 MB) whose first touch costs more
+// than the conversion on virtual machines.
+QImage runPixels(const QImage& source, int firstRow, int rowCount, QImage::Format target) {
     const int from = std::max(firstRow - 1, 0);
     const QImage view(source.constScanLine(from), source.width(), firstRow + rowCount - from,
                       source.bytesPerLine(), source.format());
@@ -121,8 +137,6 @@ qsizetype zeroBytes(const unsigned char* bytes, qsizetype length) {
 
 void encodeBand(const QImage& source, QImage::Format target, int bytesPerPixel, int level,
                 Band& band) {
-    const QImage pixels = bandPixels(source, band.firstRow, band.rowCount, target);
-    const int skip = band.firstRow > 0 ? 1 : 0;
     const qsizetype rowLength = qsizetype(source.width()) * bytesPerPixel;
     const qsizetype filteredRowLength = rowLength + 1;
     // One deflate call takes a 32-bit length; no run of rows of a real image comes close.
@@ -153,10 +167,13 @@ void encodeBand(const QImage& source, QImage::Format target, int bytesPerPixel, 
     uLong adler = adler32_z(0, nullptr, 0);
     for (int first = 0; first < band.rowCount; first += rowsPerRun) {
         const int count = std::min(rowsPerRun, band.rowCount - first);
+        const int firstRow = band.firstRow + first;
+        const QImage pixels = runPixels(source, firstRow, count, target);
+        const int skip = firstRow > 0 ? 1 : 0;
         qsizetype zeroCount = 0;
-        for (int y = first; y < first + count; ++y) {
+        for (int y = 0; y < count; ++y) {
             const int line = y + skip;
-            unsigned char* out = filtered.data() + filteredRowLength * (y - first);
+            unsigned char* out = filtered.data() + filteredRowLength * y;
             filterRow(pixels.constScanLine(line),
                       line > 0 ? pixels.constScanLine(line - 1) : zeros.data(), rowLength,
                       bytesPerPixel, scratch, out);
@@ -187,19 +204,56 @@ void encodeBand(const QImage& source, QImage::Format target, int bytesPerPixel, 
     band.ok = true;
 }
 
-void appendChunk(QByteArray& file, const char* type, const char* data, qsizetype length) {
+// Appends the check of the chunk whose type starts at typeAt: its type and data.
+void appendCrc(QByteArray& file, qsizetype typeAt) {
+    const auto* start = reinterpret_cast<const Bytef*>(file.constData() + typeAt);
+    std::array<char, 4> crc{};
+    qToBigEndian(static_cast<quint32>(crc32_z(crc32_z(0, nullptr, 0), start,
+                                              static_cast<std::size_t>(file.size() - typeAt))),
+                 crc.data());
+    file.append(crc.data(), 4);
+}
+
+// Appends the chunk's length and type; its data follow, then appendCrc.
+qsizetype appendChunkStart(QByteArray& file, const char* type, qsizetype length) {
     std::array<char, 4> size{};
     qToBigEndian(static_cast<quint32>(length), size.data());
     file.append(size.data(), 4);
     const qsizetype typeAt = file.size();
     file.append(type, 4);
+    return typeAt;
+}
+
+void appendChunk(QByteArray& file, const char* type, const char* data, qsizetype length) {
+    const qsizetype typeAt = appendChunkStart(file, type, length);
     file.append(data, length);
-    const auto* start = reinterpret_cast<const Bytef*>(file.constData() + typeAt);
-    std::array<char, 4> crc{};
-    qToBigEndian(static_cast<quint32>(
-                     crc32_z(crc32_z(0, nullptr, 0), start, static_cast<std::size_t>(length + 4))),
-                 crc.data());
-    file.append(crc.data(), 4);
+    appendCrc(file, typeAt);
+}
+
+// The zlib stream, given in pieces, as IDAT chunks written straight into the file: joining
+// the pieces first would be one more copy of all of it in fresh memory.
+void appendDataChunks(QByteArray& file, const std::vector<QByteArrayView>& stream) {
+    qsizetype total = 0;
+    for (const QByteArrayView piece : stream)
+        total += piece.size();
+    std::size_t piece = 0;
+    qsizetype offset = 0;
+    for (qsizetype at = 0; at < total; at += idatChunkBytes) {
+        const qsizetype length = std::min(idatChunkBytes, total - at);
+        const qsizetype typeAt = appendChunkStart(file, "IDAT", length);
+        for (qsizetype left = length; left > 0;) {
+            const QByteArrayView from = stream[piece];
+            const qsizetype taken = std::min(left, from.size() - offset);
+            file.append(from.data() + offset, taken);
+            offset += taken;
+            left -= taken;
+            if (offset == from.size()) {
+                ++piece;
+                offset = 0;
+            }
+        }
+        appendCrc(file, typeAt);
+    }
 }
 
 // CMF for deflate with a 32 KiB window, then FLG with the level hint and the check bits.
@@ -251,27 +305,25 @@ std::optional<QByteArray> encodePngInBands(const QImage& image, int zlibLevel, i
         encodeBand(source, target, bytesPerPixel, zlibLevel, work[0]);
     }
 
-    QByteArray stream;
     qsizetype streamSize = 6;
     for (const auto& band : work) {
         if (!band.ok)
             return std::nullopt;
         streamSize += band.deflated.size();
     }
-    stream.reserve(streamSize);
     const auto header = zlibHeader(zlibLevel);
-    stream.append(header.data(), 2);
+    std::vector<QByteArrayView> stream{QByteArrayView(header.data(), 2)};
     uLong adler = adler32_z(0, nullptr, 0);
     for (const auto& band : work) {
-        stream.append(band.deflated);
+        stream.emplace_back(band.deflated);
         adler = adler32_combine(adler, band.adler, static_cast<z_off_t>(band.filteredLength));
     }
     std::array<char, 4> checksum{};
     qToBigEndian(static_cast<quint32>(adler), checksum.data());
-    stream.append(checksum.data(), 4);
+    stream.emplace_back(checksum.data(), 4);
 
     QByteArray file;
-    file.reserve(stream.size() + stream.size() / idatChunkBytes * 12 + 128);
+    file.reserve(streamSize + streamSize / idatChunkBytes * 12 + 128);
     file.append("\x89PNG\r\n\x1a\n", 8);
     std::array<char, 13> ihdr{};
     qToBigEndian(static_cast<quint32>(source.width()), ihdr.data());
@@ -286,9 +338,7 @@ std::optional<QByteArray> encodePngInBands(const QImage& image, int zlibLevel, i
         phys[8] = 1; // per metre
         appendChunk(file, "pHYs", phys.data(), phys.size());
     }
-    for (qsizetype at = 0; at < stream.size(); at += idatChunkBytes)
-        appendChunk(file, "IDAT", stream.constData() + at,
-                    std::min(idatChunkBytes, stream.size() - at));
+    appendDataChunks(file, stream);
     appendChunk(file, "IEND", nullptr, 0);
     return file;
 }

@@ -109,8 +109,10 @@ QFuture<std::optional<ClipboardCopy>> offerPngLater(QClipboard& clipboard,
             if (offered)
                 offered->takeFile();
             // The copy's job ends here: the image it encoded and the encoder's buffers are freed,
-            // the PNG alone stays with the clipboard.
-            releaseFreeMemoryLater();
+            // the PNG alone stays with the clipboard. Given back once a paste that asked at
+            // once has all of it: giving memory back during it held a 4K copy's paste up by
+            // 0.3-0.4 s.
+            afterClipboardTransfers([] { releaseFreeMemoryLater(); });
             if (copy)
                 return ClipboardCopy{copy->png,
                                      copy->file ? copy->file->url.toLocalFile() : QString()};

@@ -162,6 +162,8 @@ private Q_SLOTS:
         QTest::newRow("chosen bands, large alpha") << QSize(900, 700) << 0 << true << false;
         QTest::newRow("noise and interface, one band") << QSize(300, 200) << 1 << false << true;
         QTest::newRow("noise and interface, uneven bands") << QSize(301, 203) << 5 << true << true;
+        // Data chunks that begin in one band's stream and end in the next.
+        QTest::newRow("noise, chunks across bands") << QSize(1500, 1100) << 3 << false << true;
     }
     void decodesPixelForPixel() {
         QFETCH(QSize, size);

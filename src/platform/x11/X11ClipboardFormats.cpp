@@ -1,6 +1,7 @@
 #include "platform/x11/X11ClipboardFormats.h"
 
 #include "platform/DeferredMimeData.h"
+#include "platform/x11/X11IncrementalSends.h"
 #include "platform/x11/XcbHandles.h"
 
 #include <QByteArray>
@@ -15,8 +16,20 @@
 
 X11ClipboardFormats::X11ClipboardFormats(xcb_connection_t* connection, QObject* parent)
     : QObject(parent)
-    , connection_(connection) {
+    , connection_(connection)
+    , sends_(new X11IncrementalSends(connection, atom(QStringLiteral("INCR")), this)) {
     QCoreApplication::instance()->installNativeEventFilter(this);
+    connect(sends_, &X11IncrementalSends::idle, this, [this] {
+        for (const std::function<void()>& then : std::exchange(afterSends_, {}))
+            then();
+    });
+}
+
+void X11ClipboardFormats::whenSendsEnd(std::function<void()> then) {
+    if (sends_->sendsUnderWay() == 0)
+        then();
+    else
+        afterSends_.append(std::move(then));
 }
 
 void X11ClipboardFormats::keepToOwnFormats(const QMimeData& item) {
@@ -89,11 +102,31 @@ void X11ClipboardFormats::answer(const xcb_selection_request_event_t& request,
     xcb_flush(connection_);
 }
 
+bool X11ClipboardFormats::sendLargeData(const QMimeData& item,
+                                        const xcb_selection_request_event_t& request,
+                                        xcb_atom_t property) {
+    for (const QString& format : item.formats()) {
+        // Text is Qt's to convert as the requestor asked.
+        if (atom(format) != request.target || format.startsWith(QLatin1String("text/")))
+            continue;
+        QByteArray data = item.data(format);
+        if (data.size() <= X11IncrementalSends::pieceBytes)
+            return false;
+        sends_->start(request.requestor, property, request.target, std::move(data));
+        answer(request, property);
+        return true;
+    }
+    return false;
+}
+
 bool X11ClipboardFormats::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
-    if (eventType != "xcb_generic_event_t" || !item_)
+    if (eventType != "xcb_generic_event_t")
         return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    if ((event->response_type & 0x7f) != XCB_SELECTION_REQUEST)
+    // A send outlives the item it came from.
+    if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY)
+        return sends_->handle(*reinterpret_cast<const xcb_property_notify_event_t*>(event));
+    if (!item_ || (event->response_type & 0x7f) != XCB_SELECTION_REQUEST)
         return false;
     const auto& request = *reinterpret_cast<const xcb_selection_request_event_t*>(event);
     if (request.selection != atom(QStringLiteral("CLIPBOARD")))
@@ -117,9 +150,10 @@ bool X11ClipboardFormats::nativeEventFilter(const QByteArray& eventType, void* m
     // format's data once they are made. The requestor waits meanwhile, as it would for a slow
     // owner.
     if (targets.contains(request.target)) {
-        if (request.target == atom(QStringLiteral("TIMESTAMP")) ||
-            !isBeingMade(*item_, request.target))
+        if (request.target == atom(QStringLiteral("TIMESTAMP")))
             return false;
+        if (!isBeingMade(*item_, request.target))
+            return sendLargeData(*item_, request, property);
         std::array<char, 32>& copy = held_.emplace_back();
         // The event as it came, all of its 32 bytes, to be sent back unchanged.
         std::memcpy(copy.data(), event, copy.size());

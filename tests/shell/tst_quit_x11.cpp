@@ -181,7 +181,10 @@ private Q_SLOTS:
         }
 
         if (ending == Ending::trayQuit)
-            QVERIFY(tray_.click(icon, QStringLiteral("退出 Vistrel")));
+            // A program busy opening its windows may miss the menu's first question; the click
+            // is sent once only, as the menu is gone once it quits.
+            QVERIFY(QTest::qWaitFor(
+                [&] { return tray_.click(icon, QStringLiteral("退出 Vistrel")); }, startTimeout));
         else
             vistrel.process.terminate();
         QVERIFY2(vistrel.process.waitForFinished(startTimeout), vistrel.output.constData());

@@ -116,8 +116,10 @@ std::optional<Reading> readingOf(const QList<Glyph>& glyphs, const LineReading& 
         return std::nullopt;
     Reading reading;
     reading.replaced = run;
-    // Beyond the fit only signs: a digit there is as likely a neighbour misread.
-    while (start > 0 && isCurrencySign(read[start - 1])) {
+    // Beyond the fit only signs: a digit there is as likely a neighbour misread. A currency
+    // sign only ever stands before an amount: before a path it is a Han character misread.
+    const bool amount = read[start].isDigit();
+    while (amount && start > 0 && isCurrencySign(read[start - 1])) {
         const Glyph& sign = glyphs[start - 1];
         const QList<Place> under = line.under(sign.box);
         const bool overHan = std::any_of(under.begin(), under.end(),

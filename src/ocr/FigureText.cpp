@@ -21,8 +21,8 @@ qsizetype currencySigns(QStringView text) {
 qsizetype separatorsBetweenDigits(QStringView text) {
     qsizetype count = 0;
     for (qsizetype i = 1; i + 1 < text.size(); ++i)
-        count +=
-            QStringView(u".,:").contains(text[i]) && text[i - 1].isDigit() && text[i + 1].isDigit();
+        count += QStringView(u".,:×xX").contains(text[i]) && text[i - 1].isDigit() &&
+                 text[i + 1].isDigit();
     return count;
 }
 

@@ -9,7 +9,7 @@
 [[nodiscard]] QString figureDigits(QStringView text);
 [[nodiscard]] qsizetype currencySigns(QStringView text);
 // The separators of `text` that stand between two digits: a decimal point, a thousands comma,
-// the colon of a time.
+// the colon of a time, the times sign of a size (or the letter a model reads for it).
 [[nodiscard]] qsizetype separatorsBetweenDigits(QStringView text);
 // Whether `reading` loses a per cent sign or a separator between digits of `first`, which
 // change what the figure says ("99.5%" read as "99.5" or "995%").

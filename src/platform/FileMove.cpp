@@ -45,6 +45,23 @@ private:
     int fd_;
 };
 
+// The mode a file the user creates in that folder gets: what the umask allows. Read from the
+// kernel's view of the process, since umask() itself would change it for other threads meanwhile.
+mode_t userFileMode() {
+    // Files under /proc report no size, so they are read whole rather than line by line.
+    QFile status(QStringLiteral("/proc/self/status"));
+    const QByteArray text = status.open(QIODevice::ReadOnly) ? status.readAll() : QByteArray();
+    for (const QByteArray& line : text.split('\n')) {
+        if (!line.startsWith("Umask:"))
+            continue;
+        bool ok = false;
+        const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
+        if (ok)
+            return 0666 & ~mode_t(mask);
+    }
+    return 0644;
+}
+
 bool copyAll(int from, int to, off_t size) {
     off_t offset = 0;
     while (offset < size) {
@@ -80,7 +97,7 @@ int takeName(const QByteArray& partial, const QByteArray& to) {
 }
 
 // The copy across file systems; `to` does not exist. Returns errno's value, 0 on success.
-int copyThenLink(const QByteArray& from, const QByteArray& to) {
+int copyThenLink(const QByteArray& from, const QByteArray& to, mode_t mode) {
     FileDescriptor source(::open(from.constData(), O_RDONLY | O_CLOEXEC));
     struct stat info {};
     if (source.get() < 0 || ::fstat(source.get(), &info) != 0)
@@ -95,9 +112,8 @@ int copyThenLink(const QByteArray& from, const QByteArray& to) {
     // part way lets go of the lock with its descriptors.
     ::flock(copy.get(), LOCK_EX);
     int error = 0;
-    if (::fchmod(copy.get(), info.st_mode & 0666) != 0 ||
-        !copyAll(source.get(), copy.get(), info.st_size) || ::fsync(copy.get()) != 0 ||
-        !copy.close())
+    if (::fchmod(copy.get(), mode) != 0 || !copyAll(source.get(), copy.get(), info.st_size) ||
+        ::fsync(copy.get()) != 0 || !copy.close())
         error = errno;
     if (error == 0)
         error = takeName(partial, to);
@@ -126,19 +142,22 @@ std::optional<QString> moveFileWithoutReplacing(const QString& from, const QStri
     if (::lstat(target.constData(), &existing) == 0)
         return Texts::tr("目标文件已存在。");
     if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) ==
-        0)
+        0) {
+        ::chmod(target.constData(), userFileMode());
         return std::nullopt;
+    }
     int error = errno;
     // File systems without the no-replace rename: a hard link never replaces either.
     if (error == EINVAL) {
         if (::link(source.constData(), target.constData()) == 0) {
             ::unlink(source.constData());
+            ::chmod(target.constData(), userFileMode());
             return std::nullopt;
         }
         error = errno;
     }
     if (error == EXDEV)
-        error = copyThenLink(source, target);
+        error = copyThenLink(source, target, userFileMode());
     if (error == EEXIST)
         return Texts::tr("目标文件已存在。");
     if (error != 0)

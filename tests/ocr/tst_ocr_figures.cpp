@@ -62,6 +62,10 @@ private Q_SLOTS:
     void figuresReadWrongAreMarked_data() {
         signsAreNeverLost_data();
         QTest::newRow("per cent at 14 px") << QStringLiteral("完成率达到99.5%以上") << 14;
+        // Here the English model reads the times sign as nothing: the two sizes run together
+        // into one number unless the reading that joined them is refused.
+        QTest::newRow("times sign at 15 px")
+            << QStringLiteral("截图分辨率为1920×1080，文件保存在/home/user/图片/截图。") << 15;
     }
 
     void figuresReadWrongAreMarked() {
@@ -88,6 +92,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("pixelSize");
         QTest::newRow("per cent at 13 px") << QStringLiteral("完成率达到99.5%以上") << 13;
+        // The Han character before a path, read again enlarged, looks like a pound sign.
+        for (const int size : {25, 26})
+            QTest::addRow("path at %d px", size)
+                << QStringLiteral("截图分辨率为1920×1080，文件保存在/home/user/图片/截图。")
+                << size;
     }
 
     void signsAreNeverLost() {

@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 
 namespace {
 
@@ -129,14 +130,21 @@ private Q_SLOTS:
         }
         const QString file = temporary.filePath("Vistrel-1.mp4");
         QVERIFY(writeFile(file, "movie"));
+        // Recordings are written private; once delivered they are the user's like any file.
+        QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner));
         // An older recording of the same name stays as it is.
         QVERIFY(writeFile(target->filePath("Vistrel-1.mp4"), "older"));
 
         Recorder user;
         RecordingDelivery delivery(user.services());
+        const mode_t savedMask = ::umask(027);
         const auto delivered = delivery.deliver({file, "mp4", target->path(), true, action});
+        ::umask(savedMask);
         QCOMPARE(delivered, target->filePath("Vistrel-1-2.mp4"));
         QCOMPARE(readFile(*delivered), QByteArray("movie"));
+        struct stat info {};
+        QCOMPARE(::stat(QFile::encodeName(*delivered).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 0777, mode_t(0640));
         QCOMPARE(readFile(target->filePath("Vistrel-1.mp4")), QByteArray("older"));
         QVERIFY(!QFile::exists(file));
         QVERIFY(user.asked.isEmpty() && user.alerts.isEmpty());

@@ -1,5 +1,6 @@
 // The names a privacy check finds on screenshots drawn as a desktop shows them.
 #include "privacy/PrivacyScanner.h"
+#include "privacy/TextCells.h"
 #include "support/PeopleScreens.h"
 
 #include <QFont>
@@ -243,6 +244,41 @@ private Q_SLOTS:
             qPrintable(
                 QStringLiteral("missed %1; found %2").arg(missing.join(u' '), found.join(u' '))));
         QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("no names: %1").arg(wrong.join(u' '))));
+    }
+
+    // A character the engine read half over the next one, where the run's ink has no room for
+    // it, is none; characters whose boxes the engine drew ragged but that fill their width are.
+    void dropsOnlyCharactersWithoutRoom_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<QRectF>>("boxes");
+        QTest::addColumn<QString>("kept");
+        const auto box = [](double left, double width) { return QRectF(left, 100, width, 15); };
+        QTest::newRow("character before a name")
+            << QStringLiteral("有周达")
+            << QList{box(340.7, 12.3), box(347.1, 12.8), box(355.6, 13.3)}
+            << QStringLiteral("周达");
+        QTest::newRow("name of three characters")
+            << QStringLiteral("王小明") << QList{box(0, 14), box(15, 14), box(30, 14)}
+            << QStringLiteral("王小明");
+        QTest::newRow("overlapping boxes with room for all")
+            << QStringLiteral("黄金宝") << QList{box(0, 14), box(8, 14), box(30, 14)}
+            << QStringLiteral("黄金宝");
+        QTest::newRow("Latin letter before a name")
+            << QStringLiteral("A周达") << QList{box(0, 8), box(4, 13), box(18, 13)}
+            << QStringLiteral("A周达");
+    }
+    void dropsOnlyCharactersWithoutRoom() {
+        QFETCH(QString, text);
+        QFETCH(QList<QRectF>, boxes);
+        QFETCH(QString, kept);
+        QRectF rect;
+        for (const QRectF& box : boxes)
+            rect |= box;
+        const RecognisedLine read{text, rect, boxes, 0.8F};
+        const RecognisedLine line = PrivacyScanner::withoutStrayLeads(read);
+        QCOMPARE(line.text, kept);
+        QCOMPARE(line.characterBoxes.size(), kept.size());
+        QCOMPARE(line.boxOf(0, line.text.size()).right(), rect.right());
     }
 };
 

@@ -205,6 +205,23 @@ void rereadUnsureRows(const PreparedBlocks& blocks, const Batch& batch, const Re
     }
 }
 
+// At some enlargements the Chinese model reads nothing of a short line of Han characters
+// ("徐达"), where a little smaller it reads it right.
+inline constexpr double kOtherEnlargement = 0.75;
+
+// A block the Chinese model read as nothing is read again on its own a little smaller: a block
+// holds ink.
+template <typename Item, typename Read>
+void readAgainSmaller(const PreparedBlocks& blocks, int block, const Read& read,
+                      QList<Item>& first) {
+    if (!first.isEmpty())
+        return;
+    Reading smaller = blocksOf(blocks, {block});
+    smaller.regions.first() = smaller.regions.first().resized(kOtherEnlargement);
+    first = read(smaller, Model::Chinese).first();
+    qCDebug(lcOcr) << "block" << block << "read again smaller:" << first.size() << "words";
+}
+
 // The items of a batch, read in one call: `read(reading, model)` gives the items of its
 // regions, by region. A block worth it is read again on its own and the surer reading kept.
 template <typename Item, typename Read>
@@ -219,6 +236,8 @@ QList<Item> readBatch(const PreparedBlocks& blocks, const Batch& batch, const Re
     QList<Item> items;
     for (qsizetype i = 0; i < perRegion.size(); ++i) {
         QList<Item>& first = perRegion[i];
+        if (models[i] == Model::Chinese && !isCancelled())
+            readAgainSmaller(blocks, batch.blocks[i], read, first);
         if (worthReadingAgain(first, perRegion.size(), models[i]) && !isCancelled()) {
             // A block the English model read without a trace of Chinese is read by it again.
             const Model model = models[i] == Model::English ? Model::English : Model::EnglishFirst;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -202,6 +203,33 @@ PreparedRegion PreparedRegion::rows(int top, int bottom) const {
             piece.controls.append(moved);
     }
     return piece;
+}
+
+PreparedRegion PreparedRegion::resized(double factor) const {
+    const QRect inner = image.rect().adjusted(margin, margin, -margin, -margin);
+    if (inner.isEmpty() || factor <= 0)
+        return *this;
+    const QImage scaled = image.copy(inner).scaled(std::max(1, int(inner.width() * factor)),
+                                                   std::max(1, int(inner.height() * factor)),
+                                                   Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    PreparedRegion copy = *this;
+    copy.scale = scale * factor;
+    copy.rowShift = int(std::lround(rowShift * factor));
+    copy.columnShift = int(std::lround(columnShift * factor));
+    copy.image = QImage(scaled.width() + 2 * margin, scaled.height() + 2 * margin,
+                        QImage::Format_Grayscale8);
+    copy.image.fill(255);
+    for (int y = 0; y < scaled.height(); ++y)
+        std::copy_n(scaled.constScanLine(y), scaled.width(),
+                    copy.image.scanLine(y + margin) + margin);
+    copy.controls.clear();
+    for (const QRect& control : controls) {
+        const QRectF inside = QRectF(control.translated(-margin, -margin));
+        copy.controls.append(QRectF(inside.topLeft() * factor, inside.size() * factor)
+                                 .translated(margin, margin)
+                                 .toAlignedRect());
+    }
+    return copy;
 }
 
 QRect PreparedRegion::inkWithin(const QRect& rect) const {

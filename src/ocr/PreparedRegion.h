@@ -33,6 +33,9 @@ struct PreparedRegion {
     // The part `rect` of the image as a block of its own, with a white margin all round, whose
     // rectangles map back to the same source pixels.
     [[nodiscard]] PreparedRegion area(const QRect& rect) const;
+    // The image enlarged by `factor` more, margin kept, whose rectangles map back to the same
+    // source pixels.
+    [[nodiscard]] PreparedRegion resized(double factor) const;
     // The part of `rect` that holds dark pixels: the engine's boxes of Chinese text reach
     // from the line's top to its bottom, whatever the characters cover. `rect` itself when
     // nothing in it is dark.

@@ -42,7 +42,9 @@ std::vector<Band> textBands(const QImage& image) {
 
 // A glyph, or glyphs that touch, of a text line: a run of columns holding a dark pixel.
 struct Piece {
+    int left = 0;
     int width = 0;
+    int top = 0;
     int height = 0; // from its topmost dark pixel to its lowest
 };
 
@@ -62,6 +64,7 @@ std::vector<Piece> pieces(const QImage& image, const Band& band) {
         }
         if (first >= 0 && !inside) {
             found.push_back({});
+            found.back().left = x;
             top = first;
             bottom = last;
         }
@@ -69,6 +72,7 @@ std::vector<Piece> pieces(const QImage& image, const Band& band) {
             ++found.back().width;
             top = std::min(top, first);
             bottom = std::max(bottom, last);
+            found.back().top = top;
             found.back().height = bottom - top + 1;
         }
         inside = first >= 0;
@@ -121,6 +125,30 @@ bool hanAmongFigures(const QImage& image, const Band& band) {
     return square;
 }
 
+// The band of a line without the bars that part its cells ("王芳 | 李娜"): they reach above and
+// below the characters, and measured against them no Han character filled its line. `skipped`
+// marks their columns. Bars no taller than the rest of the ink are glyphs ("l", "1") and stay.
+Band withoutTallBars(const QImage& image, const Band& line, std::vector<bool>& skipped) {
+    skipped.assign(std::size_t(image.width()), false);
+    const double height = line.bottom - line.top + 1;
+    Band rest{line.bottom + 1, line.top - 1};
+    std::vector<Piece> bars;
+    for (const Piece& piece : pieces(image, line)) {
+        if (piece.width <= kSeparator * height && piece.height >= kFullHeight * height) {
+            bars.push_back(piece);
+            continue;
+        }
+        rest.top = std::min(rest.top, piece.top);
+        rest.bottom = std::max(rest.bottom, piece.top + piece.height - 1);
+    }
+    if (bars.empty() || rest.top > rest.bottom ||
+        (rest.top == line.top && rest.bottom == line.bottom))
+        return line;
+    for (const Piece& bar : bars)
+        std::fill_n(skipped.begin() + bar.left, bar.width, true);
+    return rest;
+}
+
 } // namespace
 
 bool looksChinese(const QImage& prepared) {
@@ -130,10 +158,14 @@ bool looksChinese(const QImage& prepared) {
     long crossings = 0;
     long tall = 0;
     long heights = 0;
-    for (const Band& band : textBands(prepared)) {
+    for (const Band& line : textBands(prepared)) {
+        std::vector<bool> skipped;
+        const Band band = withoutTallBars(prepared, line, skipped);
         const int height = band.bottom - band.top + 1;
         heights += height;
         for (int x = 0; x < prepared.width(); ++x) {
+            if (skipped[std::size_t(x)])
+                continue;
             int runs = 0;
             int first = -1;
             int last = -1;

@@ -209,7 +209,7 @@ ScanResult scan(const QImage& image, const Detectors& detectors) {
     result.textError = textError;
     if (textRan) {
         for (RecognisedLine& line : lines)
-            line = withGapsSpaced(line);
+            line = withGapsSpaced(withoutStrayLeads(line));
         const NameLayout layout(lines);
         for (qsizetype i = 0; i < lines.size(); ++i)
             addLine(lines[i], layout.contextOf(i), width, height, result.findings);

@@ -24,7 +24,49 @@ double typicalHeight(const RecognisedLine& line) {
     return heights[heights.size() / 2];
 }
 
+// Han characters are about as wide as high: a run holds at most its width in line heights,
+// and a little more for the engine's ragged boxes.
+constexpr double kHanWidthSlack = 0.5;
+// Of the narrower box: neighbours in a word touch, they do not lie on each other.
+constexpr double kStrayOverlap = 0.4;
+
+bool isHan(QChar c) {
+    return c.script() == QChar::Script_Han;
+}
+
+bool isStrayLead(const RecognisedLine& line, qsizetype start, qsizetype end, double height) {
+    const QRectF& lead = line.characterBoxes[start];
+    const QRectF& next = line.characterBoxes[start + 1];
+    const double overlap = lead.right() - next.left();
+    if (overlap <= kStrayOverlap * std::min(lead.width(), next.width()))
+        return false;
+    const double width = line.boxOf(start, end - start).width();
+    return double(end - start) > width / height + kHanWidthSlack;
+}
+
 } // namespace
+
+RecognisedLine withoutStrayLeads(const RecognisedLine& line) {
+    if (line.characterBoxes.size() != line.text.size())
+        return line;
+    const double height = typicalHeight(line);
+    if (height <= 0)
+        return line;
+    RecognisedLine kept{{}, line.rect, {}, line.confidence};
+    for (qsizetype i = 0; i < line.text.size();) {
+        qsizetype end = i;
+        while (end < line.text.size() && isHan(line.text[end]) &&
+               !line.characterBoxes[end].isNull())
+            ++end;
+        if (end - i >= 2 && isStrayLead(line, i, end, height))
+            ++i;
+        for (const qsizetype last = std::max(end, i + 1); i < last; ++i) {
+            kept.text.append(line.text[i]);
+            kept.characterBoxes.append(line.characterBoxes[i]);
+        }
+    }
+    return kept;
+}
 
 RecognisedLine withGapsSpaced(const RecognisedLine& line) {
     if (line.characterBoxes.size() != line.text.size())

@@ -16,6 +16,11 @@ namespace PrivacyScanner {
 // table ("李明" and "销售部") would read as one word. The space has no box.
 [[nodiscard]] RecognisedLine withGapsSpaced(const RecognisedLine& line);
 
+// The line without a Han character the engine put at the start of a run of them that its ink
+// has no room for: its box lies half over the next character's, and the run holds more
+// characters than it is line heights wide ("有周达" where the screen shows "周达").
+[[nodiscard]] RecognisedLine withoutStrayLeads(const RecognisedLine& line);
+
 struct TextCell {
     qsizetype line = 0;
     TextRange range;

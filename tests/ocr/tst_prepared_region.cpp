@@ -85,17 +85,21 @@ private Q_SLOTS:
         QCOMPARE(prepared[1].scale, 2.0);
     }
 
-    // A word cut out of an enlarged block, or out of a piece of its rows, to be read apart: the
-    // cut holds the word and little else, and what is read in it maps back to where the word
-    // was drawn.
+    // A word cut out of an enlarged block, out of a piece of its rows or out of a copy of it
+    // made smaller, to be read apart: the cut holds the word and little else, and what is read
+    // in it maps back to where the word was drawn.
     void wordAreaMapsBackToItsSource_data() {
         QTest::addColumn<bool>("fromRows");
-        QTest::newRow("from the block") << false;
-        QTest::newRow("from a piece of its rows") << true;
+        QTest::addColumn<double>("resized");
+        QTest::newRow("from the block") << false << 1.0;
+        QTest::newRow("from a piece of its rows") << true << 1.0;
+        QTest::newRow("from the block made smaller") << false << 0.75;
+        QTest::newRow("from a piece of its rows made smaller") << true << 0.75;
     }
 
     void wordAreaMapsBackToItsSource() {
         QFETCH(bool, fromRows);
+        QFETCH(double, resized);
         Page page({400, 90}, 255);
         page.word({40, 20}, 90, 8, 30);
         const QRect drawn(150, 34, 38, 8);
@@ -104,6 +108,8 @@ private Q_SLOTS:
         QCOMPARE(block.scale, 2.0);
         if (fromRows)
             block = block.rows(int(block.rowOf(30)), block.image.height());
+        if (resized != 1.0)
+            block = block.resized(resized);
         const QRectF inBlock = block.fromSource(QRectF(drawn));
         const PreparedRegion word = block.area(inBlock.adjusted(-3, -3, 3, 3).toAlignedRect());
         QCOMPARE(word.image.size(), inBlock.adjusted(-3, -3, 3, 3).toAlignedRect().size() +

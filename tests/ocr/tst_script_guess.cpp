@@ -62,6 +62,11 @@ private Q_SLOTS:
         QTest::newRow("page number") << u"第 2 页"_qs << 18 << han << true;
         QTest::newRow("word and its translation") << u"在线 online"_qs << 15 << han << false;
         QTest::newRow("capitals and figures") << u"WOW 2024"_qs << 15 << sans << false;
+        // Bars between the cells of a field reach above and below the characters.
+        QTest::newRow("names parted by bars")
+            << u"联系人列表：王芳 | 李娜 | 刘洋 | 陈静"_qs << 14 << han << true;
+        QTest::newRow("links parted by bars")
+            << u"Home | About us | Contact | Help"_qs << 15 << sans << false;
         // Line numbers of an editor: too little to tell, and the Chinese model reads 2 as 国.
         QTest::newRow("lone figure 2") << u"2"_qs << 14 << mono << false;
         QTest::newRow("lone figure 9") << u"9"_qs << 14 << mono << false;

@@ -1,5 +1,6 @@
 // The names a privacy check finds on screenshots drawn as a desktop shows them.
 #include "privacy/PrivacyScanner.h"
+#include "privacy/TextCells.h"
 #include "support/PeopleScreens.h"
 
 #include <QFont>
@@ -136,6 +137,21 @@ QImage formLines(const QStringList& names, int avatarSide) {
     return image;
 }
 
+// Names alone in the first column of a table under its header, beside their departments.
+QImage nameColumn(const QStringList& names) {
+    QImage image(600, 84 + 44 * int(names.size()), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    drawText(painter, QPoint(40, 40), QStringLiteral("姓名"), 14, QColor(90, 90, 90));
+    drawText(painter, QPoint(240, 40), QStringLiteral("部门"), 14, QColor(90, 90, 90));
+    for (int r = 0; r < names.size(); ++r) {
+        const int baseline = 84 + r * 44;
+        drawText(painter, QPoint(40, baseline), names[r], 15);
+        drawText(painter, QPoint(240, baseline), QStringLiteral("研发部"), 15);
+    }
+    return image;
+}
+
 } // namespace
 
 class TestPrivacyNames : public QObject {
@@ -180,8 +196,9 @@ private Q_SLOTS:
 
     // An avatar beside a name is no part of it: read with it, it turned into characters glued
     // to the name ("闪刘达"), or the name vanished into one tall line with the message below.
-    // Names of rows the lists have never seen, beside avatars of every usual size and kind.
-    void findsNamesBesideAvatars_data() {
+    // Names of rows the lists have never seen, beside avatars of every usual size and kind, and
+    // the names of lines the engine misread away from avatars.
+    void findsEveryName_data() {
         QTest::addColumn<QImage>("image");
         QTest::addColumn<QStringList>("names");
         const QStringList chat{QStringLiteral("韩立新"), QStringLiteral("邓启"),
@@ -197,8 +214,18 @@ private Q_SLOTS:
         const QStringList people{QStringLiteral("韦嘉怡"), QStringLiteral("潘成"),
                                  QStringLiteral("崔文启")};
         QTest::newRow("form lines, 40 px") << formLines(people, 40) << people;
+        // Every name of the screens a check is measured on: a form line parted by bars was
+        // read as Latin text ("EF" for "王芳"), for the bars reach below the characters; a name
+        // in a table read with a character before it the screen does not show ("有周达"); a
+        // name beside a phone number read as nothing.
+        for (qsizetype i = 1; i <= 3; ++i)
+            QTest::newRow(qPrintable(screens()[i].title))
+                << screens()[i].image << screens()[i].names;
+        // Read as nothing at the size the engine enlarges 15 px text to.
+        const QStringList column{QStringLiteral("徐达"), QStringLiteral("周达")};
+        QTest::newRow("names alone in a column") << nameColumn(column) << column;
     }
-    void findsNamesBesideAvatars() {
+    void findsEveryName() {
         QFETCH(QImage, image);
         QFETCH(QStringList, names);
         const QStringList found = namesFoundIn(image);
@@ -217,6 +244,41 @@ private Q_SLOTS:
             qPrintable(
                 QStringLiteral("missed %1; found %2").arg(missing.join(u' '), found.join(u' '))));
         QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("no names: %1").arg(wrong.join(u' '))));
+    }
+
+    // A character the engine read half over the next one, where the run's ink has no room for
+    // it, is none; characters whose boxes the engine drew ragged but that fill their width are.
+    void dropsOnlyCharactersWithoutRoom_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<QRectF>>("boxes");
+        QTest::addColumn<QString>("kept");
+        const auto box = [](double left, double width) { return QRectF(left, 100, width, 15); };
+        QTest::newRow("character before a name")
+            << QStringLiteral("有周达")
+            << QList{box(340.7, 12.3), box(347.1, 12.8), box(355.6, 13.3)}
+            << QStringLiteral("周达");
+        QTest::newRow("name of three characters")
+            << QStringLiteral("王小明") << QList{box(0, 14), box(15, 14), box(30, 14)}
+            << QStringLiteral("王小明");
+        QTest::newRow("overlapping boxes with room for all")
+            << QStringLiteral("黄金宝") << QList{box(0, 14), box(8, 14), box(30, 14)}
+            << QStringLiteral("黄金宝");
+        QTest::newRow("Latin letter before a name")
+            << QStringLiteral("A周达") << QList{box(0, 8), box(4, 13), box(18, 13)}
+            << QStringLiteral("A周达");
+    }
+    void dropsOnlyCharactersWithoutRoom() {
+        QFETCH(QString, text);
+        QFETCH(QList<QRectF>, boxes);
+        QFETCH(QString, kept);
+        QRectF rect;
+        for (const QRectF& box : boxes)
+            rect |= box;
+        const RecognisedLine read{text, rect, boxes, 0.8F};
+        const RecognisedLine line = PrivacyScanner::withoutStrayLeads(read);
+        QCOMPARE(line.text, kept);
+        QCOMPARE(line.characterBoxes.size(), kept.size());
+        QCOMPARE(line.boxOf(0, line.text.size()).right(), rect.right());
     }
 };
 

@@ -129,14 +129,10 @@ void EditorWindowOutputsTest::copyGivenUpOnItsWayEndsTheExport() {
     auto* editor = EditorWindowController::show(quadrantImage(300, 200));
     addMark(*editor, rectangleMark(*editor));
     QSignalSpy finished(editor, &EditorWindowController::copyFinished);
-    if (viaDone)
-        editor->done();
-    else
-        editor->copyImage();
+    viaDone ? editor->done() : editor->copyImage();
     QTRY_VERIFY(clipboard->future().isStarted());
     QVERIFY(editor->isExporting());
     clipboard.reset();
-
     QTRY_COMPARE(finished.size(), 1);
     QCOMPARE(finished.constFirst().constFirst().toBool(), false);
     QVERIFY(!editor->isExporting());
@@ -144,7 +140,6 @@ void EditorWindowOutputsTest::copyGivenUpOnItsWayEndsTheExport() {
     QCOMPARE(editor->document().annotations().size(), 1);
     QCOMPARE(services_->toasts, toast.isEmpty() ? QStringList() : QStringList{toast});
     QCOMPARE(services_->alerts, alert.isEmpty() ? QStringList() : QStringList{alert});
-
     services.copyImage = working;
     editor->copyImage();
     QTRY_COMPARE(finished.size(), 2);

@@ -107,15 +107,20 @@ void EditingSession::copyImage(bool closeAfterCopy) {
     // after Ctrl+C waits for this image rather than getting the one before.
     const QFuture<std::optional<QImage>> image =
         QtConcurrent::run([input = std::move(input)] { return input.render(); });
-    thenWhileAlive(services_.copyImage(image, fileName), this,
-                   [this, image, closeAfterCopy](const std::optional<ClipboardCopy>& copy) {
-                       // The PNG is made from the image, which is there by then; only a copy
-                       // refused at once comes before it.
-                       QFuture<std::optional<QImage>> made = image;
-                       made.waitForFinished();
-                       finishCopy(made.resultCount() > 0 ? made.result() : std::nullopt, copy,
-                                  closeAfterCopy);
-                   });
+    // A copy given up on its way (cancelled, its promise dropped) is a failed one: the export
+    // ends either way, or the editor would never take another output.
+    QFuture<std::optional<ClipboardCopy>> copied =
+        services_.copyImage(image, fileName).onCanceled([] {
+            return std::optional<ClipboardCopy>();
+        });
+    thenWhileAlive(
+        copied, this, [this, image, closeAfterCopy](const std::optional<ClipboardCopy>& copy) {
+            // The PNG is made from the image, which is there by then; only a copy
+            // refused at once comes before it.
+            QFuture<std::optional<QImage>> made = image;
+            made.waitForFinished();
+            finishCopy(made.resultCount() > 0 ? made.result() : std::nullopt, copy, closeAfterCopy);
+        });
 }
 
 void EditingSession::noteCopy(const std::optional<ClipboardCopy>& copy) {
@@ -149,6 +154,8 @@ void EditingSession::finishCopy(const std::optional<QImage>& image,
             services_.showCopyFailure(problem);
         else if (!image)
             reportRenderFailure();
+        else
+            services_.showToast(Texts::tr("复制失败"), owner_.messageAnchor());
         return;
     }
     // The history keeps the very bytes the clipboard got: no second encode.

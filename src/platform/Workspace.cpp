@@ -5,7 +5,6 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -13,20 +12,29 @@ void openWithDefaultApplication(const QString& path, std::function<void(bool ope
     openInBrowser(QUrl::fromLocalFile(path), std::move(done));
 }
 
-void revealInFileManager(const QString& path, std::function<void()> failed) {
+void revealInFileManager(const QString& path, std::function<void(bool shown)> done) {
+    const QString folder = QFileInfo(path).absolutePath();
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    // Without a session bus the call would never answer, not even with an error.
+    if (!bus.isConnected()) {
+        openWithDefaultApplication(folder, std::move(done));
+        return;
+    }
     QDBusMessage call = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.FileManager1"),
         QStringLiteral("/org/freedesktop/FileManager1"),
         QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
     call << QStringList{QUrl::fromLocalFile(path).toString()} << QString();
     // Asynchronous: a file manager that is started by the call takes a while to answer.
-    auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call));
-    QObject::connect(
-        watcher, &QDBusPendingCallWatcher::finished, watcher,
-        [watcher, folder = QFileInfo(path).absolutePath(), failed = std::move(failed)] {
-            if (watcher->isError() && !QDesktopServices::openUrl(QUrl::fromLocalFile(folder)) &&
-                failed)
-                failed();
-            watcher->deleteLater();
-        });
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call));
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
+                     [watcher, folder, done = std::move(done)]() mutable {
+                         watcher->deleteLater();
+                         // An opener that starts may still find nothing to show the folder with:
+                         // only its exit tells.
+                         if (watcher->isError())
+                             openWithDefaultApplication(folder, std::move(done));
+                         else
+                             done(true);
+                     });
 }

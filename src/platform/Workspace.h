@@ -11,6 +11,6 @@
 // ends: xdg-open waits for it on desktops without a launcher of their own.
 void openWithDefaultApplication(const QString& path, std::function<void(bool opened)> done);
 // Asks the session's file manager (org.freedesktop.FileManager1) to show the file selected;
-// without one, opens the folder that holds it. When neither answers, `failed` runs on the
-// calling thread.
-void revealInFileManager(const QString& path, std::function<void()> failed = {});
+// without one, opens the folder that holds it as openWithDefaultApplication does. `done` is told
+// later, on the calling thread, whether either showed it.
+void revealInFileManager(const QString& path, std::function<void(bool shown)> done);

@@ -55,7 +55,9 @@ QString keptAt(const QString& file) {
 // Without a file manager or an opener to answer, the click would otherwise do nothing at all.
 void revealOrSayWhy(const QString& file) {
     const QString folder = QDir::toNativeSeparators(QFileInfo(file).absolutePath());
-    revealInFileManager(file, [folder] {
+    revealInFileManager(file, [folder](bool shown) {
+        if (shown)
+            return;
         showWarningAlert(
             QApplication::translate("RecordingDelivery", "无法打开所在文件夹"),
             QApplication::translate("RecordingDelivery", "没有文件管理器响应。文件所在的文件夹：%1")

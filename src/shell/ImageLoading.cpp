@@ -1,5 +1,6 @@
 #include "shell/ImageLoading.h"
 
+#include "app/WhenFinished.h"
 #include "imaging/ImageFileReader.h"
 
 #include <QFuture>
@@ -7,9 +8,8 @@
 
 void loadImageFile(const QString& path, QObject* context,
                    std::function<void(std::variant<QImage, QString>)> done) {
-    QtConcurrent::run([path] {
-        return readImageFile(path);
-    }).then(context, [done = std::move(done)](std::variant<QImage, QString> result) {
-        done(std::move(result));
-    });
+    // A large file may still be decoding when the menu or window that asked for it is gone.
+    thenWhileAlive(
+        QtConcurrent::run([path] { return readImageFile(path); }), context,
+        [done = std::move(done)](const std::variant<QImage, QString>& result) { done(result); });
 }

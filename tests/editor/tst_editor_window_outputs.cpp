@@ -22,6 +22,8 @@ private Q_SLOTS:
     void doneCommitsTextBeingTyped();
     void copyKeyShowsMessageAndSound();
     void slowCopyShowsProgressAndKeepsTheWindowLive();
+    void copyGivenUpOnItsWayEndsTheExport_data();
+    void copyGivenUpOnItsWayEndsTheExport();
     void saveFromDone_data();
     void saveFromDone();
     void saveKeepsWindowAndBringsPanelBack();
@@ -98,8 +100,50 @@ void EditorWindowOutputsTest::copyKeyShowsMessageAndSound() {
     editor->copyImage();
     QTRY_COMPARE(finished.size(), 2);
     QCOMPARE(finished.constLast().constFirst().toBool(), false);
-    QCOMPARE(services_->toasts.size(), 1);
+    QCOMPARE(services_->toasts,
+             (QStringList{QStringLiteral("已复制到剪贴板"), QStringLiteral("复制失败")}));
     QCOMPARE(services_->sounds, 1);
+}
+
+void EditorWindowOutputsTest::copyGivenUpOnItsWayEndsTheExport_data() {
+    QTest::addColumn<bool>("viaDone");
+    QTest::addColumn<QString>("toast");
+    QTest::addColumn<QString>("alert");
+    QTest::newRow("copy key") << false << "复制失败" << QString();
+    QTest::newRow("done") << true << QString() << "复制失败|无法把图片放到剪贴板。";
+}
+
+// The clipboard's side may drop the copy without an answer (its promise destroyed unfinished):
+// the editor says so and takes the next output, rather than waiting for it for ever.
+void EditorWindowOutputsTest::copyGivenUpOnItsWayEndsTheExport() {
+    QFETCH(bool, viaDone);
+    QFETCH(QString, toast);
+    QFETCH(QString, alert);
+    auto clipboard = std::make_unique<QPromise<std::optional<ClipboardCopy>>>();
+    EditorWindowServices& services = EditorWindowController::services();
+    const auto working = services.copyImage;
+    services.copyImage = [&clipboard](QFuture<std::optional<QImage>>, const QString&) {
+        clipboard->start();
+        return clipboard->future();
+    };
+    auto* editor = EditorWindowController::show(quadrantImage(300, 200));
+    addMark(*editor, rectangleMark(*editor));
+    QSignalSpy finished(editor, &EditorWindowController::copyFinished);
+    viaDone ? editor->done() : editor->copyImage();
+    QTRY_VERIFY(clipboard->future().isStarted());
+    QVERIFY(editor->isExporting());
+    clipboard.reset();
+    QTRY_COMPARE(finished.size(), 1);
+    QCOMPARE(finished.constFirst().constFirst().toBool(), false);
+    QVERIFY(!editor->isExporting());
+    QVERIFY(isOpen(editor));
+    QCOMPARE(editor->document().annotations().size(), 1);
+    QCOMPARE(services_->toasts, toast.isEmpty() ? QStringList() : QStringList{toast});
+    QCOMPARE(services_->alerts, alert.isEmpty() ? QStringList() : QStringList{alert});
+    services.copyImage = working;
+    editor->copyImage();
+    QTRY_COMPARE(finished.size(), 2);
+    QCOMPARE(finished.constLast().constFirst().toBool(), true);
 }
 
 void EditorWindowOutputsTest::slowCopyShowsProgressAndKeepsTheWindowLive() {

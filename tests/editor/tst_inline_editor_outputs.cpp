@@ -116,7 +116,8 @@ private Q_SLOTS:
         QCOMPARE(finished.constFirst().constFirst().toBool(), false);
         QCOMPARE(f.calls.closes, 0);
         QVERIFY(f.calls.history.isEmpty());
-        QVERIFY(f.calls.toasts.isEmpty());
+        // Without a word the editor would seem not to have heard the key.
+        QCOMPARE(f.calls.toasts, QStringList{QStringLiteral("复制失败")});
         QCOMPARE(f.editor->document().annotations().size(), 1);
         QVERIFY(f.editor->editorWindow()->isVisible());
     }

@@ -3,8 +3,6 @@
 #include "platform/Workspace.h"
 
 #include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusPendingCallWatcher>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -33,10 +31,10 @@ private Q_SLOTS:
     }
 
     void noFileManagerSaysSo() {
-        bool failed = false;
+        QList<bool> answers;
         revealInFileManager(QStringLiteral("/tmp/some recording.mp4"),
-                            [&failed] { failed = true; });
-        QTRY_VERIFY_WITH_TIMEOUT(failed, 30000);
+                            [&answers](bool shown) { answers.append(shown); });
+        QTRY_COMPARE_WITH_TIMEOUT(answers, QList<bool>{false}, 30000);
     }
 
     void fileManagerShowsTheFile() {
@@ -45,21 +43,11 @@ private Q_SLOTS:
         QVERIFY(bus.registerService(QStringLiteral("org.freedesktop.FileManager1")));
         QVERIFY(bus.registerObject(QStringLiteral("/org/freedesktop/FileManager1"), &manager,
                                    QDBusConnection::ExportAllSlots));
-        bool failed = false;
+        QList<bool> answers;
         const QString file = QStringLiteral("/tmp/some recording.mp4");
-        revealInFileManager(file, [&failed] { failed = true; });
-        QTRY_COMPARE_WITH_TIMEOUT(manager.shown, QStringList{QUrl::fromLocalFile(file).toString()},
-                                  30000);
-        // A later call's answer comes after the first one's: once it is in, the first reply has
-        // been handled.
-        QDBusMessage ping = QDBusMessage::createMethodCall(
-            QStringLiteral("org.freedesktop.FileManager1"),
-            QStringLiteral("/org/freedesktop/FileManager1"),
-            QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping"));
-        QDBusPendingCallWatcher later(bus.asyncCall(ping));
-        QTRY_VERIFY_WITH_TIMEOUT(later.isFinished(), 30000);
-        QCoreApplication::processEvents();
-        QVERIFY(!failed);
+        revealInFileManager(file, [&answers](bool shown) { answers.append(shown); });
+        QTRY_COMPARE_WITH_TIMEOUT(answers, QList<bool>{true}, 30000);
+        QCOMPARE(manager.shown, QStringList{QUrl::fromLocalFile(file).toString()});
         bus.unregisterObject(QStringLiteral("/org/freedesktop/FileManager1"));
         bus.unregisterService(QStringLiteral("org.freedesktop.FileManager1"));
     }

@@ -334,6 +334,8 @@ private Q_SLOTS:
         QProcess second;
         second.setProcessChannelMode(QProcess::MergedChannels);
         second.start(program, {QStringLiteral("capture-area")});
+        // QProcess calls a child running only once it has seen the exec succeed.
+        QVERIFY(second.waitForStarted(startTimeout));
         // A loaded machine may take seconds to reach the wait; a signal before the handler is
         // in place would simply kill the process.
         // Asked once per poll: the handler may come and go as the start moves from one wait to

@@ -303,6 +303,7 @@ private Q_SLOTS:
 
         Running second;
         second.process.start(program, {QStringLiteral("capture-area")});
+        QVERIFY(second.process.waitForStarted(startTimeout));
         // It has asked and waits: the wait lets a stop request end it.
         QVERIFY(QTest::qWaitFor(
             [&] { return catchesSignal(pid_t(second.process.processId()), SIGTERM); },
